@@ -423,10 +423,10 @@ constexpr auto kLabDraws = [] {
     return draws;
 }();
 
-/// A line of text in `colour`, wrapped at the edge of the region.
-void wrapped_line(const std::string& text, LabColour colour) {
+/// A line of text in `colour`, shortened with "..." to the room left on the line (the whole of it in a tooltip).
+void fitted_line(const std::string& text, LabColour colour) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(colour.r, colour.g, colour.b, colour.a));
-    wrapped_text(text);
+    fitted_text_line(text);
     ImGui::PopStyleColor();
 }
 
@@ -444,13 +444,26 @@ std::span<const CoreTab> cockpit_core_tabs() { return kCoreTabs; }
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
                                ProjectBuildRunner* runner) {
     const Language tr = state.language;
-    // The status line wraps at the dock's edge; its second segment follows on the line when it fits there.
+    // The status lines keep two lines' place whatever they say, so the tabs and the page below never move under the
+    // pointer when a message comes or goes: the bridge's state, then the last message beside it when it fits there,
+    // else on the second line; each shortened with "..." to its line.
     const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
-    wrapped_line(bridge.text, bridge.colour);
+    fitted_line(bridge.text, bridge.colour);
+    bool second_line_used = false;
     if (const auto segment = football_status_segment(lab::studio_status(shell))) {
-        same_line_text_if_fits("|");
-        wrapped_line(segment->text, segment->colour);
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float beside = ImGui::CalcTextSize("|").x + ImGui::CalcTextSize(segment->text.c_str()).x + 2.0f * style.ItemSpacing.x;
+        ImGui::SameLine();
+        if (beside <= ImGui::GetContentRegionAvail().x) {
+            ImGui::TextUnformatted("|");
+            ImGui::SameLine();
+        } else {
+            ImGui::NewLine();
+            second_line_used = true;
+        }
+        fitted_line(segment->text, segment->colour);
     }
+    if (!second_line_used) ImGui::Dummy(ImVec2(0.0f, ImGui::GetTextLineHeight()));
     // Scrolling keeps every label readable; the list button reaches a tab scrolled out of view. The bar scrolls its
     // own tabs: the ones scrolled out of view never widen the window.
     ImGuiWindow* window = ImGui::GetCurrentWindow();

@@ -52,6 +52,7 @@ private:
     void items(const PageItems& list);
     void item(const PageItem& item);
     void line(const PageLine& line);
+    void status_line(const LabStatus& status);
     void sections(const std::deque<PageSection>& sections);
     void section(const PageSection& section);
     void buttons(std::span<const PageButton> row, bool first_on_line);
@@ -73,6 +74,21 @@ void PageDrawer::line(const PageLine& l) {
     wrapped_text(l.text);  // at spaces only, so that a number is never split across lines
     if (l.style == LineStyle::Dim) ImGui::EndDisabled();
     if (l.style == LineStyle::Coloured) ImGui::PopStyleColor();
+}
+
+void PageDrawer::status_line(const LabStatus& status) {
+    // The line's place is kept while there is no message, and a message takes that one line (shortened with "...",
+    // the whole of it in a tooltip), so nothing below moves under the pointer when one appears or changes.
+    const std::optional<StatusLine> shown = page_status_line(status);
+    if (!shown) {
+        ImGui::Dummy(ImVec2(0.0f, ImGui::GetTextLineHeight()));
+        return;
+    }
+    std::string one_line = shown->text;
+    std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+    ImGui::PushStyleColor(ImGuiCol_Text, vec(shown->colour));
+    fitted_text_line(one_line);
+    ImGui::PopStyleColor();
 }
 
 bool PageDrawer::button(const PageButton& b) {
@@ -472,11 +488,10 @@ void PageDrawer::page(const LabPage& p) {
     if (!p.header.text.empty()) line(p.header);
     for (const PageLine& l : p.summary) line(l);
     bool top = !p.header.text.empty() || !p.summary.empty();
-    if (p.status)
-        if (const auto status = page_status_line(*p.status)) {
-            line(PageLine{status->text, LineStyle::Coloured, status->colour});
-            top = true;
-        }
+    if (p.status) {
+        status_line(*p.status);
+        top = true;
+    }
     if (top) ImGui::Separator();
     if (!p.presets.labels.empty()) {
         ImGui::PushID("##presets");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "editor/app/studio_dialogs.h"
@@ -9,6 +10,7 @@
 #include "editor/commands/command_palette.h"
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/component_types_window.h"
+#include "editor/app/dock_area_window.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/main_menu_bar.h"
 #include "editor/app/project_panel.h"
@@ -26,6 +28,7 @@
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 
 namespace quor::editor {
@@ -52,15 +55,75 @@ constexpr GlyphStandIn kGlyphStandIns[] = {{0x1F9CD, 0x1F6B6}, {0x1F9EA, 0x2697}
 constexpr ImWchar kZeroWidthMarks[] = {0xFE0F};
 
 
-/// Places a main window at its area of the fixed layout; the layout is applied on the first frame and
-/// whenever it is reset, after which the user may move and size the windows.
-bool begin_area_window(const DockLayout& layout, DockArea area, Language language, bool apply) {
-    const UiRect& r = layout[static_cast<std::size_t>(area)];
-    const ImGuiCond cond = apply ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
-    ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
-    ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
+/// The main windows are tiles: placed and sized by the layout every frame, never moved by the user.
+constexpr ImGuiWindowFlags kDockAreaWindowFlags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove;
+
+/// Opens a main window at its area of the layout.
+bool begin_area_window(const UiRect& r, DockArea area, Language language) {
+    place_dock_window(r);
     const std::string title(dock_window_title(area, language));
-    return ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse);
+    return ImGui::Begin(title.c_str(), nullptr, kDockAreaWindowFlags);
+}
+
+/// A main window's border (or corner) the user holds, and where on it the pointer took it.
+struct HeldBorder {
+    ImGuiID id = 0;
+    DockArea area = DockArea::Viewport;
+    bool left = false, right = false, top = false, bottom = false;
+    ImVec2 grab;  ///< the pointer's press less the held sides' place then
+};
+HeldBorder g_held;
+
+/// The held border of one of the main windows: the UI holds it as its active item while the pointer drags it.
+std::optional<HeldBorder> held_border(Language language) {
+    const ImGuiID active = ImGui::GetActiveID();
+    if (active == 0) return std::nullopt;
+    for (std::size_t k = 0; k < kDockAreaCount; ++k) {
+        const auto area = static_cast<DockArea>(k);
+        ImGuiWindow* w = ImGui::FindWindowByName(std::string(dock_window_title(area, language)).c_str());
+        if (w == nullptr) continue;
+        HeldBorder h{active, area};
+        if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Left)) h.left = true;
+        else if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Right)) h.right = true;
+        else if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Up)) h.top = true;
+        else if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Down)) h.bottom = true;
+        else if (active == ImGui::GetWindowResizeCornerID(w, 0)) h.right = h.bottom = true;  // lower right
+        else if (active == ImGui::GetWindowResizeCornerID(w, 1)) h.left = h.bottom = true;   // lower left
+        else continue;
+        return h;
+    }
+    return std::nullopt;
+}
+
+/// The proportions after this frame's drag of a held border: the held sides of its window go where the pointer
+/// is, less where it took them, and the windows on their other side go with them (all in this frame, before any
+/// window is drawn).
+DockSplits follow_held_border(const UiRect& host, const DockSplits& splits, Language language) {
+    const std::optional<HeldBorder> held = held_border(language);
+    if (!held) {
+        g_held = HeldBorder{};
+        return splits;
+    }
+    const UiRect r = fit_dock_layout(host, splits)[static_cast<std::size_t>(held->area)];
+    if (held->id != g_held.id) {
+        // Just taken: remember where on the border the press was.
+        g_held = *held;
+        const ImVec2 press = ImGui::GetIO().MouseClickedPos[ImGuiMouseButton_Left];
+        g_held.grab = ImVec2(press.x - (held->left ? r.x : r.x + r.width), press.y - (held->top ? r.y : r.y + r.height));
+    }
+    const ImVec2 to(ImGui::GetIO().MousePos.x - g_held.grab.x, ImGui::GetIO().MousePos.y - g_held.grab.y);
+    UiRect taken = r;
+    if (g_held.left) {
+        taken.width += taken.x - to.x;
+        taken.x = to.x;
+    }
+    if (g_held.right) taken.width = to.x - taken.x;
+    if (g_held.top) {
+        taken.height += taken.y - to.y;
+        taken.y = to.y;
+    }
+    if (g_held.bottom) taken.height = to.y - taken.y;
+    return dock_splits_after_drag(host, splits, held->area, taken);
 }
 
 }  // namespace
@@ -109,21 +172,28 @@ void draw_studio_ui(StudioUiContext& ctx) {
 
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     const UiRect host = dock_host_rect(UiRect{vp->Pos.x, vp->Pos.y, vp->Size.x, vp->Size.y}, ImGui::GetFrameHeight());
-    const bool apply = !*ctx.layout_built || s.dock.reset_layout;
-    const DockLayout layout = build_default_dock_layout(host);
+    if (!*ctx.layout_built || s.dock.reset_layout) s.dock.splits = DockSplits{};
     s.dock.reset_layout = false;
     *ctx.layout_built = true;
 
-    draw_viewport_panel(ctx, layout[static_cast<std::size_t>(DockArea::Viewport)], apply);
+    // The windows tile the host in the kept proportions, fitted to its size every frame. A border the user drags
+    // changes the proportions first, so that the windows on both sides of it follow in the same frame.
+    const bool photo = s.viewport.photo_mode;
+    if (!photo) s.dock.splits = follow_held_border(host, s.dock.splits, s.language);
+    const DockLayout layout = fit_dock_layout(host, s.dock.splits);
+    const auto area_of = [&layout](DockArea area) { return layout[static_cast<std::size_t>(area)]; };
 
-    if (!s.viewport.photo_mode) {
-        if (begin_area_window(layout, DockArea::Project, s.language, apply)) draw_project_workspace_panel(s, shell, services);
+    // In photo mode the view takes the whole host.
+    draw_viewport_panel(ctx, photo ? host : area_of(DockArea::Viewport));
+    if (!photo) {
+        if (begin_area_window(area_of(DockArea::Project), DockArea::Project, s.language))
+            draw_project_workspace_panel(s, shell, services);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Hierarchy, s.language, apply)) draw_hierarchy_panel_body(s);
+        if (begin_area_window(area_of(DockArea::Hierarchy), DockArea::Hierarchy, s.language)) draw_hierarchy_panel_body(s);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Inspector, s.language, apply)) draw_inspector_panel_body(s, shell);
+        if (begin_area_window(area_of(DockArea::Inspector), DockArea::Inspector, s.language)) draw_inspector_panel_body(s, shell);
         ImGui::End();
-        if (begin_area_window(layout, DockArea::Tools, s.language, apply)) {
+        if (begin_area_window(area_of(DockArea::Tools), DockArea::Tools, s.language)) {
             ToolsDockContext dock{&s, &shell, ctx.build_runner, ctx.link, nullptr, {}, ctx.program_path};
             if (WgpuRenderer* renderer = ctx.renderer) {
                 dock.stats = &renderer->stats;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/dock_area_window.h"
 #include "editor/app/imgui_draw_sink.h"
 #include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
@@ -274,7 +275,8 @@ void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportAr
 void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
     const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (football) {
-        const ImVec2 p(pos.x + size.x - 210.0f, pos.y + size.y - 142.0f);
+        const UiRect box = minimap_box(pos, size);
+        const ImVec2 p(box.x, box.y);
         dl->AddRectFilled(p, plus(p, 196.0f, 128.0f), IM_COL32(14, 72, 34, 215), 6.0f);
         dl->AddRect(p, plus(p, 196.0f, 128.0f), IM_COL32(235, 248, 235, 210), 6.0f, 0, 1.5f);
         const ImU32 line = IM_COL32(230, 245, 230, 180);
@@ -306,7 +308,8 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
         return;
     }
     if (s.document.play_state == 0) return;
-    const ImVec2 c(pos.x + size.x - 90.0f, pos.y + size.y - 90.0f);
+    const UiRect radar = radar_box(pos, size);
+    const ImVec2 c(radar.x + radar.width / 2.0f, radar.y + radar.height / 2.0f);
     dl->AddCircleFilled(c, 76.0f, IM_COL32(8, 16, 30, 215), 36);
     dl->AddCircle(c, 74.0f, accent_of(s.features), 36, 1.8f);
     DVec3 ref = s.viewport.camera.target;
@@ -621,14 +624,12 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
     if (s.features.broadcast_hud.show_radar && minimap_visible(size_in)) draw_minimap(s, dl, pos_in, size_in);
 }
 
-void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layout) {
+void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r) {
     EditorState& s = *ctx.state;
-    const ImGuiCond cond = apply_layout ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
-    ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
-    ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
+    place_dock_window(r);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     const std::string title(dock_window_title(DockArea::Viewport, s.language));
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
                                    ImGuiWindowFlags_NoScrollWithMouse;
     if (!ImGui::Begin(title.c_str(), nullptr, flags)) {
         ImGui::End();
@@ -663,6 +664,9 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
                                ImGuiButtonFlags_MouseButtonMiddle);
     const bool hovered = ImGui::IsItemHovered();
     ImDrawList* dl = ImGui::GetWindowDrawList();
+    // Everything drawn over the image stays on it: a nameplate or card near its edge is cut there, never drawn
+    // over the window's frame or a neighbouring window.
+    dl->PushClipRect(pos, plus(pos, avail.x, avail.y), true);
     if (ctx.scene_view != nullptr)
         dl->AddImage(static_cast<ImTextureID>(ctx.scene_view), pos, plus(pos, avail.x, avail.y), ImVec2(0, 0), ImVec2(1, 1));
     const ViewportArea area = make_viewport_area(qv(pos), qv(avail));
@@ -687,6 +691,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     // Last, over everything in the image; the stinger moves on only while the scene image shows.
     draw_broadcast_stinger_overlay(s.features.broadcast_stinger_director, &sink, area.pos, area.size, ctx.frame_time);
     studio_frame_phases().lap(FramePhase::Overlays);
+    dl->PopClipRect();
     ImGui::End();
     ImGui::PopStyleVar();
 }

@@ -15,9 +15,9 @@ class EditorState;
 struct StudioUiContext;
 struct UiRect;
 
-/// Draws the viewport window at `area` (placed there on the first frame and whenever `apply_layout` is set) and
-/// writes the wanted offscreen target size (each side at least 64) to the context; a collapsed window leaves it.
-void draw_viewport_panel(StudioUiContext& ctx, const UiRect& area, bool apply_layout);
+/// Draws the viewport window at `area` (where it is placed every frame, see place_dock_window) and writes the
+/// wanted offscreen target size (each side at least 64) to the context; a collapsed window leaves it.
+void draw_viewport_panel(StudioUiContext& ctx, const UiRect& area);
 
 /// The box-selection rectangle, the selected entity's gizmo and helpers, and the scene cameras' frustums.
 void draw_viewport_gizmos_and_frustums(const EditorState& state, ImDrawList* draw_list, Vec2 pos, Vec2 size,

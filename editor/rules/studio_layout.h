@@ -1,5 +1,6 @@
-// The studio window's fixed layout: the dock host below the menu bar and toolbar, and the five main
-// windows placed at fixed ratios inside it. Plain rectangles in UI coordinates; no UI toolkit.
+// The studio window's layout: the dock host below the menu bar and toolbar, and the five main windows tiling it
+// in the proportions the user gave them by dragging their borders (at first the default ratios), fitted anew to
+// every size of the window. Plain rectangles in UI coordinates; no UI toolkit.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "editor/texts/ui_texts.h"
+#include "editor/views/dock_view.h"
 
 namespace quor::editor {
 
@@ -31,10 +33,31 @@ float dock_host_top_offset(float frame_height);
 /// The dock host: the main viewport below the top offset, at least 100 high.
 UiRect dock_host_rect(const UiRect& viewport, float frame_height);
 
-/// Splits the host: a left column of 21 % (its lower 46 % the hierarchy, the rest the project), of the
-/// remaining width the right 23 % the inspector, and of what is left the lower 30 % the tools and the
-/// rest the viewport.
+/// The smallest size a main window is given while the host has room for all of them side by side (0: no
+/// minimum along that side, which the host spans).
+struct DockMinimum {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+DockMinimum dock_area_minimum(DockArea area);
+
+/// Tiles the host with the five windows in the proportions of `splits`: a left column (its lower part the
+/// hierarchy, the rest the project), at the right of what remains the inspector, and between them the tools
+/// below the viewport. Every border lies on a whole point; no window is smaller than its minimum while the host
+/// has room for the minimums (else the minimums share it), and the windows neither overlap nor leave a gap.
+DockLayout fit_dock_layout(const UiRect& host, const DockSplits& splits);
+
+/// The default layout: fit_dock_layout with the default proportions (a left column of 21 % of the width with
+/// the hierarchy its lower 46 %, the inspector the right 23 % of what remains, the tools the lower 30 %).
 DockLayout build_default_dock_layout(const UiRect& host);
+
+/// The proportions of a layout that tiles the host (the inverse of fit_dock_layout).
+DockSplits dock_splits_of(const UiRect& host, const DockLayout& layout);
+
+/// The proportions after the user dragged a window of the fitted layout to `taken`: each border of the window
+/// that moved goes with it, for the neighbours on its other side too; a border along the host's edge stays, and a
+/// border stops where a window on either side would get smaller than its minimum. Unchanged when nothing moved.
+DockSplits dock_splits_after_drag(const UiRect& host, const DockSplits& splits, DockArea area, const UiRect& taken);
 
 /// The window title of an area in the current language; the panels open their windows with it.
 std::string_view dock_window_title(DockArea area, Language language);

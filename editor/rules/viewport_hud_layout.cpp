@@ -4,6 +4,7 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
+#include "editor/rules/viewport_geometry.h"
 #include "editor/services/studio_gameplay.h"
 #include "editor/views/viewport_view.h"
 
@@ -30,6 +31,14 @@ UiRect photo_mode_box(Vec2 origin) { return UiRect{origin.x + 14.0f, origin.y + 
 
 UiRect achievement_card_box(Vec2 origin, Vec2 size) {
     return UiRect{origin.x + size.x - 276.0f - 16.0f, origin.y + 16.0f, 276.0f, 54.0f};
+}
+
+UiRect minimap_box(Vec2 origin, Vec2 size) {
+    return UiRect{origin.x + size.x - 210.0f, origin.y + size.y - 142.0f, 196.0f, 128.0f};
+}
+
+UiRect radar_box(Vec2 origin, Vec2 size) {
+    return UiRect{origin.x + size.x - 90.0f - 76.0f, origin.y + size.y - 90.0f - 76.0f, 152.0f, 152.0f};
 }
 
 UiRect give_way(UiRect box, std::span<const UiRect> taken, bool downward) {
@@ -74,6 +83,12 @@ std::vector<UiRect> viewport_fixed_hud_boxes(const FootballFeatures& features, c
     }
     if (features.broadcast_hud.show_lower_third && !features.broadcast_hud.lower_third_text.empty())
         boxes.push_back(lower_third_box(origin, size));
+    if (features.broadcast_hud.show_radar && minimap_visible(size)) {
+        if (football)
+            boxes.push_back(minimap_box(origin, size));
+        else if (document.play_state != 0)
+            boxes.push_back(radar_box(origin, size));
+    }
     return boxes;
 }
 

@@ -32,6 +32,11 @@ UiRect photo_mode_box(Vec2 origin);
 /// The achievement card: (width - 292, 16), 276 x 54.
 UiRect achievement_card_box(Vec2 origin, Vec2 size);
 
+/// The football minimap: (width - 210, height - 142), 196 x 128.
+UiRect minimap_box(Vec2 origin, Vec2 size);
+/// The play-mode radar, a disc of radius 76 about (width - 90, height - 90): its bounding square.
+UiRect radar_box(Vec2 origin, Vec2 size);
+
 /// `box` moved along y (down for `downward`, else up) just far enough to overlap none of `taken`, kHudBoxGap
 /// apart from the box it moved past; unmoved when it overlaps none. Boxes that only touch do not overlap.
 UiRect give_way(UiRect box, std::span<const UiRect> taken, bool downward);
@@ -44,7 +49,8 @@ UiRect toast_box(Vec2 origin, Vec2 size, float width, std::span<const UiRect> ta
 UiRect commentary_ticker_box(Vec2 origin, Vec2 size, float text_width, std::span<const UiRect> taken);
 
 /// The fixed boxes the viewport shows over its image, top cards and bottom lines alike, as the parts say they are
-/// up; the scoreboard only on a football scene, `scoreboard_width` wide for its text.
+/// up; the scoreboard only on a football scene, `scoreboard_width` wide for its text; the minimap (on a football
+/// scene) or the play-mode radar while the image is large enough to show it.
 std::vector<UiRect> viewport_fixed_hud_boxes(const FootballFeatures& features, const StudioDocument& document,
                                              const ViewportView& viewport, const StudioGameplay& gameplay,
                                              bool football_scene, Vec2 origin, Vec2 size, float scoreboard_width);

@@ -154,9 +154,9 @@ std::vector<std::string> draw_hud_canvas_overlay(DrawSink& sink, const HudCanvas
     if (!canvas.visible || canvas.widgets.empty()) return fired;
     for (const HudWidget& w : canvas.widgets) {
         if (!w.visible) continue;
-        const HudRect r = HudCanvasLayout::compute_widget_rect(w, size.x, size.y);
-        const Vec2 min{origin.x + r.x, origin.y + r.y};
-        const Vec2 max{min.x + r.width, min.y + r.height};
+        const HudStageRect r = hud_image_widget_rect(origin, size, w);
+        const Vec2 min = r.min;
+        const Vec2 max = r.max;
         render_hud_widget(sink, w, evaluate_widget_binding(sources, w), min, max, false);
         if (w.kind == HudWidgetKind::Button && !w.blueprint_event.empty() && click && click->x >= min.x &&
             click->x <= max.x && click->y >= min.y && click->y <= max.y)
@@ -185,6 +185,26 @@ HudStageRect hud_stage_widget_rect(const HudStage& stage, const HudWidget& widge
     const Vec2 min{stage.origin.x + k.x * r.x, stage.origin.y + k.y * r.y};
     const Vec2 max{min.x + std::max(k.x * r.width, 18.0f), min.y + std::max(k.y * r.height, 14.0f)};
     return HudStageRect{min, max};
+}
+
+HudStageRect hud_image_widget_rect(Vec2 origin, Vec2 size, const HudWidget& widget) {
+    constexpr float kCanvasW = 1280.0f, kCanvasH = 720.0f;
+    // The canvas scaled to the image as the stage scales it, but without the stage's floor (there so that a widget
+    // stays big enough to grab), which would make neighbours overlap on a small image.
+    const HudRect c = HudCanvasLayout::compute_widget_rect(widget, kCanvasW, kCanvasH);
+    const Vec2 k = hud_stage_scale(HudStage{origin, size});
+    HudStageRect out{Vec2{origin.x + k.x * c.x, origin.y + k.y * c.y},
+                     Vec2{origin.x + k.x * (c.x + c.width), origin.y + k.y * (c.y + c.height)}};
+    const HudRect r = HudCanvasLayout::compute_widget_rect(widget, size.x, size.y);
+    if (size.x >= kCanvasW) {
+        out.min.x = origin.x + r.x;
+        out.max.x = out.min.x + r.width;
+    }
+    if (size.y >= kCanvasH) {
+        out.min.y = origin.y + r.y;
+        out.max.y = out.min.y + r.height;
+    }
+    return out;
 }
 
 namespace {

@@ -48,8 +48,8 @@ std::string_view hud_widget_kind_name(HudWidgetKind kind);
 void render_hud_widget(DrawSink& sink, const HudWidget& widget, const LiveHudSample& sample, Vec2 min, Vec2 max,
                        bool highlight);
 
-/// Draws the canvas over the viewport image (origin, size in pixels): visible widgets at their pixel size with
-/// their anchor scaled to the image. Nothing when the canvas is hidden or empty. Returns the blueprint events of
+/// Draws the canvas over the viewport image (origin, size in pixels): visible widgets where hud_image_widget_rect
+/// puts them. Nothing when the canvas is hidden or empty. Returns the blueprint events of
 /// the button widgets under `click` (every one that lies under it, in list order; none without a click).
 std::vector<std::string> draw_hud_canvas_overlay(DrawSink& sink, const HudCanvasLayout& canvas,
                                                  const HudBindingSources& sources, Vec2 origin, Vec2 size,
@@ -70,6 +70,11 @@ struct HudStageRect {
     Vec2 max;
 };
 HudStageRect hud_stage_widget_rect(const HudStage& stage, const HudWidget& widget);
+/// A widget's rectangle over the viewport image at `origin` of `size`: along a side where the image is smaller
+/// than the 1280 x 720 canvas, the canvas scaled to the image as the design stage scales it (without the stage's
+/// 18 x 14 floor, so widgets the canvas shows apart stay apart); along a side where it is at least the canvas's,
+/// the widget keeps its pixel size and only its anchor scales with the image.
+HudStageRect hud_image_widget_rect(Vec2 origin, Vec2 size, const HudWidget& widget);
 /// Draws the stage: its fill, the grid of tenths with the two centre lines brighter, the border and, with no
 /// widgets, the hint in the given language, centred, in as many lines as the stage's width needs.
 void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty, Language language);

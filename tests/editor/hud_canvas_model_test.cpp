@@ -1,8 +1,11 @@
 // The HUD canvas as the viewport and the design stage show it: bindings, the six widget drawings, the overlay's
-// clicks, the stage geometry, snapping and the add buttons, checked through the recording draw sink.
+// place and clicks, the stage geometry, snapping and the add buttons, checked through the recording draw sink.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/tools_dock/hud_canvas_model.h"
@@ -158,7 +161,14 @@ TEST(HudCanvasModel, OverlayDrawsVisibleWidgetsAtPixelSizeAndFiresButtonsUnderTh
     EXPECT_EQ(fired, (std::vector<std::string>{"J", "K"}));
     const DrawCommand& bar_fill = sink.commands()[0];
     EXPECT_EQ(bar_fill.points[0], (Vec2{500, 350}));
-    EXPECT_EQ(bar_fill.points[1], (Vec2{700, 376}));  // 200 x 26 px on any image larger than that
+    // On an image smaller than the 1280 x 720 canvas the canvas is scaled to it, as the design stage shows it.
+    EXPECT_FLOAT_EQ(bar_fill.points[1].x, 500.0f + 200.0f * 800.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(bar_fill.points[1].y, 350.0f + 26.0f * 600.0f / 720.0f);
+    sink.clear();
+    draw_hud_canvas_overlay(sink, canvas, src, origin, Vec2{1600, 900}, std::nullopt);
+    EXPECT_EQ(sink.commands()[0].points[0], (Vec2{900, 500}));
+    EXPECT_EQ(sink.commands()[0].points[1], (Vec2{1100, 526}));  // 200 x 26 px on an image at least the canvas's size
+    sink.clear();
     EXPECT_TRUE(draw_hud_canvas_overlay(sink, canvas, src, origin, Vec2{800, 600}, std::nullopt).empty());
     EXPECT_TRUE(draw_hud_canvas_overlay(sink, canvas, src, origin, Vec2{800, 600}, Vec2{179, 110}).empty());
     canvas.find_widget(bar)->visible = false;
@@ -328,6 +338,52 @@ TEST(HudCanvasModel, StageBackgroundGridAndHint) {
     sink.clear();
     draw_hud_stage_background(sink, HudStage{Vec2{0, 0}, Vec2{400, 225}}, false, Language::Turkish);
     EXPECT_EQ(sink.count(DrawOp::Text), 0u);
+}
+
+// Widgets that lie apart on the canvas lie apart over the viewport image too, at every image size: where the image
+// is smaller than the canvas it shows the canvas as the design stage does; where it is larger the widgets keep their
+// pixel size and only their anchors spread out.
+TEST(HudCanvasModel, WidgetsApartOnTheCanvasStayApartOverTheImage) {
+    HudCanvasLayout added;
+    for (const HudAddButton& b : hud_add_buttons()) hud_add_widget(added, b);
+    for (const HudAddButton& b : hud_add_buttons()) hud_add_widget(added, b);
+    const HudCanvasLayout canvases[] = {HudCanvasLayout::action_rpg_hud(), HudCanvasLayout::racing_telemetry_hud(), added};
+    const Vec2 sizes[] = {{400, 225}, {640, 360}, {900, 560}, {1000, 900}, {1280, 720}, {1600, 500}, {1920, 1080}};
+    const auto apart = [](Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+        return a1.x <= b0.x || b1.x <= a0.x || a1.y <= b0.y || b1.y <= a0.y;
+    };
+    const Vec2 origin{40, 70};
+    for (std::size_t c = 0; c < std::size(canvases); ++c) {
+        const std::vector<HudWidget>& ws = canvases[c].widgets;
+        for (const Vec2 size : sizes) {
+            SCOPED_TRACE("canvas " + std::to_string(c) + " at " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+            for (const HudWidget& w : ws) {
+                const HudStageRect r = hud_image_widget_rect(origin, size, w);
+                const HudRect px = HudCanvasLayout::compute_widget_rect(w, size.x, size.y);
+                // At least the canvas's size along a side: the pixel size and the anchor scaled to the image.
+                if (size.x >= 1280.0f) EXPECT_NEAR(r.max.x - r.min.x, px.width, 0.001f) << w.name;
+                if (size.y >= 720.0f) EXPECT_FLOAT_EQ(r.min.y, origin.y + px.y) << w.name;
+                // Smaller along both: the canvas scaled to the image, its corner where the stage of the image's
+                // size puts it.
+                if (size.x < 1280.0f && size.y < 720.0f) {
+                    const HudRect on_canvas = HudCanvasLayout::compute_widget_rect(w, 1280.0f, 720.0f);
+                    EXPECT_EQ(r.min, hud_stage_widget_rect(HudStage{origin, size}, w).min) << w.name;
+                    EXPECT_NEAR(r.max.x - r.min.x, on_canvas.width * size.x / 1280.0f, 0.001f) << w.name;
+                    EXPECT_NEAR(r.max.y - r.min.y, on_canvas.height * size.y / 720.0f, 0.001f) << w.name;
+                }
+            }
+            for (std::size_t i = 0; i < ws.size(); ++i)
+                for (std::size_t j = i + 1; j < ws.size(); ++j) {
+                    const HudRect a = HudCanvasLayout::compute_widget_rect(ws[i], 1280.0f, 720.0f);
+                    const HudRect b = HudCanvasLayout::compute_widget_rect(ws[j], 1280.0f, 720.0f);
+                    if (!apart({a.x, a.y}, {a.x + a.width, a.y + a.height}, {b.x, b.y}, {b.x + b.width, b.y + b.height}))
+                        continue;
+                    const HudStageRect ra = hud_image_widget_rect(origin, size, ws[i]);
+                    const HudStageRect rb = hud_image_widget_rect(origin, size, ws[j]);
+                    EXPECT_TRUE(apart(ra.min, ra.max, rb.min, rb.max)) << ws[i].name << " and " << ws[j].name;
+                }
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// The studio shell without a window: the fixed dock layout, web-view covering, the unsaved-changes guard,
+// The studio shell without a window: the dock layout that follows the window, web-view covering, the unsaved-changes guard,
 // the window title and the project's code tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/shell/studio_guard.h"
@@ -21,31 +25,206 @@ TEST(StudioLayout, FiveAreasAtTheirRatios) {
         UiRect host;
         DockArea area;
         UiRect expected;
+        float tolerance;
     };
     const UiRect big{0.0f, 59.0f, 1480.0f, 861.0f};
     const UiRect small{10.0f, 20.0f, 1000.0f, 100.0f};
     const Row rows[] = {
-        // left column 21 %: project above, the lower 46 % hierarchy
-        {big, DockArea::Project, {0.0f, 59.0f, 310.8f, 464.94f}},
-        {big, DockArea::Hierarchy, {0.0f, 523.94f, 310.8f, 396.06f}},
+        // left column 21 %: project above, the lower 46 % hierarchy; every border on a whole point
+        {big, DockArea::Project, {0.0f, 59.0f, 310.8f, 464.94f}, 0.5f},
+        {big, DockArea::Hierarchy, {0.0f, 523.94f, 310.8f, 396.06f}, 0.5f},
         // of the remaining 1169.2: the right 23 % inspector, full height
-        {big, DockArea::Inspector, {1211.084f, 59.0f, 268.916f, 861.0f}},
+        {big, DockArea::Inspector, {1211.084f, 59.0f, 268.916f, 861.0f}, 0.5f},
         // what is left: the lower 30 % tools, the rest the viewport
-        {big, DockArea::Tools, {310.8f, 661.7f, 900.284f, 258.3f}},
-        {big, DockArea::Viewport, {310.8f, 59.0f, 900.284f, 602.7f}},
-        {small, DockArea::Project, {10.0f, 20.0f, 210.0f, 54.0f}},
-        {small, DockArea::Hierarchy, {10.0f, 74.0f, 210.0f, 46.0f}},
-        {small, DockArea::Inspector, {828.3f, 20.0f, 181.7f, 100.0f}},
-        {small, DockArea::Tools, {220.0f, 90.0f, 608.3f, 30.0f}},
-        {small, DockArea::Viewport, {220.0f, 20.0f, 608.3f, 70.0f}},
+        {big, DockArea::Tools, {310.8f, 661.7f, 900.284f, 258.3f}, 0.5f},
+        {big, DockArea::Viewport, {310.8f, 59.0f, 900.284f, 602.7f}, 0.5f},
+        // A host too low for the minimums shares its height in their proportions; the inspector keeps its 250.
+        {small, DockArea::Project, {10.0f, 20.0f, 210.0f, 50.0f}, 0.01f},
+        {small, DockArea::Hierarchy, {10.0f, 70.0f, 210.0f, 50.0f}, 0.01f},
+        {small, DockArea::Inspector, {760.0f, 20.0f, 250.0f, 100.0f}, 0.01f},
+        {small, DockArea::Tools, {220.0f, 72.0f, 540.0f, 48.0f}, 0.01f},
+        {small, DockArea::Viewport, {220.0f, 20.0f, 540.0f, 52.0f}, 0.01f},
     };
     for (const Row& row : rows) {
         const UiRect r = build_default_dock_layout(row.host)[static_cast<std::size_t>(row.area)];
         SCOPED_TRACE(static_cast<int>(row.area));
-        EXPECT_NEAR(r.x, row.expected.x, 0.01f);
-        EXPECT_NEAR(r.y, row.expected.y, 0.01f);
-        EXPECT_NEAR(r.width, row.expected.width, 0.01f);
-        EXPECT_NEAR(r.height, row.expected.height, 0.01f);
+        EXPECT_NEAR(r.x, row.expected.x, row.tolerance);
+        EXPECT_NEAR(r.y, row.expected.y, row.tolerance);
+        EXPECT_NEAR(r.width, row.expected.width, row.tolerance);
+        EXPECT_NEAR(r.height, row.expected.height, row.tolerance);
+    }
+}
+
+const UiRect& area_of(const DockLayout& layout, DockArea area) { return layout[static_cast<std::size_t>(area)]; }
+
+/// Empty when the layout tiles the host: the windows' shared borders meet, the outer sides lie on the host's,
+/// every border on a whole point, every size positive, and the areas add up to the host's (no gap, no overlap).
+std::string tiling_fault(const UiRect& host, const DockLayout& l) {
+    const UiRect& p = area_of(l, DockArea::Project);
+    const UiRect& h = area_of(l, DockArea::Hierarchy);
+    const UiRect& i = area_of(l, DockArea::Inspector);
+    const UiRect& t = area_of(l, DockArea::Tools);
+    const UiRect& v = area_of(l, DockArea::Viewport);
+    const auto right = [](const UiRect& r) { return r.x + r.width; };
+    const auto bottom = [](const UiRect& r) { return r.y + r.height; };
+    const float host_right = right(host), host_bottom = bottom(host);
+    struct Meet {
+        const char* what;
+        float a, b;
+    };
+    const Meet meets[] = {
+        {"project left", p.x, host.x},          {"hierarchy left", h.x, host.x},
+        {"project top", p.y, host.y},           {"project/hierarchy", bottom(p), h.y},
+        {"hierarchy bottom", bottom(h), host_bottom}, {"left column", right(p), right(h)},
+        {"left column/viewport", right(p), v.x}, {"left column/tools", right(h), t.x},
+        {"viewport top", v.y, host.y},          {"viewport/tools", bottom(v), t.y},
+        {"tools bottom", bottom(t), host_bottom}, {"viewport/inspector", right(v), i.x},
+        {"tools/inspector", right(t), i.x},     {"inspector top", i.y, host.y},
+        {"inspector bottom", bottom(i), host_bottom}, {"inspector right", right(i), host_right},
+    };
+    for (const Meet& m : meets)
+        if (m.a != m.b) return std::string(m.what) + ": " + std::to_string(m.a) + " vs " + std::to_string(m.b);
+    for (std::size_t k = 0; k < kDockAreaCount; ++k) {
+        const UiRect& r = l[k];
+        if (!(r.width > 0.0f) || !(r.height > 0.0f)) return "area " + std::to_string(k) + " is empty";
+        for (const float v : {r.x - host.x, r.y - host.y, r.width, r.height})
+            if (v != std::round(v)) return "area " + std::to_string(k) + " off the whole points";
+    }
+    return {};
+}
+
+// The windows follow the window's size: whatever the proportions, at every size they tile the host, and no
+// window is smaller than its minimum while the host has room for the minimums side by side.
+TEST(StudioLayout, TheFittedLayoutTilesTheHostAtEverySizeAndHoldsTheMinimums) {
+    const UiRect windows[] = {{0, 0, 1000, 680},  {0, 0, 1480, 920}, {0, 0, 1560, 960}, {0, 0, 1280, 720},
+                              {0, 0, 1920, 1080}, {0, 0, 2560, 1440}, {0, 0, 800, 600}, {0, 0, 640, 400},
+                              {0, 0, 400, 120},   {0, 0, 771, 375}};
+    const DockSplits splits[] = {
+        DockSplits{},
+        DockSplits{0.30f, 0.20f, 0.35f, 0.45f},
+        DockSplits{0.0f, 1.0f, 0.0f, 1.0f},  // every border dragged to one end
+        DockSplits{1.0f, 0.0f, 1.0f, 0.0f},
+    };
+    const auto min = [](DockArea a) { return dock_area_minimum(a); };
+    const float min_width = min(DockArea::Project).width + min(DockArea::Viewport).width + min(DockArea::Inspector).width;
+    const float min_height = std::max(min(DockArea::Project).height + min(DockArea::Hierarchy).height,
+                                      min(DockArea::Viewport).height + min(DockArea::Tools).height);
+    for (const UiRect& window : windows)
+        for (const DockSplits& split : splits) {
+            const UiRect host = dock_host_rect(window, 24.0f);
+            SCOPED_TRACE(std::to_string(int(window.width)) + " x " + std::to_string(int(window.height)) + ", left " +
+                         std::to_string(split.left));
+            const DockLayout layout = fit_dock_layout(host, split);
+            EXPECT_EQ(tiling_fault(host, layout), "");
+            for (std::size_t k = 0; k < kDockAreaCount; ++k) {
+                const DockMinimum m = dock_area_minimum(static_cast<DockArea>(k));
+                if (host.width >= min_width) EXPECT_GE(layout[k].width, m.width) << "area " << k;
+                if (host.height >= min_height) EXPECT_GE(layout[k].height, m.height) << "area " << k;
+            }
+        }
+}
+
+// Shrinking and growing the window keeps the proportions the user dragged: each window keeps its share (to the
+// point) where its minimum allows, and back at the first size the layout is the one the user left.
+TEST(StudioLayout, ResizingTheWindowKeepsTheDraggedProportions) {
+    const UiRect start = dock_host_rect(UiRect{0, 0, 1480, 920}, 24.0f);
+    DockSplits splits;
+    const DockLayout before = fit_dock_layout(start, splits);
+    UiRect viewport = area_of(before, DockArea::Viewport);
+    viewport.height -= 120.0f;  // the tools made taller
+    viewport.width -= 90.0f;    // the inspector made wider
+    splits = dock_splits_after_drag(start, splits, DockArea::Viewport, viewport);
+    const DockLayout dragged = fit_dock_layout(start, splits);
+    EXPECT_EQ(area_of(dragged, DockArea::Tools).height, area_of(before, DockArea::Tools).height + 120.0f);
+    EXPECT_EQ(area_of(dragged, DockArea::Inspector).width, area_of(before, DockArea::Inspector).width + 90.0f);
+
+    for (const UiRect window : {UiRect{0, 0, 1000, 680}, UiRect{0, 0, 1560, 960}, UiRect{0, 0, 2560, 1440}}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + " x " + std::to_string(int(window.height)));
+        const UiRect host = dock_host_rect(window, 24.0f);
+        const DockLayout l = fit_dock_layout(host, splits);
+        EXPECT_EQ(tiling_fault(host, l), "");
+        const float main_w = host.width - area_of(l, DockArea::Project).width;
+        struct Share {
+            DockArea area;
+            float shown, kept, total;
+            bool vertical;
+        };
+        const Share shares[] = {
+            {DockArea::Project, area_of(l, DockArea::Project).width, splits.left, host.width, false},
+            {DockArea::Inspector, area_of(l, DockArea::Inspector).width, splits.inspector, main_w, false},
+            {DockArea::Hierarchy, area_of(l, DockArea::Hierarchy).height, splits.hierarchy, host.height, true},
+            {DockArea::Tools, area_of(l, DockArea::Tools).height, splits.tools, host.height, true},
+        };
+        for (const Share& sh : shares) {
+            const DockMinimum m = dock_area_minimum(sh.area);
+            const float floor = sh.vertical ? m.height : m.width;
+            EXPECT_NEAR(sh.shown, std::max(sh.kept * sh.total, floor), 0.5f) << "area " << int(sh.area);
+        }
+    }
+    const DockLayout back = fit_dock_layout(start, splits);
+    for (std::size_t k = 0; k < kDockAreaCount; ++k) {
+        EXPECT_EQ(back[k].x, dragged[k].x) << k;
+        EXPECT_EQ(back[k].y, dragged[k].y) << k;
+        EXPECT_EQ(back[k].width, dragged[k].width) << k;
+        EXPECT_EQ(back[k].height, dragged[k].height) << k;
+    }
+}
+
+// A border the user drags moves with the window on each side of it; a side on the host's edge stays, and a border
+// stops where a window would get smaller than its minimum.
+TEST(StudioLayout, ADraggedBorderMovesTheWindowsOnBothSides) {
+    const UiRect host = dock_host_rect(UiRect{0, 0, 1480, 920}, 24.0f);
+    const DockLayout start = build_default_dock_layout(host);
+    using A = DockArea;
+    const auto change = [](A a, float dx, float dw, float dy, float dh) {
+        return std::tuple<A, float, float, float, float>{a, dx, dw, dy, dh};
+    };
+    struct Expect {
+        const char* what;
+        A dragged;
+        float left, right, top, bottom;  // how far each side of the dragged window moved
+        std::vector<std::tuple<A, float, float, float, float>> moved;  // area, dx, dwidth, dy, dheight
+    };
+    const Expect rows[] = {
+        {"viewport bottom up", A::Viewport, 0, 0, 0, -100, {change(A::Viewport, 0, 0, 0, -100), change(A::Tools, 0, 0, -100, 100)}},
+        {"tools top up", A::Tools, 0, 0, -100, 0, {change(A::Viewport, 0, 0, 0, -100), change(A::Tools, 0, 0, -100, 100)}},
+        {"viewport right left", A::Viewport, 0, -80, 0, 0,
+         {change(A::Viewport, 0, -80, 0, 0), change(A::Tools, 0, -80, 0, 0), change(A::Inspector, -80, 80, 0, 0)}},
+        {"inspector left to the left", A::Inspector, -40, 0, 0, 0,
+         {change(A::Viewport, 0, -40, 0, 0), change(A::Tools, 0, -40, 0, 0), change(A::Inspector, -40, 40, 0, 0)}},
+        {"project right", A::Project, 0, 50, 0, 0,
+         {change(A::Project, 0, 50, 0, 0), change(A::Hierarchy, 0, 50, 0, 0), change(A::Viewport, 50, -50, 0, 0),
+          change(A::Tools, 50, -50, 0, 0)}},
+        {"hierarchy top down", A::Hierarchy, 0, 0, 60, 0, {change(A::Project, 0, 0, 0, 60), change(A::Hierarchy, 0, 0, 60, -60)}},
+        {"viewport corner", A::Viewport, 0, -30, 0, -30,
+         {change(A::Viewport, 0, -30, 0, -30), change(A::Tools, 0, -30, -30, 30), change(A::Inspector, -30, 30, 0, 0)}},
+        {"viewport top (host edge)", A::Viewport, 0, 0, 40, 0, {}},
+        {"inspector right (host edge)", A::Inspector, 0, -40, 0, 0, {}},
+        {"project left (host edge)", A::Project, 25, 0, 0, 0, {}},
+        {"nothing moved", A::Tools, 0, 0, 0, 0, {}},
+        // past the tools' minimum of 150: stops there
+        {"viewport bottom past the tools' minimum", A::Viewport, 0, 0, 0, 1000,
+         {change(A::Viewport, 0, 0, 0, 257 - 150), change(A::Tools, 0, 0, 257 - 150, 150 - 257)}},
+    };
+    for (const Expect& row : rows) {
+        SCOPED_TRACE(row.what);
+        UiRect taken = area_of(start, row.dragged);
+        taken.x += row.left;
+        taken.width += row.right - row.left;
+        taken.y += row.top;
+        taken.height += row.bottom - row.top;
+        const DockSplits after = dock_splits_after_drag(host, DockSplits{}, row.dragged, taken);
+        const DockLayout l = fit_dock_layout(host, after);
+        EXPECT_EQ(tiling_fault(host, l), "");
+        for (std::size_t k = 0; k < kDockAreaCount; ++k) {
+            float dx = 0, dw = 0, dy = 0, dh = 0;
+            for (const auto& [a, x, w, y, h] : row.moved)
+                if (a == static_cast<A>(k)) std::tie(dx, dw, dy, dh) = std::tie(x, w, y, h);
+            EXPECT_EQ(l[k].x, start[k].x + dx) << "area " << k;
+            EXPECT_EQ(l[k].width, start[k].width + dw) << "area " << k;
+            EXPECT_EQ(l[k].y, start[k].y + dy) << "area " << k;
+            EXPECT_EQ(l[k].height, start[k].height + dh) << "area " << k;
+        }
     }
 }
 

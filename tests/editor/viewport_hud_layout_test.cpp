@@ -2,6 +2,7 @@
 // edge, the commentary ticker upwards to the lines along the bottom edge, and neither covers a fixed box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,54 @@ TEST(ViewportHudLayout, TheToastAndTheTickerCoverNoFixedBoxOfTheStadium) {
             }
         }
     }
+}
+
+// The minimap (a football scene) or the radar (play mode elsewhere) is a fixed box while the image shows it, so a
+// ticker of any length goes above it instead of running under it.
+TEST(ViewportHudLayout, TheTickerDoesNotRunUnderTheMinimap) {
+    (void)testing::test_home();
+    EditorState s;
+    s.load_template(ProjectTemplate::FootballStadium);
+    s.features.broadcast_hud.show_radar = true;
+    s.features.broadcast_hud.show_scoreboard = true;
+    s.features.broadcast_hud.show_lower_third = true;
+    s.features.broadcast_hud.lower_third_text = "Lower third";
+    struct Row {
+        Vec2 size;
+        bool football;
+        std::uint8_t play;
+        bool map_shown;
+    };
+    const Row rows[] = {
+        {{900, 560}, true, 0, true},   {{700, 420}, true, 0, true},  {{1600, 900}, true, 1, true},
+        {{461, 261}, true, 0, true},   {{460, 560}, true, 0, false}, {{900, 260}, true, 0, false},
+        {{900, 560}, false, 1, true},  {{900, 560}, false, 0, false},  // the radar shows in play mode only
+    };
+    const Vec2 o{30, 90};
+    for (const Row& row : rows) {
+        s.document.play_state = row.play;
+        const UiRect map = row.football ? minimap_box(o, row.size) : radar_box(o, row.size);
+        const std::vector<UiRect> fixed =
+            viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, row.football, o, row.size, 300);
+        const bool listed = std::any_of(fixed.begin(), fixed.end(), [&](const UiRect& f) {
+            return f.x == map.x && f.y == map.y && f.width == map.width && f.height == map.height;
+        });
+        const std::string what = std::to_string(int(row.size.x)) + "x" + std::to_string(int(row.size.y)) +
+                                 (row.football ? " football" : " radar") + " play " + std::to_string(row.play);
+        EXPECT_EQ(listed, row.map_shown) << what;
+        if (!row.football) continue;  // the ticker is a football overlay
+        for (const float text : {120.0f, 400.0f, 700.0f, 2000.0f}) {
+            const UiRect ticker = commentary_ticker_box(o, row.size, text, fixed);
+            if (row.map_shown) EXPECT_FALSE(overlap(ticker, map)) << what << " text " << text << ": " << text_of(ticker);
+            for (const UiRect& f : fixed) EXPECT_FALSE(overlap(ticker, f)) << what << " text " << text << " under " << text_of(f);
+        }
+    }
+    s.features.broadcast_hud.show_radar = false;
+    s.document.play_state = 0;
+    const std::vector<UiRect> without = viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, true, o,
+                                                                 Vec2{900, 560}, 300);
+    const UiRect map = minimap_box(o, Vec2{900, 560});
+    for (const UiRect& f : without) EXPECT_FALSE(f.x == map.x && f.y == map.y) << "minimap listed with the radar off";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The studio program in a window on a virtual X display: start-up, the five windows of the fixed layout,
-// text, the title, the guard on quit and the exit paths of the real program.
+// The studio program in a window on a virtual X display: start-up, the five windows of the layout and how it
+// follows the window, text, the title, the guard on quit and the exit paths of the real program.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -196,11 +196,10 @@ DockLayout default_window_areas() {
     return build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
 }
 
-/// Each window's title bar sits at the top of its area of the layout: the title bar colours of the studio's theme
+/// Each window's title bar sits at the top of its area of `layout`: the title bar colours of the studio's theme
 /// (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below with text in it. Empty when all five
 /// show, else what the first area without them shows.
-std::string five_windows_fault(const Shot& shot, int win_x, int win_y) {
-    const DockLayout layout = default_window_areas();
+std::string five_windows_fault(const Shot& shot, int win_x, int win_y, const DockLayout& layout) {
     for (std::size_t i = 0; i < kDockAreaCount; ++i) {
         const UiRect& r = layout[i];
         const int x = win_x + static_cast<int>(r.x + r.width / 2);
@@ -219,6 +218,11 @@ std::string five_windows_fault(const Shot& shot, int win_x, int win_y) {
         if (bright <= 40) return "no text in area " + std::to_string(i) + " (" + std::to_string(bright) + " bright pixels)";
     }
     return {};
+}
+
+/// The same for the default layout of the 1480 x 920 window.
+std::string five_windows_fault(const Shot& shot, int win_x, int win_y) {
+    return five_windows_fault(shot, win_x, win_y, default_window_areas());
 }
 
 /// Pixels of the stadium's lit pitch (a light green) inside the viewport's area of the default layout.
@@ -415,7 +419,7 @@ bool xdotool(const std::vector<std::string>& args) {
 
 bool has_xdotool() { return access(kXdotool, X_OK) == 0; }
 
-/// The window's area of the fixed layout, in the window's own coordinates.
+/// The window's area of the default layout of the 1480 x 920 window, in the window's own coordinates.
 UiRect dock_area(DockArea area) {
     const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
     return build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))[static_cast<std::size_t>(area)];
@@ -2284,6 +2288,163 @@ TEST_F(StudioWindow, ModularLabTabShowsTheThreeColumns) {
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 71, 230, 255), 150) << "no tuner title";
     EXPECT_GT(pixels_near(got.shot, got.win_x, got.win_y, window, 82, 250, 168), 150) << "no lab match title";
 }
+/// The five windows' areas when the window is `width` x `height`, in the proportions `splits`.
+DockLayout window_areas(float width, float height, const DockSplits& splits) {
+    const float frame_height = 15.0f + 2 * 4.5f;
+    return fit_dock_layout(dock_host_rect(UiRect{0, 0, width, height}, frame_height), splits);
+}
+
+/// Pixels of the lit pitch inside `r` (window coordinates).
+int pitch_pixels_in(const Shot& shot, int win_x, int win_y, const UiRect& r) {
+    int n = 0;
+    for (int y = std::max(0, win_y + int(r.y)); y < std::min(shot.height, win_y + int(r.y + r.height)); ++y)
+        for (int x = std::max(0, win_x + int(r.x)); x < std::min(shot.width, win_x + int(r.x + r.width)); ++x) {
+            const unsigned char* p = shot.at(x, y);
+            if (p[1] > 120 && p[1] > p[0] + 40 && p[1] > p[2] + 40) ++n;
+        }
+    return n;
+}
+
+// The layout follows the window as a user sizes it (1480 x 920, 1000 x 680, 1560 x 960, through the X server),
+// the border between the viewport and the tools dragged with the pointer after View > Reset Dock Layout moves both
+// windows, and photo mode gives the view the whole window. Each step's picture is kept beside the program.
+TEST_F(StudioWindow, TheLayoutFollowsAResizeAndABorderDragAndPhotoModeTakesTheWindow) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("layout");
+    setenv("HOME", home.c_str(), 1);
+    enum class Step { Start, Small, Large, Back, Reset, Drag, Photo, Done };
+    struct Size {
+        int width, height;
+        const char* png;
+    };
+    const Size sizes[] = {{1000, 680, "studio_layout_1000x680.png"}, {1560, 960, "studio_layout_1560x960.png"},
+                          {1480, 920, "studio_layout_back_1480x920.png"}};
+    Step step = Step::Start;
+    std::uint64_t since = 0;
+    std::vector<std::string> faults;
+    DockSplits dragged;
+    float tools_before = 0.0f;
+    int photo_pitch = 0, docked_pitch = 0;
+    UiRect photo_viewport;
+    std::string photo_title_fault;
+    const auto wait = [&](const StudioFrameProbe& probe, std::uint64_t frames) { return probe.frame >= since + frames; };
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto next = [&](Step to) {
+            step = to;
+            since = probe.frame;
+        };
+        const auto size_index = [&] { return step == Step::Small ? 0 : step == Step::Large ? 1 : 2; };
+        const auto resize_to = [&](const Size& z) {
+            EXPECT_TRUE(xdotool({"search", "--name", "^QuorGameStudio", "windowsize", std::to_string(z.width),
+                                 std::to_string(z.height)}));
+        };
+        if (probe.frame > 1500) {
+            ADD_FAILURE() << "the layout steps did not finish";
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+            return;
+        }
+        switch (step) {
+            case Step::Start:
+                if (probe.frame < 12) return;
+                s.language = Language::English;
+                save_root_shot("studio_layout_1480x920.png");
+                if (const std::string f = five_windows_fault(grab_root(), probe.window_x, probe.window_y); !f.empty())
+                    faults.push_back("1480 x 920: " + f);
+                resize_to(sizes[0]);
+                next(Step::Small);
+                return;
+            case Step::Small:
+            case Step::Large:
+            case Step::Back: {
+                const Size& z = sizes[size_index()];
+                if (probe.surface_width != std::uint32_t(z.width) || probe.surface_height != std::uint32_t(z.height)) {
+                    since = probe.frame;
+                    return;
+                }
+                if (!wait(probe, 8)) return;
+                const Shot shot = grab_root();
+                save_root_shot(z.png);
+                if (const std::string f = five_windows_fault(shot, probe.window_x, probe.window_y,
+                                                             window_areas(float(z.width), float(z.height), s.dock.splits));
+                    !f.empty())
+                    faults.push_back(std::string(z.png) + ": " + f);
+                if (step == Step::Back) {
+                    next(Step::Reset);
+                } else {
+                    resize_to(sizes[size_index() + 1]);
+                    next(step == Step::Small ? Step::Large : Step::Back);
+                }
+                return;
+            }
+            case Step::Reset: {
+                if (since == probe.frame - 1) s.dock.reset_layout = true;
+                if (!wait(probe, 6)) return;
+                // Down on the top edge of the tools, up by 120 in three moves, then up.
+                const DockLayout l = window_areas(1480, 920, DockSplits{});
+                const UiRect& t = l[std::size_t(DockArea::Tools)];
+                tools_before = t.height;
+                const int x = probe.window_x + int(t.x + t.width / 2), y = probe.window_y + int(t.y) + 1;
+                EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y)}));
+                EXPECT_TRUE(xdotool({"mousedown", "1"}));
+                for (const int dy : {40, 80, 120}) EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y - dy)}));
+                EXPECT_TRUE(xdotool({"mouseup", "1"}));
+                next(Step::Drag);
+                return;
+            }
+            case Step::Drag: {
+                if (!wait(probe, 12)) return;
+                dragged = s.dock.splits;
+                const Shot shot = grab_root();
+                save_root_shot("studio_layout_dragged.png");
+                if (const std::string f = five_windows_fault(shot, probe.window_x, probe.window_y, window_areas(1480, 920, dragged));
+                    !f.empty())
+                    faults.push_back("after the drag: " + f);
+                docked_pitch = pitch_pixels_in(shot, probe.window_x, probe.window_y,
+                                               UiRect{0, 0, float(probe.surface_width), float(probe.surface_height)});
+                s.viewport.photo_mode = true;
+                next(Step::Photo);
+                return;
+            }
+            case Step::Photo: {
+                if (!wait(probe, 10)) return;
+                const Shot shot = grab_root();
+                save_root_shot("studio_layout_photo.png");
+                const float frame_height = 15.0f + 2 * 4.5f;
+                photo_viewport = dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height);
+                // The viewport's title bar runs across the whole window, over where the inspector stood.
+                for (const float at : {0.05f, 0.5f, 0.95f}) {
+                    const int x = probe.window_x + int(photo_viewport.x + photo_viewport.width * at);
+                    const int y = probe.window_y + int(photo_viewport.y + 2);
+                    const unsigned char* p = shot.at(x, y);
+                    if (!near_colour(p, 9, 14, 24, 3) && !near_colour(p, 17, 27, 46, 3))
+                        photo_title_fault += "no title bar at " + std::to_string(x) + "," + std::to_string(y) + "; ";
+                }
+                photo_pitch = pitch_pixels_in(shot, probe.window_x, probe.window_y, photo_viewport);
+                s.viewport.photo_mode = false;
+                s.document.scene_dirty = false;
+                s.session.quit_requested = true;
+                next(Step::Done);
+                return;
+            }
+            case Step::Done:
+                return;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(step, Step::Done);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+    const DockLayout after = window_areas(1480, 920, dragged);
+    EXPECT_NEAR(after[std::size_t(DockArea::Tools)].height, tools_before + 120.0f, 2.0f) << "the tools grew with the drag";
+    EXPECT_EQ(after[std::size_t(DockArea::Viewport)].y + after[std::size_t(DockArea::Viewport)].height,
+              after[std::size_t(DockArea::Tools)].y);
+    EXPECT_EQ(photo_title_fault, "");
+    EXPECT_GT(photo_pitch, docked_pitch) << "the view in photo mode shows more of the pitch than the docked viewport";
+}
+
 #endif
 
 }  // namespace

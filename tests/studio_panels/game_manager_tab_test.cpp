@@ -70,6 +70,7 @@
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/physics/cloth_net_solver.h"
@@ -138,7 +139,7 @@ protected:
         lab::ui::id_ledger().items.clear();
         ImGuiContext& g = *ImGui::GetCurrentContext();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1460, window_height_));
+        ImGui::SetNextWindowSize(ImVec2(window_width_, window_height_));
         ImGui::Begin("Game Manager");
         const int colours = g.ColorStack.Size, vars = g.StyleVarStack.Size, ids = g.CurrentWindow->IDStack.Size;
         draw_jov_game_manager_tab(*state_, shell_, nullptr, nullptr);
@@ -235,6 +236,7 @@ protected:
         keys({ImGuiKey_Enter});
     }
 
+    float window_width_ = 1460.0f;
     float window_height_ = 900.0f;
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
@@ -543,6 +545,48 @@ TEST_F(GameManagerTabFrames, TheV3FlagsPagesLaunchCarriesTheOverridesIntoTheLive
         << state_->session.live_route;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+// The status lines above the sub-tabs keep their place whatever they say: a message that comes, grows past the
+// dock's width or goes moves neither the tabs nor the page, so Launch Match and then a second click at the same
+// place reaches Launch Match again (not the filter that came to lie there).
+TEST_F(GameManagerTabFrames, AStatusMessageAboveTheTabsMovesNothingBelowIt) {
+    const std::string launch = "\xE2\x96\xB6 Launch Match With These V3 Flags";
+    const std::string messages[] = {
+        "\xE2\x9C\x93 Saved",
+        "\xE2\x9C\x93 V3 flags synced to the workspace: 4 forced on, 2 forced off, 1 side override, revision 12, "
+        "the web game reads them on its next match",
+        "",
+    };
+    for (const float width : {1460.0f, 420.0f}) {
+        SCOPED_TRACE(std::to_string(int(width)) + " px");
+        window_width_ = width;
+        lab::set_studio_status(shell_, true, "");
+        state_->plugins.requested_game_manager_subtab = 4;
+        frames_until_taken();
+        frame();
+        const std::vector<lab::ui::LedgerItem> quiet = items_;
+        ASSERT_FALSE(quiet.empty());
+        for (const std::string& message : messages) {
+            lab::set_studio_status(shell_, false, message);
+            frame();
+            ASSERT_EQ(items_.size(), quiet.size()) << message;
+            for (std::size_t i = 0; i < quiet.size(); ++i) {
+                EXPECT_EQ(items_[i].label, quiet[i].label) << message;
+                EXPECT_EQ(items_[i].y0, quiet[i].y0) << message << ": " << quiet[i].label;
+                EXPECT_EQ(items_[i].x0, quiet[i].x0) << message << ": " << quiet[i].label;
+            }
+        }
+        lab::set_studio_status(shell_, true, "");
+        frame();
+        const ImVec2 at = widget(launch);
+        click(at);
+        EXPECT_EQ(widget(launch).y, at.y) << "the launch's own message moved its button";
+        const std::string route = state_->session.live_route;
+        state_->session.live_route.clear();
+        click(at);
+        EXPECT_EQ(state_->session.live_route, route) << "the second click reached another control";
+    }
 }
 
 // The club catalogue page's apply and launch are the studio's match-up and venue launch (the page's other controls

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,77 @@ TEST_F(LabPageDrawer, TableRowsOfControlsKeepApartAndEachRunsItsOwnAction) {
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "two widgets under one id";
     click(centre_of(goes[1]));
     EXPECT_EQ(log, std::vector<std::string>{"second"});
+}
+
+// The status line keeps its place while there is no message, and any message takes just that line: no control of
+// the page moves when a message appears, grows or goes, at the dock's widest and narrowest, so a second click where
+// a button was reaches that button again.
+TEST_F(LabPageDrawer, AStatusMessageMovesNoControlOfThePage) {
+    std::optional<lab::LabStatus> status = lab::LabStatus{};
+    custom = [&] {
+        lab::LabPage page = sample_page();
+        page.status = status;
+        page.actions.clear();
+        page.action("Launch Match", [&] {
+            log.push_back("launch");
+            status = lab::LabStatus{true, "\xE2\x9C\x93 Live match launched with 3 forced flags and 2 side overrides; "
+                                          "the web game opens on the route shown in the toolbar"};
+        });
+        page.action("Sync", [&] { log.push_back("sync"); });
+        return page;
+    };
+    const lab::LabStatus statuses[] = {
+        {true, "\xE2\x9C\x93 Saved"},
+        {false, "Sync failed: the workspace file could not be written, check that the project folder is writable "
+                "and try again"},
+        {true, "first line\nsecond line"},
+        {true, ""},
+    };
+    for (const float w : {900.0f, 250.0f}) {
+        width = w;
+        status = lab::LabStatus{};
+        frame();
+        frame();
+        const std::map<std::string, UiRect> quiet = items;
+        for (const lab::LabStatus& st : statuses) {
+            status = st;
+            frame();
+            SCOPED_TRACE(std::to_string(int(w)) + " px, status \"" + st.text + "\"");
+            for (const auto& [label, r] : quiet) {
+                const auto it = items.find(label);
+                ASSERT_NE(it, items.end()) << label;
+                EXPECT_EQ(it->second.x, r.x) << label;
+                EXPECT_EQ(it->second.y, r.y) << label;
+            }
+        }
+        // Launch, then a second click at the same place: the same button, not what lay below it.
+        status = lab::LabStatus{};
+        log.clear();
+        frame();
+        const ImVec2 at_launch = centre_of(items.at("Launch Match"));
+        click(at_launch);
+        click(at_launch);
+        EXPECT_EQ(log, (std::vector<std::string>{"launch", "launch"})) << w;
+    }
+    // A page without a status keeps no line for one.
+    custom = [&] {
+        lab::LabPage page = sample_page();
+        page.status.reset();
+        page.header = {};
+        return page;
+    };
+    width = 900.0f;
+    frame();
+    frame();
+    const float first_row = items.at("cup-replay-bridge-choreo-ok").y;
+    custom = [&] {
+        lab::LabPage page = sample_page();
+        page.status = lab::LabStatus{};
+        page.header = {};
+        return page;
+    };
+    frame();
+    EXPECT_GT(items.at("cup-replay-bridge-choreo-ok").y, first_row) << "an empty status slot keeps its line";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ protected:
         ctx.frame_time = 1.0f / 60.0f;
         state_->session.web_view = web_view_.get();
         shell_.web_view_visible = false;
-        draw_viewport_panel(ctx, rect_, true);
+        draw_viewport_panel(ctx, rect_);
         if (payload_id_ != nullptr) {
             // A small window whose button carries a drag payload, like the content browser's tiles.
             ImGui::SetNextWindowPos(ImVec2(1140.0f, 60.0f));
@@ -467,6 +467,49 @@ TEST_F(ViewportPanel, LiveGamePageTakesTheMouseWheelAndKeys) {
     EXPECT_TRUE(calls_.back().flag);
     WebViewDialog left;
     EXPECT_FALSE(web_view_->pending_dialog(&left));
+    state_->features.live_server.stop();
+}
+
+// What is drawn over the scene image stays on it: with the live game's bar above the image, a player's shirt badge
+// whose head stands just below the image's top edge is cut at that edge, not drawn over the bar.
+TEST_F(ViewportPanel, OverlaysAreClippedToTheImage) {
+    ASSERT_TRUE(attach_live_game(std::make_unique<RecordingWebViewBackend>(&calls_), "clip-project"));
+    state_->document.current_template = 2;
+    const std::uint64_t pitch = cube_at(0, 0, 0, "Pitch");
+    state_->document.scene.get(pitch)->tag = "Pitch";
+    const std::uint64_t player = cube_at(0, 0, 0, "Player");
+    state_->document.scene.get(player)->tag = "HomePlayer";
+    state_->viewport.show_player_numbers = true;
+    frame();
+    const ViewportArea area = last_viewport_image_area();
+    ASSERT_GT(area.pos.y, rect_.y + ImGui::GetFrameHeight() + 2.0f) << "the live bar stands above the image";
+    // How high above the target the badge's anchor (2.35 above the player's feet) comes 3 px below the image's top.
+    double best_y = 0.0;
+    float best = 1e9f;
+    for (double y = -20.0; y <= 60.0; y += 0.005) {
+        const auto at = project_local_point(state_->viewport.camera, DVec3{}, area, Vec3{0.0f, float(y), 0.0f});
+        if (at && std::abs(at->y - (area.pos.y + 3.0f)) < best) {
+            best = std::abs(at->y - (area.pos.y + 3.0f));
+            best_y = y;
+        }
+    }
+    ASSERT_LT(best, 1.0f);
+    state_->document.scene.get(player)->transform.position = DVec3{0.0, best_y - 2.35, 0.0};
+    frame();
+    // The badge's fill (home side) is in commands clipped at the image's top edge.
+    int badge_commands = 0;
+    for (const ImDrawList* list : ImGui::GetDrawData()->CmdLists) {
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            bool badge = false;
+            for (unsigned k = 0; k < cmd.ElemCount && !badge; ++k)
+                badge = list->VtxBuffer[list->IdxBuffer[cmd.IdxOffset + k] + cmd.VtxOffset].col == IM_COL32(8, 28, 48, 205);
+            if (!badge) continue;
+            ++badge_commands;
+            EXPECT_GE(cmd.ClipRect.y, area.pos.y - 0.5f) << "the badge is drawn over the bar above the image";
+            EXPECT_LE(cmd.ClipRect.w, area.pos.y + area.size.y + 0.5f);
+        }
+    }
+    EXPECT_GT(badge_commands, 0) << "no badge drawn";
     state_->features.live_server.stop();
 }
 
