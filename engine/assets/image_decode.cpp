@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -72,32 +73,52 @@ bool bytes_hold(std::span<const std::uint8_t> head, std::uint64_t size, int w, i
 
 constexpr const char* kTooShort = "image data too short for its dimensions";
 
-// Reads the encoded bytes the way the image library does: past the end every byte reads as 0.
+constexpr const char* kBmpHeaderCut = "BMP header cut short";
+
+// Reads the encoded bytes the way the image library does: past the end every single byte reads as 0.
+// A field of several bytes is present whole or not at all: where the file ends inside it, the library
+// reads the bytes that are there and zeros after them, so no one value stands for what the library
+// sees and the field reads as missing.
 struct ByteReader {
     std::span<const std::uint8_t> b;
     std::uint64_t pos = 0;
     bool at_end() const { return pos >= b.size(); }
     std::uint8_t get8() { return at_end() ? 0 : b[pos++]; }
-    std::uint32_t le16(std::uint64_t at) const { return at + 2 <= b.size() ? b[at] | (b[at + 1] << 8) : 0; }
-    std::uint32_t le32(std::uint64_t at) const {
-        return at + 4 <= b.size() ? std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-                                        std::uint32_t(b[at + 3]) << 24
-                                  : 0;
+    bool holds(std::uint64_t at, std::uint64_t n) const { return at <= b.size() && n <= b.size() - at; }
+    std::optional<std::uint32_t> le16(std::uint64_t at) const {
+        if (!holds(at, 2)) return std::nullopt;
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8;
     }
-    std::uint32_t be16(std::uint64_t at) const { return at + 2 <= b.size() ? (b[at] << 8) | b[at + 1] : 0; }
-    std::uint32_t be32(std::uint64_t at) const { return (be16(at) << 16) | be16(at + 2); }
+    std::optional<std::uint32_t> le32(std::uint64_t at) const {
+        if (!holds(at, 4)) return std::nullopt;
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+               std::uint32_t(b[at + 3]) << 24;
+    }
+    std::optional<std::uint32_t> be16(std::uint64_t at) const {
+        if (!holds(at, 2)) return std::nullopt;
+        return std::uint32_t(b[at]) << 8 | std::uint32_t(b[at + 1]);
+    }
+    std::optional<std::uint32_t> be32(std::uint64_t at) const {
+        if (!holds(at, 4)) return std::nullopt;
+        return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
+               std::uint32_t(b[at + 3]);
+    }
 };
 
-// BMP: the pixel data lies past the headers and inside the file, every row is present, and a palette
-// image's pixels name only palette entries the file holds (the library reads the rest of its palette
-// from memory it never filled).
+// BMP: the headers are whole, the pixel data lies past them and inside the file, every row is present,
+// and a palette image's pixels name only palette entries the file holds (the library reads the rest of
+// its palette from memory it never filled).
 const char* bmp_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     const ByteReader r{b};
-    const std::uint32_t hsz = r.le32(14);
+    const std::optional<std::uint32_t> info_size = r.le32(14);
+    if (!info_size) return kBmpHeaderCut;
+    const std::uint32_t hsz = *info_size;
     if (hsz != 12 && hsz != 40 && hsz != 56 && hsz != 108 && hsz != 124) return nullptr;  // not a BMP the library reads
-    const auto offset = static_cast<std::int64_t>(static_cast<std::int32_t>(r.le32(10)));
-    const std::uint32_t bpp = hsz == 12 ? r.le16(24) : r.le16(28);
-    const std::uint32_t compress = hsz == 12 ? 0 : r.le32(30);
+    // Every field read below lies inside the two headers.
+    if (!r.holds(0, 14 + std::uint64_t{hsz})) return kBmpHeaderCut;
+    const auto offset = static_cast<std::int64_t>(static_cast<std::int32_t>(*r.le32(10)));
+    const std::uint32_t bpp = *r.le16(hsz == 12 ? 24 : 28);
+    const std::uint32_t compress = hsz == 12 ? 0 : *r.le32(30);
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;  // refused by the library
     const bool masks_follow = (hsz == 40 || hsz == 56) && (bpp == 16 || bpp == 32) && compress == 3;
     const std::int64_t headers = 14 + static_cast<std::int64_t>(hsz) + (masks_follow ? 12 : 0);
@@ -125,12 +146,12 @@ const char* bmp_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
 // TGA: an uncompressed image holds all its pixels (the library leaves rows it cannot read unfilled).
 const char* tga_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     const ByteReader r{b};
-    if (b.size() < 18) return kTooShort;
+    if (!r.holds(0, 18)) return kTooShort;
     const bool indexed = b[1] == 1;
     const std::uint8_t type = b[2];
     if (type >= 8) return nullptr;  // run-length: held by the pixels-per-byte bound
     std::uint64_t need = 18 + std::uint64_t{b[0]};
-    if (indexed) need += r.le16(3) + std::uint64_t{r.le16(5)} * ((b[7] + 7u) / 8u);
+    if (indexed) need += std::uint64_t{*r.le16(3)} + std::uint64_t{*r.le16(5)} * ((b[7] + 7u) / 8u);
     need += w * h * ((b[16] + 7u) / 8u);
     return need > b.size() ? kTooShort : nullptr;
 }
@@ -176,9 +197,12 @@ const char* pnm_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
 // walked as the library walks it (which, at the end of the bytes, would read zero-length runs forever).
 const char* hdr_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     ByteReader r{b};
-    const auto line = [&] {
+    // One header line, read as the library reads it; true when the library takes it for the empty line
+    // that ends the header (nothing before the newline, or a NUL byte first: the line is a C string).
+    const auto line_ends_header = [&] {
         std::size_t len = 0;
         char c = static_cast<char>(r.get8());
+        const char first = c;
         while (!r.at_end() && c != '\n') {
             if (++len == 1023) {
                 while (!r.at_end() && r.get8() != '\n') {
@@ -187,12 +211,12 @@ const char* hdr_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
             }
             c = static_cast<char>(r.get8());
         }
-        return len;
+        return len == 0 || first == '\0';
     };
-    line();  // the identifier
-    while (!r.at_end() && line() != 0) {
+    line_ends_header();  // the identifier
+    while (!r.at_end() && !line_ends_header()) {
     }
-    line();  // "-Y height +X width"
+    line_ends_header();  // "-Y height +X width"
     const auto flat_from = [&](std::uint64_t pixels) { return r.pos + pixels * 4 > b.size() ? kTooShort : nullptr; };
     if (w < 8 || w >= 32768) return flat_from(w * h);
     for (std::uint64_t y = 0; y < h; ++y) {
@@ -227,13 +251,18 @@ const char* hdr_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
 // PSD: an uncompressed image holds all its channel planes.
 const char* psd_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     const ByteReader r{b};
-    const std::uint32_t channels = r.be16(12);
-    const std::uint32_t depth = r.be16(22);
+    const std::optional<std::uint32_t> channels = r.be16(12), depth = r.be16(22);
+    if (!channels || !depth) return kTooShort;
     std::uint64_t pos = 26;
-    for (int section = 0; section < 3; ++section) pos += 4 + std::uint64_t{r.be32(pos)};
-    if (pos + 2 > b.size()) return kTooShort;
-    if (r.be16(pos) != 0) return nullptr;  // run-length: held by the pixels-per-byte bound
-    const std::uint64_t need = pos + 2 + std::min<std::uint64_t>(channels, 4) * w * h * (depth == 16 ? 2 : 1);
+    for (int section = 0; section < 3; ++section) {
+        const std::optional<std::uint32_t> length = r.be32(pos);
+        if (!length) return kTooShort;
+        pos += 4 + std::uint64_t{*length};
+    }
+    const std::optional<std::uint32_t> compression = r.be16(pos);
+    if (!compression) return kTooShort;
+    if (*compression != 0) return nullptr;  // run-length: held by the pixels-per-byte bound
+    const std::uint64_t need = pos + 2 + std::min<std::uint64_t>(*channels, 4) * w * h * (*depth == 16 ? 2 : 1);
     return need > b.size() ? kTooShort : nullptr;
 }
 
