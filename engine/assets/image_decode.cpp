@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <stb_image.h>
@@ -266,6 +267,171 @@ const char* psd_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
     return need > b.size() ? kTooShort : nullptr;
 }
 
+// JPEG: the library allocates each component's plane (and a progressive image's coefficients) and its
+// quantisation and Huffman tables without filling them, so a decode is a function of the bytes alone only
+// when every component the frame declares is decoded, every block of it, with tables the file defines.
+// The marker segments are walked as the library walks them, up to the end-of-image marker: every component
+// is in a scan (a first DC scan when progressive), every table a scan uses is defined before it, and a scan
+// with a restart interval holds a restart marker for each interval boundary (the library ends a scan at a
+// boundary without one, leaving the blocks after it unwritten).
+const char* jpeg_fault(std::span<const std::uint8_t> b) {
+    constexpr int kNoMarker = 0xFF;
+    constexpr const char* kCut = "JPEG ends before its end-of-image marker";
+    constexpr const char* kMalformed = "JPEG marker segment the decoder cannot read";
+    ByteReader r{b};
+    r.pos = 2;
+    int pending = kNoMarker;  // the marker that ended the last scan's data
+    const auto next_marker = [&] {
+        if (pending != kNoMarker) return std::exchange(pending, kNoMarker);
+        std::uint8_t x = r.get8();
+        if (x != 0xFF) return kNoMarker;
+        while (x == 0xFF) x = r.get8();
+        return int{x};
+    };
+    bool quant[4] = {}, huff[2][4] = {};
+    std::uint32_t restart = 0;
+    enum class Read { ok, refused, cut };
+    // A table, restart interval, application or comment segment; the library refuses any other here.
+    const auto segment = [&](int m) {
+        const bool skipped = (m >= 0xE0 && m <= 0xEF) || m == 0xFE;
+        if (!skipped && m != 0xDD && m != 0xDB && m != 0xC4) return Read::refused;
+        const std::optional<std::uint32_t> length = r.be16(r.pos);
+        if (!length) return Read::cut;
+        const std::uint64_t start = r.pos + 2;
+        if (m == 0xDD) {
+            const std::optional<std::uint32_t> interval = r.be16(start);
+            if (*length != 4) return Read::refused;
+            if (!interval) return Read::cut;
+            restart = *interval;
+            r.pos = start + 2;
+            return Read::ok;
+        }
+        if (skipped) {
+            if (*length < 2) return Read::refused;
+            if (!r.holds(r.pos, *length)) return Read::cut;
+            r.pos += *length;
+            return Read::ok;
+        }
+        std::int64_t left = std::int64_t{*length} - 2;
+        std::uint64_t at = start;
+        while (left > 0) {
+            if (!r.holds(at, 1)) return Read::cut;
+            const unsigned kind = b[at] >> 4, table = b[at] & 15u;
+            std::uint64_t size = 0;
+            if (m == 0xDB) {
+                if (kind > 1 || table > 3) return Read::refused;
+                quant[table] = true;
+                size = kind == 1 ? 129 : 65;
+            } else {
+                if (kind > 1 || table > 3) return Read::refused;
+                if (!r.holds(at, 17)) return Read::cut;
+                huff[kind][table] = true;
+                size = 17;
+                for (int i = 1; i <= 16; ++i) size += b[at + i];
+            }
+            at += size;
+            left -= static_cast<std::int64_t>(size);
+        }
+        if (left != 0) return Read::refused;
+        if (at > b.size()) return Read::cut;
+        r.pos = at;
+        return Read::ok;
+    };
+    const auto failed = [&](Read read) { return read == Read::cut ? kCut : kMalformed; };
+
+    // Before the frame, stray bytes between segments are skipped.
+    int m = next_marker();
+    while (m != 0xC0 && m != 0xC1 && m != 0xC2) {
+        if (const Read read = segment(m); read != Read::ok) return failed(read);
+        m = next_marker();
+        while (m == kNoMarker) {
+            if (r.at_end()) return kCut;
+            m = next_marker();
+        }
+    }
+    const bool progressive = m == 0xC2;
+    const std::optional<std::uint32_t> frame_length = r.be16(r.pos);
+    if (!frame_length || !r.holds(r.pos, std::max<std::uint32_t>(*frame_length, 8))) return kCut;
+    const std::uint64_t f = r.pos;
+    const unsigned count = b[f + 7];
+    if ((count != 1 && count != 3 && count != 4) || *frame_length != 8 + 3 * count) return kMalformed;
+    const std::uint64_t width = *r.be16(f + 5), height = *r.be16(f + 3);
+    struct Component {
+        unsigned id, h, v, quant;
+        bool decoded = false;
+    };
+    Component comps[4];
+    unsigned h_max = 1, v_max = 1;
+    for (unsigned i = 0; i < count; ++i) {
+        const std::uint64_t at = f + 8 + 3 * i;
+        comps[i] = {b[at], static_cast<unsigned>(b[at + 1] >> 4), static_cast<unsigned>(b[at + 1] & 15), b[at + 2]};
+        if (comps[i].h < 1 || comps[i].h > 4 || comps[i].v < 1 || comps[i].v > 4 || comps[i].quant > 3) return kMalformed;
+        h_max = std::max(h_max, comps[i].h);
+        v_max = std::max(v_max, comps[i].v);
+    }
+    r.pos = f + *frame_length;
+    const std::uint64_t mcus = (width + 8 * h_max - 1) / (8 * h_max) * ((height + 8 * v_max - 1) / (8 * v_max));
+    const auto blocks = [&](const Component& c) {
+        const std::uint64_t x = (width * c.h + h_max - 1) / h_max, y = (height * c.v + v_max - 1) / v_max;
+        return (x + 7) / 8 * ((y + 7) / 8);
+    };
+
+    m = next_marker();
+    while (m != 0xD9) {
+        if (m == 0xDA) {
+            const std::optional<std::uint32_t> scan_length = r.be16(r.pos);
+            if (!scan_length || !r.holds(r.pos, std::max<std::uint32_t>(*scan_length, 3))) return kCut;
+            const std::uint64_t s = r.pos;
+            const unsigned n = b[s + 2];
+            if (n < 1 || n > count || *scan_length != 6 + 2 * n) return kMalformed;
+            const unsigned spectral_start = b[s + 3 + 2 * n], approx_high = b[s + 5 + 2 * n] >> 4;
+            if (!progressive && (spectral_start != 0 || b[s + 5 + 2 * n] != 0)) return kMalformed;
+            Component* in_scan[4] = {};
+            for (unsigned i = 0; i < n; ++i) {
+                const unsigned id = b[s + 3 + 2 * i], dc = b[s + 4 + 2 * i] >> 4, ac = b[s + 4 + 2 * i] & 15u;
+                Component* c = std::find_if(comps, comps + count, [&](const Component& k) { return k.id == id; });
+                if (c == comps + count || dc > 3 || ac > 3) return kMalformed;
+                const bool dc_used = !progressive || (spectral_start == 0 && approx_high == 0);
+                const bool ac_used = !progressive || spectral_start != 0;
+                if ((dc_used && !huff[0][dc]) || (ac_used && !huff[1][ac]) || (!progressive && !quant[c->quant]))
+                    return "JPEG scan uses a table the file does not define";
+                in_scan[i] = c;
+            }
+            r.pos = s + *scan_length;
+            // The coded data runs to the first marker other than a restart marker (0xFF 0x00 is a data byte).
+            std::uint64_t restarts = 0;
+            while (pending == kNoMarker) {
+                if (r.at_end()) return kCut;
+                if (r.get8() != 0xFF) continue;
+                std::uint8_t c = r.get8();
+                while (c == 0xFF) c = r.get8();
+                if (c >= 0xD0 && c <= 0xD7) {
+                    ++restarts;
+                } else if (c != 0) {
+                    pending = c;
+                }
+            }
+            const std::uint64_t units = n == 1 ? blocks(*in_scan[0]) : mcus;
+            if (restart != 0 && (restarts + 1) * restart < units) return "JPEG scan holds fewer restart markers than its intervals";
+            if (!progressive || (spectral_start == 0 && approx_high == 0)) {
+                for (unsigned i = 0; i < n; ++i) in_scan[i]->decoded = true;
+            }
+        } else if (m == 0xDC) {
+            if (!r.holds(r.pos, 4)) return kCut;
+            if (*r.be16(r.pos) != 4 || *r.be16(r.pos + 2) != height) return kMalformed;
+            r.pos += 4;
+        } else if (const Read read = segment(m); read != Read::ok) {
+            return failed(read);
+        }
+        m = next_marker();
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        if (!comps[i].decoded) return "JPEG component that no scan decodes";
+        if (!quant[comps[i].quant]) return "JPEG scan uses a table the file does not define";
+    }
+    return nullptr;
+}
+
 // What is wrong with the header of an image the library would decode as w x h, before it decodes: the
 // checks that make a decode a function of the bytes alone. Null when nothing is.
 const char* header_fault(std::span<const std::uint8_t> b, int w, int h) {
@@ -273,7 +439,8 @@ const char* header_fault(std::span<const std::uint8_t> b, int w, int h) {
         return b.size() >= magic.size() && std::memcmp(b.data(), magic.data(), magic.size()) == 0;
     };
     const auto uw = static_cast<std::uint64_t>(w), uh = static_cast<std::uint64_t>(h);
-    if (starts("\x89PNG") || starts("\xFF\xD8") || starts("GIF8") || starts("\x53\x80\xF6\x34")) return nullptr;
+    if (starts("\x89PNG") || starts("GIF8") || starts("\x53\x80\xF6\x34")) return nullptr;
+    if (starts("\xFF\xD8")) return jpeg_fault(b);
     if (starts("BM")) return bmp_fault(b, uw, uh);
     if (starts("8BPS")) return psd_fault(b, uw, uh);
     if (starts("P5") || starts("P6")) return pnm_fault(b, uw, uh);

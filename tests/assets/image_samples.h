@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <stb/stb_image_write.h>
@@ -82,18 +83,49 @@ inline std::vector<std::uint8_t> pic_bytes(std::uint8_t type, const std::vector<
     return out;
 }
 
-/// An 8 x 8 colour gradient as a baseline JPEG from the image library's writer.
-inline std::vector<std::uint8_t> jpeg_bytes() {
+/// A w x h colour gradient as a baseline JPEG from the image library's writer (quality 90: colour
+/// subsampled in 16 x 16 blocks).
+inline std::vector<std::uint8_t> jpeg_bytes(int w = 8, int h = 8) {
     std::vector<std::uint8_t> jpeg;
-    std::vector<std::uint8_t> gradient(8 * 8 * 3);
+    std::vector<std::uint8_t> gradient(static_cast<std::size_t>(w) * h * 3);
     for (std::size_t i = 0; i < gradient.size(); ++i) gradient[i] = static_cast<std::uint8_t>(i * 5);
     stbi_write_jpg_to_func(
         [](void* ctx, void* data, int size) {
             auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
             v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
         },
-        &jpeg, 8, 8, 3, gradient.data(), 90);
+        &jpeg, w, h, 3, gradient.data(), 90);
     return jpeg;
+}
+
+/// A JPEG's marker segments before its scan data, each as its marker byte and its bytes (the two marker
+/// bytes included), then the scan header with the rest of the file as one last segment.
+inline std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>> jpeg_segments(const std::vector<std::uint8_t>& jpeg) {
+    std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>> out{{0xD8, {0xFF, 0xD8}}};
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size()) {
+        const std::uint8_t marker = jpeg[at + 1];
+        const std::size_t end = marker == 0xDA ? jpeg.size() : at + 2 + (std::size_t{jpeg[at + 2]} << 8 | jpeg[at + 3]);
+        out.push_back({marker, std::vector<std::uint8_t>(jpeg.begin() + static_cast<std::ptrdiff_t>(at),
+                                                         jpeg.begin() + static_cast<std::ptrdiff_t>(end))});
+        at = end;
+    }
+    return out;
+}
+
+/// The segments joined back into a file.
+inline std::vector<std::uint8_t> jpeg_join(const std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>>& segments) {
+    std::vector<std::uint8_t> out;
+    for (const auto& [marker, bytes] : segments) out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
+/// Variants of the writer's 32 x 8 JPEG (two blocks of 16 x 16 side by side): `edit` changes its segments.
+template <typename Edit>
+std::vector<std::uint8_t> jpeg_edited(Edit edit) {
+    auto segments = jpeg_segments(jpeg_bytes(32, 8));
+    edit(segments);
+    return jpeg_join(segments);
 }
 
 /// One sample image and what the decoder makes of it whole.
@@ -131,6 +163,9 @@ inline std::vector<ImageSample> image_samples() {
     const std::vector<std::uint8_t> gif{'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x81, 0, 0, 255, 0, 0, 0, 255, 0,
                                         0, 0, 255, 255, 255, 255, ',', 0, 0, 0, 0, 2, 0, 1, 0, 0, 2, 2, 0x44, 0x0A, 0, ';'};
     const Px red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    // Restart interval segments of 1 and 2 blocks, placed before the scan.
+    const std::pair<std::uint8_t, std::vector<std::uint8_t>> restart_1{0xDD, {0xFF, 0xDD, 0, 4, 0, 1}},
+        restart_2{0xDD, {0xFF, 0xDD, 0, 4, 0, 2}};
     return {
         {"1-bit BMP", bmp_file(62, 2, 2, 1, two_colours, rows_1bit), "", 2, 2, red, 67},
         {"4-bit BMP", bmp_file(62, 3, 1, 4, two_colours, {0x01, 0x00, 0, 0}), "", 3, 1, red, 64},
@@ -163,6 +198,26 @@ inline std::vector<ImageSample> image_samples() {
         {"run-length PSD", psd_bytes(1, {0, 2, 0, 2, 0, 2, 0xFF, 10, 0xFF, 20, 0xFF, 30}), "", 2, 1, Px{10, 20, 30, 255}},
         {"PNG", png_bytes(2, 1, {10, 20, 30, 40, 50, 60, 70, 80}), "", 2, 1, Px{10, 20, 30, 40}},
         {"JPEG", jpeg_bytes(), "", 8, 8},
+        {"JPEG of two blocks", jpeg_bytes(32, 8), "", 32, 8},
+        {"JPEG with a restart interval as long as its scan", jpeg_edited([&](auto& seg) { seg.insert(seg.end() - 1, restart_2); }),
+         "", 32, 8},
+        {"JPEG with a restart interval and no restart marker",
+         jpeg_edited([&](auto& seg) { seg.insert(seg.end() - 1, restart_1); }),
+         "JPEG scan holds fewer restart markers than its intervals"},
+        {"JPEG without a scan", jpeg_edited([](auto& seg) { seg.back().second = {0xFF, 0xD9}; }),
+         "JPEG component that no scan decodes"},
+        {"JPEG whose scan leaves out two of its components", jpeg_edited([](auto& seg) {
+             std::vector<std::uint8_t>& scan = seg.back().second;  // FF DA, length, count, 3 x (id, tables), 3 bytes
+             scan.erase(scan.begin() + 7, scan.begin() + 11);
+             scan[3] = 8;
+             scan[4] = 1;
+         }),
+         "JPEG component that no scan decodes"},
+        {"JPEG without Huffman tables", jpeg_edited([](auto& seg) { std::erase_if(seg, [](const auto& s) { return s.first == 0xC4; }); }),
+         "JPEG scan uses a table the file does not define"},
+        {"JPEG without quantisation tables",
+         jpeg_edited([](auto& seg) { std::erase_if(seg, [](const auto& s) { return s.first == 0xDB; }); }),
+         "JPEG scan uses a table the file does not define"},
         {"GIF", gif, "", 2, 1, red},
         {"PIC", pic_bytes(0, {1, 2, 3, 4, 5, 6}), "", 2, 1, Px{1, 2, 3, 255}},
         {"run-length PIC", pic_bytes(1, {2, 1, 2, 3}), "", 2, 1, Px{1, 2, 3, 255}},
