@@ -462,6 +462,8 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
         if (reason) *reason = failure_text();
         return std::nullopt;
     }
+    // A BMP stored top row first gives a negative height, which the library decodes as its magnitude.
+    if (h < 0 && h != INT_MIN && bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') h = -h;
     if (!dimensions_allowed(w, h)) {
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
@@ -485,7 +487,8 @@ std::optional<EmbeddedImage> decode_image_file_rgba(const std::filesystem::path&
         if (reason) *reason = failure_text();
         return std::nullopt;
     }
-    if (!dimensions_allowed(w, h)) {
+    // A negative height (a BMP stored top row first) is judged with the bytes below.
+    if (h >= 0 && !dimensions_allowed(w, h)) {
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
     }

@@ -328,10 +328,22 @@ TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
 // bytes that are there and zeros past the end), so no field of a header is judged by a value the library
 // never sees.
 TEST(ImageImport, EveryCutOfEverySampleDecodesTheSameTwiceOrIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / "quor_image_cut_test";
+    std::filesystem::create_directories(dir);
     for (const test::ImageSample& sample : test::image_samples()) {
         SCOPED_TRACE(sample.name);
         std::string reason;
         const auto whole = decode_over(0x11, sample.bytes, reason);
+        // The file entry decodes the same.
+        std::ofstream(dir / "image", std::ios::binary)
+            .write(reinterpret_cast<const char*>(sample.bytes.data()), static_cast<std::streamsize>(sample.bytes.size()));
+        std::string file_reason;
+        const auto from_file = decode_image_file_rgba(dir / "image", &file_reason);
+        ASSERT_EQ(from_file.has_value(), whole.has_value()) << file_reason;
+        EXPECT_EQ(file_reason, reason);
+        if (whole) {
+            EXPECT_EQ(from_file->rgba, whole->rgba);
+        }
         if (*sample.refusal != '\0') {
             EXPECT_FALSE(whole);
             EXPECT_EQ(reason, sample.refusal);
@@ -363,6 +375,7 @@ TEST(ImageImport, EveryCutOfEverySampleDecodesTheSameTwiceOrIsRefused) {
             EXPECT_EQ(a->rgba, b->rgba) << "cut to " << length << " bytes";
         }
     }
+    std::filesystem::remove_all(dir);
     // A BMP cut inside the bits-per-pixel field of its info header (one byte of two left) is refused
     // rather than decoded through a palette the library never filled.
     const auto offset_0 = test::bmp_file(0, 2, 1, 8, {0, 0, 255, 0, 0, 255, 0, 0}, {1, 0, 0, 0});

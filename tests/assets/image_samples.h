@@ -171,6 +171,8 @@ inline std::vector<ImageSample> image_samples() {
         {"4-bit BMP", bmp_file(62, 3, 1, 4, two_colours, {0x01, 0x00, 0, 0}), "", 3, 1, red, 64},
         {"8-bit BMP", bmp_file(62, 3, 1, 8, two_colours, {1, 0, 1, 0}), "", 3, 1, green, 65},
         {"24-bit BMP", bmp_file(54, 2, 2, 24, {}, std::vector<std::uint8_t>(16, 9)), "", 2, 2, Px{9, 9, 9, 255}, 68},
+        {"24-bit BMP stored top row first", bmp_file(54, 2, -2, 24, {}, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0}),
+         "", 2, 2, Px{3, 2, 1, 255}, 68},
         {"16-bit BMP with bit fields", bmp_bytes(40, 66, 2, 1, 16, 3, join(masks_565, {0x00, 0xF8, 0x1F, 0x00})), "", 2, 1,
          red, 70},
         {"32-bit BMP with a 124-byte header", bmp_bytes(124, 138, 2, 1, 32, 0, {0x10, 0x20, 0x30, 0x40, 1, 2, 3, 4}), "",
