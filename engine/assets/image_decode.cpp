@@ -12,6 +12,8 @@
 
 #include <stb_image.h>
 
+#include "engine/core/crc32.h"
+
 namespace quor {
 namespace {
 
@@ -432,6 +434,45 @@ const char* jpeg_fault(std::span<const std::uint8_t> b) {
     return nullptr;
 }
 
+// PNG: the library keeps a palette image's palette in 256 entries, fills those the file gives and looks up
+// every pixel's index unchecked, so an index past the palette would show whatever the stack held. The
+// library is given the image with each palette padded to 256 entries of opaque black (what other decoders
+// show for such an index, which the format calls an error). Empty when the bytes need no padding, and when
+// a palette's transparency outruns the palette the file gives (refused by the library, as it must stay).
+std::vector<std::uint8_t> png_with_full_palettes(std::span<const std::uint8_t> b) {
+    constexpr std::uint32_t kPalette = 0x504C5445, kTransparency = 0x74524E53, kEnd = 0x49454E44;
+    constexpr std::uint32_t kFull = 256 * 3;
+    const ByteReader r{b};
+    if (!r.holds(0, 26) || b[25] != 3) return {};  // the header chunk comes first: colour type 3, a palette image
+    std::vector<std::uint8_t> out;
+    std::uint64_t copied = 0;  // b before this is in `out` (when `out` is in use)
+    std::uint32_t entries = 0;
+    for (std::uint64_t at = 8;;) {
+        const std::optional<std::uint32_t> length = r.be32(at), type = r.be32(at + 4);
+        if (!length || !type || !r.holds(at, 12 + std::uint64_t{*length}) || *type == kEnd) break;
+        if (*type == kPalette && *length % 3 == 0 && *length <= kFull) {
+            entries = *length / 3;
+            if (*length < kFull) {
+                out.insert(out.end(), b.begin() + static_cast<std::ptrdiff_t>(copied), b.begin() + static_cast<std::ptrdiff_t>(at));
+                std::vector<std::uint8_t> chunk{0, 0, 3, 0, 'P', 'L', 'T', 'E'};
+                chunk.insert(chunk.end(), b.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                             b.begin() + static_cast<std::ptrdiff_t>(at + 8 + *length));
+                chunk.resize(8 + kFull, 0);
+                const std::uint32_t crc = crc32_ieee(std::span<const std::uint8_t>(chunk).subspan(4));
+                for (int i = 3; i >= 0; --i) chunk.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+                out.insert(out.end(), chunk.begin(), chunk.end());
+                copied = at + 12 + *length;
+            }
+        } else if (*type == kTransparency && entries != 0 && *length > entries) {
+            return {};
+        }
+        at += 12 + std::uint64_t{*length};
+    }
+    if (out.empty()) return {};
+    out.insert(out.end(), b.begin() + static_cast<std::ptrdiff_t>(copied), b.end());
+    return out;
+}
+
 // What is wrong with the header of an image the library would decode as w x h, before it decodes: the
 // checks that make a decode a function of the bytes alone. Null when nothing is.
 const char* header_fault(std::span<const std::uint8_t> b, int w, int h) {
@@ -476,7 +517,14 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
         if (reason) *reason = fault;
         return std::nullopt;
     }
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
+    const std::vector<std::uint8_t> padded =
+        bytes.size() >= 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0 ? png_with_full_palettes(bytes) : std::vector<std::uint8_t>();
+    const std::span<const std::uint8_t> input = padded.empty() ? bytes : std::span<const std::uint8_t>(padded);
+    if (input.size() > static_cast<std::size_t>(INT_MAX)) {
+        if (reason) *reason = "image data larger than 2 GiB";
+        return std::nullopt;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(input.data(), static_cast<int>(input.size()), &w, &h, &channels, 4);
     return take_pixels(pixels, w, h, reason);
 }
 

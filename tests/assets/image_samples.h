@@ -12,6 +12,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "engine/core/crc32.h"
 #include "tests/assets/png_bytes.h"
 
 namespace quor::test {
@@ -80,6 +81,46 @@ inline std::vector<std::uint8_t> pic_bytes(std::uint8_t type, const std::vector<
     out.insert(out.end(), 8, 0);              // ratio, fields, padding
     out.insert(out.end(), {0, 8, type, 0xE0});  // the last packet, 8 bits, red, green and blue
     out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+/// A PNG of w x h at `depth` bits in colour type `colour`, with `chunks` (type and data) after its header
+/// and then `rows` (each scanline with its filter byte first) in one uncompressed zlib stream.
+inline std::vector<std::uint8_t> png_file(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t colour,
+                                          const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& chunks,
+                                          const std::vector<std::uint8_t>& rows) {
+    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto be32 = [](std::uint32_t v) {
+        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                                         static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    };
+    const auto chunk = [&](std::string_view type, std::vector<std::uint8_t> data) {
+        const std::vector<std::uint8_t> length = be32(static_cast<std::uint32_t>(data.size()));
+        out.insert(out.end(), length.begin(), length.end());
+        data.insert(data.begin(), type.begin(), type.end());
+        const std::vector<std::uint8_t> crc = be32(crc32_ieee(data));
+        out.insert(out.end(), data.begin(), data.end());
+        out.insert(out.end(), crc.begin(), crc.end());
+    };
+    std::vector<std::uint8_t> header = be32(w);
+    const std::vector<std::uint8_t> height = be32(h);
+    header.insert(header.end(), height.begin(), height.end());
+    header.insert(header.end(), {depth, colour, 0, 0, 0});
+    chunk("IHDR", header);
+    for (const auto& [type, data] : chunks) chunk(type, data);
+    std::uint32_t a = 1, b = 0;  // Adler-32
+    for (const std::uint8_t v : rows) {
+        a = (a + v) % 65521;
+        b = (b + a) % 65521;
+    }
+    const auto n = static_cast<std::uint16_t>(rows.size());
+    std::vector<std::uint8_t> stream{0x78, 0x01, 0x01, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                                     static_cast<std::uint8_t>(~n), static_cast<std::uint8_t>(~n >> 8)};
+    stream.insert(stream.end(), rows.begin(), rows.end());
+    const std::vector<std::uint8_t> adler = be32(b << 16 | a);
+    stream.insert(stream.end(), adler.begin(), adler.end());
+    chunk("IDAT", stream);
+    chunk("IEND", {});
     return out;
 }
 
@@ -199,6 +240,13 @@ inline std::vector<ImageSample> image_samples() {
         {"raw PSD", psd_bytes(0, {10, 11, 20, 21, 30, 31}), "", 2, 1, Px{10, 20, 30, 255}, 46},
         {"run-length PSD", psd_bytes(1, {0, 2, 0, 2, 0, 2, 0xFF, 10, 0xFF, 20, 0xFF, 30}), "", 2, 1, Px{10, 20, 30, 255}},
         {"PNG", png_bytes(2, 1, {10, 20, 30, 40, 50, 60, 70, 80}), "", 2, 1, Px{10, 20, 30, 40}},
+        {"PNG with a palette", png_file(2, 1, 8, 3, {{"PLTE", {255, 0, 0, 0, 255, 0}}}, {0, 1, 0}), "", 2, 1, green},
+        {"PNG with a palette and transparency", png_file(3, 1, 2, 3, {{"PLTE", {255, 0, 0, 0, 255, 0}}, {"tRNS", {128}}}, {0, 0x10}),
+         "", 3, 1, Px{255, 0, 0, 128}},
+        {"PNG whose pixel names an entry past its palette", png_file(2, 1, 8, 3, {{"PLTE", {255, 0, 0, 0, 255, 0}}}, {0, 200, 1}),
+         "", 2, 1, Px{0, 0, 0, 255}},
+        {"PNG whose transparency outruns its palette",
+         png_file(2, 1, 8, 3, {{"PLTE", {255, 0, 0, 0, 255, 0}}, {"tRNS", {1, 2, 3}}}, {0, 0, 1}), "bad tRNS len"},
         {"JPEG", jpeg_bytes(), "", 8, 8},
         {"JPEG of two blocks", jpeg_bytes(32, 8), "", 32, 8},
         {"JPEG with a restart interval as long as its scan", jpeg_edited([&](auto& seg) { seg.insert(seg.end() - 1, restart_2); }),
