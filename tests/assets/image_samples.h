@@ -263,6 +263,13 @@ inline std::vector<ImageSample> image_samples() {
              scan[4] = 1;
          }),
          "JPEG component that no scan decodes"},
+        {"progressive JPEG whose only scan holds no DC coefficients", jpeg_edited([](auto& seg) {
+             for (auto& [marker, bytes] : seg) {
+                 if (marker == 0xC0) bytes[1] = 0xC2;
+             }
+             seg.back().second[11] = 1;  // the scan's first coefficient
+         }),
+         "JPEG component that no scan decodes"},
         {"JPEG without Huffman tables", jpeg_edited([](auto& seg) { std::erase_if(seg, [](const auto& s) { return s.first == 0xC4; }); }),
          "JPEG scan uses a table the file does not define"},
         {"JPEG without quantisation tables",
