@@ -1,7 +1,8 @@
 // libFuzzer entry for the image decoder: a decode is a function of the bytes alone. Each input is decoded
 // twice with the stack below the caller filled differently before each; both decodes must agree (the same
-// refusal, or the same pixels). Inputs are raw bytes or edits of one of a few small images of each format
-// the decoder reads, picked by the first input byte.
+// refusal, or the same pixels). Inputs are raw bytes or edits of one of the decoder tests' small images of
+// each format the decoder reads, picked by the first input byte; quor_fuzz_seeds writes every cut of every
+// image as a seed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "engine/assets/image_decode.h"
 #include "fuzz/fuzz_edits.h"
+#include "tests/assets/image_samples.h"
 
 namespace {
 
@@ -21,37 +23,12 @@ namespace {
     std::abort();
 }
 
-std::string le(std::uint32_t v, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += static_cast<char>(v >> (8 * i));
-    return out;
-}
-
-// Small images: 1-bit and 8-bit palette BMPs, a 24-bit BMP, raw and run-length TGAs, a colour-mapped TGA,
-// a PPM, a 16-bit PGM, flat and run-length HDRs and a raw PSD.
+// The decoder tests' sample images, one or more of each format the decoder reads.
 std::vector<std::string> bases() {
-    const auto bmp = [](std::uint32_t offset, std::uint32_t w, std::uint32_t h, std::uint16_t bpp, const std::string& rest) {
-        return "BM" + le(0, 4) + le(0, 4) + le(offset, 4) + le(40, 4) + le(w, 4) + le(h, 4) + le(1, 2) + le(bpp, 2) +
-               std::string(24, '\0') + rest;
-    };
-    const std::string two_colours("\0\0\xff\0\0\xff\0\0", 8);
-    const std::string hdr = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n";
-    std::string rle_scanline("\x02\x02\x00\x08", 4);
-    for (int c = 0; c < 4; ++c) rle_scanline += std::string("\x88\x80", 2);
-    return {
-        bmp(62, 2, 2, 1, two_colours + std::string("\x80\0\0\0\x40\0\0\0", 8)),
-        bmp(62, 3, 1, 8, two_colours + std::string("\x01\0\x01\0", 4)),
-        bmp(54, 2, 2, 24, std::string(16, '\x09')),
-        std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x02\0\x02\0\x18\0", 18) + std::string(12, '\x21'),
-        std::string("\0\0\x0a\0\0\0\0\0\0\0\0\0\x02\0\x02\0\x18\0", 18) + std::string("\x83\x10\x20\x30", 4),
-        std::string("\0\x01\x01\0\0\x02\0\x18\0\0\0\0\x02\0\x01\0\x08\0", 18) + std::string("\x01\x02\x03\x04\x05\x06\x01\x00", 8),
-        std::string("P6\n2 1\n255\n\x01\x02\x03\x04\x05\x06", 17),
-        std::string("P5 2 1 65535\n\x01\x02\x03\x04", 17),
-        hdr + "-Y 1 +X 2\n" + std::string("\x80\x40\x20\x81\x80\x40\x20\x81", 8),
-        hdr + "-Y 1 +X 8\n" + rle_scanline,
-        std::string("8BPS\0\x01\0\0\0\0\0\0\0\x03\0\0\0\x01\0\0\0\x02\0\x08\0\x03", 26) + std::string(14, '\0') +
-            std::string("\0\x0a\0\x14\0\x1e", 6),
-    };
+    std::vector<std::string> out;
+    for (const quor::test::ImageSample& sample : quor::test::image_samples())
+        out.emplace_back(sample.bytes.begin(), sample.bytes.end());
+    return out;
 }
 
 [[gnu::noinline]] void fill_stack(std::uint8_t fill) {

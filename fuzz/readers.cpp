@@ -43,6 +43,7 @@
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "runtime/host/quor_runtime_host.h"
 #include "tests/assets/gltf_fixture.h"
+#include "tests/assets/image_samples.h"
 
 namespace quor::fuzz {
 namespace {
@@ -462,7 +463,10 @@ std::vector<std::string> seeds_for(std::string_view name) {
         }
         raw += std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12);
         rle += std::string("\x83\x10\x20\x30", 4);
-        return {raw, rle};
+        std::vector<std::string> seeds{raw, rle};
+        // And the decoder tests' sample images of every format.
+        for (const test::ImageSample& sample : test::image_samples()) seeds.emplace_back(sample.bytes.begin(), sample.bytes.end());
+        return seeds;
     }
     if (name == "wav") {
         std::vector<float> tone(441);

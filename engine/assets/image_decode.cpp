@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <stb_image.h>
+
+#include "engine/core/crc32.h"
 
 namespace quor {
 namespace {
@@ -72,32 +76,52 @@ bool bytes_hold(std::span<const std::uint8_t> head, std::uint64_t size, int w, i
 
 constexpr const char* kTooShort = "image data too short for its dimensions";
 
-// Reads the encoded bytes the way the image library does: past the end every byte reads as 0.
+constexpr const char* kBmpHeaderCut = "BMP header cut short";
+
+// Reads the encoded bytes the way the image library does: past the end every single byte reads as 0.
+// A field of several bytes is present whole or not at all: where the file ends inside it, the library
+// reads the bytes that are there and zeros after them, so no one value stands for what the library
+// sees and the field reads as missing.
 struct ByteReader {
     std::span<const std::uint8_t> b;
     std::uint64_t pos = 0;
     bool at_end() const { return pos >= b.size(); }
     std::uint8_t get8() { return at_end() ? 0 : b[pos++]; }
-    std::uint32_t le16(std::uint64_t at) const { return at + 2 <= b.size() ? b[at] | (b[at + 1] << 8) : 0; }
-    std::uint32_t le32(std::uint64_t at) const {
-        return at + 4 <= b.size() ? std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-                                        std::uint32_t(b[at + 3]) << 24
-                                  : 0;
+    bool holds(std::uint64_t at, std::uint64_t n) const { return at <= b.size() && n <= b.size() - at; }
+    std::optional<std::uint32_t> le16(std::uint64_t at) const {
+        if (!holds(at, 2)) return std::nullopt;
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8;
     }
-    std::uint32_t be16(std::uint64_t at) const { return at + 2 <= b.size() ? (b[at] << 8) | b[at + 1] : 0; }
-    std::uint32_t be32(std::uint64_t at) const { return (be16(at) << 16) | be16(at + 2); }
+    std::optional<std::uint32_t> le32(std::uint64_t at) const {
+        if (!holds(at, 4)) return std::nullopt;
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+               std::uint32_t(b[at + 3]) << 24;
+    }
+    std::optional<std::uint32_t> be16(std::uint64_t at) const {
+        if (!holds(at, 2)) return std::nullopt;
+        return std::uint32_t(b[at]) << 8 | std::uint32_t(b[at + 1]);
+    }
+    std::optional<std::uint32_t> be32(std::uint64_t at) const {
+        if (!holds(at, 4)) return std::nullopt;
+        return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
+               std::uint32_t(b[at + 3]);
+    }
 };
 
-// BMP: the pixel data lies past the headers and inside the file, every row is present, and a palette
-// image's pixels name only palette entries the file holds (the library reads the rest of its palette
-// from memory it never filled).
+// BMP: the headers are whole, the pixel data lies past them and inside the file, every row is present,
+// and a palette image's pixels name only palette entries the file holds (the library reads the rest of
+// its palette from memory it never filled).
 const char* bmp_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     const ByteReader r{b};
-    const std::uint32_t hsz = r.le32(14);
+    const std::optional<std::uint32_t> info_size = r.le32(14);
+    if (!info_size) return kBmpHeaderCut;
+    const std::uint32_t hsz = *info_size;
     if (hsz != 12 && hsz != 40 && hsz != 56 && hsz != 108 && hsz != 124) return nullptr;  // not a BMP the library reads
-    const auto offset = static_cast<std::int64_t>(static_cast<std::int32_t>(r.le32(10)));
-    const std::uint32_t bpp = hsz == 12 ? r.le16(24) : r.le16(28);
-    const std::uint32_t compress = hsz == 12 ? 0 : r.le32(30);
+    // Every field read below lies inside the two headers.
+    if (!r.holds(0, 14 + std::uint64_t{hsz})) return kBmpHeaderCut;
+    const auto offset = static_cast<std::int64_t>(static_cast<std::int32_t>(*r.le32(10)));
+    const std::uint32_t bpp = *r.le16(hsz == 12 ? 24 : 28);
+    const std::uint32_t compress = hsz == 12 ? 0 : *r.le32(30);
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;  // refused by the library
     const bool masks_follow = (hsz == 40 || hsz == 56) && (bpp == 16 || bpp == 32) && compress == 3;
     const std::int64_t headers = 14 + static_cast<std::int64_t>(hsz) + (masks_follow ? 12 : 0);
@@ -125,12 +149,12 @@ const char* bmp_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
 // TGA: an uncompressed image holds all its pixels (the library leaves rows it cannot read unfilled).
 const char* tga_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     const ByteReader r{b};
-    if (b.size() < 18) return kTooShort;
+    if (!r.holds(0, 18)) return kTooShort;
     const bool indexed = b[1] == 1;
     const std::uint8_t type = b[2];
     if (type >= 8) return nullptr;  // run-length: held by the pixels-per-byte bound
     std::uint64_t need = 18 + std::uint64_t{b[0]};
-    if (indexed) need += r.le16(3) + std::uint64_t{r.le16(5)} * ((b[7] + 7u) / 8u);
+    if (indexed) need += std::uint64_t{*r.le16(3)} + std::uint64_t{*r.le16(5)} * ((b[7] + 7u) / 8u);
     need += w * h * ((b[16] + 7u) / 8u);
     return need > b.size() ? kTooShort : nullptr;
 }
@@ -176,9 +200,12 @@ const char* pnm_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
 // walked as the library walks it (which, at the end of the bytes, would read zero-length runs forever).
 const char* hdr_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     ByteReader r{b};
-    const auto line = [&] {
+    // One header line, read as the library reads it; true when the library takes it for the empty line
+    // that ends the header (nothing before the newline, or a NUL byte first: the line is a C string).
+    const auto line_ends_header = [&] {
         std::size_t len = 0;
         char c = static_cast<char>(r.get8());
+        const char first = c;
         while (!r.at_end() && c != '\n') {
             if (++len == 1023) {
                 while (!r.at_end() && r.get8() != '\n') {
@@ -187,12 +214,12 @@ const char* hdr_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
             }
             c = static_cast<char>(r.get8());
         }
-        return len;
+        return len == 0 || first == '\0';
     };
-    line();  // the identifier
-    while (!r.at_end() && line() != 0) {
+    line_ends_header();  // the identifier
+    while (!r.at_end() && !line_ends_header()) {
     }
-    line();  // "-Y height +X width"
+    line_ends_header();  // "-Y height +X width"
     const auto flat_from = [&](std::uint64_t pixels) { return r.pos + pixels * 4 > b.size() ? kTooShort : nullptr; };
     if (w < 8 || w >= 32768) return flat_from(w * h);
     for (std::uint64_t y = 0; y < h; ++y) {
@@ -227,14 +254,223 @@ const char* hdr_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
 // PSD: an uncompressed image holds all its channel planes.
 const char* psd_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     const ByteReader r{b};
-    const std::uint32_t channels = r.be16(12);
-    const std::uint32_t depth = r.be16(22);
+    const std::optional<std::uint32_t> channels = r.be16(12), depth = r.be16(22);
+    if (!channels || !depth) return kTooShort;
     std::uint64_t pos = 26;
-    for (int section = 0; section < 3; ++section) pos += 4 + std::uint64_t{r.be32(pos)};
-    if (pos + 2 > b.size()) return kTooShort;
-    if (r.be16(pos) != 0) return nullptr;  // run-length: held by the pixels-per-byte bound
-    const std::uint64_t need = pos + 2 + std::min<std::uint64_t>(channels, 4) * w * h * (depth == 16 ? 2 : 1);
+    for (int section = 0; section < 3; ++section) {
+        const std::optional<std::uint32_t> length = r.be32(pos);
+        if (!length) return kTooShort;
+        pos += 4 + std::uint64_t{*length};
+    }
+    const std::optional<std::uint32_t> compression = r.be16(pos);
+    if (!compression) return kTooShort;
+    if (*compression != 0) return nullptr;  // run-length: held by the pixels-per-byte bound
+    const std::uint64_t need = pos + 2 + std::min<std::uint64_t>(*channels, 4) * w * h * (*depth == 16 ? 2 : 1);
     return need > b.size() ? kTooShort : nullptr;
+}
+
+// JPEG: the library allocates each component's plane (and a progressive image's coefficients) and its
+// quantisation and Huffman tables without filling them, so a decode is a function of the bytes alone only
+// when every component the frame declares is decoded, every block of it, with tables the file defines.
+// The marker segments are walked as the library walks them, up to the end-of-image marker: every component
+// is in a scan (a first DC scan when progressive), every table a scan uses is defined before it, and a scan
+// with a restart interval holds a restart marker for each interval boundary (the library ends a scan at a
+// boundary without one, leaving the blocks after it unwritten).
+const char* jpeg_fault(std::span<const std::uint8_t> b) {
+    constexpr int kNoMarker = 0xFF;
+    constexpr const char* kCut = "JPEG ends before its end-of-image marker";
+    constexpr const char* kMalformed = "JPEG marker segment the decoder cannot read";
+    ByteReader r{b};
+    r.pos = 2;
+    int pending = kNoMarker;  // the marker that ended the last scan's data
+    const auto next_marker = [&] {
+        if (pending != kNoMarker) return std::exchange(pending, kNoMarker);
+        std::uint8_t x = r.get8();
+        if (x != 0xFF) return kNoMarker;
+        while (x == 0xFF) x = r.get8();
+        return int{x};
+    };
+    bool quant[4] = {}, huff[2][4] = {};
+    std::uint32_t restart = 0;
+    enum class Read { ok, refused, cut };
+    // A table, restart interval, application or comment segment; the library refuses any other here.
+    const auto segment = [&](int m) {
+        const bool skipped = (m >= 0xE0 && m <= 0xEF) || m == 0xFE;
+        if (!skipped && m != 0xDD && m != 0xDB && m != 0xC4) return Read::refused;
+        const std::optional<std::uint32_t> length = r.be16(r.pos);
+        if (!length) return Read::cut;
+        const std::uint64_t start = r.pos + 2;
+        if (m == 0xDD) {
+            const std::optional<std::uint32_t> interval = r.be16(start);
+            if (*length != 4) return Read::refused;
+            if (!interval) return Read::cut;
+            restart = *interval;
+            r.pos = start + 2;
+            return Read::ok;
+        }
+        if (skipped) {
+            if (*length < 2) return Read::refused;
+            if (!r.holds(r.pos, *length)) return Read::cut;
+            r.pos += *length;
+            return Read::ok;
+        }
+        std::int64_t left = std::int64_t{*length} - 2;
+        std::uint64_t at = start;
+        while (left > 0) {
+            if (!r.holds(at, 1)) return Read::cut;
+            const unsigned kind = b[at] >> 4, table = b[at] & 15u;
+            std::uint64_t size = 0;
+            if (m == 0xDB) {
+                if (kind > 1 || table > 3) return Read::refused;
+                quant[table] = true;
+                size = kind == 1 ? 129 : 65;
+            } else {
+                if (kind > 1 || table > 3) return Read::refused;
+                if (!r.holds(at, 17)) return Read::cut;
+                huff[kind][table] = true;
+                size = 17;
+                for (int i = 1; i <= 16; ++i) size += b[at + i];
+            }
+            at += size;
+            left -= static_cast<std::int64_t>(size);
+        }
+        if (left != 0) return Read::refused;
+        if (at > b.size()) return Read::cut;
+        r.pos = at;
+        return Read::ok;
+    };
+    const auto failed = [&](Read read) { return read == Read::cut ? kCut : kMalformed; };
+
+    // Before the frame, stray bytes between segments are skipped.
+    int m = next_marker();
+    while (m != 0xC0 && m != 0xC1 && m != 0xC2) {
+        if (const Read read = segment(m); read != Read::ok) return failed(read);
+        m = next_marker();
+        while (m == kNoMarker) {
+            if (r.at_end()) return kCut;
+            m = next_marker();
+        }
+    }
+    const bool progressive = m == 0xC2;
+    const std::optional<std::uint32_t> frame_length = r.be16(r.pos);
+    if (!frame_length || !r.holds(r.pos, std::max<std::uint32_t>(*frame_length, 8))) return kCut;
+    const std::uint64_t f = r.pos;
+    const unsigned count = b[f + 7];
+    if ((count != 1 && count != 3 && count != 4) || *frame_length != 8 + 3 * count) return kMalformed;
+    const std::uint64_t width = *r.be16(f + 5), height = *r.be16(f + 3);
+    struct Component {
+        unsigned id, h, v, quant;
+        bool decoded = false;
+    };
+    Component comps[4];
+    unsigned h_max = 1, v_max = 1;
+    for (unsigned i = 0; i < count; ++i) {
+        const std::uint64_t at = f + 8 + 3 * i;
+        comps[i] = {b[at], static_cast<unsigned>(b[at + 1] >> 4), static_cast<unsigned>(b[at + 1] & 15), b[at + 2]};
+        if (comps[i].h < 1 || comps[i].h > 4 || comps[i].v < 1 || comps[i].v > 4 || comps[i].quant > 3) return kMalformed;
+        h_max = std::max(h_max, comps[i].h);
+        v_max = std::max(v_max, comps[i].v);
+    }
+    r.pos = f + *frame_length;
+    const std::uint64_t mcus = (width + 8 * h_max - 1) / (8 * h_max) * ((height + 8 * v_max - 1) / (8 * v_max));
+    const auto blocks = [&](const Component& c) {
+        const std::uint64_t x = (width * c.h + h_max - 1) / h_max, y = (height * c.v + v_max - 1) / v_max;
+        return (x + 7) / 8 * ((y + 7) / 8);
+    };
+
+    m = next_marker();
+    while (m != 0xD9) {
+        if (m == 0xDA) {
+            const std::optional<std::uint32_t> scan_length = r.be16(r.pos);
+            if (!scan_length || !r.holds(r.pos, std::max<std::uint32_t>(*scan_length, 3))) return kCut;
+            const std::uint64_t s = r.pos;
+            const unsigned n = b[s + 2];
+            if (n < 1 || n > count || *scan_length != 6 + 2 * n) return kMalformed;
+            const unsigned spectral_start = b[s + 3 + 2 * n], approx_high = b[s + 5 + 2 * n] >> 4;
+            if (!progressive && (spectral_start != 0 || b[s + 5 + 2 * n] != 0)) return kMalformed;
+            Component* in_scan[4] = {};
+            for (unsigned i = 0; i < n; ++i) {
+                const unsigned id = b[s + 3 + 2 * i], dc = b[s + 4 + 2 * i] >> 4, ac = b[s + 4 + 2 * i] & 15u;
+                Component* c = std::find_if(comps, comps + count, [&](const Component& k) { return k.id == id; });
+                if (c == comps + count || dc > 3 || ac > 3) return kMalformed;
+                const bool dc_used = !progressive || (spectral_start == 0 && approx_high == 0);
+                const bool ac_used = !progressive || spectral_start != 0;
+                if ((dc_used && !huff[0][dc]) || (ac_used && !huff[1][ac]) || (!progressive && !quant[c->quant]))
+                    return "JPEG scan uses a table the file does not define";
+                in_scan[i] = c;
+            }
+            r.pos = s + *scan_length;
+            // The coded data runs to the first marker other than a restart marker (0xFF 0x00 is a data byte).
+            std::uint64_t restarts = 0;
+            while (pending == kNoMarker) {
+                if (r.at_end()) return kCut;
+                if (r.get8() != 0xFF) continue;
+                std::uint8_t c = r.get8();
+                while (c == 0xFF) c = r.get8();
+                if (c >= 0xD0 && c <= 0xD7) {
+                    ++restarts;
+                } else if (c != 0) {
+                    pending = c;
+                }
+            }
+            const std::uint64_t units = n == 1 ? blocks(*in_scan[0]) : mcus;
+            if (restart != 0 && (restarts + 1) * restart < units) return "JPEG scan holds fewer restart markers than its intervals";
+            if (!progressive || (spectral_start == 0 && approx_high == 0)) {
+                for (unsigned i = 0; i < n; ++i) in_scan[i]->decoded = true;
+            }
+        } else if (m == 0xDC) {
+            if (!r.holds(r.pos, 4)) return kCut;
+            if (*r.be16(r.pos) != 4 || *r.be16(r.pos + 2) != height) return kMalformed;
+            r.pos += 4;
+        } else if (const Read read = segment(m); read != Read::ok) {
+            return failed(read);
+        }
+        m = next_marker();
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        if (!comps[i].decoded) return "JPEG component that no scan decodes";
+        if (!quant[comps[i].quant]) return "JPEG scan uses a table the file does not define";
+    }
+    return nullptr;
+}
+
+// PNG: the library keeps a palette image's palette in 256 entries, fills those the file gives and looks up
+// every pixel's index unchecked, so an index past the palette would show whatever the stack held. The
+// library is given the image with each palette padded to 256 entries of opaque black (what other decoders
+// show for such an index, which the format calls an error). Empty when the bytes need no padding, and when
+// a palette's transparency outruns the palette the file gives (refused by the library, as it must stay).
+std::vector<std::uint8_t> png_with_full_palettes(std::span<const std::uint8_t> b) {
+    constexpr std::uint32_t kPalette = 0x504C5445, kTransparency = 0x74524E53, kEnd = 0x49454E44;
+    constexpr std::uint32_t kFull = 256 * 3;
+    const ByteReader r{b};
+    if (!r.holds(0, 26) || b[25] != 3) return {};  // the header chunk comes first: colour type 3, a palette image
+    std::vector<std::uint8_t> out;
+    std::uint64_t copied = 0;  // b before this is in `out` (when `out` is in use)
+    std::uint32_t entries = 0;
+    for (std::uint64_t at = 8;;) {
+        const std::optional<std::uint32_t> length = r.be32(at), type = r.be32(at + 4);
+        if (!length || !type || !r.holds(at, 12 + std::uint64_t{*length}) || *type == kEnd) break;
+        if (*type == kPalette && *length % 3 == 0 && *length <= kFull) {
+            entries = *length / 3;
+            if (*length < kFull) {
+                out.insert(out.end(), b.begin() + static_cast<std::ptrdiff_t>(copied), b.begin() + static_cast<std::ptrdiff_t>(at));
+                std::vector<std::uint8_t> chunk{0, 0, 3, 0, 'P', 'L', 'T', 'E'};
+                chunk.insert(chunk.end(), b.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                             b.begin() + static_cast<std::ptrdiff_t>(at + 8 + *length));
+                chunk.resize(8 + kFull, 0);
+                const std::uint32_t crc = crc32_ieee(std::span<const std::uint8_t>(chunk).subspan(4));
+                for (int i = 3; i >= 0; --i) chunk.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+                out.insert(out.end(), chunk.begin(), chunk.end());
+                copied = at + 12 + *length;
+            }
+        } else if (*type == kTransparency && entries != 0 && *length > entries) {
+            return {};
+        }
+        at += 12 + std::uint64_t{*length};
+    }
+    if (out.empty()) return {};
+    out.insert(out.end(), b.begin() + static_cast<std::ptrdiff_t>(copied), b.end());
+    return out;
 }
 
 // What is wrong with the header of an image the library would decode as w x h, before it decodes: the
@@ -244,7 +480,8 @@ const char* header_fault(std::span<const std::uint8_t> b, int w, int h) {
         return b.size() >= magic.size() && std::memcmp(b.data(), magic.data(), magic.size()) == 0;
     };
     const auto uw = static_cast<std::uint64_t>(w), uh = static_cast<std::uint64_t>(h);
-    if (starts("\x89PNG") || starts("\xFF\xD8") || starts("GIF8") || starts("\x53\x80\xF6\x34")) return nullptr;
+    if (starts("\x89PNG") || starts("GIF8") || starts("\x53\x80\xF6\x34")) return nullptr;
+    if (starts("\xFF\xD8")) return jpeg_fault(b);
     if (starts("BM")) return bmp_fault(b, uw, uh);
     if (starts("8BPS")) return psd_fault(b, uw, uh);
     if (starts("P5") || starts("P6")) return pnm_fault(b, uw, uh);
@@ -266,6 +503,8 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
         if (reason) *reason = failure_text();
         return std::nullopt;
     }
+    // A BMP stored top row first gives a negative height, which the library decodes as its magnitude.
+    if (h < 0 && h != INT_MIN && bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') h = -h;
     if (!dimensions_allowed(w, h)) {
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
@@ -278,7 +517,14 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
         if (reason) *reason = fault;
         return std::nullopt;
     }
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
+    const std::vector<std::uint8_t> padded =
+        bytes.size() >= 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0 ? png_with_full_palettes(bytes) : std::vector<std::uint8_t>();
+    const std::span<const std::uint8_t> input = padded.empty() ? bytes : std::span<const std::uint8_t>(padded);
+    if (input.size() > static_cast<std::size_t>(INT_MAX)) {
+        if (reason) *reason = "image data larger than 2 GiB";
+        return std::nullopt;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(input.data(), static_cast<int>(input.size()), &w, &h, &channels, 4);
     return take_pixels(pixels, w, h, reason);
 }
 
@@ -289,7 +535,8 @@ std::optional<EmbeddedImage> decode_image_file_rgba(const std::filesystem::path&
         if (reason) *reason = failure_text();
         return std::nullopt;
     }
-    if (!dimensions_allowed(w, h)) {
+    // A negative height (a BMP stored top row first) is judged with the bytes below.
+    if (h >= 0 && !dimensions_allowed(w, h)) {
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,12 +10,17 @@
 #include <malloc.h>
 
 #include "engine/assets/image_decode.h"
+#include "tests/assets/image_samples.h"
 #include "tests/assets/png_bytes.h"
 
 namespace quor {
 namespace {
 
+using test::bmp_file;
+using test::jpeg_bytes;
 using test::png_bytes;
+using test::psd_bytes;
+using test::text_bytes;
 
 std::vector<std::uint8_t> pixel(const PbrTextureSet& set, const std::vector<std::uint8_t>& map, std::uint32_t x,
                                 std::uint32_t y) {
@@ -228,62 +234,16 @@ TEST(ImageImport, HeadersClaimingMorePixelsThanTheirBytesHoldAreRefusedBeforeDec
     return image;
 }
 
-std::vector<std::uint8_t> le_bytes(std::uint32_t v, int n) {
-    std::vector<std::uint8_t> out;
-    for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    return out;
-}
-
-// A BMP with a 40-byte info header: data offset, size, bits per pixel, palette entries (4 bytes each)
-// and the pixel bytes.
-std::vector<std::uint8_t> bmp_file(std::uint32_t offset, std::int32_t w, std::int32_t h, std::uint16_t bpp,
-                                   std::vector<std::uint8_t> palette, std::vector<std::uint8_t> pixels) {
-    std::vector<std::uint8_t> out{'B', 'M'};
-    const auto add = [&](std::vector<std::uint8_t> v) { out.insert(out.end(), v.begin(), v.end()); };
-    add(le_bytes(0, 4));
-    add(le_bytes(0, 4));
-    add(le_bytes(offset, 4));
-    add(le_bytes(40, 4));
-    add(le_bytes(static_cast<std::uint32_t>(w), 4));
-    add(le_bytes(static_cast<std::uint32_t>(h), 4));
-    add(le_bytes(1, 2));
-    add(le_bytes(bpp, 2));
-    add(std::vector<std::uint8_t>(24, 0));
-    add(palette);
-    add(pixels);
-    return out;
-}
-
-std::vector<std::uint8_t> text_bytes(std::string_view text, std::vector<std::uint8_t> tail = {}) {
-    std::vector<std::uint8_t> out(text.begin(), text.end());
-    out.insert(out.end(), tail.begin(), tail.end());
-    return out;
-}
-
 // Each format's header is checked before the library decodes (offsets, palette size, the pixels its
 // dimensions need against the bytes present), so a decode is a function of the file's bytes alone: the
 // same file decodes to the same pixels, or is refused with a reason, whatever memory the decoder is given.
 TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
     const std::vector<std::uint8_t> two_colours{0, 0, 255, 0, 0, 255, 0, 0};  // red, green (B, G, R, 0)
     const std::vector<std::uint8_t> rows_1bit{0x80, 0, 0, 0, 0x40, 0, 0, 0};     // 2 x 2: pixel 0 then pixel 1 set
-    const std::vector<std::uint8_t> psd_head{'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0,
-                                             0, 2, 0, 8, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const auto psd = [&](std::vector<std::uint8_t> planes) {
-        std::vector<std::uint8_t> out = psd_head;
-        out.insert(out.end(), planes.begin(), planes.end());
-        return out;
-    };
+    const auto psd = [](const std::vector<std::uint8_t>& planes) { return psd_bytes(0, planes); };
     const std::string hdr_head = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n";
     // An 8 x 8 JPEG from the library's writer, whole and cut after its headers and first bytes of data.
-    std::vector<std::uint8_t> jpeg;
-    std::vector<std::uint8_t> gradient(8 * 8 * 3);
-    for (std::size_t i = 0; i < gradient.size(); ++i) gradient[i] = static_cast<std::uint8_t>(i * 5);
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &jpeg, 8, 8, 3, gradient.data(), 90);
+    const std::vector<std::uint8_t> jpeg = jpeg_bytes();
     const std::vector<std::uint8_t> jpeg_cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() - 20));
     struct Row {
         const char* what;
@@ -359,6 +319,69 @@ TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
     const auto two = decode_over(0x11, bmp_file(62, 2, 2, 1, two_colours, rows_1bit), reason);
     ASSERT_TRUE(two) << reason;
     EXPECT_EQ(two->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 255, 0, 0, 255}));
+}
+
+
+// Every sample of every format, whole and cut at every length: a cut decodes the same pixels over two
+// different fills of the memory the decoder meets, or is refused both times with the same reason. A cut
+// inside a header is seen by the header checks exactly as the library reads it (the library reads the
+// bytes that are there and zeros past the end), so no field of a header is judged by a value the library
+// never sees.
+TEST(ImageImport, EveryCutOfEverySampleDecodesTheSameTwiceOrIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / "quor_image_cut_test";
+    std::filesystem::create_directories(dir);
+    for (const test::ImageSample& sample : test::image_samples()) {
+        SCOPED_TRACE(sample.name);
+        std::string reason;
+        const auto whole = decode_over(0x11, sample.bytes, reason);
+        // The file entry decodes the same.
+        std::ofstream(dir / "image", std::ios::binary)
+            .write(reinterpret_cast<const char*>(sample.bytes.data()), static_cast<std::streamsize>(sample.bytes.size()));
+        std::string file_reason;
+        const auto from_file = decode_image_file_rgba(dir / "image", &file_reason);
+        ASSERT_EQ(from_file.has_value(), whole.has_value()) << file_reason;
+        EXPECT_EQ(file_reason, reason);
+        if (whole) {
+            EXPECT_EQ(from_file->rgba, whole->rgba);
+        }
+        if (*sample.refusal != '\0') {
+            EXPECT_FALSE(whole);
+            EXPECT_EQ(reason, sample.refusal);
+        } else {
+            ASSERT_TRUE(whole) << reason;
+            EXPECT_LE(sample.needs, sample.bytes.size());
+            EXPECT_EQ(whole->width, sample.width);
+            EXPECT_EQ(whole->height, sample.height);
+            if (sample.top_left) {
+                EXPECT_EQ((std::array<std::uint8_t, 4>{whole->rgba[0], whole->rgba[1], whole->rgba[2], whole->rgba[3]}),
+                          *sample.top_left);
+            }
+        }
+        for (std::size_t length = 0; length <= sample.bytes.size(); ++length) {
+            const std::vector<std::uint8_t> cut(sample.bytes.begin(), sample.bytes.begin() + static_cast<std::ptrdiff_t>(length));
+            std::string reason_a, reason_b;
+            const auto a = decode_over(0x11, cut, reason_a);
+            const auto b = decode_over(0xEE, cut, reason_b);
+            ASSERT_EQ(a.has_value(), b.has_value()) << "cut to " << length << " bytes";
+            if (!a) {
+                EXPECT_FALSE(reason_a.empty()) << "cut to " << length << " bytes";
+                EXPECT_EQ(reason_a, reason_b) << "cut to " << length << " bytes";
+                continue;
+            }
+            EXPECT_GE(length, sample.needs) << "cut to " << length << " bytes decodes as " << a->width << " x " << a->height;
+            EXPECT_EQ(a->rgba.size(), std::size_t{a->width} * a->height * 4u) << "cut to " << length << " bytes";
+            EXPECT_EQ(a->width, b->width) << "cut to " << length << " bytes";
+            EXPECT_EQ(a->height, b->height) << "cut to " << length << " bytes";
+            EXPECT_EQ(a->rgba, b->rgba) << "cut to " << length << " bytes";
+        }
+    }
+    std::filesystem::remove_all(dir);
+    // A BMP cut inside the bits-per-pixel field of its info header (one byte of two left) is refused
+    // rather than decoded through a palette the library never filled.
+    const auto offset_0 = test::bmp_file(0, 2, 1, 8, {0, 0, 255, 0, 0, 255, 0, 0}, {1, 0, 0, 0});
+    std::string reason;
+    EXPECT_FALSE(decode_over(0x11, std::vector<std::uint8_t>(offset_0.begin(), offset_0.begin() + 29), reason));
+    EXPECT_EQ(reason, "BMP header cut short");
 }
 
 }  // namespace
