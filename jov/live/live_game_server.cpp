@@ -117,8 +117,8 @@ struct JovLiveGameServer::Impl {
     void worker_loop();
     void handle_client(const Client& client);
     std::size_t open_count() const;
-    const std::pair<const int, Connection>* room_victim() const;
-    bool has_room() const;
+    const std::pair<const int, Connection>* room_victim(Clock::time_point* next) const;
+    bool has_room(Clock::time_point* next) const;
     bool make_room();
     void waiting_on_client(const Client& client);
     long receive(const Client& client, char* buf, std::size_t max, Clock::time_point deadline);
@@ -133,14 +133,16 @@ struct JovLiveGameServer::Impl {
     void stop_all();
 };
 
-// At the cap the accept loop takes a new connection only when a served one is waiting on its client; until
-// then new connections wait in the listen queue, so a burst of real clients is served in turn, never closed.
+// At the cap the accept loop takes a new connection only when a served one has been waiting on its client
+// for the quiet time; until then new connections wait in the listen queue, so a burst of real clients is
+// served in turn, never closed.
 void JovLiveGameServer::Impl::accept_loop() {
     while (running.load()) {
         {
             std::unique_lock lock(pool_mutex);
-            if (!has_room()) {
-                room_cv.wait_for(lock, std::chrono::milliseconds(150));
+            Clock::time_point wake = Clock::now() + std::chrono::milliseconds(150);
+            if (!has_room(&wake)) {
+                room_cv.wait_until(lock, wake);
                 continue;
             }
         }
@@ -190,29 +192,42 @@ std::size_t JovLiveGameServer::Impl::open_count() const {
 }
 
 // The connection that makes room for a new one: of those whose worker waits on the client (an idle or
-// trickling head, a stalled body, an answer nobody reads), the one that moved a byte least lately. A client
-// that keeps its bytes moving, as every real request does, is never the one while such a client exists; a
-// connection not yet handed to a worker never is. None when no served connection waits on its client.
-// Called under pool_mutex.
-const std::pair<const int, JovLiveGameServer::Impl::Connection>* JovLiveGameServer::Impl::room_victim() const {
+// trickling head, a stalled body, an answer nobody reads) and that have moved no byte for the quiet time,
+// the one that moved a byte least lately. A client that keeps its bytes moving, as every real request does,
+// is never the one while such a client exists; a connection not yet handed to a worker never is. None when
+// no served connection qualifies; `next` then tells when the first waiting one will (unchanged if none
+// waits). Called under pool_mutex.
+const std::pair<const int, JovLiveGameServer::Impl::Connection>* JovLiveGameServer::Impl::room_victim(
+    Clock::time_point* next) const {
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep quiet = std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(limits.quiet_ms)).count();
     const std::pair<const int, Connection>* victim = nullptr;
+    Clock::rep soonest = 0;
+    bool any = false;
     for (const auto& entry : active) {
         const Connection& c = entry.second;
         if (c.evicted || !c.blocked.load()) continue;
-        if (!victim || c.progress.load() < victim->second.progress.load()) victim = &entry;
+        const Clock::rep progress = c.progress.load();
+        if (now - progress < quiet) {
+            if (!any || progress + quiet < soonest) soonest = progress + quiet;
+            any = true;
+            continue;
+        }
+        if (!victim || progress < victim->second.progress.load()) victim = &entry;
     }
+    if (!victim && any && next) *next = Clock::time_point(Clock::duration(soonest));
     return victim;
 }
 
-bool JovLiveGameServer::Impl::has_room() const {
-    return open_count() < limits.max_connections || room_victim() != nullptr;
+bool JovLiveGameServer::Impl::has_room(Clock::time_point* next) const {
+    return open_count() < limits.max_connections || room_victim(next) != nullptr;
 }
 
 // Makes a place for one more connection; false when every place is held by a client that is not waiting
 // on itself. Called under pool_mutex.
 bool JovLiveGameServer::Impl::make_room() {
     if (open_count() < limits.max_connections) return true;
-    const auto* victim = room_victim();
+    const auto* victim = room_victim(nullptr);
     if (!victim) return false;
     ::shutdown(victim->first, SHUT_RDWR);  // its worker sees the end at once and closes it
     active.at(victim->first).evicted = true;

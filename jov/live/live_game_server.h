@@ -24,9 +24,12 @@ inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 struct JovLiveServerLimits {
     /// Accepted and unfinished connections. At the cap a new one takes the place of the served connection
     /// that moved a byte least lately among those waiting on their client (an idle or trickling head, a
-    /// stalled body, an answer nobody reads); while none waits on its client, new connections wait in the
-    /// listen queue for a place.
+    /// stalled body, an answer nobody reads) for at least `quiet_ms`; while none does, new connections wait
+    /// in the listen queue for a place.
     std::size_t max_connections = 64;
+    /// How long a connection must have moved no byte before it may make room: a client whose request or
+    /// reading is merely a moment behind keeps its place.
+    int quiet_ms = 20;
     int head_deadline_ms = 10000;  ///< whole request head
     /// A request body: this long, plus a second per `min_bytes_per_second` of its length.
     int body_deadline_ms = 5000;

@@ -258,6 +258,33 @@ TEST_F(LiveServerCap, AWorkspaceAnswered200CanBeReadBack) {
     server.stop();
 }
 
+// A client only a moment behind with its request keeps its place at the cap, and the new connection waits
+// for that place instead of being closed: both are answered, in turn.
+TEST_F(LiveServerCap, AClientAMomentBehindKeepsItsPlace) {
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.max_connections = 1;
+    limits.quiet_ms = 600000;  // no client here is ever quiet long enough to make room
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    const int behind = connect_to(port);
+    ASSERT_GE(behind, 0);
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 1; }));
+    const int next = connect_to(port);  // the listen queue takes it
+    ASSERT_GE(next, 0);
+    ASSERT_TRUE(send_text(next, get_request(port, "/ten.txt")));
+    pollfd nothing_yet{next, POLLIN, 0};
+    EXPECT_EQ(::poll(&nothing_yet, 1, 200), 0);  // the one place is still the first client's
+    EXPECT_EQ(server.connection_stats().open, 1u);
+    ASSERT_TRUE(send_text(behind, get_request(port, "/index.html")));
+    EXPECT_EQ(body_of(read_until_closed(behind, Clock::now() + std::chrono::seconds(20))), "<!doctype html>");
+    EXPECT_EQ(body_of(read_until_closed(next, Clock::now() + std::chrono::seconds(20))), "0123456789");
+    ::close(behind);
+    ::close(next);
+    server.stop();
+}
+
 // Every pattern of other clients, one more of them at each step up to past the cap (a flood): after each
 // step the studio's and the page's own requests are all answered. The clients' own deadlines are far off,
 // so only the way the server makes room can let a real request in.

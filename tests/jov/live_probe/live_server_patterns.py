@@ -97,7 +97,8 @@ def one(i):
     results.append(real_request(path, expect))
 
 
-threading.Thread(target=flood_loop, daemon=True).start()
+flooder = threading.Thread(target=flood_loop, daemon=True)
+flooder.start()
 time.sleep(1.0)  # the flood first fills every place
 threads = []
 start = time.monotonic()
@@ -111,6 +112,7 @@ while time.monotonic() - start < SECONDS:
 for t in threads:
     t.join()
 stop.set()
+flooder.join()
 print("%s rate=%s flood=%d real answered %d/%d" % (PATTERN, RATE, opened, sum(results), len(results)))
 for _, s in flood:
     s.close()
