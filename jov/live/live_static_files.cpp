@@ -114,12 +114,12 @@ LiveByteRange parse_live_byte_range(std::string_view text, std::uint64_t size) {
     using Kind = LiveByteRange::Kind;
     const LiveByteRange whole{};
     if (text.empty() || size == 0 || !asset_starts_with(text, "bytes=")) return whole;
-    const std::string_view spec = text.substr(6);
-    if (spec.find(',') != std::string_view::npos) return whole;  // several ranges: the whole file answers them
-    const auto dash = spec.find('-');
+    const std::string_view ranges = text.substr(6);
+    if (ranges.find(',') != std::string_view::npos) return whole;  // several ranges: the whole file answers them
+    const auto dash = ranges.find('-');
     if (dash == std::string_view::npos) return whole;
-    const std::string first = trim_copy(spec.substr(0, dash));
-    const std::string last = trim_copy(spec.substr(dash + 1));
+    const std::string first = trim_copy(ranges.substr(0, dash));
+    const std::string last = trim_copy(ranges.substr(dash + 1));
     const auto digits = [](const std::string& t) {
         return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
     };
