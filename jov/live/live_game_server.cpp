@@ -22,6 +22,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
 #include "jov/live/live_request_head.h"
+#include "jov/live/live_request_reader.h"
 #include "jov/live/live_static_files.h"
 
 namespace quor::jov {
@@ -31,8 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kHeadLimit = 65536;
-constexpr std::size_t kRecvChunk = 8192;
 constexpr std::size_t kFileChunk = 131072;
 constexpr std::size_t kTelemetryBodyLimit = 65536;
 constexpr std::size_t kCommandBodyLimit = 16384;
@@ -42,23 +41,17 @@ constexpr const char* kWorkspaceFormat = "DUDUDER_IZIVOVEZO_V1";
 constexpr std::string_view kTelemetryPath = "/quor-studio/telemetry.json";
 constexpr std::string_view kCommandsPath = "/quor-studio/commands.json";
 constexpr std::string_view kWorkspacePath = "/quor-studio/workspace.json";
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// The methods each resource answers, as a 405 lists them.
+constexpr std::string_view kTelemetryAllow = "Allow: GET, HEAD, POST, PUT\r\n";
+constexpr std::string_view kCommandsAllow = "Allow: GET, HEAD, POST, DELETE\r\n";
+constexpr std::string_view kWorkspaceAllow = "Allow: GET, HEAD, PUT\r\n";
+constexpr std::string_view kStaticAllow = "Allow: GET, HEAD\r\n";
 
 int remaining_ms(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
-}
-
-// One receive of at most `max` bytes before the deadline; <= 0 on close, error or time-out.
-ssize_t recv_before(int fd, char* buf, std::size_t max, Clock::time_point deadline) {
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, remaining_ms(deadline));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return -1;
-        const ssize_t n = ::recv(fd, buf, max, 0);
-        if (n < 0 && errno == EINTR) continue;
-        return n;
-    }
 }
 
 // Makes the coming close reset the connection: what the client has not read yet is dropped at once instead
@@ -66,27 +59,6 @@ ssize_t recv_before(int fd, char* buf, std::size_t max, Clock::time_point deadli
 void reset_on_close(int fd) {
     const linger hard{1, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-}
-
-// Sends every byte before the deadline (EINTR repeated; a full socket waited for); false on any failure, the
-// deadline (the connection is then reset on close) or a send of nothing.
-bool send_all(int fd, const char* data, std::size_t size, Clock::time_point deadline) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            data += n;
-            size -= static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
-        pollfd p{fd, POLLOUT, 0};
-        const int ready = ::poll(&p, 1, remaining_ms(deadline));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready == 0) reset_on_close(fd);
-        if (ready <= 0) return false;
-    }
-    return true;
 }
 
 // The time `bytes` take at `rate` bytes a second.
@@ -102,21 +74,6 @@ bool http_starts_with(std::string_view text, std::string_view prefix) { return t
 struct Request : LiveRequestHead {
     std::string rest;
 };
-
-// Reads a body of exactly `length` bytes before the deadline; false when the client sent fewer (closing or
-// too slow) or had already sent more.
-bool read_body(int fd, Request& req, std::uint64_t length, Clock::time_point deadline, std::string& body) {
-    if (req.rest.size() > length) return false;
-    body = std::move(req.rest);
-    char buf[kRecvChunk];
-    while (body.size() < length) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kRecvChunk, length - body.size()));
-        const ssize_t n = recv_before(fd, buf, want, deadline);
-        if (n <= 0) break;
-        body.append(buf, static_cast<std::size_t>(n));
-    }
-    return body.size() == length;
-}
 
 std::string json_error(std::string_view code) { return R"({"ok":false,"error":")" + std::string(code) + R"("})"; }
 
@@ -135,38 +92,60 @@ struct JovLiveGameServer::Impl {
     // The bounded worker pool: accepted sockets wait in `queue` (with the time they were accepted), workers
     // grow on demand up to the cap.
     std::mutex pool_mutex;
-    std::condition_variable pool_cv;
+    std::condition_variable pool_cv;  // workers wait for a socket
+    std::condition_variable room_cv;  // the accept loop waits for a place at the cap
     std::deque<std::pair<int, Clock::time_point>> queue;
-    // The connections workers serve, by descriptor: when they were accepted, whether they are being answered
-    // (and since when) or the client has yet to send its whole request; an evicted one is shut down and about
-    // to close.
+    // A connection a worker serves. Its worker alone writes `progress` and `blocked` (no lock for progress);
+    // the accept loop reads them under pool_mutex to choose which connection makes room.
     struct Connection {
-        Clock::time_point since;
-        bool answering = false;
-        Clock::time_point answering_since{};
-        bool evicted = false;
+        std::atomic<Clock::rep> progress{0};  // the last time a byte moved either way; accepted, at first
+        std::atomic<bool> blocked{false};     // its worker waits on the client: for bytes, or to send more
+        bool evicted = false;                 // shut down to make room; about to close
     };
-    std::map<int, Connection> active;
+    std::map<int, Connection> active;  // by descriptor
     std::vector<std::thread> workers;
     std::size_t idle = 0;
     bool stopping = false;
 
+    // One served connection, as the answer's steps see it.
+    struct Client {
+        int fd;
+        Connection& c;
+    };
+
     void accept_loop();
     void worker_loop();
-    void handle_client(int fd);
+    void handle_client(const Client& client);
+    std::size_t open_count() const;
+    const std::pair<const int, Connection>* room_victim(Clock::time_point* next) const;
+    bool has_room(Clock::time_point* next) const;
     bool make_room();
-    void answering(int fd);
-    bool reply(int fd, std::string_view status, std::string_view type, std::string_view body, bool head_only);
-    bool read_request_body(int fd, Request& req, std::string& body);
-    void answer(int fd, Request& req);
-    void answer_static(int fd, const Request& req);
-    void answer_workspace_get(int fd, bool head_only);
-    void answer_workspace_put(int fd, Request& req);
+    void waiting_on_client(const Client& client);
+    long receive(const Client& client, char* buf, std::size_t max, Clock::time_point deadline);
+    bool send_all(const Client& client, const char* data, std::size_t size, Clock::time_point deadline);
+    bool reply(const Client& client, std::string_view status, std::string_view type, std::string_view body,
+               bool head_only, std::string_view extra_fields = {});
+    bool read_request_body(const Client& client, Request& req, std::string& body);
+    void answer(const Client& client, Request& req);
+    void answer_static(const Client& client, const Request& req);
+    void answer_workspace_get(const Client& client, bool head_only);
+    void answer_workspace_put(const Client& client, Request& req);
     void stop_all();
 };
 
+// At the cap the accept loop takes a new connection only when a served one has been waiting on its client
+// for the quiet time; until then new connections wait in the listen queue, so a burst of real clients is
+// served in turn, never closed.
 void JovLiveGameServer::Impl::accept_loop() {
     while (running.load()) {
+        {
+            std::unique_lock lock(pool_mutex);
+            Clock::time_point wake = Clock::now() + std::chrono::milliseconds(150);
+            if (!has_room(&wake)) {
+                room_cv.wait_until(lock, wake);
+                continue;
+            }
+        }
         pollfd p{listen_fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, 150);
         if (ready <= 0) continue;
@@ -178,9 +157,11 @@ void JovLiveGameServer::Impl::accept_loop() {
             continue;
         }
         std::unique_lock lock(pool_mutex);
-        if (!make_room()) {
+        // The client that made room may have moved on since: the new one then waits for the next free
+        // worker, within a bound.
+        if (!make_room() && queue.size() >= limits.max_connections) {
             lock.unlock();
-            ::close(fd);  // over the cap and every connection is being answered: refused at once
+            ::close(fd);
             continue;
         }
         queue.emplace_back(fd, Clock::now());
@@ -202,64 +183,137 @@ void JovLiveGameServer::Impl::accept_loop() {
     }
 }
 
-// At the cap, the client that has waited longest without being answered (still queued for a worker, or
-// sending its head or body) is shut out, so stalled requests never keep the studio's own requests out; when
-// every connection is being answered, the one answered longest once it has gone on for the hold time, so
-// slow readers do not either. False when every connection is a fresh answer. Called under pool_mutex.
-bool JovLiveGameServer::Impl::make_room() {
+// Connections accepted and not closed, those waiting for a worker included. Called under pool_mutex.
+std::size_t JovLiveGameServer::Impl::open_count() const {
     std::size_t open = queue.size();
-    auto waiting = active.end();
-    auto answered = active.end();
-    for (auto it = active.begin(); it != active.end(); ++it) {
-        const Connection& c = it->second;
-        if (c.evicted) continue;
-        ++open;
-        if (!c.answering && (waiting == active.end() || c.since < waiting->second.since)) waiting = it;
-        if (c.answering && (answered == active.end() || c.answering_since < answered->second.answering_since))
-            answered = it;
+    for (const auto& [fd, c] : active)
+        if (!c.evicted) ++open;
+    return open;
+}
+
+// The connection that makes room for a new one: of those whose worker waits on the client (an idle or
+// trickling head, a stalled body, an answer nobody reads) and that have moved no byte for the quiet time,
+// the one that moved a byte least lately. A client that keeps its bytes moving, as every real request does,
+// is never the one while such a client exists; a connection not yet handed to a worker never is. None when
+// no served connection qualifies; `next` then tells when the first waiting one will (unchanged if none
+// waits). Called under pool_mutex.
+const std::pair<const int, JovLiveGameServer::Impl::Connection>* JovLiveGameServer::Impl::room_victim(
+    Clock::time_point* next) const {
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep quiet = std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(limits.quiet_ms)).count();
+    const std::pair<const int, Connection>* victim = nullptr;
+    Clock::rep soonest = 0;
+    bool any = false;
+    for (const auto& entry : active) {
+        const Connection& c = entry.second;
+        if (c.evicted || !c.blocked.load()) continue;
+        const Clock::rep progress = c.progress.load();
+        if (now - progress < quiet) {
+            if (!any || progress + quiet < soonest) soonest = progress + quiet;
+            any = true;
+            continue;
+        }
+        if (!victim || progress < victim->second.progress.load()) victim = &entry;
     }
-    if (open < limits.max_connections) return true;
-    if (!queue.empty() && (waiting == active.end() || queue.front().second <= waiting->second.since)) {
-        ::close(queue.front().first);  // never handed to a worker
-        queue.pop_front();
-        return true;
-    }
-    auto victim = waiting;
-    if (victim == active.end() && answered != active.end() &&
-        Clock::now() - answered->second.answering_since >= std::chrono::milliseconds(limits.answer_hold_ms))
-        victim = answered;
-    if (victim == active.end()) return false;
+    if (!victim && any && next) *next = Clock::time_point(Clock::duration(soonest));
+    return victim;
+}
+
+bool JovLiveGameServer::Impl::has_room(Clock::time_point* next) const {
+    return open_count() < limits.max_connections || room_victim(next) != nullptr;
+}
+
+// Makes a place for one more connection; false when every place is held by a client that is not waiting
+// on itself. Called under pool_mutex.
+bool JovLiveGameServer::Impl::make_room() {
+    if (open_count() < limits.max_connections) return true;
+    const auto* victim = room_victim(nullptr);
+    if (!victim) return false;
     ::shutdown(victim->first, SHUT_RDWR);  // its worker sees the end at once and closes it
-    victim->second.evicted = true;
+    active.at(victim->first).evicted = true;
     return true;
 }
 
-void JovLiveGameServer::Impl::answering(int fd) {
-    std::lock_guard lock(pool_mutex);
-    if (const auto it = active.find(fd); it != active.end() && !it->second.answering) {
-        it->second.answering = true;
-        it->second.answering_since = Clock::now();
+// The worker is about to wait on its client: the accept loop may now take a new connection in its place.
+void JovLiveGameServer::Impl::waiting_on_client(const Client& client) {
+    {
+        std::lock_guard lock(pool_mutex);
+        client.c.blocked.store(true);
+    }
+    room_cv.notify_one();
+}
+
+// One receive of at most `max` bytes before the deadline; <= 0 on close, error or time-out.
+long JovLiveGameServer::Impl::receive(const Client& client, char* buf, std::size_t max, Clock::time_point deadline) {
+    for (;;) {
+        const ssize_t n = ::recv(client.fd, buf, max, MSG_DONTWAIT);
+        if (n > 0) {
+            client.c.progress.store(Clock::now().time_since_epoch().count());
+            return static_cast<long>(n);
+        }
+        if (n == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        waiting_on_client(client);
+        pollfd p{client.fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, remaining_ms(deadline));
+        client.c.blocked.store(false);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return -1;
     }
 }
 
-bool JovLiveGameServer::Impl::reply(int fd, std::string_view status, std::string_view type, std::string_view body,
-                                    bool head_only) {
-    answering(fd);
+// Sends every byte before the deadline (EINTR repeated; a full socket waited for); false on any failure, the
+// deadline (the connection is then reset on close) or a send of nothing.
+bool JovLiveGameServer::Impl::send_all(const Client& client, const char* data, std::size_t size,
+                                       Clock::time_point deadline) {
+    while (size > 0) {
+        const ssize_t n = ::send(client.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            client.c.progress.store(Clock::now().time_since_epoch().count());
+            data += n;
+            size -= static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+        waiting_on_client(client);
+        pollfd p{client.fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, remaining_ms(deadline));
+        client.c.blocked.store(false);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) reset_on_close(client.fd);
+        if (ready <= 0) return false;
+    }
+    return true;
+}
+
+bool JovLiveGameServer::Impl::reply(const Client& client, std::string_view status, std::string_view type,
+                                    std::string_view body, bool head_only, std::string_view extra_fields) {
     std::string out;
-    out.reserve(160 + body.size());
+    out.reserve(160 + extra_fields.size() + body.size());
     out.append("HTTP/1.1 ").append(status).append("\r\nContent-Type: ").append(type);
-    out.append("\r\nContent-Length: ").append(std::to_string(body.size()));
-    out.append("\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+    out.append("\r\nContent-Length: ").append(std::to_string(body.size())).append("\r\n").append(extra_fields);
+    out.append("Cache-Control: no-cache\r\nConnection: close\r\n\r\n");
     if (!head_only) out.append(body);
     const auto deadline = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms) +
                           transfer_time(out.size(), limits.min_bytes_per_second);
-    return send_all(fd, out.data(), out.size(), deadline);
+    return send_all(client, out.data(), out.size(), deadline);
 }
 
-bool JovLiveGameServer::Impl::read_request_body(int fd, Request& req, std::string& body) {
+// Reads a body of exactly the announced length before its deadline; false when the client sent fewer
+// (closing or too slow) or had already sent more. A client that waits for "100 Continue" gets it first.
+bool JovLiveGameServer::Impl::read_request_body(const Client& client, Request& req, std::string& body) {
+    LiveBodyRead read = begin_live_body(req.content_length, std::move(req.rest));
+    if (req.expect_continue && live_body_wanted(read) > 0) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms);
+        if (!send_all(client, kContinue.data(), kContinue.size(), deadline)) return false;
+    }
     const auto deadline = Clock::now() + std::chrono::milliseconds(limits.body_deadline_ms) +
                           transfer_time(req.content_length, limits.min_bytes_per_second);
-    return read_body(fd, req, req.content_length, deadline, body);
+    const bool whole = read_live_body(read, [&](char* buf, std::size_t max) { return receive(client, buf, max, deadline); });
+    body = std::move(read.body);
+    return whole;
 }
 
 void JovLiveGameServer::Impl::worker_loop() {
@@ -269,15 +323,17 @@ void JovLiveGameServer::Impl::worker_loop() {
         if (queue.empty()) return;  // stopping
         const auto [fd, accepted] = queue.front();
         queue.pop_front();
-        active[fd] = Connection{accepted};
+        Connection& c = active.try_emplace(fd).first->second;
+        c.progress.store(accepted.time_since_epoch().count());
         --idle;
         lock.unlock();
-        handle_client(fd);
+        handle_client(Client{fd, c});
         lock.lock();
-        if (active[fd].evicted) reset_on_close(fd);
+        if (c.evicted) reset_on_close(fd);
         active.erase(fd);
         ::close(fd);  // under the lock, so stop never shuts a reused descriptor down
         ++idle;
+        room_cv.notify_one();
     }
 }
 
@@ -297,48 +353,53 @@ void JovLiveGameServer::Impl::stop_all() {
     stopping = false;
 }
 
-void JovLiveGameServer::Impl::handle_client(int fd) {
+void JovLiveGameServer::Impl::handle_client(const Client& client) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(limits.head_deadline_ms);
-    std::string buffer;
-    char chunk[kRecvChunk];
-    std::size_t head_end = std::string::npos;
-    while (head_end == std::string::npos) {
-        const ssize_t n = recv_before(fd, chunk, sizeof chunk, deadline);
-        if (n <= 0) return;  // closed, failed or too slow: no answer
-        const std::size_t from = buffer.size() >= 3 ? buffer.size() - 3 : 0;
-        buffer.append(chunk, static_cast<std::size_t>(n));
-        head_end = buffer.find("\r\n\r\n", from);
-        if (head_end == std::string::npos && buffer.size() >= kHeadLimit) return;
-    }
-    auto head = parse_live_request_head(std::string_view(buffer).substr(0, head_end), port);
+    LiveHeadRead read;
+    if (!read_live_head(read, [&](char* buf, std::size_t max) { return receive(client, buf, max, deadline); }))
+        return;  // closed, failed, too slow or too long: no answer
+    auto head = parse_live_request_head(read.head(), port);
     if (!head) return;
-    Request req{std::move(*head), buffer.substr(head_end + 4)};
-    answer(fd, req);
+    Request req{std::move(*head), read.rest()};
+    answer(client, req);
 }
 
-void JovLiveGameServer::Impl::answer(int fd, Request& req) {
+void JovLiveGameServer::Impl::answer(const Client& client, Request& req) {
     const bool studio = http_starts_with(req.path, "/quor-studio/");
+    const bool head_only = req.method == "HEAD";
+    if (!req.host_present) {
+        if (studio) reply(client, "400 Bad Request", kJsonType, json_error("bad_request"), head_only);
+        else reply(client, "400 Bad Request", kTextType, "Bad Request", head_only);
+        return;
+    }
     if (!req.host_ok || !req.origin_ok) {
-        const bool head = req.method == "HEAD";
-        if (studio) reply(fd, "403 Forbidden", kJsonType, json_error("forbidden"), head);
-        else reply(fd, "403 Forbidden", kTextType, "Forbidden", head);
+        if (studio) reply(client, "403 Forbidden", kJsonType, json_error("forbidden"), head_only);
+        else reply(client, "403 Forbidden", kTextType, "Forbidden", head_only);
         return;
     }
     const std::string& m = req.method;
     const bool get_or_head = m == "GET" || m == "HEAD";
-    const bool head_only = m == "HEAD";
+    const auto not_allowed = [&](std::string_view allow) {
+        reply(client, "405 Method Not Allowed", kTextType, "Method Not Allowed", false, allow);
+    };
+    // A body the server cannot measure (a transfer coding instead of a length) is refused as such.
+    const auto length_required = [&] {
+        if (!req.transfer_coded) return false;
+        reply(client, "411 Length Required", kJsonType, json_error("length_required"), false);
+        return true;
+    };
     if (req.path == kTelemetryPath) {
         if (get_or_head) {
-            reply(fd, "200 OK", kJsonType, state->telemetry_json(), head_only);
+            reply(client, "200 OK", kJsonType, state->telemetry_json(), head_only);
         } else if (m == "POST" || m == "PUT") {
+            if (length_required()) return;
             std::string body;
             const bool ok = req.content_length >= 1 && req.content_length <= kTelemetryBodyLimit &&
-                            read_request_body(fd, req, body) &&
-                            state->ingest_telemetry_json(body);
-            if (ok) reply(fd, "200 OK", kJsonType, R"({"ok":true,"format":"QUORJOV_TELEMETRY_V1"})", false);
-            else reply(fd, "400 Bad Request", kJsonType, json_error("invalid_telemetry"), false);
+                            read_request_body(client, req, body) && state->ingest_telemetry_json(body);
+            if (ok) reply(client, "200 OK", kJsonType, R"({"ok":true,"format":"QUORJOV_TELEMETRY_V1"})", false);
+            else reply(client, "400 Bad Request", kJsonType, json_error("invalid_telemetry"), false);
         } else {
-            reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+            not_allowed(kTelemetryAllow);
         }
         return;
     }
@@ -347,57 +408,59 @@ void JovLiveGameServer::Impl::answer(int fd, Request& req) {
             std::uint64_t after = 0;
             if (const auto at = req.query.find("after="); at != std::string::npos)
                 after = parse_decimal_saturating(std::string_view(req.query).substr(at + 6));
-            reply(fd, "200 OK", kJsonType, state->commands_json_after(after), head_only);
+            reply(client, "200 OK", kJsonType, state->commands_json_after(after), head_only);
         } else if (m == "POST") {
+            if (length_required()) return;
             std::string body;
             if (req.content_length < 1 || req.content_length > kCommandBodyLimit ||
-                !read_request_body(fd, req, body)) {
-                reply(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
+                !read_request_body(client, req, body)) {
+                reply(client, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
                 return;
             }
             const nlohmann::json doc = quor::detail::json_parse_bounded_or_discarded(body);
             const auto type_it = doc.is_object() ? doc.find("type") : doc.end();
             if (!doc.is_object() || (type_it != doc.end() && !type_it->is_string())) {
-                reply(fd, "400 Bad Request", kJsonType, json_error("invalid_json"), false);
+                reply(client, "400 Bad Request", kJsonType, json_error("invalid_json"), false);
                 return;
             }
             const std::string type = type_it != doc.end() ? type_it->get<std::string>() : std::string();
             if (type.empty()) {
-                reply(fd, "400 Bad Request", kJsonType, json_error("missing_type"), false);
+                reply(client, "400 Bad Request", kJsonType, json_error("missing_type"), false);
                 return;
             }
             const auto payload_it = doc.find("payload");
             std::string payload = payload_it != doc.end() ? quor::detail::json_dump_compact(*payload_it) : "{}";
             if (payload.size() > kLiveCommandPayloadBytes) {
-                reply(fd, "400 Bad Request", kJsonType, json_error("payload_too_large"), false);
+                reply(client, "400 Bad Request", kJsonType, json_error("payload_too_large"), false);
                 return;
             }
             const std::uint64_t id = state->push_command(type, std::move(payload));
-            reply(fd, "200 OK", kJsonType, R"({"ok":true,"id":)" + std::to_string(id) + "}", false);
+            reply(client, "200 OK", kJsonType, R"({"ok":true,"id":)" + std::to_string(id) + "}", false);
         } else if (m == "DELETE") {
             state->clear_commands();
-            reply(fd, "200 OK", kJsonType, R"({"ok":true,"cleared":true})", false);
+            reply(client, "200 OK", kJsonType, R"({"ok":true,"cleared":true})", false);
         } else {
-            reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+            not_allowed(kCommandsAllow);
         }
         return;
     }
     if (req.path == kWorkspacePath) {
-        if (get_or_head) answer_workspace_get(fd, head_only);
-        else if (m == "PUT") answer_workspace_put(fd, req);
-        else reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+        if (get_or_head) answer_workspace_get(client, head_only);
+        else if (m == "PUT") {
+            if (!length_required()) answer_workspace_put(client, req);
+        } else not_allowed(kWorkspaceAllow);
         return;
     }
-    if (get_or_head) answer_static(fd, req);
-    else reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+    if (get_or_head) answer_static(client, req);
+    else not_allowed(kStaticAllow);
 }
 
-void JovLiveGameServer::Impl::answer_workspace_get(int fd, bool head_only) {
+void JovLiveGameServer::Impl::answer_workspace_get(const Client& client, bool head_only) {
     const std::string missing = std::string(R"({"format":")") + kWorkspaceFormat + R"(","exists":false})" + "\n";
     const int file = ::open(roots.workspace_file.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) reply(fd, "200 OK", kJsonType, missing, head_only);
-        else reply(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
+        if (errno == ENOENT || errno == ENOTDIR) reply(client, "200 OK", kJsonType, missing, head_only);
+        else reply(client, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
         return;
     }
     std::string bytes;
@@ -418,32 +481,32 @@ void JovLiveGameServer::Impl::answer_workspace_get(int fd, bool head_only) {
     }
     ::close(file);
     if (failed || bytes.size() > kLiveWorkspaceMaxBytes)
-        reply(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
-    else if (bytes.empty()) reply(fd, "200 OK", kJsonType, missing, head_only);
-    else reply(fd, "200 OK", kJsonType, bytes, head_only);
+        reply(client, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
+    else if (bytes.empty()) reply(client, "200 OK", kJsonType, missing, head_only);
+    else reply(client, "200 OK", kJsonType, bytes, head_only);
 }
 
-void JovLiveGameServer::Impl::answer_workspace_put(int fd, Request& req) {
+void JovLiveGameServer::Impl::answer_workspace_put(const Client& client, Request& req) {
     if (req.content_length < 1 || req.content_length > kLiveWorkspaceMaxBytes) {
-        reply(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
+        reply(client, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
         return;
     }
     std::string body;
-    if (!read_request_body(fd, req, body)) {
-        reply(fd, "400 Bad Request", kJsonType, json_error("truncated"), false);
+    if (!read_request_body(client, req, body)) {
+        reply(client, "400 Bad Request", kJsonType, json_error("truncated"), false);
         return;
     }
     const nlohmann::json doc = quor::detail::json_parse_bounded_or_discarded(body);
     const auto format = doc.is_object() ? doc.find("format") : doc.end();
     if (!doc.is_object() || (format != doc.end() && (!format->is_string() || *format != kWorkspaceFormat))) {
-        reply(fd, "400 Bad Request", kJsonType, json_error("invalid_schema"), false);
+        reply(client, "400 Bad Request", kJsonType, json_error("invalid_schema"), false);
         return;
     }
     // Stored indented, so the text can outgrow the body: one the reader would refuse is never stored, and
     // the document before it stays.
     const std::string text = quor::detail::json_dump_pretty(doc) + "\n";
     if (text.size() > kLiveWorkspaceMaxBytes) {
-        reply(fd, "413 Payload Too Large", kJsonType, json_error("too_large"), false);
+        reply(client, "413 Payload Too Large", kJsonType, json_error("too_large"), false);
         return;
     }
     bool written;
@@ -453,15 +516,15 @@ void JovLiveGameServer::Impl::answer_workspace_put(int fd, Request& req) {
         fs::create_directories(roots.workspace_file.parent_path(), ec);
         written = atomic_write_text(roots.workspace_file, text);
     }
-    if (written) reply(fd, "200 OK", kJsonType, std::string(R"({"ok":true,"format":")") + kWorkspaceFormat + "\"}", false);
-    else reply(fd, "500 Internal Server Error", kJsonType, json_error("write_failed"), false);
+    if (written) reply(client, "200 OK", kJsonType, std::string(R"({"ok":true,"format":")") + kWorkspaceFormat + "\"}", false);
+    else reply(client, "500 Internal Server Error", kJsonType, json_error("write_failed"), false);
 }
 
-void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
+void JovLiveGameServer::Impl::answer_static(const Client& client, const Request& req) {
     const bool head_only = req.method == "HEAD";
     const auto file_path = resolve_safe_asset(roots, req.path);
     if (!file_path) {
-        reply(fd, "404 Not Found", kTextType, "Not Found: " + req.path, head_only);
+        reply(client, "404 Not Found", kTextType, "Not Found: " + req.path, head_only);
         return;
     }
     // Opened before the headers and without following a link in its last element, so the file sent is
@@ -470,34 +533,45 @@ void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
     struct stat st{};
     if (file < 0 || ::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (file >= 0) ::close(file);
-        reply(fd, "404 Not Found", kTextType, "Not Found", head_only);
+        reply(client, "404 Not Found", kTextType, "Not Found", head_only);
         return;
     }
     const auto size = static_cast<std::uint64_t>(st.st_size);
-    const auto range = parse_live_byte_range(req.range, size);
-    const std::uint64_t start = range ? range->start : 0;
-    const std::uint64_t length = range ? range->end - range->start + 1 : size;
+    const LiveByteRange range = parse_live_byte_range(req.range, size);
+    const bool part = range.kind == LiveByteRange::Kind::part;
+    const bool unsatisfiable = range.kind == LiveByteRange::Kind::unsatisfiable;
+    const std::uint64_t start = part ? range.start : 0;
+    const std::uint64_t length = part ? range.end - range.start + 1 : size;
+    constexpr std::string_view kUnsatisfiableBody = "Range Not Satisfiable";
     const bool immutable = http_starts_with(req.path, "/assets/");
     std::string head;
-    head.append(range ? "HTTP/1.1 206 Partial Content\r\n" : "HTTP/1.1 200 OK\r\n");
-    head.append("Content-Type: ").append(mime_type_for_ext(file_path->extension().string())).append("\r\n");
-    head.append("Content-Length: ").append(std::to_string(length)).append("\r\n");
+    if (part) head.append("HTTP/1.1 206 Partial Content\r\n");
+    else if (unsatisfiable) head.append("HTTP/1.1 416 Range Not Satisfiable\r\n");
+    else head.append("HTTP/1.1 200 OK\r\n");
+    head.append("Content-Type: ")
+        .append(unsatisfiable ? kTextType : mime_type_for_ext(file_path->extension().string()))
+        .append("\r\n");
+    head.append("Content-Length: ")
+        .append(std::to_string(unsatisfiable ? kUnsatisfiableBody.size() : length))
+        .append("\r\n");
     head.append("Accept-Ranges: bytes\r\n");
-    if (range) {
-        head.append("Content-Range: bytes ").append(std::to_string(range->start)).append("-");
-        head.append(std::to_string(range->end)).append("/").append(std::to_string(size)).append("\r\n");
+    if (part) {
+        head.append("Content-Range: bytes ").append(std::to_string(range.start)).append("-");
+        head.append(std::to_string(range.end)).append("/").append(std::to_string(size)).append("\r\n");
+    } else if (unsatisfiable) {
+        head.append("Content-Range: bytes */").append(std::to_string(size)).append("\r\n");
     }
     head.append("Cache-Control: ")
         .append(immutable ? "public, max-age=31536000, immutable" : "no-store, no-cache, must-revalidate")
         .append("\r\n");
     if (!immutable) head.append("Pragma: no-cache\r\n");
     head.append("Connection: close\r\n\r\n");
+    if (unsatisfiable && !head_only) head.append(kUnsatisfiableBody);
     // Every byte has its deadline: the send time-out, then the minimum rate for all bytes up to it.
-    answering(fd);
     const auto began = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms);
     std::uint64_t sent = head.size();
-    if (!send_all(fd, head.data(), head.size(), began + transfer_time(sent, limits.min_bytes_per_second)) ||
-        head_only || length == 0) {
+    if (!send_all(client, head.data(), head.size(), began + transfer_time(sent, limits.min_bytes_per_second)) ||
+        head_only || unsatisfiable || length == 0) {
         ::close(file);
         return;
     }
@@ -511,7 +585,7 @@ void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
         if (n <= 0) break;
         sent += static_cast<std::uint64_t>(n);
         const auto deadline = began + transfer_time(sent, limits.min_bytes_per_second);
-        if (!send_all(fd, buffer.data(), static_cast<std::size_t>(n), deadline)) break;
+        if (!send_all(client, buffer.data(), static_cast<std::size_t>(n), deadline)) break;
         due -= static_cast<std::uint64_t>(n);
         offset += n;
     }
@@ -617,6 +691,16 @@ std::size_t JovLiveGameServer::pending_command_count() const {
 
 void JovLiveGameServer::clear_commands() {
     if (impl_ && impl_->state) impl_->state->clear_commands();
+}
+
+JovLiveServerStats JovLiveGameServer::connection_stats() const {
+    JovLiveServerStats stats;
+    if (!impl_) return stats;
+    std::lock_guard lock(impl_->pool_mutex);
+    stats.open = impl_->open_count();
+    for (const auto& [fd, c] : impl_->active)
+        if (!c.evicted && c.blocked.load()) ++stats.waiting_on_clients;
+    return stats;
 }
 
 void JovLiveGameServer::set_limits(const JovLiveServerLimits& limits) {

@@ -22,10 +22,14 @@ inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 
 /// Bounds of the server's resources; the defaults suit the studio, tests shorten the deadlines.
 struct JovLiveServerLimits {
-    /// Accepted and unfinished connections. At the cap a new one takes the place of the one that has waited
-    /// longest without being answered (still sending its head or its body); when every one is being answered,
-    /// of the one answered longest once that answer has gone on for `answer_hold_ms`; else it is closed at once.
+    /// Accepted and unfinished connections. At the cap a new one takes the place of the served connection
+    /// that moved a byte least lately among those waiting on their client (an idle or trickling head, a
+    /// stalled body, an answer nobody reads) for at least `quiet_ms`; while none does, new connections wait
+    /// in the listen queue for a place.
     std::size_t max_connections = 64;
+    /// How long a connection must have moved no byte before it may make room: a client whose request or
+    /// reading is merely a moment behind keeps its place.
+    int quiet_ms = 20;
     int head_deadline_ms = 10000;  ///< whole request head
     /// A request body: this long, plus a second per `min_bytes_per_second` of its length.
     int body_deadline_ms = 5000;
@@ -33,7 +37,12 @@ struct JovLiveServerLimits {
     /// client reading slower than that is cut off whatever the size.
     int send_timeout_ms = 10000;
     std::uint32_t min_bytes_per_second = 262144;  ///< the slowest transfer kept (0 reads as 1)
-    int answer_hold_ms = 1000;  ///< how long an answer under way is safe from a new connection at the cap
+};
+
+/// The server's connections at one moment.
+struct JovLiveServerStats {
+    std::size_t open = 0;                ///< accepted and not closed, those waiting for a worker included
+    std::size_t waiting_on_clients = 0;  ///< served ones whose worker waits on the client to send or to read
 };
 
 class JovLiveGameServer {
@@ -62,6 +71,8 @@ public:
     std::uint64_t enqueue_command(std::string type, std::string payload);
     std::size_t pending_command_count() const;
     void clear_commands();
+    /// A snapshot of the connections (all 0 when stopped).
+    JovLiveServerStats connection_stats() const;
     /// Limits for the next start.
     void set_limits(const JovLiveServerLimits& limits);
 

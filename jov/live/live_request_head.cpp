@@ -1,5 +1,6 @@
 #include "jov/live/live_request_head.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "jov/live/live_static_files.h"
@@ -23,6 +24,11 @@ bool head_starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// The server's own names: 127.0.0.1 or localhost with its port (the text lower-cased).
+bool own_authority(const std::string& lowered, const std::string& port_text) {
+    return lowered == "127.0.0.1:" + port_text || lowered == "localhost:" + port_text;
+}
+
 }  // namespace
 
 std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, std::uint16_t port) {
@@ -40,20 +46,33 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
     if (words.size() < 2) return std::nullopt;
     LiveRequestHead req;
     req.method = std::string(words[0]);
-    const std::string_view target = words[1];
+    const std::string port_text = std::to_string(port);
+    std::string_view target = words[1];
+    // An absolute-form target names the server in its authority, which then stands for the Host field.
+    bool absolute = false;
+    if (to_lower_ascii(target.substr(0, 7)) == "http://") {
+        target.remove_prefix(7);
+        const std::size_t end = std::min(target.find('/'), target.find('?'));
+        const std::string authority = to_lower_ascii(target.substr(0, end));
+        target = end == std::string_view::npos ? std::string_view() : target.substr(end);
+        absolute = true;
+        req.host_ok = own_authority(authority, port_text);
+    }
     const auto q = target.find('?');
     req.path = percent_decode_path(target.substr(0, q));
     req.query = q == std::string_view::npos ? std::string() : std::string(target.substr(q + 1));
+    if (absolute && (req.path.empty() || req.path.front() != '/')) req.path.insert(0, "/");
     if (req.path == "/") req.path = "/index.html";
+    const bool http11 = words.size() >= 3 && words[2] == "HTTP/1.1";
 
-    const std::string port_text = std::to_string(port);
+    int hosts = 0;
     std::size_t pos = nl == std::string_view::npos ? head.size() : nl + 1;
     while (pos < head.size()) {
         auto end = head.find('\n', pos);
         if (end == std::string_view::npos) end = head.size();
         const std::string_view h = head.substr(pos, end - pos);
         pos = end + 1;
-        const std::string lower = to_lower_ascii(h.substr(0, 16));
+        const std::string lower = to_lower_ascii(h.substr(0, 18));
         if (head_starts_with(lower, "range:")) {
             req.range = field_value(h.substr(6));
         } else if (head_starts_with(lower, "content-length:")) {
@@ -62,14 +81,19 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
             const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
             req.content_length = digits ? parse_decimal_saturating(value) : 0;
         } else if (head_starts_with(lower, "host:")) {
-            const std::string host = to_lower_ascii(field_value(h.substr(5)));
-            if (host != "127.0.0.1:" + port_text && host != "localhost:" + port_text) req.host_ok = false;
+            ++hosts;
+            if (!absolute && !own_authority(to_lower_ascii(field_value(h.substr(5))), port_text)) req.host_ok = false;
         } else if (head_starts_with(lower, "origin:")) {
             const std::string origin = to_lower_ascii(field_value(h.substr(7)));
             if (origin != "http://127.0.0.1:" + port_text && origin != "http://localhost:" + port_text)
                 req.origin_ok = false;
+        } else if (head_starts_with(lower, "expect:")) {
+            req.expect_continue = http11 && to_lower_ascii(field_value(h.substr(7))) == "100-continue";
+        } else if (head_starts_with(lower, "transfer-encoding:")) {
+            req.transfer_coded = true;
         }
     }
+    req.host_present = hosts == 1 || (hosts == 0 && !http11);
     return req;
 }
 

@@ -12,13 +12,20 @@ namespace quor::jov {
 /// What the server takes from a request head.
 struct LiveRequestHead {
     std::string method;
-    std::string path;                  ///< percent-decoded; "/" reads as "/index.html"
+    /// Percent-decoded; "/" reads as "/index.html". An absolute-form target ("http://host/x") gives its path.
+    std::string path;
     std::string query;                 ///< as sent, after the first "?"
     std::string range;                 ///< the Range field without surrounding spaces and tabs (the last one given)
     /// The Content-Length field (the last one given), saturating; 0 unless it is digits alone.
     std::uint64_t content_length = 0;
-    bool host_ok = true;               ///< every Host field is 127.0.0.1 or localhost with the server's port
+    /// Every Host field is 127.0.0.1 or localhost with the server's port; for an absolute-form target, its
+    /// host instead (the Host field is then not looked at).
+    bool host_ok = true;
     bool origin_ok = true;             ///< every Origin field is http:// and such a host
+    /// False for an HTTP/1.1 request without a Host field, and for any request with more than one.
+    bool host_present = true;
+    bool expect_continue = false;      ///< an HTTP/1.1 request with "Expect: 100-continue" (any case)
+    bool transfer_coded = false;       ///< a Transfer-Encoding field was given (no body length the server reads)
 
     friend bool operator==(const LiveRequestHead&, const LiveRequestHead&) = default;
 };

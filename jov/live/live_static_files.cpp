@@ -1,5 +1,6 @@
 #include "jov/live/live_static_files.h"
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
 
@@ -109,26 +110,31 @@ const char* mime_type_for_ext(std::string_view ext) {
     return "application/octet-stream";
 }
 
-std::optional<LiveByteRange> parse_live_byte_range(std::string_view text, std::uint64_t size) {
-    if (text.empty() || size == 0 || !asset_starts_with(text, "bytes=")) return std::nullopt;
-    std::string_view spec = text.substr(6);
-    if (const auto comma = spec.find(','); comma != std::string_view::npos) spec = spec.substr(0, comma);
-    const auto dash = spec.find('-');
-    if (dash == std::string_view::npos) return std::nullopt;
-    const std::string start_text = trim_copy(spec.substr(0, dash));
-    const std::string end_text = trim_copy(spec.substr(dash + 1));
-    LiveByteRange r;
-    if (!start_text.empty()) {
-        r.start = std::min(parse_decimal_saturating(start_text), size - 1);
-        r.end = end_text.empty() ? size - 1 : std::min(std::max(parse_decimal_saturating(end_text), r.start), size - 1);
-        return r;
+LiveByteRange parse_live_byte_range(std::string_view text, std::uint64_t size) {
+    using Kind = LiveByteRange::Kind;
+    const LiveByteRange whole{};
+    if (text.empty() || size == 0 || !asset_starts_with(text, "bytes=")) return whole;
+    const std::string_view ranges = text.substr(6);
+    if (ranges.find(',') != std::string_view::npos) return whole;  // several ranges: the whole file answers them
+    const auto dash = ranges.find('-');
+    if (dash == std::string_view::npos) return whole;
+    const std::string first = trim_copy(ranges.substr(0, dash));
+    const std::string last = trim_copy(ranges.substr(dash + 1));
+    const auto digits = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if ((!first.empty() && !digits(first)) || (!last.empty() && !digits(last))) return whole;
+    if (!first.empty()) {
+        const std::uint64_t start = parse_decimal_saturating(first);
+        const std::uint64_t end = last.empty() ? std::numeric_limits<std::uint64_t>::max() : parse_decimal_saturating(last);
+        if (end < start) return whole;  // reversed: no valid range at all
+        if (start >= size) return {Kind::unsatisfiable, 0, 0};
+        return {Kind::part, start, std::min(end, size - 1)};
     }
-    if (end_text.empty()) return std::nullopt;
-    const std::uint64_t suffix = parse_decimal_saturating(end_text);
-    if (suffix == 0) return std::nullopt;
-    r.start = suffix >= size ? 0 : size - suffix;
-    r.end = size - 1;
-    return r;
+    if (last.empty()) return whole;
+    const std::uint64_t suffix = parse_decimal_saturating(last);
+    if (suffix == 0) return whole;
+    return {Kind::part, suffix >= size ? 0 : size - suffix, size - 1};
 }
 
 }  // namespace quor::jov

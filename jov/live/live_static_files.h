@@ -22,12 +22,19 @@ std::optional<std::filesystem::path> contained_file(const std::filesystem::path&
 /// Content type of an extension (with or without its dot, any case); "application/octet-stream" otherwise.
 const char* mime_type_for_ext(std::string_view ext);
 
+/// What a Range field asks of a file: the whole file (no field, another unit, several ranges, a range that
+/// does not read, an empty file), one part of it, or nothing it holds (a start at or past its end).
 struct LiveByteRange {
+    enum class Kind : std::uint8_t { whole, part, unsatisfiable };
+    Kind kind = Kind::whole;
     std::uint64_t start = 0;
-    std::uint64_t end = 0;  ///< inclusive
+    std::uint64_t end = 0;  ///< inclusive; both 0 unless a part
+    friend bool operator==(const LiveByteRange&, const LiveByteRange&) = default;
 };
-/// The single range a Range header text asks of a file of `size` bytes, or none (then the whole file).
-std::optional<LiveByteRange> parse_live_byte_range(std::string_view range_text, std::uint64_t size);
+/// The range a Range field's text asks of a file of `size` bytes: "bytes=" (that case) and one of
+/// "first-last" (last past the end reads as the end), "first-" or "-suffix" (a suffix over the size is the
+/// whole file as a part; "-0" is no range), digits with blanks around them only.
+LiveByteRange parse_live_byte_range(std::string_view range_text, std::uint64_t size);
 /// Unsigned decimal digits at the start of the text, saturating at UINT64_MAX; 0 without digits.
 std::uint64_t parse_decimal_saturating(std::string_view text);
 /// "%XX" decoded (either case); a "%" without two hex digits stays; "+" stays.

@@ -105,24 +105,44 @@ TEST(LiveBridgeState, CommandQueue) {
 }
 
 TEST(LiveStaticFiles, RangesMimeAndDecoding) {
+    using Kind = LiveByteRange::Kind;
+    constexpr LiveByteRange kWhole{};
+    constexpr LiveByteRange kPastTheEnd{Kind::unsatisfiable, 0, 0};
+    // Of a 10-byte file.
     const struct {
         const char* text;
-        bool applies;
-        std::uint64_t start, end;
-    } rows[] = {{"bytes=0-", true, 0, 9},      {"bytes=-4", true, 6, 9},     {"bytes=-0", false, 0, 0},
-                {"bytes=7-3", true, 7, 7},     {"bytes=1000-", true, 9, 9},  {"bytes=2-3,5-6", true, 2, 3},
-                {"bytes=5", false, 0, 0},      {"Bytes=0-1", false, 0, 0},   {"bytes=-", false, 0, 0},
-                {"bytes=-20", true, 0, 9},     {"", false, 0, 0},
-                {"bytes=99999999999999999999999-", true, 9, 9}, {"bytes=1-99999999999999999999999", true, 1, 9}};
-    for (const auto& row : rows) {
-        const auto r = parse_live_byte_range(row.text, 10);
-        ASSERT_EQ(r.has_value(), row.applies) << row.text;
-        if (r) {
-            EXPECT_EQ(r->start, row.start) << row.text;
-            EXPECT_EQ(r->end, row.end) << row.text;
-        }
-    }
-    EXPECT_FALSE(parse_live_byte_range("bytes=0-", 0));
+        LiveByteRange range;
+    } rows[] = {
+        {"bytes=0-", {Kind::part, 0, 9}},
+        {"bytes=-4", {Kind::part, 6, 9}},
+        {"bytes=-0", kWhole},
+        {"bytes=-20", {Kind::part, 0, 9}},
+        {"bytes=9-", {Kind::part, 9, 9}},
+        {"bytes=4-4", {Kind::part, 4, 4}},
+        {"bytes=1-99999999999999999999999", {Kind::part, 1, 9}},
+        {"bytes= 3 - 4 ", {Kind::part, 3, 4}},
+        // A start at or past the end: nothing the file holds.
+        {"bytes=10-", kPastTheEnd},
+        {"bytes=1000-", kPastTheEnd},
+        {"bytes=10-20", kPastTheEnd},
+        {"bytes=99999999999999999999999-", kPastTheEnd},
+        // No valid range, another unit or several ranges: the whole file.
+        {"bytes=7-3", kWhole},
+        {"bytes=12-11", kWhole},
+        {"bytes=2-3,5-6", kWhole},
+        {"bytes=0-1,", kWhole},
+        {"bytes=5", kWhole},
+        {"Bytes=0-1", kWhole},
+        {"bytes=-", kWhole},
+        {"bytes=a-3", kWhole},
+        {"bytes=3-b", kWhole},
+        {"bytes=+1-2", kWhole},
+        {"bytes=-x", kWhole},
+        {"", kWhole},
+    };
+    for (const auto& row : rows) EXPECT_EQ(parse_live_byte_range(row.text, 10), row.range) << row.text;
+    // An empty file is always answered whole.
+    EXPECT_EQ(parse_live_byte_range("bytes=0-", 0), kWhole);
     EXPECT_EQ(parse_decimal_saturating("18446744073709551615"), 18446744073709551615ull);
     EXPECT_EQ(parse_decimal_saturating("18446744073709551616"), 18446744073709551615ull);
     EXPECT_EQ(parse_decimal_saturating("12ab"), 12u);

@@ -3,100 +3,27 @@
 // what it answers 200 to can be read back.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "jov/live/live_game_server.h"
+#include "tests/jov/live/live_test_client.h"
 
 namespace quor::jov {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-int connect_to(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Everything the server sends until it closes, or until the deadline.
-std::string read_until_closed(int fd, Clock::time_point deadline) {
-    std::string got;
-    char buf[4096];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd p{fd, POLLIN, 0};
-        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) return got + "<time-out>";
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n <= 0) return got;
-        got.append(buf, static_cast<std::size_t>(n));
-    }
-}
-
-bool send_text(int fd, const std::string& text) {
-    return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
-}
-
-std::string host_line(std::uint16_t port) { return "Host: 127.0.0.1:" + std::to_string(port) + "\r\n"; }
-
-std::string get_request(std::uint16_t port, const std::string& path) {
-    return "GET " + path + " HTTP/1.1\r\n" + host_line(port) + "\r\n";
-}
-
-std::string put_head(std::uint16_t port, std::size_t length) {
-    return "PUT /quor-studio/workspace.json HTTP/1.1\r\n" + host_line(port) +
-           "Content-Length: " + std::to_string(length) + "\r\n\r\n";
-}
-
-std::string body_of(const std::string& answer) {
-    const auto at = answer.find("\r\n\r\n");
-    return at == std::string::npos ? std::string() : answer.substr(at + 4);
-}
-
-// One request on a fresh connection and everything answered, within five seconds.
-std::string ask(std::uint16_t port, const std::string& request) {
-    const int fd = connect_to(port);
-    if (fd < 0) return "<no connection>";
-    const std::string answer =
-        send_text(fd, request) ? read_until_closed(fd, Clock::now() + std::chrono::seconds(5)) : "<not sent>";
-    ::close(fd);
-    return answer;
-}
-
-// A client that asks for a file and then reads only when told, through a small receive buffer.
-int slow_reader(std::uint16_t port, const std::string& path) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int small = 4096;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        !send_text(fd, get_request(port, path))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+using namespace live_test;
 
 class LiveServerCap : public ::testing::Test {
 protected:
@@ -115,20 +42,19 @@ protected:
         const std::string block(1 << 20, 'x');
         for (int i = 0; i < megabytes; ++i) big << block;
     }
-    // A real request after clients that fill every place: answered whole and at once.
-    void expect_answered_at_once(std::uint16_t port, int round) {
-        const auto start = Clock::now();
+    // A real request after clients that fill every place: answered whole, long before any of those
+    // clients' deadlines could have made room.
+    void expect_answered(std::uint16_t port, int round) {
         const std::string answer = ask(port, get_request(port, "/ten.txt"));
         EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << round << ": " << answer;
         EXPECT_EQ(body_of(answer), "0123456789") << round;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(3)) << round;  // not after a slow client's time
     }
     fs::path dir_;
     JovLiveGameRoots roots_;
 };
 
-// 64 clients connect and send nothing; the studio's request after them is answered at once (not after the
-// idle clients' ten seconds), and the oldest idle client is the one shut out.
+// 64 clients connect and send nothing; the studio's request after them is answered (within five seconds, so
+// not after the idle clients' ten), and the oldest idle client is the one shut out.
 TEST_F(LiveServerCap, IdleClientsAtTheCapDoNotKeepARealRequestOut) {
     JovLiveGameServer server;
     ASSERT_TRUE(server.start(roots_, 0));  // the default limits: a cap of 64, ten seconds for a head
@@ -139,23 +65,23 @@ TEST_F(LiveServerCap, IdleClientsAtTheCapDoNotKeepARealRequestOut) {
         ASSERT_GE(fd, 0) << i;
         idle.push_back(fd);
     }
+    const auto all_idle_wait = [](const JovLiveServerStats& s) { return s.open == 64 && s.waiting_on_clients == 64; };
     // The server takes connections in the order they were made, so the request below comes after all 64.
     for (int round = 0; round < 3; ++round) {
         if (round > 0) {  // one more idle client fills the place the last request left
             idle.push_back(connect_to(port));
             ASSERT_GE(idle.back(), 0);
         }
+        ASSERT_TRUE(wait_for_connections(server, all_idle_wait)) << round;
         const int fd = connect_to(port);
         ASSERT_GE(fd, 0);
         const std::string request =
             "GET /ten.txt HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
         ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
-        const auto start = Clock::now();
-        const std::string answer = read_until_closed(fd, start + std::chrono::seconds(5));
+        const std::string answer = read_until_closed(fd, Clock::now() + std::chrono::seconds(5));
         ::close(fd);
         EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << round << ": " << answer;
         EXPECT_EQ(answer.substr(answer.size() >= 10 ? answer.size() - 10 : 0), "0123456789") << round;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(1)) << round;
         // The oldest idle client still waiting was closed to make room.
         EXPECT_EQ(read_until_closed(idle[static_cast<std::size_t>(round)], Clock::now() + std::chrono::seconds(5)), "")
             << round;
@@ -178,18 +104,20 @@ TEST_F(LiveServerCap, StalledBodiesAtTheCapDoNotKeepARealRequestOut) {
     ASSERT_TRUE(server.start(roots_, 0));
     const std::uint16_t port = server.port();
     std::vector<int> stalled;
+    // One more client whose head is read and whose body never comes; the next one only once it waits, so
+    // the server has their heads in the order they were sent.
     const auto stall = [&] {
+        const std::size_t waiting = std::min<std::size_t>(server.connection_stats().open + 1, 8);
         stalled.push_back(connect_to(port));
-        return stalled.back() >= 0 && send_text(stalled.back(), put_head(port, 100));
+        return stalled.back() >= 0 && send_text(stalled.back(), put_head(port, 100)) &&
+               wait_for_connections(server, [&](const JovLiveServerStats& s) { return s.waiting_on_clients == waiting; });
     };
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(stall()) << i;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // every head read: all eight wait for a body
     for (int round = 0; round < 3; ++round) {
         if (round > 0) {  // one more stalled body fills the place the last request left
             ASSERT_TRUE(stall());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        expect_answered_at_once(port, round);
+        expect_answered(port, round);
         // The oldest stalled client was closed to make room, without an answer.
         EXPECT_EQ(read_until_closed(stalled[static_cast<std::size_t>(round)], Clock::now() + std::chrono::seconds(5)), "")
             << round;
@@ -200,7 +128,7 @@ TEST_F(LiveServerCap, StalledBodiesAtTheCapDoNotKeepARealRequestOut) {
     server.stop();
 }
 
-// Clients that are being answered but never read hold their places only for the hold time: then one of them
+// Clients that are being answered but never read hold their places only while no one else asks: one of them
 // makes room for the studio's request. Which one goes is the server's choice (their answers may start in any
 // order under load), so the count is checked at the end: one reader cut per request, the others whole.
 TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
@@ -208,7 +136,6 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
     JovLiveGameServer server;
     JovLiveServerLimits limits;
     limits.max_connections = 4;
-    limits.answer_hold_ms = 200;
     limits.send_timeout_ms = 60000;
     limits.min_bytes_per_second = 1;  // no rate cut here: only the cap makes room
     server.set_limits(limits);
@@ -224,8 +151,9 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
             readers.push_back(slow_reader(port, "/big.bin"));
             ASSERT_GE(readers.back(), 0);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the hold time
-        expect_answered_at_once(port, round);
+        // Every reader's answer fills what the kernel holds and waits for it to be read.
+        ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 4; }));
+        expect_answered(port, round);
     }
     // A reader cut off sees the end of its stream after part of the file; the others read it all.
     const std::size_t whole = std::size_t{32} << 20;
@@ -328,6 +256,106 @@ TEST_F(LiveServerCap, AWorkspaceAnswered200CanBeReadBack) {
     EXPECT_EQ(after.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << after.substr(0, 80);
     EXPECT_EQ(body_of(after), before);
     server.stop();
+}
+
+// A client only a moment behind with its request keeps its place at the cap, and the new connection waits
+// for that place instead of being closed: both are answered, in turn.
+TEST_F(LiveServerCap, AClientAMomentBehindKeepsItsPlace) {
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.max_connections = 1;
+    limits.quiet_ms = 600000;  // no client here is ever quiet long enough to make room
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    const int behind = connect_to(port);
+    ASSERT_GE(behind, 0);
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 1; }));
+    const int next = connect_to(port);  // the listen queue takes it
+    ASSERT_GE(next, 0);
+    ASSERT_TRUE(send_text(next, get_request(port, "/ten.txt")));
+    pollfd nothing_yet{next, POLLIN, 0};
+    EXPECT_EQ(::poll(&nothing_yet, 1, 200), 0);  // the one place is still the first client's
+    EXPECT_EQ(server.connection_stats().open, 1u);
+    ASSERT_TRUE(send_text(behind, get_request(port, "/index.html")));
+    EXPECT_EQ(body_of(read_until_closed(behind, Clock::now() + std::chrono::seconds(20))), "<!doctype html>");
+    EXPECT_EQ(body_of(read_until_closed(next, Clock::now() + std::chrono::seconds(20))), "0123456789");
+    ::close(behind);
+    ::close(next);
+    server.stop();
+}
+
+// Every pattern of other clients, one more of them at each step up to past the cap (a flood): after each
+// step the studio's and the page's own requests are all answered. The clients' own deadlines are far off,
+// so only the way the server makes room can let a real request in.
+TEST_F(LiveServerCap, NoPatternOfOtherClientsKeepsARealRequestOut) {
+    write_big_file(16);
+    constexpr std::size_t kCap = 6;
+    const auto half_head = [](std::uint16_t port) {
+        const int fd = connect_to(port);
+        if (fd >= 0) send_text(fd, "GET /ten.txt HTTP/1.1\r\n" + host_line(port));
+        return fd;
+    };
+    const auto stalled_body = [](std::uint16_t port) {
+        const int fd = connect_to(port);
+        if (fd >= 0) send_text(fd, put_head(port, 100) + "{\"format\"");
+        return fd;
+    };
+    const auto unread_answer = [](std::uint16_t port) { return slow_reader(port, "/big.bin"); };
+    const auto idle = [](std::uint16_t port) { return connect_to(port); };
+    const struct {
+        const char* name;
+        std::vector<std::function<int(std::uint16_t)>> clients;  // taken in turn, one a step
+        bool read_a_little;  // each client reads a few kilobytes of its answer at every step
+    } patterns[] = {
+        {"idle", {idle}, false},
+        {"half heads", {half_head}, false},
+        {"stalled bodies", {stalled_body}, false},
+        {"slow readers", {unread_answer}, true},
+        {"unread answers", {unread_answer}, false},
+        {"all of them", {idle, half_head, stalled_body, unread_answer}, false},
+    };
+    const std::string ask_telemetry = "GET /quor-studio/telemetry.json HTTP/1.1\r\n";
+    const std::string command = R"({"type":"t"})";
+    for (const auto& pattern : patterns) {
+        JovLiveGameServer server;
+        JovLiveServerLimits limits;
+        limits.max_connections = kCap;
+        limits.head_deadline_ms = limits.body_deadline_ms = limits.send_timeout_ms = 120000;
+        limits.min_bytes_per_second = 1;
+        server.set_limits(limits);
+        ASSERT_TRUE(server.start(roots_, 0)) << pattern.name;
+        const std::uint16_t port = server.port();
+        const std::string real[] = {
+            ask_telemetry + host_line(port) + "\r\n",
+            get_request(port, "/ten.txt"),
+            "POST /quor-studio/commands.json HTTP/1.1\r\n" + host_line(port) + "Content-Length: " +
+                std::to_string(command.size()) + "\r\n\r\n" + command,
+        };
+        std::vector<int> others;
+        std::size_t held = 0;  // of those clients, the ones the server still serves
+        for (std::size_t step = 0; step < kCap + 4; ++step) {
+            others.push_back(pattern.clients[step % pattern.clients.size()](port));
+            ASSERT_GE(others.back(), 0) << pattern.name << " " << step;
+            held = std::min(held + 1, kCap);
+            if (pattern.read_a_little) {
+                char buf[4096];
+                for (const int fd : others) (void)::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            }
+            ASSERT_TRUE(wait_for_connections(server, [&](const JovLiveServerStats& s) {
+                return s.open == held && s.waiting_on_clients == held;
+            })) << pattern.name << " " << step << ": " << server.connection_stats().open;
+            const std::string& request = real[step % 3];
+            const std::string answer = ask(port, request, std::chrono::seconds(20));
+            EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << pattern.name << " " << step << ": " << answer;
+            if (step % 3 == 1) {
+                EXPECT_EQ(body_of(answer), "0123456789") << pattern.name << " " << step;
+            }
+            if (held == kCap) --held;  // the place the request took was one of theirs
+        }
+        for (const int fd : others) ::close(fd);
+        server.stop();
+    }
 }
 
 }  // namespace

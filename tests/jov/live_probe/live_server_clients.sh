@@ -78,17 +78,23 @@ done <<'ROWS'
 bytes=0-|206|0123456789|bytes 0-9/10
 bytes=-4|206|6789|bytes 6-9/10
 bytes=-0|200|0123456789|
-bytes=7-3|206|7|bytes 7-7/10
-bytes=1000-|206|9|bytes 9-9/10
-bytes=2-3,5-6|206|23|bytes 2-3/10
+bytes=7-3|200|0123456789|
+bytes=9-|206|9|bytes 9-9/10
+bytes=10-|416|Range Not Satisfiable|bytes */10
+bytes=1000-|416|Range Not Satisfiable|bytes */10
+bytes=2-3,5-6|200|0123456789|
 bytes=5|200|0123456789|
 Bytes=0-1|200|0123456789|
-bytes=99999999999999999999999-|206|9|bytes 9-9/10
+bytes=99999999999999999999999-|416|Range Not Satisfiable|bytes */10
 bytes= 3 - 4 |206|34|bytes 3-4/10
 ROWS
 expect "empty file with range" "$("${C[@]}" -H 'Range: bytes=0-' -D - -o /dev/null "$B/empty.bin" | tr -d '\r' | grep -E '^(HTTP|Content-Length)')" \
   "HTTP/1.1 200 OK
 Content-Length: 0"
+# Resuming a download that is already whole: the server says nothing is left, and curl keeps the file.
+"${C[@]}" -o "$T/ten.dl" "$B/ten.txt"
+"${C[@]}" -C - -o "$T/ten.dl" "$B/ten.txt"
+expect "resume a whole download" "$?:$(cat "$T/ten.dl")" "0:0123456789"
 expect "mp3 capitals" "$("${C[@]}" -o /dev/null -w '%{content_type}' "$B/SONG.MP3")" "audio/mpeg"
 expect "no extension" "$("${C[@]}" -o /dev/null -w '%{content_type}' "$B/noext")" "application/octet-stream"
 expect "engine folder" "$("${C[@]}" "$B/engine/x.js")" "engine-public"
@@ -159,6 +165,12 @@ WSU=$B/quor-studio/workspace.json
 expect "workspace missing" "$("${C[@]}" "$WSU")" '{"format":"DUDUDER_IZIVOVEZO_V1","exists":false}'
 printf '{"format":"DUDUDER_IZIVOVEZO_V1","club":{"name":"Test"}}' > "$T/ws.json"
 expect "workspace put" "$("${C[@]}" -X PUT --data-binary @"$T/ws.json" "$WSU")" '{"ok":true,"format":"DUDUDER_IZIVOVEZO_V1"}'
+"${C[@]}" -v -H 'Expect: 100-continue' -X PUT --data-binary @"$T/ws.json" "$WSU" > "$T/ws-put.out" 2> "$T/ws-put.err"
+expect "workspace put expecting continue" "$(grep -c '^< HTTP/1.1 100 Continue' "$T/ws-put.err"):$(cat "$T/ws-put.out")" \
+  '1:{"ok":true,"format":"DUDUDER_IZIVOVEZO_V1"}'
+expect "workspace put chunked" "$("${C[@]}" -w ' %{http_code}' -X PUT -H 'Transfer-Encoding: chunked' --data-binary @"$T/ws.json" "$WSU")" \
+  '{"ok":false,"error":"length_required"} 411'
+expect "options allow" "$("${C[@]}" -X OPTIONS -D - -o /dev/null "$WSU" | tr -d '\r' | sed -n 's/^Allow: //p')" "GET, HEAD, PUT"
 "${C[@]}" "$WSU" > "$T/ws-get.json"
 cmp -s "$T/ws-get.json" "$WS" || fail "workspace get differs from the written file"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); sys.exit(0 if d['club']['name']=='Test' else 1)" "$WS" \

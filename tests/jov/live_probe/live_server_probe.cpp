@@ -4,7 +4,7 @@
 //   start  -> starts it again on the same roots and port 0, then prints the base URL
 //   enqueue TYPE PAYLOAD -> queues a command from the studio side and prints its id
 // Usage: live_server_probe --root DIR [--web-dist DIR] [--workspace FILE] [--port N] [--head-ms N]
-//        [--body-ms N] [--send-ms N] [--cap N]
+//        [--body-ms N] [--send-ms N] [--cap N] [--quiet-ms N]
 // Prints the base URL on the first line once the server runs; ends when stdin closes.
 #include <dirent.h>
 
@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         else if (key == "--body-ms") limits.body_deadline_ms = std::atoi(value);
         else if (key == "--send-ms") limits.send_timeout_ms = std::atoi(value);
         else if (key == "--cap") limits.max_connections = static_cast<std::size_t>(std::atoi(value));
+        else if (key == "--quiet-ms") limits.quiet_ms = std::atoi(value);
         else {
             std::cerr << "live_server_probe: unknown option " << key << "\n";
             return 2;

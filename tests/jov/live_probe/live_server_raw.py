@@ -102,12 +102,17 @@ report("crlf_request_line", status_of(r) == "HTTP/1.1 200 OK", r[:100])
 r = exchange(b"get / HTTP/1.1\r\n" + host + b"\r\n")
 report("lower_case_method", status_of(r) == "HTTP/1.1 405 Method Not Allowed" and body_of(r) == b"Method Not Allowed",
        r[:200])
+# An absolute-form target is served as its path when it names this server (its host stands for Host).
+r = exchange(b"GET http://127.0.0.1:%d/ten.txt HTTP/1.1\r\n" % PORT + host + b"\r\n")
+report("absolute_form_target", status_of(r) == "HTTP/1.1 200 OK" and body_of(r) == b"0123456789", r[:100])
 r = exchange(b"GET http://127.0.0.1/index.html HTTP/1.1\r\n" + host + b"\r\n")
-report("absolute_form_target", status_of(r) == "HTTP/1.1 404 Not Found", r[:100])
+report("absolute_form_other_host", status_of(r) == "HTTP/1.1 403 Forbidden", r[:100])
+r = exchange(b"GET /ten.txt HTTP/1.1\r\n\r\n")
+report("http11_without_host", status_of(r) == "HTTP/1.1 400 Bad Request", r[:100])
 r = exchange(b"GET /index.html%00.png HTTP/1.1\r\n" + host + b"\r\n")
 report("nul_in_path", status_of(r) == "HTTP/1.1 404 Not Found", r[:100])
 r = exchange(b"GET / HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nHost: evil.example\r\n\r\n" % PORT)
-report("second_foreign_host", status_of(r) == "HTTP/1.1 403 Forbidden", r[:100])
+report("second_host", status_of(r) == "HTTP/1.1 400 Bad Request", r[:100])
 
 # A silent client and a slow one (a byte at a time, each well inside any per-read time-out) are both
 # closed by the overall head deadline, without an answer.
