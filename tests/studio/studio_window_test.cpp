@@ -365,6 +365,66 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
     EXPECT_TRUE(hub);
 }
 
+// Ctrl+Q, which File → Quit shows, quits through the unsaved-changes guard: over unsaved work the guard asks and
+// the studio stays; with nothing unsaved it ends by itself.
+TEST_F(StudioWindow, CtrlQQuitsThroughTheGuard) {
+    const auto home = fresh_home("quit-key");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool asked = false;
+    std::uint64_t pressed_again_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        constexpr int kCtrl = 0x0040;  // left Control
+        constexpr int kQ = 20;         // scan code of Q
+        if (probe.frame == 3) {
+            probe.state->document.scene_dirty = true;
+            push_studio_key_press(kQ, kCtrl);
+        } else if (probe.frame == 6) {
+            asked = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
+                    probe.shell->guard.pending_action == PendingDirtyAction::Quit;
+            // The guard's Cancel, then nothing left unsaved and the key again.
+            cancel_pending_dirty_action(probe.state->modals, probe.shell->guard);
+            probe.state->document.scene_dirty = false;
+            push_studio_key_press(kQ, kCtrl);
+            pressed_again_at = probe.frame;
+        } else if (probe.frame == 60) {
+            ADD_FAILURE() << "Ctrl+Q with nothing unsaved did not quit";
+            probe.state->session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(pressed_again_at, 6u);
+}
+
+// The start builds the one scene it shows: with no project to open, the stadium, and no other template before it.
+TEST_F(StudioWindow, TheStartBuildsOnlyTheSceneItShows) {
+    const auto home = fresh_home("start-scene");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::vector<std::string> loads;
+    std::uint8_t shown = 255;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        if (probe.frame != 2) return;
+        for (const std::string& line : probe.state->services.log.lines)
+            if (line.find("Template loaded: ") != std::string::npos ||
+                line.find("\xC5\x9E" "ablon y\xC3\xBCklendi: ") != std::string::npos)
+                loads.push_back(line);
+        shown = probe.state->document.current_template;
+        probe.state->session.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    if (shown != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium))
+        GTEST_SKIP() << "the start found a project to open on this machine";
+    ASSERT_EQ(loads.size(), 1u) << (loads.empty() ? std::string() : loads.front());
+    const auto names_stadium = [&](bool turkish) {
+        return loads.front().find(std::string(template_label(ProjectTemplate::FootballStadium, turkish))) != std::string::npos;
+    };
+    EXPECT_TRUE(names_stadium(false) || names_stadium(true)) << loads.front();
+}
+
 // F2 opens the hierarchy's rename field; the window takes typed text only while a field has the keyboard.
 TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
     const auto home = fresh_home("text");
