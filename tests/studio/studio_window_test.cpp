@@ -71,6 +71,10 @@
 #include "jov/motion/choreography_player.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/shell/studio_files.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/operations/club_matchup.h"
+#include "editor/overlays/tactical_overlays.h"
+#include "jov/lab/lab_squads.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
@@ -423,6 +427,37 @@ TEST_F(StudioWindow, TheStartBuildsOnlyTheSceneItShows) {
         return loads.front().find(std::string(template_label(ProjectTemplate::FootballStadium, turkish))) != std::string::npos;
     };
     EXPECT_TRUE(names_stadium(false) || names_stadium(true)) << loads.front();
+}
+
+// The match-up's lower third stands over the stadium and goes with it: a new, empty scene shows no football overlay
+// and a fresh match (both captured: studio_lower_third_stadium.png, studio_lower_third_new_scene.png).
+TEST_F(StudioWindow, TheMatchUpsLowerThirdStaysWithTheFootballScene) {
+    const auto home = fresh_home("lower-third");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool fresh = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 3) {
+            s.language = Language::English;
+            s.features.broadcast_hud.show_lower_third = true;
+            apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
+            s.features.match_score = MatchScore{3, 2};
+        } else if (probe.frame == 10) {
+            save_root_shot("studio_lower_third_stadium.png");
+            s.document.scene_dirty = false;
+            ASSERT_TRUE(create_and_open_new_scene(s, *probe.shell, "Empty Lot", true, nullptr));
+        } else if (probe.frame == 16) {
+            save_root_shot("studio_lower_third_new_scene.png");
+            fresh = s.features.match_score.home == 0 && s.features.match_score.away == 0 &&
+                    s.features.broadcast_hud.home_code == "IST" &&
+                    !is_football_scene(s.document.current_template, s.document.scene);
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(fresh);
 }
 
 // F2 opens the hierarchy's rename field; the window takes typed text only while a field has the keyboard.
