@@ -6,6 +6,8 @@
 // - the stadium template idle (its players animate and its demo match moves them: a view that changes every frame)
 //   and orbiting (the camera turning a little every frame), with the panels shown and in photo mode (panels
 //   hidden, play paused): what the panels and the studio's own steps add to the frame;
+// - the stadium idle and the blank sandbox idle with the dock's Console & Profiler tab shown: what the tab that shows
+//   the frame's cost adds to it, and whether an idle frame under it is still left out when nothing changed;
 // - the time from start to the first presented frame against the windowed player's, which plays the stadium
 //   exported into a game archive (its whole loop at 1280 x 720); its frame is printed too. The studio's first
 //   frame shows its windows before the viewport's image, so the time to the frame that first draws that image is
@@ -31,12 +33,16 @@
 
 #include "bench/bench_stats.h"
 #include "editor/app/studio_app.h"
+#include "editor/app/tools_dock_panel.h"
+#include "editor/tools_dock/tool_dock_model.h"
 #include "editor/editor_state.h"
 #include "editor/services/frame_phases.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/export.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
+#include "imgui.h"
+#include "imgui_internal.h"
 #include "runtime/cli/cli_output.h"
 #include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/program_args.h"
@@ -115,11 +121,12 @@ struct StudioRun {
     bool orbit;          ///< turns the camera a little every frame
     bool photo;          ///< photo mode: the panels hidden, play paused
     bool on_device;      ///< each pass waited for, so the profile shows what the device took for it
+    bool profiler = false;  ///< the dock shows its Console & Profiler tab (brought to the front at the first frames)
 };
 
 enum RunIndex {
     kIdle, kIdleRedrawn, kStadiumIdle, kStadiumOrbit, kPhotoOrbit,
-    kStadiumIdleOnDevice, kStadiumOrbitOnDevice, kPhotoOrbitOnDevice, kRunCount
+    kStadiumIdleOnDevice, kStadiumOrbitOnDevice, kPhotoOrbitOnDevice, kStadiumProfiler, kIdleProfiler, kRunCount
 };
 constexpr StudioRun kStudioRuns[kRunCount] = {
     {"idle, blank sandbox, image kept while unchanged", true, false, false, false, false},
@@ -130,14 +137,32 @@ constexpr StudioRun kStudioRuns[kRunCount] = {
     {"stadium idle, panels shown, passes timed on the device", false, false, false, false, true},
     {"stadium orbiting, panels shown, passes timed on the device", false, false, true, false, true},
     {"stadium orbiting, photo mode, passes timed on the device", false, false, true, true, true},
+    {"stadium idle, Console & Profiler tab shown", false, false, false, false, false, true},
+    {"idle, blank sandbox, Console & Profiler tab shown", true, false, false, false, false, true},
 };
 constexpr RunIndex kNormalRuns[] = {kIdle, kIdleRedrawn, kStadiumIdle, kStadiumOrbit, kPhotoOrbit};
+
+/// Asks the tab bar holding the dock tab `label` to select it, as a click on the tab does; false when no bar holds it.
+bool focus_dock_tab(const std::string& label) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (int n = 0; n < g.TabBars.GetMapSize(); ++n) {
+        ImGuiTabBar* bar = g.TabBars.TryGetMapData(n);
+        if (bar == nullptr) continue;
+        for (ImGuiTabItem& tab : bar->Tabs) {
+            if (label + "###" + label != ImGui::TabBarGetTabName(bar, &tab)) continue;
+            ImGui::TabBarQueueFocus(bar, &tab);
+            return true;
+        }
+    }
+    return false;
+}
 
 struct RunResult {
     std::vector<double> ms;       ///< frame to frame, after the warm-up
     FramePhaseTimes phases{};     ///< summed over the measured frames
     std::size_t phase_frames = 0;
     std::uint64_t reused = 0;     ///< frames whose viewport image was kept
+    std::uint64_t ui_kept = 0;    ///< frames the window already showed exactly (not drawn again)
     double start_ms = 0.0;        ///< from the call to the first presented frame
     double first_image_ms = 0.0;  ///< from the call to the first presented frame that drew the viewport's image
     std::uint32_t draw_calls = 0;
@@ -166,6 +191,7 @@ int main(int argc, char** argv) {
         hooks.redraw_viewport_every_frame = run.redraw;
         hooks.time_passes_on_device = run.on_device;
         std::uint64_t reused_at_warm_up = 0;
+        std::uint64_t kept_at_warm_up = 0;
         Clock::time_point last{};
         const Clock::time_point started = Clock::now();
         hooks.before_frame = [&](quor::editor::StudioFrameProbe& probe) {
@@ -180,16 +206,23 @@ int main(int argc, char** argv) {
                 for (std::size_t k = 0; k < phases.size(); ++k) out.phases[k] += phases[k];
                 ++out.phase_frames;
             }
-            if (probe.frame == kWarmUpFrames) reused_at_warm_up = probe.viewport_frames_reused;
+            if (probe.frame == kWarmUpFrames) {
+                reused_at_warm_up = probe.viewport_frames_reused;
+                kept_at_warm_up = probe.ui_frames_kept;
+            }
             last = now;
             out.draw_calls = probe.ui_draw_calls;
             if (probe.frame == 1) {
                 if (run.blank_sandbox) probe.shell->guard.runners.load_template(quor::ProjectTemplate::BlankSandbox);
                 if (run.photo) probe.state->viewport.photo_mode = true;
             }
+            if (run.profiler && probe.frame >= 2 && probe.frame < kWarmUpFrames &&
+                quor::editor::tools_dock_state().open_tab != quor::editor::ToolTab::ConsoleProfiler)
+                focus_dock_tab("Console & Profiler");
             if (run.orbit) probe.state->viewport.camera.yaw += 0.004f;
             if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) {
                 out.reused = probe.viewport_frames_reused - reused_at_warm_up;
+                out.ui_kept = probe.ui_frames_kept - kept_at_warm_up;
                 quor::editor::push_studio_quit_request();
             }
         };
@@ -252,7 +285,7 @@ int main(int argc, char** argv) {
     std::printf("where the studio's frame goes (mean per frame; share of the measured phases). A normal frame shows\n"
                 "where the program waits for the device; the runs timed on the device wait after each pass instead\n");
     for (const RunIndex r : {kStadiumIdle, kStadiumOrbit, kPhotoOrbit, kIdle, kStadiumIdleOnDevice, kStadiumOrbitOnDevice,
-                             kPhotoOrbitOnDevice}) {
+                             kPhotoOrbitOnDevice, kStadiumProfiler, kIdleProfiler}) {
         const FramePhaseTimes phases = per_frame(results[r]);
         double sum = 0.0;
         for (const double v : phases) sum += v;
@@ -281,6 +314,11 @@ int main(int argc, char** argv) {
     std::printf("start to first frame / player start: %.2f (goal <= 1.5)\n", ratio(studio_start, player_start_ms));
     std::printf("studio orbiting with panels / player frame (stadium): %.2f\n",
                 ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_ms)));
+    // The tab that shows what the frame costs must not be what costs it.
+    std::printf("stadium idle with the Console & Profiler tab / without it: %.2f (goal <= 1.2)\n",
+                ratio(mean_ms(results[kStadiumProfiler].ms), mean_ms(results[kStadiumIdle].ms)));
+    std::printf("idle frame's work with the Console & Profiler tab %.3f ms, %llu of %d UI frames kept (goal: most)\n",
+                work_ms(kIdleProfiler), static_cast<unsigned long long>(results[kIdleProfiler].ui_kept), frames);
     // A report that could not be written is a failed run.
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/labs/registered_labs.h"
@@ -12,7 +13,9 @@
 
 namespace quor::editor {
 
-EditorState::EditorState() : labs(std::make_unique<LabSet>()) {
+EditorState::EditorState() : EditorState(ProjectTemplate::OpenWorldCity) {}
+
+EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(std::make_unique<LabSet>()) {
     viewport.camera.distance = 18.0f;
     session.export_dir = default_projects_dir() / "Exports";
 
@@ -34,7 +37,9 @@ EditorState::EditorState() : labs(std::make_unique<LabSet>()) {
 
     gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());
 
-    load_template(ProjectTemplate::OpenWorldCity, nullptr);
+    if (first_template) load_template(*first_template, nullptr);
+    // The studio opens on the demo match's own opening score; a scene chosen later starts a match of its own.
+    features.match_score = MatchScore{};
     log("QuorGameStudio " + std::string(kQuorVersion) + " ready: scene editing, play mode, gameplay modules, football directors");
 }
 

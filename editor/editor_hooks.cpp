@@ -173,6 +173,25 @@ void EditorState::take_down_goal_banner() {
     banner = FootballFeatures::GoalBanner{};
 }
 
+void EditorState::start_scene_match() {
+    take_down_goal_banner();
+    FootballFeatures& f = features;
+    f.celebration_time_left = 0.0f;
+    f.match_score = MatchScore{0, 0};
+    f.tactics_sim.reset_kickoff(0, 0);
+    f.tactics_sim.frame.clock = 0.0;
+    f.match_clock = 0.0;
+    f.cage_rebounds = 0;
+    f.demo_shots_seen = 0;
+    f.demo_slowed = false;
+    const BroadcastHudState own;
+    f.broadcast_hud.home_code = own.home_code;
+    f.broadcast_hud.away_code = own.away_code;
+    if (!f.matchup_lower_third.empty() && f.broadcast_hud.lower_third_text == f.matchup_lower_third)
+        f.broadcast_hud.lower_third_text = own.lower_third_text;
+    f.matchup_lower_third.clear();
+}
+
 void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
     if (!stadium_template(document.current_template)) {
         toast(std::string(kHookTexts(HookText::LoadJov2027Stadium, language)));

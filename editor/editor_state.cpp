@@ -263,7 +263,6 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     const bool football = is_football_template(tpl);
     if (!football) session.live_view = false;
     features.match_demo_enabled = football;
-    features.match_clock = 0.0;
     services.physics.reset();
     services.wanted.clear(document.scene);
     services.missions = MissionTracker::city_circuit();
@@ -316,8 +315,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
 
     // Selection, celebration, bookmarks.
     select_single(document.scene.active_player_entity());
-    features.celebration_time_left = 0.0f;
-    take_down_goal_banner();
+    start_scene_match();
     reset_template_bookmarks(tpl);
 
     // The template's camera track.
@@ -325,7 +323,6 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
 
     // Football templates start a fresh match at kick-off; the others get the city graph.
     if (football) {
-        features.match_score = MatchScore{0, 0};
         features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
         features.tactics_sim.reset_kickoff(0, 0);
         jov::apply_jov_frame_to_scene(features.tactics_sim.frame, document.scene);

@@ -84,6 +84,9 @@ public:
     /// Builds every member, starts audio (a missing device leaves it not ready), loads template 0
     /// without a renderer and logs the ready line. Reads no preferences.
     EditorState();
+    /// The same with the first scene chosen: that template, or none (an empty scene with no history, for a caller
+    /// that loads the scene it shows itself and would otherwise build one only to replace it).
+    explicit EditorState(std::optional<ProjectTemplate> first_template);
     ~EditorState();
     EditorState(const EditorState&) = delete;
     EditorState& operator=(const EditorState&) = delete;
@@ -193,6 +196,10 @@ public:
     /// Puts the lower third back as it was before the last goal's banner, unless something else has written it
     /// since; every scene change calls it, so that a banner stays with the match it belongs to.
     void take_down_goal_banner();
+    /// Starts the demo match afresh for a new scene or match-up: the goal banner down and the celebration over,
+    /// the clock at 0:00 and the score 0 - 0 from kick-off, no cage rebounds or shots counted, and the club match-up
+    /// taken off the broadcast HUD (its codes and its lower third back to the HUD's own). Every scene change calls it.
+    void start_scene_match();
     /// Stages a penalty, free kick or corner on the stadium (only template 2) and announces it.
     void launch_jov_set_piece(jov::JovSetPieceKind kind, bool home);
     /// One step of the built-in demo match while it is enabled on a football template.

@@ -33,14 +33,14 @@ constexpr auto kConsoleTexts = text_table<ConsoleText>({
 
 const char* ui_text(const EditorState& s, ConsoleText key) { return kConsoleTexts(key, s.language).data(); }
 
-/// Where the frame goes: each phase that took time over the last 120 frames, its mean and its share of the frame.
-void draw_frame_phase_shares(const FramePhaseProfile& profile) {
-    const FramePhaseTimes mean = profile.mean();
+/// Where the frame goes: each phase that took time over the readout's frames, its mean and its share of the frame.
+void draw_frame_phase_shares(const ProfilerReadout& readout) {
+    const FramePhaseTimes& mean = readout.phase_ms;
     const FramePhaseTimes shares = frame_phase_shares(mean);
     char title[96];
     std::snprintf(title, sizeof title, "Frame phases (mean of %u frames): %.2f ms",
-                  static_cast<unsigned>(std::min<std::uint64_t>(profile.frames(), FramePhaseProfile::kWindow)),
-                  profile.mean_frame_ms());
+                  static_cast<unsigned>(std::min<std::uint64_t>(readout.phase_frames, FramePhaseProfile::kWindow)),
+                  readout.mean_frame_ms);
     dock_hint(title);
     // A table of names, times and 120-px share bars where the dock holds the three side by side; a narrower dock
     // shows each phase's name on a line of its own with its time and share bar below it.
@@ -81,28 +81,46 @@ void draw_frame_phase_shares(const FramePhaseProfile& profile) {
     if (as_table) ImGui::EndTable();
 }
 
+/// The readout of the frame's cost, taken afresh when it is due.
+const ProfilerReadout& frame_cost_readout(const EditorState& s, const RenderFrameStats& rs) {
+    static ProfilerReadout readout;
+    static const EditorState* taken_for = nullptr;  // another studio state starts a readout of its own
+    if (taken_for == &s && !profiler_readout_due(readout, s.services.editor_clock)) return readout;
+    taken_for = &s;
+    const StudioProfiler& prof = s.services.profiler;
+    const JobSystem& jobs = JobSystem::global();
+    readout.profiler_line = profiler_line(s.services.fps, frame_time_stats(prof.frame_ms), s.services.physics_step_ms,
+                                          jobs.worker_count(), jobs.batches_executed());
+    readout.draw_line = draw_stats_line(rs.draws, rs.triangles, rs.instances, rs.skinned);
+    readout.draw_budget = draw_budget_fraction(rs.draws);
+    readout.frame_ms = ring_in_order(prof.frame_ms, prof.head);
+    readout.physics_ms = ring_in_order(prof.physics_ms, prof.head);
+    const FramePhaseProfile& phases = studio_frame_phases();
+    readout.phase_ms = phases.mean();
+    readout.mean_frame_ms = phases.mean_frame_ms();
+    readout.phase_frames = phases.frames();
+    readout.taken_at = s.services.editor_clock;
+    readout.taken = true;
+    return readout;
+}
+
 void draw_profiler_column(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    const StudioProfiler& prof = s.services.profiler;
-    const FrameTimeStats stats = frame_time_stats(prof.frame_ms);
-    const JobSystem& jobs = JobSystem::global();
-    wrapped_text(profiler_line(s.services.fps, stats, s.services.physics_step_ms, jobs.worker_count(),
-                               jobs.batches_executed()));
     const RenderFrameStats none{};
     const RenderFrameStats& rs = ctx.stats != nullptr ? *ctx.stats : none;
-    dock_hint(draw_stats_line(rs.draws, rs.triangles, rs.instances, rs.skinned));
+    const ProfilerReadout& readout = frame_cost_readout(s, rs);
+    wrapped_text(readout.profiler_line);
+    dock_hint(readout.draw_line);
     // The plots take at most the room left beside their labels.
-    const int offset = static_cast<int>(prof.head % prof.frame_ms.size());
+    const int samples = static_cast<int>(readout.frame_ms.size());
     fit_field_width(240.0f, "Frame ms");
-    ImGui::PlotLines("Frame ms", prof.frame_ms.data(), static_cast<int>(prof.frame_ms.size()), offset, nullptr, 0.0f,
-                     33.3f, ImVec2(0.0f, 44.0f));
+    ImGui::PlotLines("Frame ms", readout.frame_ms.data(), samples, 0, nullptr, 0.0f, 33.3f, ImVec2(0.0f, 44.0f));
     same_line_if_fits(150.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Physics ms").x);
     fit_field_width(150.0f, "Physics ms");
-    ImGui::PlotLines("Physics ms", prof.physics_ms.data(), static_cast<int>(prof.physics_ms.size()), offset, nullptr,
-                     0.0f, 10.0f, ImVec2(0.0f, 44.0f));
-    draw_frame_phase_shares(studio_frame_phases());
+    ImGui::PlotLines("Physics ms", readout.physics_ms.data(), samples, 0, nullptr, 0.0f, 10.0f, ImVec2(0.0f, 44.0f));
+    draw_frame_phase_shares(readout);
     const std::string budget = draw_budget_label(tools_dock_state().export_platform);
-    dock_progress_bar(draw_budget_fraction(rs.draws), 13.0f, budget);
+    dock_progress_bar(readout.draw_budget, 13.0f, budget);
     if (dock_small_button(ui_text(s, ConsoleText::RunSceneHealthAudit0100)))
         s.run_scene_health_audit();
     ImGui::SameLine();

@@ -24,6 +24,7 @@
 #include "editor/shell/cockpit_operations.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
+#include "editor/lab_tabs/held_press.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
@@ -407,17 +408,20 @@ constexpr CoreTab kCoreTabs[] = {
 // --- the labs --------------------------------------------------------------------------------------------------------
 
 /// A lab's content: the page of the studio's module of that lab, built as data over this frame's context and drawn
-/// by the page drawer (its actions run while the context stands).
+/// by the page drawer (its actions run while the context stands). A press of slot `slot` that the unsaved-changes
+/// guard held back is pressed again once the guard has loaded what it waited for.
 template <class Lab>
-void draw_lab_slot(LabPageContext& ctx, LabSet& labs) {
+void draw_lab_slot(LabPageContext& ctx, LabSet& labs, UnsavedChangesGuard& guard, std::size_t slot) {
     lab::LabPage page;
     labs.get<Lab>().page(ctx, page);
+    lab::remember_held_presses(page, guard, slot);
+    lab::resume_held_press(page, guard, slot);
     draw_lab_page(page);
 }
 
 /// The labs' drawing, in bar order (the slots' order).
 constexpr auto kLabDraws = [] {
-    std::array<void (*)(LabPageContext&, LabSet&), kLabCount> draws{};
+    std::array<void (*)(LabPageContext&, LabSet&, UnsavedChangesGuard&, std::size_t), kLabCount> draws{};
     std::size_t next = 0;
     for_each_lab([&]<class Lab>() { draws[next++] = &draw_lab_slot<Lab>; });
     return draws;
@@ -497,7 +501,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         take_sub_tab_request(request, index);
         tab_body([&] {
             LabPageContext ctx = studio_lab_context(state, shell, renderer, runner);
-            kLabDraws[i](ctx, *state.labs);
+            kLabDraws[i](ctx, *state.labs, shell.guard, i);
         });
         ImGui::EndTabItem();
     }

@@ -9,7 +9,7 @@
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
 #include "editor/rules/hierarchy_rules.h"
-#include "editor/texts/shortcut_labels.h"
+#include "editor/commands/studio_keys.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "editor/texts/ui_texts.h"
@@ -99,12 +99,12 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
         ImGui::EndPopup();
         return;
     }
-    if (ImGui::MenuItem(ui_text(s, HierarchyText::Rename), "F2")) {
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::Rename), menu_shortcut_label(MenuShortcut::Rename).c_str())) {
         s.hierarchy.rename_entity = id;
         s.hierarchy.rename_buffer = e->name.substr(0, 127);
         s.hierarchy.rename_focus_pending = true;
     }
-    if (ImGui::MenuItem(ui_text(s, HierarchyText::FocusCamera), "F")) {
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::FocusCamera), menu_shortcut_label(MenuShortcut::FocusSelected).c_str())) {
         s.select_single(id);
         s.focus_selected_entity();
     }
@@ -114,14 +114,14 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
         s.toast(ui_text(s, HierarchyText::EntityMovedToSceneRoot));
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, HierarchyText::Duplicate), shortcut_label("D").c_str())) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::Duplicate), menu_shortcut_label(MenuShortcut::Duplicate).c_str())) s.duplicate_selected_entities();
     e = s.document.scene.get(id);
     if (e != nullptr && ImGui::MenuItem(e->visible ? ui_text(s, HierarchyText::Hide) : ui_text(s, HierarchyText::Show))) {
         s.push_undo();
         if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, HierarchyText::Delete), "Del")) s.delete_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::Delete), menu_shortcut_label(MenuShortcut::Delete).c_str())) s.delete_selected_entities();
     ImGui::EndPopup();
 }
 

@@ -17,7 +17,6 @@
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/commands/studio_keys.h"
-#include "editor/texts/shortcut_labels.h"
 #include "editor/tools_dock/tool_dock_model.h"
 #include "engine/core/text_util.h"
 #include "engine/render/particles.h"
@@ -240,11 +239,11 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
     const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::File));
     note_studio_item("menu:File");
     if (!menu_open) return;
-    if (ImGui::MenuItem(ui_text(s, MenuText::NewProject), shortcut_label("Shift+N").c_str()))
+    if (ImGui::MenuItem(ui_text(s, MenuText::NewProject), menu_shortcut_label(MenuShortcut::NewProject).c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     if (ImGui::MenuItem(ui_text(s, MenuText::NewScene))) s.modals.show_new_scene_modal = true;
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, MenuText::ProjectHub), shortcut_label("O").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::ProjectHub), menu_shortcut_label(MenuShortcut::ProjectHub).c_str())) {
         refresh_discovered_projects(shell);
         s.modals.show_project_hub = true;
     }
@@ -254,16 +253,16 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
         open_dialog(s, shell, PendingDialogKind::SceneFile);
     if (ImGui::MenuItem(ui_text(s, MenuText::OpenQuorJOVJOV2027))) open_quorjov_guarded(s, shell);
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, MenuText::SaveScene), shortcut_label("S").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::SaveScene), menu_shortcut_label(MenuShortcut::SaveScene).c_str())) {
         if (!save_current_scene(s, &shell)) open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     }
-    if (ImGui::MenuItem(ui_text(s, MenuText::SaveSceneAs), shortcut_label("Shift+S").c_str()))
+    if (ImGui::MenuItem(ui_text(s, MenuText::SaveSceneAs), menu_shortcut_label(MenuShortcut::SaveSceneAs).c_str()))
         open_dialog(s, shell, PendingDialogKind::SaveSceneAs);
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, MenuText::ImportAssetGLBPNGWAV)))
         open_dialog(s, shell, PendingDialogKind::ImportAsset);
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Quit), shortcut_label("Q").c_str()))
+    if (ImGui::MenuItem(ui_text(s, MenuText::Quit), menu_shortcut_label(MenuShortcut::Quit).c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     ImGui::EndMenu();
 }
@@ -273,17 +272,17 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     note_studio_item("menu:Edit");
     if (!menu_open) return;
     const EditMenuEnabled on = edit_menu_enabled(s.document);
-    const bool undo = ImGui::MenuItem(ui_text(s, MenuText::Undo), shortcut_label("Z").c_str(), false, on.undo);
+    const bool undo = ImGui::MenuItem(ui_text(s, MenuText::Undo), menu_shortcut_label(MenuShortcut::Undo).c_str(), false, on.undo);
     note_studio_item("Undo");
     if (undo) s.undo();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Redo), shortcut_label("Shift+Z").c_str(), false, on.redo)) s.redo();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Redo), menu_shortcut_label(MenuShortcut::Redo).c_str(), false, on.redo)) s.redo();
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Copy), shortcut_label("C").c_str(), false, on.copy)) s.copy_selected_entities();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Paste), shortcut_label("V").c_str(), false, on.paste)) s.paste_clipboard_entities();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Duplicate), shortcut_label("D").c_str(), false, on.copy)) s.duplicate_selected_entities();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Delete), "Del", false, on.copy)) s.delete_selected_entities();
-    if (ImGui::MenuItem(ui_text(s, MenuText::SelectAll), shortcut_label("A").c_str())) s.select_all_entities();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Rename), "F2", false, on.rename) && s.document.selected_entity) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::Copy), menu_shortcut_label(MenuShortcut::Copy).c_str(), false, on.copy)) s.copy_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Paste), menu_shortcut_label(MenuShortcut::Paste).c_str(), false, on.paste)) s.paste_clipboard_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Duplicate), menu_shortcut_label(MenuShortcut::Duplicate).c_str(), false, on.copy)) s.duplicate_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Delete), menu_shortcut_label(MenuShortcut::Delete).c_str(), false, on.copy)) s.delete_selected_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::SelectAll), menu_shortcut_label(MenuShortcut::SelectAll).c_str())) s.select_all_entities();
+    if (ImGui::MenuItem(ui_text(s, MenuText::Rename), menu_shortcut_label(MenuShortcut::Rename).c_str(), false, on.rename) && s.document.selected_entity) {
         if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
             s.hierarchy.rename_entity = e->id;
             s.hierarchy.rename_buffer = rename_buffer_text(e->name);
@@ -291,11 +290,11 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
         }
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, MenuText::ClearSelection), "Esc")) s.select_single(std::nullopt);
-    if (ImGui::MenuItem(ui_text(s, MenuText::FindReplaceInCode), shortcut_label("F").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::ClearSelection), menu_shortcut_label(MenuShortcut::ClearSelection).c_str())) s.select_single(std::nullopt);
+    if (ImGui::MenuItem(ui_text(s, MenuText::FindReplaceInCode), menu_shortcut_label(MenuShortcut::FindInCode).c_str())) {
         open_code_find_bar(s, shell);
     }
-    if (ImGui::MenuItem(ui_text(s, MenuText::CommandPalette), shortcut_label("K").c_str())) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::CommandPalette), menu_shortcut_label(MenuShortcut::CommandPalette).c_str())) {
         open_command_palette(s);
     }
     ImGui::EndMenu();
@@ -375,18 +374,18 @@ void draw_view_menu(EditorState& s) {
         for (int v = 0; v < 4; ++v)
             if (ImGui::MenuItem(in_language(s.language, views[v][0], views[v][1]))) s.set_camera_view_preset(v);
         ImGui::Separator();
-        if (ImGui::MenuItem(ui_text(s, MenuText::FocusSelected), "F", false, s.document.selected_entity.has_value()))
+        if (ImGui::MenuItem(ui_text(s, MenuText::FocusSelected), menu_shortcut_label(MenuShortcut::FocusSelected).c_str(), false, s.document.selected_entity.has_value()))
             s.focus_selected_entity();
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu(ui_text(s, MenuText::GizmoSpace))) {
-        if (ImGui::MenuItem(ui_text(s, MenuText::WorldSpace), "X", s.viewport.gizmo_space == 0)) s.viewport.gizmo_space = 0;
-        if (ImGui::MenuItem(ui_text(s, MenuText::LocalSpace), "X", s.viewport.gizmo_space == 1)) s.viewport.gizmo_space = 1;
+        if (ImGui::MenuItem(ui_text(s, MenuText::WorldSpace), menu_shortcut_label(MenuShortcut::GizmoSpace).c_str(), s.viewport.gizmo_space == 0)) s.viewport.gizmo_space = 0;
+        if (ImGui::MenuItem(ui_text(s, MenuText::LocalSpace), menu_shortcut_label(MenuShortcut::GizmoSpace).c_str(), s.viewport.gizmo_space == 1)) s.viewport.gizmo_space = 1;
         ImGui::EndMenu();
     }
     ImGui::Separator();
-    ImGui::MenuItem(ui_text(s, MenuText::N3DDebugGizmos), "F3", &s.viewport.show_debug_gizmos);
-    ImGui::MenuItem(ui_text(s, MenuText::PhotoMode), "P", &s.viewport.photo_mode);
+    ImGui::MenuItem(ui_text(s, MenuText::N3DDebugGizmos), menu_shortcut_label(MenuShortcut::DebugGizmos).c_str(), &s.viewport.show_debug_gizmos);
+    ImGui::MenuItem(ui_text(s, MenuText::PhotoMode), menu_shortcut_label(MenuShortcut::PhotoMode).c_str(), &s.viewport.photo_mode);
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, MenuText::PluginManager))) s.dock.requested_tool_tab = "plugins";
     if (s.plugins.manager.is_tab_enabled("jov_game_manager") &&
@@ -412,7 +411,7 @@ void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
     } else {
         const bool paused = s.document.play_state == 2;
         if (ImGui::MenuItem(paused ? ui_text(s, MenuText::Resume) : ui_text(s, MenuText::Pause))) s.pause_play();
-        if (ImGui::MenuItem(ui_text(s, MenuText::StepSingleFrame167ms), "F10"))
+        if (ImGui::MenuItem(ui_text(s, MenuText::StepSingleFrame167ms), menu_shortcut_label(MenuShortcut::StepFrame).c_str()))
             s.request_play_step_frame();
         if (ImGui::MenuItem(ui_text(s, MenuText::StopPlayMode))) s.stop_play();
     }
@@ -426,7 +425,7 @@ void draw_play_menu(EditorState& s, const StudioMenuServices& services) {
         ImGui::EndMenu();
     }
     ImGui::Separator();
-    if (ImGui::MenuItem(ui_text(s, MenuText::HotReloadWGSLShaders), "F6") && services.renderer != nullptr) {
+    if (ImGui::MenuItem(ui_text(s, MenuText::HotReloadWGSLShaders), menu_shortcut_label(MenuShortcut::ReloadShaders).c_str()) && services.renderer != nullptr) {
         std::string error;
         const bool ok = services.renderer->reload_shaders(&error);
         s.toast(menu_shader_reload_toast(ok, services.renderer->stats.shader_reloads, error));
@@ -438,7 +437,7 @@ void draw_help_menu(EditorState& s) {
     const bool menu_open = ImGui::BeginMenu(ui_text(s, MenuText::Help));
     note_studio_item("menu:Help");
     if (!menu_open) return;
-    if (ImGui::MenuItem(ui_text(s, MenuText::KeyboardMouseShortcuts), "F1"))
+    if (ImGui::MenuItem(ui_text(s, MenuText::KeyboardMouseShortcuts), menu_shortcut_label(MenuShortcut::ShortcutReference).c_str()))
         s.viewport.show_shortcuts = true;
     ImGui::Separator();
     ImGui::MenuItem(help_menu_version_line().c_str(), nullptr, false, false);

@@ -434,7 +434,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.time_passes_on_device = hooks != nullptr && hooks->time_passes_on_device;
     st.renderer->time_passes_on_device = st.time_passes_on_device;
     st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
-    st.state = std::make_unique<EditorState>();
+    // No scene yet: the start builds only the one it shows (the last project's, the football game's or the stadium).
+    st.state = std::make_unique<EditorState>(std::nullopt);
     EditorState& s = *st.state;
     s.services.shader_dir = shader_dir.string();
     st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
@@ -454,6 +455,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     s.session.web_view = st.web_view.get();  // before the project opens: its live game starts with it
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
+    else if (s.document.scene.entities.empty() && s.session.scene_path.empty())
+        s.load_template(ProjectTemplate::OpenWorldCity, &st.link);  // a project without a scene of its own
 
     // The humanoid articulation and the live game's plugin hooks.
     sync_articulation_to_renderer(s, st.renderer.get());

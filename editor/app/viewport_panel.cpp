@@ -614,7 +614,7 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
         dl->AddRect(box, bottom_right(r), accent, 8.0f, 0, 1.0f);
         dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
     }
-    if (s.features.broadcast_hud.show_lower_third && !s.features.broadcast_hud.lower_third_text.empty()) {
+    if (football && s.features.broadcast_hud.show_lower_third && !s.features.broadcast_hud.lower_third_text.empty()) {
         const UiRect r = lower_third_box(pos_in, size_in);
         const ImVec2 box = top_left(r);
         dl->AddRectFilled(box, bottom_right(r), IM_COL32(10, 18, 34, 225), 6.0f);

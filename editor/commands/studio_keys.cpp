@@ -9,6 +9,7 @@
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
+#include "editor/texts/shortcut_labels.h"
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
 
@@ -24,6 +25,32 @@ constexpr auto kKeyTexts = text_table<KeyText>({
     {KeyText::GizmoSpaceWorld, "Gizmo Space: World", "Gizmo Uzay\xC4\xB1: D\xC3\xBCnya (World)"},
 });
 
+constexpr MenuShortcutKey kMenuShortcutKeys[] = {
+    {MenuShortcut::NewProject, "N", true, true, {}},
+    {MenuShortcut::ProjectHub, "O", true, false, {}},
+    {MenuShortcut::SaveScene, "S", true, false, {}},
+    {MenuShortcut::SaveSceneAs, "S", true, true, {}},
+    {MenuShortcut::Quit, "Q", true, false, {}},
+    {MenuShortcut::Undo, "Z", true, false, {}},
+    {MenuShortcut::Redo, "Z", true, true, {}},
+    {MenuShortcut::Copy, "C", true, false, {}},
+    {MenuShortcut::Paste, "V", true, false, {}},
+    {MenuShortcut::Duplicate, "D", true, false, {}},
+    {MenuShortcut::Delete, "Delete", false, false, "Del"},
+    {MenuShortcut::SelectAll, "A", true, false, {}},
+    {MenuShortcut::Rename, "F2", false, false, "F2"},
+    {MenuShortcut::ClearSelection, "Escape", false, false, "Esc"},
+    {MenuShortcut::FindInCode, "F", true, false, {}},
+    {MenuShortcut::CommandPalette, "K", true, false, {}},
+    {MenuShortcut::FocusSelected, "F", false, false, "F"},
+    {MenuShortcut::GizmoSpace, "X", false, false, "X"},
+    {MenuShortcut::DebugGizmos, "F3", false, false, "F3"},
+    {MenuShortcut::PhotoMode, "P", false, false, "P"},
+    {MenuShortcut::StepFrame, "F10", false, false, "F10"},
+    {MenuShortcut::ReloadShaders, "F6", false, false, "F6"},
+    {MenuShortcut::ShortcutReference, "F1", false, false, "F1"},
+};
+
 constexpr const char* kRigNames[] = {"Chase", "Hood", "Cockpit", "Cinematic", "Top-Down"};
 
 void fire_key_event(EditorState& s, std::string_view name) {
@@ -35,6 +62,17 @@ void fire_key_event(EditorState& s, std::string_view name) {
 
 }  // namespace
 
+std::span<const MenuShortcutKey> menu_shortcut_keys() { return kMenuShortcutKeys; }
+
+std::string menu_shortcut_label(MenuShortcut item) {
+    for (const MenuShortcutKey& row : kMenuShortcutKeys) {
+        if (row.item != item) continue;
+        if (!row.command) return std::string(row.shown);
+        return shortcut_label(row.shift ? "Shift+" + std::string(row.key) : std::string(row.key));
+    }
+    return {};
+}
+
 StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const StudioKeyPress& key,
                                  const RendererLink* renderer) {
     const std::string_view k = key.name;
@@ -42,6 +80,11 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     // Rules that work even while a text field has the keyboard.
     if (cmd && key.shift && k == "N") {
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+        return StudioKeyEffect::None;
+    }
+    // Quitting asks first when there is unsaved work, as the menu's Quit and closing the window do.
+    if (cmd && !key.shift && k == "Q") {
+        request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
         return StudioKeyEffect::None;
     }
     if (cmd && k == "K") {
@@ -118,6 +161,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         const unsigned slot = static_cast<unsigned>(k[0] - '1');
         cmd ? s.save_camera_bookmark(slot) : s.fly_to_bookmark(slot);
     } else if ((k == "Backspace" || k == "Delete") && edit) s.delete_selected_entities();
+    else if (k == "Escape" && !cmd) s.select_single(std::nullopt);
     else if (k == "Tab") {
         s.gameplay.time_scale = s.gameplay.time_scale < 0.5f ? 1.0f : 0.25f;
         s.toast(s.gameplay.time_scale < 0.5f ? "Bullet-Time Slow-Mo (0.25x)" : "Normal Speed (1.0x)");

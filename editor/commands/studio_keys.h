@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,30 @@ struct StudioKeyPress {
     bool text_input = false; ///< a text field has the keyboard
     bool right_mouse = false;///< the right button is held (the viewport's fly camera has W/E/R)
 };
+
+/// The menu items that name a key: the main menu bar's and the hierarchy's context menu's (which shares Rename,
+/// Focus, Duplicate and Delete with them).
+enum class MenuShortcut : std::uint8_t {
+    NewProject, ProjectHub, SaveScene, SaveSceneAs, Quit,
+    Undo, Redo, Copy, Paste, Duplicate, Delete, SelectAll, Rename, ClearSelection, FindInCode, CommandPalette,
+    FocusSelected, GizmoSpace, DebugGizmos, PhotoMode, StepFrame, ReloadShaders, ShortcutReference,
+};
+
+/// One shortcut as a menu shows it and as the key table takes it.
+struct MenuShortcutKey {
+    MenuShortcut item;
+    std::string_view key;  ///< the scan-code name the key table reads
+    bool command = false;
+    bool shift = false;
+    std::string_view shown;  ///< the label of a key without the command modifier ("Del", "Esc", "F2"); else empty
+};
+
+/// Every menu item that names a key, once: the menus take their labels from it and the key table answers each
+/// row's key with what the item does.
+std::span<const MenuShortcutKey> menu_shortcut_keys();
+/// The label a menu shows for the item: the command chord in the platform's words ("Ctrl+Shift+S"), else the
+/// key's own label.
+std::string menu_shortcut_label(MenuShortcut item);
 
 /// What the program does after a key beyond the state changes.
 enum class StudioKeyEffect : unsigned char { None, SaveSceneDialog, Interact, ReloadShaders };

@@ -112,6 +112,8 @@ struct FootballFeatures {
     } goal_banner;
     /// Cage rebounds of the demo match, for the scoreboard.
     std::uint32_t cage_rebounds = 0;
+    /// The lower third a club match-up put on the broadcast HUD, while it is the match's (empty for none).
+    std::string matchup_lower_third;
 
     // Broadcast presentation: the camera director, the stinger director, the analytics engine and the HUD.
     jov::BroadcastCameraDirector broadcast_camera_director;

@@ -140,9 +140,13 @@ std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, la
 std::string apply_ball_to_arena(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status,
                                 Language lang) {
     const std::string id(ball_style_spec(lab.group.ball_style).id);
-    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, lang))
+    // The ball rebuilt in the arena is the stage: one undo step.
+    const auto restyle = [&lab](Scene&) {
+        if (lab.apply_ball_style) lab.apply_ball_style();
+        return std::size_t{1};
+    };
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, restyle, status, lab::StampPlace::End, lang))
         return status.text;
-    if (lab.apply_ball_style) lab.apply_ball_style();
     post(status, true, stamp_end(std::string(pick(kText.rebuilt, lang)) + id));
     return status.text;
 }
@@ -289,6 +293,7 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
     for (std::size_t i = 0; i < styles.size(); ++i) {
         if (i % 3 != 0) ball.same_line();
         ball.small_button(std::string(ball_style_label(styles[i], tr)), [&ctx, lab, id = styles[i].id, tr] {
+            lab::take_undo_step(&ctx.stage);  // the ball is rebuilt in the scene in the new style
             ctx.report_through([&](lab::LabStatus& status) { press_ball_style(lab, id, status, tr); });
         }, group.ball_style == styles[i].id ? std::optional(kStyleColour) : std::nullopt);
     }

@@ -148,8 +148,8 @@ lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabSt
     session.controls(kFields, c, kLanguage, {"bindingPrecontract"});
 
     for (const std::string& line : career_tactics_summary_lines(d)) page.results.line(line);
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_career_tactics(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_career_tactics(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_career_tactics(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_career_tactics(lab, tab, link); });

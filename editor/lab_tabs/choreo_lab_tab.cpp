@@ -144,10 +144,18 @@ lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& l
     return stamped_status(true, std::string(pick(kText.opened, lang)) + route);
 }
 
-void launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
-                            ChoreoLabTabState& tab) {
+bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
+                            ChoreoLabTabState& tab, lab::LabStageTarget* target) {
+    // Through the tab's target the stadium load goes to the guard over unsaved work, and the pose is one undo step.
+    if (target != nullptr) {
+        if (lab::stage_needs_template(stage.document.current_template) &&
+            !lab::load_for_stage(*target, ProjectTemplate::FootballStadium))
+            return false;
+        lab::take_undo_step(target);
+    }
     launch_choreography_3d(stage, id, renderer);
     tab.selected_phase = 0;
+    return true;
 }
 
 lab::LabStatus choreo_playing_status(std::string_view id, Language lang) {
@@ -318,7 +326,7 @@ void catalog_section(lab::PageItems& items, LabPageContext& ctx, const FootballS
         const bool scene = entry.kind == "scene";
         list.coloured(scene ? "[SCENE]" : "[POSE]", scene ? kSceneTagColour : kPoseTagColour);
         list.same_line().width(155.0f).selectable(entry.id, entry.id == playing, [stage, &ctx, &tab, id = entry.id] {
-            launch_choreo_from_tab(stage, ctx.renderer, id, tab);
+            launch_choreo_from_tab(stage, ctx.renderer, id, tab, &ctx.stage);
         });
         // Each entry's editor button carries the entry's id, so that the list's buttons keep apart.
         list.same_line().small_button("Edit##" + entry.id,
@@ -337,7 +345,10 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
     else
         items.small_button(std::string(pick(kText.play, tr)),
                            [&ctx, stage] { play_choreo_3d(stage, ctx.renderer, &ctx.stage); }, kPlayColour);
-    items.same_line().small_button(std::string(pick(kText.reset, tr)), [&player, &document] { reset_choreo(player, document); });
+    items.same_line().small_button(std::string(pick(kText.reset, tr)), [&ctx, &player, &document] {
+        lab::take_undo_step(&ctx.stage);
+        reset_choreo(player, document);
+    });
     items.same_line().check(std::string(pick(kText.loop, tr)), player.loop);
     items.same_line().check("Retime", player.retime_enabled);
 
@@ -405,7 +416,10 @@ void labs::ChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
     }
     page.presets.pick = [&ctx, stage, this, tr](std::size_t row) {
         if (row >= std::size(kPresets)) return;
-        launch_choreo_from_tab(stage, ctx.renderer, kPresets[row].id, tab);
+        if (!launch_choreo_from_tab(stage, ctx.renderer, kPresets[row].id, tab, &ctx.stage)) {
+            ctx.report(lab::stamped_status(lab::StampPlace::End, false, pick(lab::kStageHeld, tr)));
+            return;
+        }
         ctx.report_and_toast(choreo_playing_status(kPresets[row].id, tr));
     };
 

@@ -65,9 +65,11 @@ lab::LabStatus scan_choreo_catalog(jov::JovChoreoCatalog& catalog, const std::fi
 /// "✓ Opened ChoreoEdit: route (time)".
 lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, Language lang);
 
-/// A preset button or a catalogue row: the choreography launched in the scene and the first phase selected.
-void launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
-                            ChoreoLabTabState& tab);
+/// A preset button or a catalogue row: the choreography launched in the scene and the first phase selected. With the
+/// tab's stage target the stadium load away from a venue goes through the unsaved-changes guard (false, nothing
+/// launched, when it holds the load back) and the pose is one undo step.
+bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
+                            ChoreoLabTabState& tab, lab::LabStageTarget* target = nullptr);
 /// A preset button's report: "✓ Playing 3D choreography: id (time)".
 lab::LabStatus choreo_playing_status(std::string_view id, Language lang);
 

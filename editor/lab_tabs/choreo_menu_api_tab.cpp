@@ -158,8 +158,8 @@ lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
 
     for (const std::string& line : choreo_menu_api_summary_lines(d)) page.results.line(line);
 
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_choreo_menu_api(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_choreo_menu_api(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_choreo_menu_api(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_choreo_menu_api(lab, tab, link); });

@@ -165,8 +165,8 @@ lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState
 
     for (const std::string& line : contract_hair_summary_lines(d)) page.results.line(line);
 
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_contract_hair(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_contract_hair(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_contract_hair(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_contract_hair(lab, tab, link); });

@@ -135,8 +135,8 @@ lab::LabPage cup_replay_page(const CupReplayLab& lab, CupReplayTabState& tab, co
     bridge.button(std::string(kText.mirror), [lab, &tab] { toggle_left_foot_mirror(lab, tab); });
 
     for (const std::string& line : cup_replay_summary_lines(d)) page.results.line(line);
-    page.action(std::string(kText.stage), [lab, &tab, target = target] {
-        if (target.scene) stage_cup_replay(lab, tab, target.scene());
+    page.action(std::string(kText.stage), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_cup_replay(lab, tab, scene); });
     });
     page.action(std::string(kText.audit), [lab, &tab, link] { audit_and_save_cup_replay(lab, tab, link); });
     return page;

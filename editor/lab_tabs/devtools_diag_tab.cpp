@@ -177,8 +177,8 @@ lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
     debug.controls(kFields, c, en, {"diagnosticStep"});
 
     for (const std::string& line : devtools_diag_summary_lines(d)) page.results.line(line);
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_devtools_diag(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_devtools_diag(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_devtools_diag(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_devtools_diag(lab, tab, link); });

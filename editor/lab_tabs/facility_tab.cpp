@@ -98,8 +98,19 @@ jov::FacilityCampusWorkspaceSnapshot& campus_of(const FacilityLab& lab) {
     return lab.stage.features.jov_workspace.facility_campus;
 }
 
-void load_campus_unless_shown(const FacilityLab& lab) {
-    if (!facility_campus_loaded(lab.stage.document)) load_club_facility_campus_3d(lab.stage, nullptr);
+/// The campus loaded afresh, unless unsaved work would go with the scene it replaces: then the guard asks instead
+/// (false).
+bool load_campus_guarded(const FacilityLab& lab) {
+    if (lab.target != nullptr && lab.target->unsaved_work && lab.target->unsaved_work()) {
+        if (lab.target->ask_to_load) lab.target->ask_to_load(ProjectTemplate::ClubFacilityCampus);
+        return false;
+    }
+    load_club_facility_campus_3d(lab.stage, nullptr);
+    return true;
+}
+
+bool load_campus_unless_shown(const FacilityLab& lab) {
+    return facility_campus_loaded(lab.stage.document) || load_campus_guarded(lab);
 }
 
 }  // namespace
@@ -246,7 +257,10 @@ void press_facility_office_tier(const FacilityLab& lab, std::string_view tier) {
 bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::LabStatus& status, Language lang) {
     const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
     if (!room) return false;
-    load_campus_unless_shown(lab);
+    if (!load_campus_unless_shown(lab)) {
+        status = lab::LabStatus{false, end_stamped(std::string(pick(lab::kStageHeld, lang)))};
+        return false;
+    }
     fly_to_facility_room_3d(lab.stage, room_id);
     status =
         lab::LabStatus{true, end_stamped(std::string(pick(kText.flew, lang)) + std::string(room_label(*room, lang)))};
@@ -254,7 +268,10 @@ bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::
 }
 
 void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Language lang) {
-    load_club_facility_campus_3d(lab.stage, nullptr);
+    if (!load_campus_guarded(lab)) {
+        status = lab::LabStatus{false, end_stamped(std::string(pick(lab::kStageHeld, lang)))};
+        return;
+    }
     status = lab::LabStatus{true, std::string(pick(kText.loaded, lang)) +
                                       std::to_string(lab.stage.document.scene.entities.size()) +
                                       std::string(pick(kText.entities, lang)) + lab::now_hms() + ")"};
@@ -262,7 +279,11 @@ void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Langua
 
 std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kProps)) return 0;
-    load_campus_unless_shown(lab);
+    if (facility_campus_loaded(lab.stage.document)) lab::take_undo_step(lab.target);  // a prop placed on the campus
+    else if (!load_campus_guarded(lab)) {
+        status = lab::LabStatus{false, end_stamped(std::string(pick(lab::kStageHeld, lang)))};
+        return 0;
+    }
     const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
     const std::optional<FacilityRoomSpec> room = find_facility_room(c.focus_room_id);
     const float x = room ? room->center_x : -17.0f;
@@ -426,7 +447,7 @@ void labs::FacilityModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kPlanHeadingColour};
     if (!ctx.football) return;  // the studio's football stage is what the lab acts on
-    const FacilityLab lab{*ctx.football};
+    const FacilityLab lab{*ctx.football, &ctx.stage};
     plan_section(ctx, lab, page, tr);
     games_section(ctx, lab, page, tr);
 }

@@ -33,6 +33,9 @@ struct StudioDocument;
 /// selection of its document, the viewport's camera).
 struct FacilityLab {
     const FootballStage& stage;
+    /// The page's stage target: with it, a campus load over unsaved work goes to the unsaved-changes guard and a prop
+    /// placed on the campus is one undo step (none: loads at once, no history).
+    lab::LabStageTarget* target = nullptr;
 };
 
 /// One button of the floor row: its label and the floor it shows.

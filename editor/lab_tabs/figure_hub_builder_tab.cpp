@@ -142,8 +142,8 @@ lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
     builder.same_line().button(std::string(kText.purchase), [lab, &tab] { purchase_fhbf_facility(lab, tab); });
 
     for (const std::string& line : fhbf_summary_lines(d)) page.results.line(line);
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_fhbf(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_fhbf(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_fhbf(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_fhbf(lab, tab, link); });

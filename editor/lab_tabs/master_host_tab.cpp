@@ -152,8 +152,8 @@ lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab,
                  {"careerSeason", "careerWeek", "careerSyncResponseOk", "careerExistsOnServer", "careerOnlinePyramid"});
 
     for (const std::string& line : master_host_summary_lines(d)) page.results.line(line);
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_master_host(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_master_host(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_master_host(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_master_host(lab, tab, link); });

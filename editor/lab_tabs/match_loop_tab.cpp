@@ -159,8 +159,8 @@ lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, co
     labs_menu.button(std::string(kText.capture), [lab, &tab] { capture_match_loop_split_bind(lab, tab); });
 
     for (const std::string& line : match_loop_summary_lines(d)) page.results.line(line);
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_match_loop(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_match_loop(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_match_loop(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_match_loop(lab, tab, link); });

@@ -163,8 +163,8 @@ lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProb
     probe.button(std::string(kText.cadence), [lab, &tab] { record_milestones_cadence(lab, tab); });
 
     for (const std::string& line : milestones_probe_summary_lines(d)) page.results.line(line);
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_milestones_probe(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_milestones_probe(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_milestones_probe(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_milestones_probe(lab, tab, link); });

@@ -153,8 +153,8 @@ lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& t
 
     for (const std::string& line : phone_locker_summary_lines(d)) page.results.line(line);
 
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_phone_locker(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_phone_locker(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_phone_locker(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_phone_locker(lab, tab, link); });

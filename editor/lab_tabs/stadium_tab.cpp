@@ -192,6 +192,12 @@ void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, std:
     if (toast && lab.toast) lab.toast(status.text);
 }
 
+/// The environment applied to the loaded scene, as one undo step.
+void apply_stadium_environment(const StadiumLab& lab) {
+    lab::take_undo_step(lab.target);
+    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+}
+
 /// The stadium unless a football venue is loaded; over unsaved work the guard asks instead and the status says so
 /// (false).
 bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
@@ -210,7 +216,7 @@ bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language
 /// false when the guard held the load back.
 bool stadium_apply_on_venue(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_venue_ready(lab, status, lang)) return false;
-    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+    apply_stadium_environment(lab);
     lab.stage.live_view = false;
     return true;
 }
@@ -320,7 +326,7 @@ void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStat
     if (index >= std::size(kPresets)) return;
     const StadiumPreset& preset = kPresets[index];
     stadium_env(lab) = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
-    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+    apply_stadium_environment(lab);
     stadium_report(lab, status, true,
                    lab::stamped(lab::StampPlace::End,
                                 std::string(pick(kText.preset_applied, lang)) + std::string(pick(preset.label, lang)),
@@ -379,7 +385,7 @@ void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language l
 }
 
 bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+    apply_stadium_environment(lab);
     const std::string payload = stadium_environment_payload(stadium_env(lab));
     const bool saved = lab::sync_lab(link, kStadiumEnvironmentCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kStadiumEnvironmentCommand, payload));
@@ -400,7 +406,7 @@ std::string stadium_match_route(const FootballFeatures& features) {
 
 std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                  Language lang) {
-    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+    apply_stadium_environment(lab);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = stadium_match_route(lab.stage.features);
     if (link.navigate) link.navigate(route);

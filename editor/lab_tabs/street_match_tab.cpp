@@ -153,13 +153,14 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
                                Language lang) {
     // This tab's venue is exact: a stadium formation is not staged in the cage, nor the other way round.
     const ProjectTemplate wanted = street_stage_template(lab.director);
-    if (target.current_template != static_cast<std::uint8_t>(wanted) && !lab::load_for_stage(target, wanted)) {
+    const bool cage = wanted == ProjectTemplate::FiveVsFiveCage;
+    const std::optional<std::size_t> staged = lab::try_stage_on_template(
+        target, wanted, [&lab, cage](Scene& scene) { return apply_staging_plan(scene, lab.director.street_plan(cage)); });
+    if (!staged) {
         lab::set_status(tab.status, lab::StampPlace::Front, false, pick(lab::kStageHeld, lang));
         return 0;
     }
-    if (target.live_view != nullptr) *target.live_view = false;
-    const bool cage = wanted == ProjectTemplate::FiveVsFiveCage;
-    const std::size_t placed = target.scene ? apply_staging_plan(target.scene(), lab.director.street_plan(cage)) : 0;
+    const std::size_t placed = *staged;
     lab::copy_config(lab.director, lab.record);
     lab::set_status(tab.status, lab::StampPlace::Front, true,
                     std::string(pick(kText.staged, lang)) + std::to_string(placed) + " entities)");

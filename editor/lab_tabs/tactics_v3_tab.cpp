@@ -140,7 +140,7 @@ void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabS
 void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
                               TacticalMacroMomentV3 moment, Language lang) {
     tab.moment = moment;
-    if (!lab::stage_needs_template(target.current_template) && target.scene) morph(lab, target.scene(), moment);
+    lab::restage_on_venue(target, [&](Scene& scene) { return morph(lab, scene, moment); }, true);
     copy_tactics_v3(lab, tab);
     report(tab, true, std::string(pick(kText.moment_chosen, lang)) +
                           std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))));

@@ -166,8 +166,8 @@ lab::LabPage trophies_media_page(const TrophiesMediaLab& lab, TrophiesMediaTabSt
     media.button(std::string(kText.publish), [lab, &tab] { publish_trophies_media_post(lab, tab); });
 
     for (const std::string& line : trophies_media_summary_lines(d)) page.results.line(line);
-    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
-        if (target.scene) stage_trophies_media(lab, tab, target.scene());
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
+        lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_trophies_media(lab, tab, scene); });
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_trophies_media(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_trophies_media(lab, tab, link); });

@@ -176,6 +176,27 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
     return stage(target.scene());
 }
 
+void take_undo_step(LabStageTarget* target) {
+    if (target != nullptr && target->record_undo_step) target->record_undo_step();
+}
+
+std::optional<std::size_t> try_stage_on_template(LabStageTarget& target, ProjectTemplate tpl,
+                                                 const std::function<std::size_t(Scene&)>& stage) {
+    if (target.current_template != static_cast<std::uint8_t>(tpl) && !load_for_stage(target, tpl)) return std::nullopt;
+    if (target.live_view != nullptr) *target.live_view = false;
+    if (!stage || !target.scene) return 0;
+    if (target.record_undo_step) target.record_undo_step();
+    return stage(target.scene());
+}
+
+std::optional<std::size_t> stage_on_loaded_scene(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
+    if (!stage || !target.scene) return std::nullopt;
+    if (target.record_undo_step) target.record_undo_step();
+    const std::size_t placed = stage(target.scene());
+    if (target.mark_unsaved) target.mark_unsaved();
+    return placed;
+}
+
 std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
                                          StampPlace place, Language lang, bool reload_when_loaded) {
@@ -189,8 +210,10 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
     return try_stage_lab(target, tab_template, stage, reload_when_loaded).value_or(0);
 }
 
-std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage,
+                                            bool as_undo_step) {
     if (stage_needs_template(target.current_template) || !stage || !target.scene) return std::nullopt;
+    if (as_undo_step && target.record_undo_step) target.record_undo_step();
     const std::size_t placed = stage(target.scene());
     if (target.mark_unsaved) target.mark_unsaved();
     return placed;

@@ -253,6 +253,17 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded = false);
+/// Keeps the scene as one undo step just before a press changes it outside the stages above (a restyle of what is
+/// loaded); nothing without a target or its history.
+void take_undo_step(LabStageTarget* target);
+/// `try_stage_lab` for a tab whose venue is exact: the template is loaded (through the guard, as there) unless exactly
+/// it is loaded, whichever football venue that is; then the same undoable stage.
+std::optional<std::size_t> try_stage_on_template(LabStageTarget& target, ProjectTemplate tpl,
+                                                 const std::function<std::size_t(Scene&)>& stage);
+/// The stage of a tab that builds into whatever scene is loaded (it loads no template): the live view left alone,
+/// one undo step, then the staging on the scene, which leaves it unsaved. What the staging placed, or none without a
+/// scene.
+std::optional<std::size_t> stage_on_loaded_scene(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage);
 /// `try_stage_lab` for a tab that reports into a status of its own: when unsaved work held the template load back,
 /// the status says so (`kStageHeld` stamped at `place`, the ok flag clear) and none comes back.
 std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
@@ -262,7 +273,10 @@ std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate
 /// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
 /// follow a tab's controls live. What the staging placed, or none when it did not run. A restage that runs marks
 /// the scene unsaved without an undo step of its own (a dragged control would fill the history).
-std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage);
+/// A restage that a press (a button, a preset, a choice) asks for rather than a dragged control is one undo step of
+/// its own (`as_undo_step`), taken just before it.
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage,
+                                            bool as_undo_step = false);
 
 /// What a sync did: whether the workspace was written and whether the queue took the command.
 struct LabSendOutcome {

@@ -34,13 +34,16 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
         state.toast(std::string(kMatchupTexts(MatchupText::UnsavedSceneSaveIt, state.language)));
         return;
     }
+    // A new pairing is a new match: from kick-off at 0:00 and 0 - 0 (a stadium load starts one of its own).
+    if (!venue) state.load_template(ProjectTemplate::FootballStadium, renderer);
+    else state.start_scene_match();
     FootballFeatures& f = state.features;
     f.lab_home_squad = home;
     f.lab_away_squad = away;
     f.broadcast_hud.home_code = home.short_code;
     f.broadcast_hud.away_code = away.short_code;
     f.broadcast_hud.lower_third_text = home.name + " vs " + away.name + " \xE2\x80\x94 JOV MODULAR LAB";
-    if (!venue) state.load_template(ProjectTemplate::FootballStadium, renderer);
+    f.matchup_lower_third = f.broadcast_hud.lower_third_text;
 
     std::array<std::size_t, 2> dressed{0, 0};
     bool changed = false;

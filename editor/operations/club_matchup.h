@@ -11,9 +11,9 @@ namespace quor::editor {
 class EditorState;
 struct RendererLink;
 
-/// Stores both squads as the lab's home and away sides (either may be the stored squad itself), puts their short
-/// codes and "<home> vs <away> — JOV MODULAR LAB" on the broadcast HUD, loads the football stadium unless a football
-/// venue is loaded, names and colours the first eleven "HomePlayer" and "AwayPlayer" entities after the squads'
+/// Stores both squads as the lab's home and away sides (either may be the stored squad itself), starts the demo
+/// match afresh (loading the football stadium unless a football venue is loaded), puts their short codes and
+/// "<home> vs <away> — JOV MODULAR LAB" on the broadcast HUD, names and colours the first eleven "HomePlayer" and "AwayPlayer" entities after the squads'
 /// players (goalkeepers in the keeper kit), restarts the lab referee in open play and toasts
 /// "<home> (<stars>*) vs <away> (<stars>*)". Away from a football venue with the scene unsaved it changes nothing
 /// and toasts why (the stadium would replace the scene).

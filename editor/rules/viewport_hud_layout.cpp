@@ -81,7 +81,7 @@ std::vector<UiRect> viewport_fixed_hud_boxes(const FootballFeatures& features, c
     } else if (football && features.broadcast_hud.show_scoreboard) {
         boxes.push_back(scoreboard_box(origin, scoreboard_width));
     }
-    if (features.broadcast_hud.show_lower_third && !features.broadcast_hud.lower_third_text.empty())
+    if (football && features.broadcast_hud.show_lower_third && !features.broadcast_hud.lower_third_text.empty())
         boxes.push_back(lower_third_box(origin, size));
     if (features.broadcast_hud.show_radar && minimap_visible(size)) {
         if (football)

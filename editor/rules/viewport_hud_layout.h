@@ -49,8 +49,8 @@ UiRect toast_box(Vec2 origin, Vec2 size, float width, std::span<const UiRect> ta
 UiRect commentary_ticker_box(Vec2 origin, Vec2 size, float text_width, std::span<const UiRect> taken);
 
 /// The fixed boxes the viewport shows over its image, top cards and bottom lines alike, as the parts say they are
-/// up; the scoreboard only on a football scene, `scoreboard_width` wide for its text; the minimap (on a football
-/// scene) or the play-mode radar while the image is large enough to show it.
+/// up; the scoreboard and the broadcast lower third only on a football scene, `scoreboard_width` wide for its text;
+/// the minimap (on a football scene) or the play-mode radar while the image is large enough to show it.
 std::vector<UiRect> viewport_fixed_hud_boxes(const FootballFeatures& features, const StudioDocument& document,
                                              const ViewportView& viewport, const StudioGameplay& gameplay,
                                              bool football_scene, Vec2 origin, Vec2 size, float scoreboard_width);

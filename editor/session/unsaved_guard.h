@@ -2,9 +2,11 @@
 // answered, and what runs it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/world/scene_templates.h"
@@ -25,12 +27,24 @@ struct GuardedActionRunners {
     std::function<void(const std::filesystem::path& file)> import_asset;
 };
 
+/// A press on a lab's page that handed its template load to the guard: once the guard has run that load (after Save
+/// & Continue or Discard Changes), the page presses it again, so the stage the user asked for follows the load.
+struct HeldLabPress {
+    std::size_t lab = 0;     ///< the lab's slot in the game manager's bar
+    std::string label;       ///< the label of the control pressed
+    bool load_done = false;  ///< the guard has run the load
+};
+
 /// The parked action and its argument (a path or a template), and the runners.
 struct UnsavedChangesGuard {
     PendingDirtyAction pending_action = PendingDirtyAction::None;
     std::string pending_path;
     ProjectTemplate pending_template = ProjectTemplate::OpenWorldCity;
     GuardedActionRunners runners;
+    /// How many actions were handed to the guard so far (a press can tell whether it handed one).
+    std::uint64_t requests = 0;
+    /// The lab press waiting for the parked template load, if any; a new request drops it.
+    std::optional<HeldLabPress> held_press;
 };
 
 }  // namespace quor::editor

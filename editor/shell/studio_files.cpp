@@ -124,8 +124,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
     }
     if (state.document.play_state != 0) state.stop_play();
     state.document.scene = std::move(*scene);
-    state.take_down_goal_banner();
-    state.features.celebration_time_left = 0.0f;
+    state.start_scene_match();
     if (!state.document.scene.blueprint.empty()) {
         if (auto graph = BlueprintGraph::from_json(state.document.scene.blueprint)) {
             state.gameplay.blueprint = std::move(*graph);

@@ -31,6 +31,8 @@ constexpr auto kGuardTexts = text_table<GuardText>({
 
 void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirtyAction action, std::string path,
                             ProjectTemplate tpl) {
+    ++shell.guard.requests;
+    shell.guard.held_press.reset();
     shell.guard.pending_action = action;
     shell.guard.pending_path = std::move(path);
     shell.guard.pending_template = tpl;
@@ -78,6 +80,7 @@ void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
         case PendingDirtyAction::LoadTemplate:
             if (shell.guard.runners.load_template) shell.guard.runners.load_template(tpl);
             else state.load_template(tpl);
+            if (shell.guard.held_press) shell.guard.held_press->load_done = true;
             break;
         case PendingDirtyAction::NewProject: state.modals.show_new_project_modal = true; break;
         case PendingDirtyAction::ProjectHub:

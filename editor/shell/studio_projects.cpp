@@ -176,8 +176,7 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
     state.session.game_name = manifest.name;
     state.session.bundle_id = manifest.bundle_id;
     state.document.scene = std::move(scene);
-    state.take_down_goal_banner();
-    state.features.celebration_time_left = 0.0f;
+    state.start_scene_match();
     if (const auto file = resolve_project_scene_file(state.session.project_root, manifest)) state.session.scene_path = *file;
     else state.session.scene_path = state.session.project_root / "scenes" / "Main.quorscene";
     state.document.scene_dirty = false;
@@ -216,8 +215,7 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
     }
     if (state.document.play_state != 0) state.stop_play();
     state.document.scene = std::move(scene);
-    state.take_down_goal_banner();
-    state.features.celebration_time_left = 0.0f;
+    state.start_scene_match();
     state.session.scene_path = *file;
     state.document.scene_dirty = false;
     clear_history(state);

@@ -40,6 +40,7 @@ bool has_unsaved_work(const EditorState& state, const StudioShell& shell) {
 void cancel_pending_dirty_action(ProjectModalsView& modals, UnsavedChangesGuard& guard) {
     modals.show_unsaved_guard = false;
     guard.pending_action = PendingDirtyAction::None;
+    guard.held_press.reset();  // nothing was loaded: the press that waited is not repeated
 }
 
 // The title the window opens with names the product's one version as well.

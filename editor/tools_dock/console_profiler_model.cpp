@@ -21,6 +21,19 @@ FrameTimeStats frame_time_stats(const std::array<float, 120>& frame_ms) {
     return FrameTimeStats{sum / 120.0f, sorted[118]};
 }
 
+bool profiler_readout_due(const ProfilerReadout& readout, double clock_s) {
+    if (!readout.taken) return true;
+    // NaN clocks count as gone back: a bad clock refreshes every frame rather than never.
+    return !(clock_s >= readout.taken_at) || clock_s - readout.taken_at >= kProfilerReadoutSeconds;
+}
+
+std::array<float, 120> ring_in_order(const std::array<float, 120>& ring, std::uint64_t head) {
+    std::array<float, 120> out{};
+    const std::size_t start = static_cast<std::size_t>(head % ring.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) out[i] = ring[(start + i) % ring.size()];
+    return out;
+}
+
 float draw_budget_fraction(std::uint64_t draw_calls) {
     return std::min(static_cast<float>(draw_calls) / 2000.0f, 1.0f);
 }

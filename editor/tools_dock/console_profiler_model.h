@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/services/frame_phases.h"
 #include "engine/core/target_platform.h"
 
 namespace quor {
@@ -27,6 +28,29 @@ struct FrameTimeStats {
     float p99_ms = 0.0f;
 };
 FrameTimeStats frame_time_stats(const std::array<float, 120>& frame_ms);
+
+/// What the Console & Profiler tab shows of the frame's cost, taken afresh at most twice a second of the studio's
+/// clock: between two takes the tab draws the same picture, so an idle studio is not drawn again only because the
+/// tab's numbers moved, and the tab builds its lines and plots once per take rather than every frame.
+struct ProfilerReadout {
+    std::string profiler_line;
+    std::string draw_line;
+    float draw_budget = 0.0f;  ///< `draw_budget_fraction` of the draws
+    std::array<float, 120> frame_ms{};    ///< the frame ring as it stood, oldest first
+    std::array<float, 120> physics_ms{};  ///< the physics ring, in the same order
+    FramePhaseTimes phase_ms{};           ///< each frame phase's mean over the last frames
+    double mean_frame_ms = 0.0;
+    std::uint64_t phase_frames = 0;  ///< frames the means are taken over
+    double taken_at = 0.0;
+    bool taken = false;
+};
+/// Seconds between two takes of the readout.
+inline constexpr double kProfilerReadoutSeconds = 0.5;
+/// Whether the readout is due at `clock_s`: never taken, `kProfilerReadoutSeconds` passed since its take, or the clock
+/// went back.
+bool profiler_readout_due(const ProfilerReadout& readout, double clock_s);
+/// A ring of 120 samples in time order from its next slot `head` (the oldest first).
+std::array<float, 120> ring_in_order(const std::array<float, 120>& ring, std::uint64_t head);
 
 /// Share of the draw budget: draw calls / 2000, at most 1.
 float draw_budget_fraction(std::uint64_t draw_calls);

@@ -1,12 +1,16 @@
 // The studio's shortcut table without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include "editor/editor_state.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/texts/shortcut_labels.h"
+#include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/world/scene_templates.h"
@@ -357,6 +361,219 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
         EXPECT_FLOAT_EQ(state_.gameplay.player_health.hp, row.hp) << row.saved_hp;
         EXPECT_FLOAT_EQ(state_.gameplay.player_health.shield, row.shield) << row.saved_shield;
     }
+}
+
+
+// Every shortcut a menu shows is the key table's: each row's label is the one the menus draw, and its key, pressed
+// with nothing else going on, does what choosing the item does (quitting and a new project through the
+// unsaved-changes guard). A row with no check here fails, so a shortcut added to a menu is tested with it.
+TEST_F(StudioKeys, EveryShortcutAMenuShowsWorks) {
+    using Check = std::function<void(EditorState&, StudioShell&, const StudioKeyPress&)>;
+    const auto key_of = [](const MenuShortcutKey& row) {
+        StudioKeyPress k;
+        k.name = row.key;
+        k.command = row.command;
+        k.shift = row.shift;
+        return k;
+    };
+    const auto first_entity = [](EditorState& s) {
+        s.select_single(s.document.scene.entities.front().id);
+        return s.document.scene.entities.front().id;
+    };
+    struct Row {
+        MenuShortcut item;
+        const char* label;  // as the menus show it on this platform
+        Check check;
+    };
+    const std::string mod = host_modifier_names() == ModifierNames::Cmd ? "Cmd+" : "Ctrl+";
+    const std::vector<Row> rows = {
+        {MenuShortcut::NewProject, "Shift+N",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_TRUE(s.modals.show_new_project_modal);
+             s.modals.show_new_project_modal = false;
+             s.document.scene_dirty = true;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_FALSE(s.modals.show_new_project_modal);
+             EXPECT_TRUE(s.modals.show_unsaved_guard);
+             EXPECT_EQ(sh.guard.pending_action, PendingDirtyAction::NewProject);
+         }},
+        {MenuShortcut::ProjectHub, "O",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_TRUE(s.modals.show_project_hub);
+         }},
+        {MenuShortcut::SaveScene, "S",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const std::filesystem::path file = testing::test_home() / "menu-shortcut.quorscene";
+             std::filesystem::remove(file);
+             s.session.scene_path = file;
+             s.document.scene_dirty = true;
+             EXPECT_EQ(apply_studio_key(s, sh, k, nullptr), StudioKeyEffect::None);
+             EXPECT_TRUE(std::filesystem::exists(file));
+             EXPECT_FALSE(s.document.scene_dirty);
+         }},
+        {MenuShortcut::SaveSceneAs, "Shift+S",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             EXPECT_EQ(apply_studio_key(s, sh, k, nullptr), StudioKeyEffect::SaveSceneDialog);
+         }},
+        {MenuShortcut::Quit, "Q",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             // Unsaved work: the guard asks and nothing quits yet; its answer quits.
+             s.document.scene_dirty = true;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_FALSE(s.session.quit_requested);
+             EXPECT_TRUE(s.modals.show_unsaved_guard);
+             EXPECT_EQ(sh.guard.pending_action, PendingDirtyAction::Quit);
+             s.modals.show_unsaved_guard = false;
+             execute_pending_dirty_action(s, sh);
+             EXPECT_TRUE(s.session.quit_requested);
+             // Nothing unsaved: it quits at once.
+             s.session.quit_requested = false;
+             s.document.scene_dirty = false;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_TRUE(s.session.quit_requested);
+             EXPECT_FALSE(s.modals.show_unsaved_guard);
+         }},
+        {MenuShortcut::Undo, "Z",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const std::size_t count = s.document.scene.entities.size();
+             s.spawn_empty_entity();
+             ASSERT_EQ(s.document.scene.entities.size(), count + 1);
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_EQ(s.document.scene.entities.size(), count);
+         }},
+        {MenuShortcut::Redo, "Shift+Z",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const std::size_t count = s.document.scene.entities.size();
+             s.spawn_empty_entity();
+             s.undo();
+             ASSERT_EQ(s.document.scene.entities.size(), count);
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_EQ(s.document.scene.entities.size(), count + 1);
+         }},
+        {MenuShortcut::Copy, "C",
+         [first_entity](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             first_entity(s);
+             s.document.clipboard.clear();
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_FALSE(s.document.clipboard.empty());
+         }},
+        {MenuShortcut::Paste, "V",
+         [first_entity](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             first_entity(s);
+             s.copy_selected_entities();
+             const std::size_t count = s.document.scene.entities.size();
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_GT(s.document.scene.entities.size(), count);
+         }},
+        {MenuShortcut::Duplicate, "D",
+         [first_entity](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             first_entity(s);
+             const std::size_t count = s.document.scene.entities.size();
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_GT(s.document.scene.entities.size(), count);
+         }},
+        {MenuShortcut::Delete, "Del",
+         [first_entity](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const std::uint64_t id = first_entity(s);
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_EQ(s.document.scene.get(id), nullptr);
+         }},
+        {MenuShortcut::SelectAll, "A",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             s.select_single(std::nullopt);
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_EQ(s.document.multi_selection.size(), s.document.scene.entities.size());
+         }},
+        {MenuShortcut::Rename, "F2",
+         [first_entity](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const std::uint64_t id = first_entity(s);
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_EQ(s.hierarchy.rename_entity, id);
+         }},
+        {MenuShortcut::ClearSelection, "Esc",
+         [first_entity](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             first_entity(s);
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_FALSE(s.document.selected_entity);
+         }},
+        {MenuShortcut::FindInCode, "F",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_TRUE(sh.code.view.find_open);
+         }},
+        {MenuShortcut::CommandPalette, "K",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_TRUE(s.palette.open);
+         }},
+        {MenuShortcut::FocusSelected, "F",
+         [first_entity](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             first_entity(s);
+             s.viewport.camera_flight.active = false;
+             const DVec3 target = s.viewport.camera.target;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_TRUE(s.viewport.camera_flight.active || s.viewport.camera.target.x != target.x ||
+                         s.viewport.camera.target.z != target.z);
+         }},
+        {MenuShortcut::GizmoSpace, "X",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const std::uint8_t space = s.viewport.gizmo_space;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_NE(s.viewport.gizmo_space, space);
+         }},
+        {MenuShortcut::DebugGizmos, "F3",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const bool shown = s.viewport.show_debug_gizmos;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_NE(s.viewport.show_debug_gizmos, shown);
+         }},
+        {MenuShortcut::PhotoMode, "P",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             const bool photo = s.viewport.photo_mode;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_NE(s.viewport.photo_mode, photo);
+         }},
+        {MenuShortcut::StepFrame, "F10",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             s.enter_play();
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_EQ(s.document.play_state, 2);
+             EXPECT_TRUE(s.document.step_one_frame);
+             s.stop_play();
+         }},
+        {MenuShortcut::ReloadShaders, "F6",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             EXPECT_EQ(apply_studio_key(s, sh, k, nullptr), StudioKeyEffect::ReloadShaders);
+         }},
+        {MenuShortcut::ShortcutReference, "F1",
+         [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
+             s.viewport.show_shortcuts = false;
+             apply_studio_key(s, sh, k, nullptr);
+             EXPECT_TRUE(s.viewport.show_shortcuts);
+         }},
+    };
+    for (const MenuShortcutKey& key : menu_shortcut_keys()) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.item == key.item; });
+        ASSERT_NE(row, rows.end()) << "no check for the menu shortcut " << key.key;
+        const std::string label = key.command ? mod + row->label : row->label;
+        SCOPED_TRACE(label);
+        EXPECT_EQ(menu_shortcut_label(key.item), label);
+        EditorState s;
+        StudioShell sh;
+        s.language = Language::English;
+        s.load_template(ProjectTemplate::BlankSandbox);  // a scene held whole in its document (no streamed city)
+        s.document.scene_dirty = false;
+        ASSERT_FALSE(s.document.scene.entities.empty());
+        row->check(s, sh, key_of(key));
+    }
+    // Every item of the table once: two rows for one item would give a menu two labels.
+    for (const Row& row : rows)
+        EXPECT_EQ(std::count_if(menu_shortcut_keys().begin(), menu_shortcut_keys().end(),
+                                [&](const MenuShortcutKey& k) { return k.item == row.item; }),
+                  1)
+            << row.label;
 }
 
 }  // namespace

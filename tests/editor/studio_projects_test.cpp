@@ -7,8 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/operations/club_matchup.h"
+#include "editor/operations/viewport_texts.h"
+#include "editor/overlays/tactical_overlays.h"
+#include "editor/rules/viewport_hud_layout.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_folders.h"
 #include "editor/workspace_bridge.h"
@@ -21,6 +26,8 @@
 #include "engine/world/scene_templates.h"
 #include "jov/workspace/workspace_file.h"
 #include "plugins/builtin_studio_plugins.h"
+#include "jov/lab/lab_squads.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -139,6 +146,92 @@ TEST(NewScene, CleanCopyAndDefaultFolder) {
     ASSERT_TRUE(create_and_open_new_scene(none, no_project, "", true, nullptr));
     EXPECT_EQ(none.document.scene.name, "NewScene");
     EXPECT_EQ(none.session.scene_path.parent_path().parent_path(), default_projects_dir() / "DefaultProject");
+}
+
+
+// A new scene, template, project, opened scene file or club match-up starts its own demo match: the old match's
+// clock, score, cage rebounds, goal banner and match-up do not come along, and the broadcast lower third shows only
+// over a football scene.
+TEST(NewScene, EveryNewSceneStartsItsOwnMatch) {
+    const fs::path parent = projects_scratch("own-match");
+    struct Row {
+        const char* name;
+        void (*start)(EditorState&, StudioShell&, const fs::path&);
+        bool football;       ///< the new scene is a football scene
+        bool cage;           ///< the 5v5 cage is loaded
+        const char* home;    ///< the HUD's home code afterwards
+    };
+    const Row rows[] = {
+        {"stadium", [](EditorState& s, StudioShell&, const fs::path&) { s.load_template(ProjectTemplate::FootballStadium); },
+         true, false, "IST"},
+        {"cage", [](EditorState& s, StudioShell&, const fs::path&) { s.load_template(ProjectTemplate::FiveVsFiveCage); },
+         true, true, "IST"},
+        {"city", [](EditorState& s, StudioShell&, const fs::path&) { s.load_template(ProjectTemplate::OpenWorldCity); },
+         false, false, "IST"},
+        {"new scene", [](EditorState& s, StudioShell& sh, const fs::path&) { ASSERT_TRUE(create_and_open_new_scene(s, sh, "Fresh", true, nullptr)); },
+         false, false, "IST"},
+        {"new project", [](EditorState& s, StudioShell& sh, const fs::path& dir) {
+             ASSERT_TRUE(create_and_open_new_project(s, sh, dir, "Fresh", "com.marlowind.fresh", 0, nullptr));
+         }, false, false, "IST"},
+        {"scene file", [](EditorState& s, StudioShell& sh, const fs::path& dir) {
+             const fs::path file = dir / "kept.quorscene";
+             ASSERT_TRUE(save_project_file(s, file, nullptr));
+             ASSERT_TRUE(load_project_file(s, file, &sh));
+         }, true, false, "IST"},
+        {"new pairing", [](EditorState& s, StudioShell&, const fs::path&) {
+             apply_jov_club_matchup(s, jov::ClubSquad::fc_corvana_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
+         }, true, false, "__pairing"},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorState s;
+        StudioShell shell;
+        s.language = Language::English;
+        // The match as a user left it on the stadium: late in the game, a pairing of their own, a goal just scored.
+        s.load_template(ProjectTemplate::FootballStadium);
+        apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
+        s.features.tactics_sim.frame.clock = 21 * 60 + 43;
+        s.features.tactics_sim.frame.home_score = 3;
+        s.features.tactics_sim.frame.away_score = 2;
+        s.features.match_score = MatchScore{3, 2};
+        s.features.cage_rebounds = 9;
+        s.trigger_goal_celebration(true, nullptr, true);
+        s.document.scene_dirty = false;
+        const std::string old_banner = s.features.broadcast_hud.lower_third_text;
+        ASSERT_NE(old_banner.find("STADIUM EXPLODES!"), std::string::npos);
+
+        const fs::path dir = parent / std::to_string(n++);
+        fs::create_directories(dir);
+        row.start(s, shell, dir);
+        s.run_frame(testing::frame_of(0.05f));
+
+        const FootballFeatures& f = s.features;
+        EXPECT_LT(f.match_clock, 1.0);
+        EXPECT_EQ(f.match_score.home, 0);
+        EXPECT_EQ(f.match_score.away, 0);
+        EXPECT_EQ(f.cage_rebounds, 0u);
+        EXPECT_EQ(f.celebration_time_left, 0.0f);
+        EXPECT_EQ(f.broadcast_hud.lower_third_text.find("STADIUM EXPLODES!"), std::string::npos)
+            << f.broadcast_hud.lower_third_text;
+        EXPECT_EQ(f.broadcast_hud.lower_third_text.find("Castelmar"), std::string::npos) << f.broadcast_hud.lower_third_text;
+        const std::string home = row.home == std::string("__pairing") ? jov::ClubSquad::fc_corvana_5star().short_code : row.home;
+        EXPECT_EQ(f.broadcast_hud.home_code, home);
+        if (row.cage) {
+            EXPECT_EQ(scoreboard_text(s), "HALI SAHA 5v5 | IST 0 - 0 ANK | 00:00 | Cage Rebounds: 0");
+        }
+        // The lower third, switched on, is a box over the viewport only over a football scene.
+        s.features.broadcast_hud.show_lower_third = true;
+        const bool football = is_football_scene(s.document.current_template, s.document.scene);
+        EXPECT_EQ(football, row.football);
+        const std::vector<UiRect> boxes = viewport_fixed_hud_boxes(f, s.document, s.viewport, s.gameplay, football,
+                                                                   Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f}, 300.0f);
+        const UiRect lower = lower_third_box(Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f});
+        const bool shown = std::any_of(boxes.begin(), boxes.end(), [&](const UiRect& b) {
+            return b.x == lower.x && b.y == lower.y && b.width == lower.width && b.height == lower.height;
+        });
+        EXPECT_EQ(shown, row.football);
+    }
 }
 
 TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {

@@ -203,6 +203,55 @@ TEST(LabKit, UnsavedWorkHandsTheStagesTemplateLoadToTheGuardAndStagesNothing) {
     }
 }
 
+// The stage of a tab whose venue is exact loads unless exactly its template is loaded (another venue is replaced);
+// the stage of a tab that builds on whatever is loaded never loads. Both take their undo step just before staging.
+TEST(LabKit, ExactAndInPlaceStagesTakeOneUndoStepBeforeTheyStage) {
+    struct Row {
+        const char* name;
+        bool exact;  // else in place
+        ProjectTemplate loaded;
+        bool unsaved;
+        const char* steps;
+        bool staged;
+    };
+    const Row rows[] = {
+        {"exact, loaded", true, ProjectTemplate::FiveVsFiveCage, true, "undo stage ", true},
+        {"exact, other venue", true, ProjectTemplate::FootballStadium, false, "load 3 undo stage ", true},
+        {"exact, other venue, unsaved", true, ProjectTemplate::FootballStadium, true, "ask 3 ", false},
+        {"exact, city, unsaved", true, ProjectTemplate::OpenWorldCity, true, "ask 3 ", false},
+        {"in place, city, unsaved", false, ProjectTemplate::OpenWorldCity, true, "undo stage mark ", true},
+        {"in place, stadium", false, ProjectTemplate::FootballStadium, false, "undo stage mark ", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scene scene;
+        bool live_view = true;
+        std::string steps;
+        LabStageTarget target;
+        target.current_template = static_cast<std::uint8_t>(row.loaded);
+        target.load_template = [&](ProjectTemplate tpl) { steps += "load " + std::to_string(static_cast<int>(tpl)) + " "; };
+        target.unsaved_work = [&] { return row.unsaved; };
+        target.ask_to_load = [&](ProjectTemplate tpl) { steps += "ask " + std::to_string(static_cast<int>(tpl)) + " "; };
+        target.record_undo_step = [&] { steps += "undo "; };
+        target.mark_unsaved = [&] { steps += "mark "; };
+        target.live_view = &live_view;
+        target.scene = [&]() -> Scene& { return scene; };
+        const auto stage = [&](Scene&) {
+            steps += "stage ";
+            return std::size_t{4};
+        };
+        const std::optional<std::size_t> placed = row.exact
+                                                      ? try_stage_on_template(target, ProjectTemplate::FiveVsFiveCage, stage)
+                                                      : stage_on_loaded_scene(target, stage);
+        EXPECT_EQ(steps, row.steps);
+        EXPECT_EQ(placed, row.staged ? std::optional<std::size_t>(4) : std::nullopt);
+        // The exact stage shows the scene it built; the in-place one leaves the view alone.
+        EXPECT_EQ(live_view, !(row.exact && row.staged));
+    }
+    LabStageTarget bare;  // no scene: nothing staged, no step
+    EXPECT_EQ(stage_on_loaded_scene(bare, [](Scene&) { return std::size_t{1}; }), std::nullopt);
+}
+
 TEST(LabKit, AnOperationThatLoadsItsTemplateItselfIsClearedOnlyWithoutUnsavedWorkToLose) {
     struct Row {
         ProjectTemplate loaded;

@@ -71,6 +71,10 @@
 #include "jov/motion/choreography_player.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/shell/studio_files.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/operations/club_matchup.h"
+#include "editor/overlays/tactical_overlays.h"
+#include "jov/lab/lab_squads.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
@@ -367,6 +371,97 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
     EXPECT_TRUE(palette);
     EXPECT_TRUE(new_project);
     EXPECT_TRUE(hub);
+}
+
+// Ctrl+Q, which File → Quit shows, quits through the unsaved-changes guard: over unsaved work the guard asks and
+// the studio stays; with nothing unsaved it ends by itself.
+TEST_F(StudioWindow, CtrlQQuitsThroughTheGuard) {
+    const auto home = fresh_home("quit-key");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool asked = false;
+    std::uint64_t pressed_again_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        constexpr int kCtrl = 0x0040;  // left Control
+        constexpr int kQ = 20;         // scan code of Q
+        if (probe.frame == 3) {
+            probe.state->document.scene_dirty = true;
+            push_studio_key_press(kQ, kCtrl);
+        } else if (probe.frame == 6) {
+            asked = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
+                    probe.shell->guard.pending_action == PendingDirtyAction::Quit;
+            // The guard's Cancel, then nothing left unsaved and the key again.
+            cancel_pending_dirty_action(probe.state->modals, probe.shell->guard);
+            probe.state->document.scene_dirty = false;
+            push_studio_key_press(kQ, kCtrl);
+            pressed_again_at = probe.frame;
+        } else if (probe.frame == 60) {
+            ADD_FAILURE() << "Ctrl+Q with nothing unsaved did not quit";
+            probe.state->session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(pressed_again_at, 6u);
+}
+
+// The start builds the one scene it shows: with no project to open, the stadium, and no other template before it.
+TEST_F(StudioWindow, TheStartBuildsOnlyTheSceneItShows) {
+    const auto home = fresh_home("start-scene");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::vector<std::string> loads;
+    std::uint8_t shown = 255;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        if (probe.frame != 2) return;
+        for (const std::string& line : probe.state->services.log.lines)
+            if (line.find("Template loaded: ") != std::string::npos ||
+                line.find("\xC5\x9E" "ablon y\xC3\xBCklendi: ") != std::string::npos)
+                loads.push_back(line);
+        shown = probe.state->document.current_template;
+        probe.state->session.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    if (shown != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium))
+        GTEST_SKIP() << "the start found a project to open on this machine";
+    ASSERT_EQ(loads.size(), 1u) << (loads.empty() ? std::string() : loads.front());
+    const auto names_stadium = [&](bool turkish) {
+        return loads.front().find(std::string(template_label(ProjectTemplate::FootballStadium, turkish))) != std::string::npos;
+    };
+    EXPECT_TRUE(names_stadium(false) || names_stadium(true)) << loads.front();
+}
+
+// The match-up's lower third stands over the stadium and goes with it: a new, empty scene shows no football overlay
+// and a fresh match (both captured: studio_lower_third_stadium.png, studio_lower_third_new_scene.png).
+TEST_F(StudioWindow, TheMatchUpsLowerThirdStaysWithTheFootballScene) {
+    const auto home = fresh_home("lower-third");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool fresh = false;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 3) {
+            s.language = Language::English;
+            s.features.broadcast_hud.show_lower_third = true;
+            apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
+            s.features.match_score = MatchScore{3, 2};
+        } else if (probe.frame == 10) {
+            save_root_shot("studio_lower_third_stadium.png");
+            s.document.scene_dirty = false;
+            ASSERT_TRUE(create_and_open_new_scene(s, *probe.shell, "Empty Lot", true, nullptr));
+        } else if (probe.frame == 16) {
+            save_root_shot("studio_lower_third_new_scene.png");
+            fresh = s.features.match_score.home == 0 && s.features.match_score.away == 0 &&
+                    s.features.broadcast_hud.home_code == "IST" &&
+                    !is_football_scene(s.document.current_template, s.document.scene);
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(fresh);
 }
 
 // F2 opens the hierarchy's rename field; the window takes typed text only while a field has the keyboard.

@@ -1,0 +1,226 @@
+// Every control of every registered lab's page, pressed as a user would on the studio's own parts: whatever changes
+// the scene is one undo step that goes back to the scene as it was (after any template load the press made) and
+// leaves the scene unsaved; over unsaved work away from a football venue nothing is thrown away without the
+// unsaved-changes guard, and once the guard has loaded what a press waited for, the page presses it again, so its
+// status no longer says to save first. The labs are walked from the registered list, so a lab added later is
+// pressed with the others.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/held_press.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/labs/registered_labs.h"
+#include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_lab_context.h"
+#include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
+#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/recorded_link.h"
+
+namespace quor::editor {
+namespace {
+
+using testing::LabTabTest;
+
+constexpr std::string_view kHeldText = "Save or discard scene changes first";
+constexpr const char* kUnsavedWork = "my-unsaved-work";
+
+/// One pressable control of a page: a preset (by row) or a button anywhere on it, found again by its label.
+struct Press {
+    std::string label;
+    std::optional<std::size_t> preset;
+};
+
+template <class Visit>
+void visit_page_buttons(lab::PageItems& items, Visit& visit) {
+    for (lab::PageItem& item : items.items()) {
+        if (auto* b = std::get_if<lab::PageButton>(&item.what)) visit(b->label, b->press);
+        if (auto* g = std::get_if<lab::PageGroup>(&item.what))
+            for (lab::PageItems& part : g->parts) visit_page_buttons(part, visit);
+    }
+}
+
+/// The page's presets, section and result buttons and action row, in that order.
+std::vector<Press> presses_of(lab::LabPage& page) {
+    std::vector<Press> out;
+    for (std::size_t row = 0; row < page.presets.labels.size(); ++row) out.push_back({page.presets.labels[row], row});
+    auto add = [&](const std::string& label, lab::PageAction&) { out.push_back({label, std::nullopt}); };
+    for (lab::PageSection& s : page.sections) visit_page_buttons(s.items, add);
+    visit_page_buttons(page.results, add);
+    for (lab::PageButton& b : page.actions) out.push_back({b.label, std::nullopt});
+    return out;
+}
+
+/// Presses the control on the page; false when the page no longer has it.
+bool press_on(lab::LabPage& page, const Press& press) {
+    if (press.preset) {
+        if (*press.preset >= page.presets.labels.size() || !page.presets.pick) return false;
+        page.presets.pick(*press.preset);
+        return true;
+    }
+    lab::PageAction found;
+    auto find = [&](const std::string& label, lab::PageAction& action) {
+        if (!found && label == press.label) found = action;
+    };
+    for (lab::PageSection& s : page.sections) visit_page_buttons(s.items, find);
+    visit_page_buttons(page.results, find);
+    for (lab::PageButton& b : page.actions) find(b.label, b.press);
+    if (!found) return false;
+    found();
+    return true;
+}
+
+class EveryStage : public LabTabTest {
+protected:
+    /// Lab `Lab`'s page as the game manager builds it at slot `slot`, over the studio's context with a recording
+    /// live-game link (no workspace file, no web game) and template loads that note the scene they leave.
+    template <class Lab>
+    lab::LabPage page_of(std::size_t slot) {
+        context_ = std::make_unique<LabPageContext>(studio_lab_context(state, shell, nullptr, nullptr));
+        context_->link = recorded.link();
+        context_->launch_venue_live = [] {};
+        const auto note = [this] { loaded_scene = state.document.scene.to_json_pretty(); };
+        auto load = context_->stage.load_template;
+        context_->stage.load_template = [load, note](ProjectTemplate tpl) {
+            if (load) load(tpl);
+            note();
+        };
+        auto football = context_->football->load_template;
+        context_->football->load_template = [football, note](ProjectTemplate tpl, const RendererLink* renderer) {
+            if (football) football(tpl, renderer);
+            note();
+        };
+        lab::LabPage page;
+        state.labs->get<Lab>().page(*context_, page);
+        lab::remember_held_presses(page, shell.guard, slot);
+        return page;
+    }
+
+    /// The scene a user left: the template, an entity of their own, saved (or not), nothing pending.
+    void leave(ProjectTemplate tpl, bool unsaved) {
+        state.load_template(tpl, nullptr);
+        if (unsaved) state.document.scene.spawn(kUnsavedWork, Transform64{});
+        state.document.scene_dirty = unsaved;
+        state.modals.show_unsaved_guard = false;
+        shell.guard = UnsavedChangesGuard{};
+        loaded_scene.reset();
+    }
+    bool work_kept() const {
+        for (const Entity& e : state.document.scene.entities)
+            if (e.name == kUnsavedWork) return true;
+        return false;
+    }
+    /// How many template loads the log shows.
+    std::size_t loads_logged() const {
+        std::size_t n = 0;
+        for (const std::string& line : state.services.log.lines)
+            if (line.find("Template loaded: ") != std::string::npos) ++n;
+        return n;
+    }
+    /// Every status the press may have written: the lab's own line and the studio's shared one.
+    std::vector<std::string> statuses(const lab::LabPage& page) const {
+        std::vector<std::string> out;
+        if (page.status) out.push_back(page.status->text);
+        out.push_back(shell.build_status);
+        return out;
+    }
+
+    StudioShell shell;
+    testing::RecordedLink recorded;
+    std::unique_ptr<LabPageContext> context_;
+    std::optional<std::string> loaded_scene;  ///< the scene right after the last template load a press made
+};
+
+TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
+    std::size_t staging_presses = 0;
+    std::size_t guarded_presses = 0;
+    std::size_t slot = 0;
+    for_each_lab([&]<class Lab>() {
+        const std::size_t lab_slot = slot++;
+        SCOPED_TRACE(std::string(Lab::place.en));
+        leave(ProjectTemplate::FootballStadium, false);
+        lab::LabPage first = page_of<Lab>(lab_slot);
+        for (const Press& press : presses_of(first)) {
+            SCOPED_TRACE(press.label);
+            // On the stadium, saved: a press that changes the scene is one step back to it.
+            leave(ProjectTemplate::FootballStadium, false);
+            lab::LabPage page = page_of<Lab>(lab_slot);
+            const std::string before = state.document.scene.to_json_pretty();
+            const std::size_t loads = loads_logged();
+            if (!press_on(page, press)) continue;  // a control the page shows only in another state
+            const bool loaded = loads_logged() != loads ||
+                                state.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+            if (loaded && !loaded_scene) {
+                // A load outside the lab's stage target (a whole scene of its own): nothing to compare with.
+                continue;
+            }
+            const std::string& baseline = loaded ? *loaded_scene : before;
+            const std::string after = state.document.scene.to_json_pretty();
+            if (after == baseline) continue;
+            ++staging_presses;
+            EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";
+            EXPECT_EQ(state.document.undo_stack.size(), 1u) << "one undo step for one press";
+            if (state.document.undo_stack.size() != 1) continue;
+            EXPECT_EQ(state.document.undo_stack.back(), baseline) << "the step goes back to the scene before the stage";
+
+            // Over unsaved work away from a venue: the work stays, and a template load the press needs is the guard's.
+            leave(ProjectTemplate::OpenWorldCity, true);
+            lab::LabPage guarded = page_of<Lab>(lab_slot);
+            if (!press_on(guarded, press)) continue;
+            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+            EXPECT_TRUE(work_kept()) << "unsaved work thrown away without the guard";
+            if (!state.modals.show_unsaved_guard) continue;
+            ++guarded_presses;
+            ASSERT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
+            ASSERT_TRUE(shell.guard.held_press.has_value());
+            EXPECT_EQ(shell.guard.held_press->label, press.label);
+            // The guard's Discard Changes: the load runs, the next frame's page presses the control again.
+            state.document.scene_dirty = false;
+            execute_pending_dirty_action(state, shell);
+            lab::LabPage resumed = page_of<Lab>(lab_slot);
+            EXPECT_TRUE(lab::resume_held_press(resumed, shell.guard, lab_slot));
+            EXPECT_FALSE(shell.guard.held_press.has_value());
+            EXPECT_FALSE(state.modals.show_unsaved_guard);
+            EXPECT_TRUE(state.document.scene_dirty) << "the stage after the load leaves the scene unsaved";
+            lab::LabPage shown = page_of<Lab>(lab_slot);
+            for (const std::string& status : statuses(shown))
+                EXPECT_EQ(status.find(kHeldText), std::string::npos) << status;
+        }
+    });
+    // The walk reached the labs that stage (the column labs, the street match, the table labs...).
+    EXPECT_GT(staging_presses, 30u);
+    EXPECT_GT(guarded_presses, 10u);
+}
+
+// The guard's Cancel: nothing was loaded, so the press that waited is not repeated.
+TEST_F(EveryStage, ACancelledGuardForgetsTheHeldPress) {
+    leave(ProjectTemplate::OpenWorldCity, true);
+    std::size_t slot = 0, street = 0;
+    for_each_lab([&]<class Lab>() {
+        if constexpr (std::is_same_v<Lab, labs::StreetMatchModule>) street = slot;
+        ++slot;
+    });
+    lab::LabPage page = page_of<labs::StreetMatchModule>(street);
+    ASSERT_TRUE(press_on(page, Press{"Stage in 3D Halı Saha", std::nullopt}));
+    ASSERT_TRUE(shell.guard.held_press.has_value());
+    cancel_pending_dirty_action(state.modals, shell.guard);
+    EXPECT_FALSE(shell.guard.held_press.has_value());
+    lab::LabPage next = page_of<labs::StreetMatchModule>(street);
+    EXPECT_FALSE(lab::resume_held_press(next, shell.guard, street));
+    EXPECT_TRUE(work_kept());
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+}
+
+}  // namespace
+}  // namespace quor::editor
