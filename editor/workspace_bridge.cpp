@@ -66,7 +66,7 @@ std::string load_problem_text(jov::JovWorkspaceLoadError error, Language languag
 
 }  // namespace
 
-bool sync_push_jov_workspace(EditorState& state) {
+jov::JovProjectWorkspace workspace_push_document(EditorState& state) {
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     const jov::ClubSquad& home = state.features.lab_home_squad;
 
@@ -93,8 +93,8 @@ bool sync_push_jov_workspace(EditorState& state) {
     if (state.features.replay.playing) ws.replay_moment.playback_speed = state.features.replay.speed;
     if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state.features);
     sync_momentum_from_studio_analytics(state.features);
-    // The labs whose group record is their director's config write the config as it is now.
-    capture_workspace_labs(*state.labs, *state.features.shared, ws);
+    // The lab groups are written as the studio holds them: a lab copies its director into its group with its own
+    // buttons before it pushes, and a value the group read from the file or took from the game stays.
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;
@@ -106,6 +106,11 @@ bool sync_push_jov_workspace(EditorState& state) {
                                                          bank.goalkeeper_clips, bank.celebration_clips,
                                                          bank.locomotion_clips};
     document.v3_flags = state.features.v3_flag_overrides_snapshot;
+    return document;
+}
+
+bool sync_push_jov_workspace(EditorState& state) {
+    jov::JovProjectWorkspace document = workspace_push_document(state);
     // The counter saturates: a wrap to 0 would read back as revision 1. The push goes above the file's own
     // revision too (the game may have saved since the last pull), and the studio counts on from there.
     document.revision = state.features.workspace_revision < UINT32_MAX ? state.features.workspace_revision + 1 : UINT32_MAX;
@@ -129,7 +134,13 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
         return false;
     }
     state.features.workspace_pull_problem.clear();
-    const jov::JovProjectWorkspace& doc = *load.document;
+    take_workspace_document(state, *load.document, renderer);
+    state.toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + load.document->source_app + " (rev " +
+                std::to_string(load.document->revision) + ")");
+    return true;
+}
+
+void take_workspace_document(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer) {
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
 
     // The groups the self-drawn tabs and the arena builder edit directly.
@@ -225,8 +236,6 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
             t.format_scoreboard_headline(home.short_code, state.features.lab_away_squad.short_code);
     }
 
-    state.toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + doc.source_app + " (rev " + std::to_string(doc.revision) + ")");
-    return true;
 }
 
 }  // namespace quor::editor

@@ -623,7 +623,7 @@ void read_gameplay(const json& g, GameplayControlSnapshot& c) {
 // The document's groups; JSON objects keep their keys sorted, so the order of the rows changes nothing in
 // the text.
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
-    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball>("ball"),
+    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &ball_physics::kFields>("ball"),
     group<&JovProjectWorkspace::ai, ai_weights::kFields>("ai"),
     group<&JovProjectWorkspace::referee, referee::kFields>("referee"),
     group<&JovProjectWorkspace::dribbling, dribbling::kFields, nullptr, &dribbling::start>("dribbling"),
@@ -669,6 +669,17 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     detail::write_runtime_host_devtools_groups(root, *this);
     detail::write_menu_hub_club_screen_groups(root, *this);
     return quor::detail::json_dump_pretty(root);
+}
+
+std::vector<GroupLeaves> workspace_group_leaves() {
+    std::vector<GroupLeaves> groups;
+    list_groups(kWorkspaceGroups, groups);
+    detail::list_career_club_groups(groups);
+    detail::list_match_control_facility_groups(groups);
+    detail::list_mind_training_presentation_groups(groups);
+    detail::list_runtime_host_devtools_groups(groups);
+    detail::list_menu_hub_club_screen_groups(groups);
+    return groups;
 }
 
 bool JovProjectWorkspace::apply_json(std::string_view text) {

@@ -438,6 +438,8 @@ void read_career_club_groups(const json& document, CareerLabWorkspaces& records)
     read_groups(kCareerGroups, document, records);
 }
 
+void list_career_club_groups(std::vector<GroupLeaves>& groups) { list_groups(kCareerGroups, groups); }
+
 }  // namespace detail
 
 CareerLabWorkspaces::CareerLabWorkspaces() {

@@ -238,6 +238,8 @@ void read_match_control_facility_groups(const json& document, MatchControlFacili
     read_groups(kMatchControlFacilityGroups, document, records);
 }
 
+void list_match_control_facility_groups(std::vector<GroupLeaves>& groups) { list_groups(kMatchControlFacilityGroups, groups); }
+
 }  // namespace detail
 
 MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {

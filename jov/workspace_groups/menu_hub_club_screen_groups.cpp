@@ -180,6 +180,8 @@ void read_menu_hub_club_screen_groups(const json& document, MenuHubClubScreenLab
     read_groups(kMenuHubClubScreenGroups, document, records);
 }
 
+void list_menu_hub_club_screen_groups(std::vector<GroupLeaves>& groups) { list_groups(kMenuHubClubScreenGroups, groups); }
+
 }  // namespace detail
 
 MenuHubClubScreenLabWorkspaces::MenuHubClubScreenLabWorkspaces() {

@@ -116,6 +116,8 @@ void read_mind_training_presentation_groups(const json& document, MindTrainingPr
     read_groups(kMindTrainingPresentationGroups, document, records);
 }
 
+void list_mind_training_presentation_groups(std::vector<GroupLeaves>& groups) { list_groups(kMindTrainingPresentationGroups, groups); }
+
 }  // namespace detail
 
 MindTrainingPresentationLabWorkspaces::MindTrainingPresentationLabWorkspaces() {

@@ -150,6 +150,8 @@ void read_runtime_host_devtools_groups(const json& document, RuntimeHostDevtools
     read_groups(kRuntimeHostDevtoolsGroups, document, records);
 }
 
+void list_runtime_host_devtools_groups(std::vector<GroupLeaves>& groups) { list_groups(kRuntimeHostDevtoolsGroups, groups); }
+
 }  // namespace detail
 
 RuntimeHostDevtoolsLabWorkspaces::RuntimeHostDevtoolsLabWorkspaces() {
