@@ -143,46 +143,16 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
 void take_workspace_document(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer) {
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
 
-    // The groups the self-drawn tabs and the arena builder edit directly.
-    ws.ball = doc.ball;
-    ws.ai = doc.ai;
-    ws.referee = doc.referee;
-    ws.dribbling = doc.dribbling;
-    ws.tactics_v3 = doc.tactics_v3;
-    ws.studio_bridge = doc.studio_bridge;
-    ws.club_override = doc.club_override;
-    ws.animation_bank = doc.animation_bank;
-    const auto& bank = doc.animation_bank;
+    // Every group by its pull rule, then the studio objects that stand for the loaded groups.
+    ws.take_groups(doc);
+    const auto& bank = ws.animation_bank;
     state.features.animation_bank_summary = jov::ZavoniBankCounts{bank.total_clips,      bank.looped_clips,
                                                             bank.contact_marked_clips, bank.families_count,
                                                             bank.goalkeeper_clips, bank.celebration_clips,
                                                             bank.locomotion_clips};
-    ws.broadcast_atmosphere = doc.broadcast_atmosphere;
-    ws.match_telemetry = doc.match_telemetry;
-    ws.set_piece_scenario = doc.set_piece_scenario;
-    ws.audio_mix = doc.audio_mix;
-    ws.replay_moment = doc.replay_moment;
-    ws.penalty_shootout = doc.penalty_shootout;
-    if (!doc.match_momentum.samples.empty()) ws.match_momentum = doc.match_momentum;
-    ws.graphics_profile = doc.graphics_profile;
-    ws.venue_preset = doc.venue_preset;
-    ws.v3_flags = doc.v3_flags;
-    state.features.v3_flag_overrides_snapshot = doc.v3_flags;
-    ws.stadium_environment = doc.stadium_environment;
-    ws.choreography = doc.choreography;
-    ws.crowd_tifo = doc.crowd_tifo;
-    ws.character_studio = doc.character_studio;
-    ws.studio_audio = doc.studio_audio;
-    ws.camera_rig = doc.camera_rig;
-    ws.gameplay_control = doc.gameplay_control;
-    ws.ball_training = doc.ball_training;
+    state.features.v3_flag_overrides_snapshot = ws.v3_flags;
 
-    // Lab groups: every record, then each lab's settings on its director.
-    static_cast<jov::CareerLabWorkspaces&>(ws) = doc;
-    static_cast<jov::MatchControlFacilityLabWorkspaces&>(ws) = doc;
-    static_cast<jov::MindTrainingPresentationLabWorkspaces&>(ws) = doc;
-    static_cast<jov::RuntimeHostDevtoolsLabWorkspaces&>(ws) = doc;
-    static_cast<jov::MenuHubClubScreenLabWorkspaces&>(ws) = doc;
+    // Each lab's settings on its director.
     apply_workspace_labs(doc, ws, *state.labs, *state.features.shared);
     if (renderer != nullptr && renderer->settings != nullptr) {
         renderer->settings->lod_bias = ws.player_development.render_lod_bias;
@@ -197,13 +167,12 @@ void take_workspace_document(EditorState& state, const jov::JovProjectWorkspace&
         story.player_morale);
     sync_articulation_to_renderer(state.features, state.plugins, renderer);
 
-    // Squad line-up, only when the document names starters.
+    // A line-up that names starters (the pull took it) gives the tactics its formation and the home squad its players.
     if (!doc.squad_lineup.starters.empty()) {
-        ws.squad_lineup = doc.squad_lineup;
-        ws.tactics_v3.formation = doc.squad_lineup.formation;
-        const std::size_t n = std::min<std::size_t>(doc.squad_lineup.starters.size(), 11);
+        ws.tactics_v3.formation = ws.squad_lineup.formation;
+        const std::size_t n = std::min<std::size_t>(ws.squad_lineup.starters.size(), 11);
         for (std::size_t i = 0; i < n; ++i) {
-            const jov::SquadStarterSlotSnapshot& s = doc.squad_lineup.starters[i];
+            const jov::SquadStarterSlotSnapshot& s = ws.squad_lineup.starters[i];
             jov::PlayerProfile& p = state.features.lab_home_squad.players[i];
             p.name = s.name;
             p.shirt = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.shirt_number, 1, 99));

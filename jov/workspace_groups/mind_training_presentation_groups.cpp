@@ -118,6 +118,8 @@ void read_mind_training_presentation_groups(const json& document, MindTrainingPr
 
 void list_mind_training_presentation_groups(std::vector<GroupLeaves>& groups) { list_groups(kMindTrainingPresentationGroups, groups); }
 
+void pull_mind_training_presentation_groups(const MindTrainingPresentationLabWorkspaces& document, MindTrainingPresentationLabWorkspaces& studio) { pull_groups(kMindTrainingPresentationGroups, document, studio); }
+
 }  // namespace detail
 
 MindTrainingPresentationLabWorkspaces::MindTrainingPresentationLabWorkspaces() {

@@ -152,6 +152,8 @@ void read_runtime_host_devtools_groups(const json& document, RuntimeHostDevtools
 
 void list_runtime_host_devtools_groups(std::vector<GroupLeaves>& groups) { list_groups(kRuntimeHostDevtoolsGroups, groups); }
 
+void pull_runtime_host_devtools_groups(const RuntimeHostDevtoolsLabWorkspaces& document, RuntimeHostDevtoolsLabWorkspaces& studio) { pull_groups(kRuntimeHostDevtoolsGroups, document, studio); }
+
 }  // namespace detail
 
 RuntimeHostDevtoolsLabWorkspaces::RuntimeHostDevtoolsLabWorkspaces() {
