@@ -66,7 +66,7 @@ std::string load_problem_text(jov::JovWorkspaceLoadError error, Language languag
 
 }  // namespace
 
-bool sync_push_jov_workspace(EditorState& state) {
+jov::JovProjectWorkspace workspace_push_document(EditorState& state) {
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     const jov::ClubSquad& home = state.features.lab_home_squad;
 
@@ -93,8 +93,8 @@ bool sync_push_jov_workspace(EditorState& state) {
     if (state.features.replay.playing) ws.replay_moment.playback_speed = state.features.replay.speed;
     if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state.features);
     sync_momentum_from_studio_analytics(state.features);
-    // The labs whose group record is their director's config write the config as it is now.
-    capture_workspace_labs(*state.labs, *state.features.shared, ws);
+    // The lab groups are written as the studio holds them: a lab copies its director into its group with its own
+    // buttons before it pushes, and a value the group read from the file or took from the game stays.
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;
@@ -106,6 +106,11 @@ bool sync_push_jov_workspace(EditorState& state) {
                                                          bank.goalkeeper_clips, bank.celebration_clips,
                                                          bank.locomotion_clips};
     document.v3_flags = state.features.v3_flag_overrides_snapshot;
+    return document;
+}
+
+bool sync_push_jov_workspace(EditorState& state) {
+    jov::JovProjectWorkspace document = workspace_push_document(state);
     // The counter saturates: a wrap to 0 would read back as revision 1. The push goes above the file's own
     // revision too (the game may have saved since the last pull), and the studio counts on from there.
     document.revision = state.features.workspace_revision < UINT32_MAX ? state.features.workspace_revision + 1 : UINT32_MAX;
@@ -129,49 +134,25 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
         return false;
     }
     state.features.workspace_pull_problem.clear();
-    const jov::JovProjectWorkspace& doc = *load.document;
+    take_workspace_document(state, *load.document, renderer);
+    state.toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + load.document->source_app + " (rev " +
+                std::to_string(load.document->revision) + ")");
+    return true;
+}
+
+void take_workspace_document(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer) {
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
 
-    // The groups the self-drawn tabs and the arena builder edit directly.
-    ws.ball = doc.ball;
-    ws.ai = doc.ai;
-    ws.referee = doc.referee;
-    ws.dribbling = doc.dribbling;
-    ws.tactics_v3 = doc.tactics_v3;
-    ws.studio_bridge = doc.studio_bridge;
-    ws.club_override = doc.club_override;
-    ws.animation_bank = doc.animation_bank;
-    const auto& bank = doc.animation_bank;
+    // Every group by its pull rule, then the studio objects that stand for the loaded groups.
+    ws.take_groups(doc);
+    const auto& bank = ws.animation_bank;
     state.features.animation_bank_summary = jov::ZavoniBankCounts{bank.total_clips,      bank.looped_clips,
                                                             bank.contact_marked_clips, bank.families_count,
                                                             bank.goalkeeper_clips, bank.celebration_clips,
                                                             bank.locomotion_clips};
-    ws.broadcast_atmosphere = doc.broadcast_atmosphere;
-    ws.match_telemetry = doc.match_telemetry;
-    ws.set_piece_scenario = doc.set_piece_scenario;
-    ws.audio_mix = doc.audio_mix;
-    ws.replay_moment = doc.replay_moment;
-    ws.penalty_shootout = doc.penalty_shootout;
-    if (!doc.match_momentum.samples.empty()) ws.match_momentum = doc.match_momentum;
-    ws.graphics_profile = doc.graphics_profile;
-    ws.venue_preset = doc.venue_preset;
-    ws.v3_flags = doc.v3_flags;
-    state.features.v3_flag_overrides_snapshot = doc.v3_flags;
-    ws.stadium_environment = doc.stadium_environment;
-    ws.choreography = doc.choreography;
-    ws.crowd_tifo = doc.crowd_tifo;
-    ws.character_studio = doc.character_studio;
-    ws.studio_audio = doc.studio_audio;
-    ws.camera_rig = doc.camera_rig;
-    ws.gameplay_control = doc.gameplay_control;
-    ws.ball_training = doc.ball_training;
+    state.features.v3_flag_overrides_snapshot = ws.v3_flags;
 
-    // Lab groups: every record, then each lab's settings on its director.
-    static_cast<jov::CareerLabWorkspaces&>(ws) = doc;
-    static_cast<jov::MatchControlFacilityLabWorkspaces&>(ws) = doc;
-    static_cast<jov::MindTrainingPresentationLabWorkspaces&>(ws) = doc;
-    static_cast<jov::RuntimeHostDevtoolsLabWorkspaces&>(ws) = doc;
-    static_cast<jov::MenuHubClubScreenLabWorkspaces&>(ws) = doc;
+    // Each lab's settings on its director.
     apply_workspace_labs(doc, ws, *state.labs, *state.features.shared);
     if (renderer != nullptr && renderer->settings != nullptr) {
         renderer->settings->lod_bias = ws.player_development.render_lod_bias;
@@ -186,13 +167,12 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
         story.player_morale);
     sync_articulation_to_renderer(state.features, state.plugins, renderer);
 
-    // Squad line-up, only when the document names starters.
+    // A line-up that names starters (the pull took it) gives the tactics its formation and the home squad its players.
     if (!doc.squad_lineup.starters.empty()) {
-        ws.squad_lineup = doc.squad_lineup;
-        ws.tactics_v3.formation = doc.squad_lineup.formation;
-        const std::size_t n = std::min<std::size_t>(doc.squad_lineup.starters.size(), 11);
+        ws.tactics_v3.formation = ws.squad_lineup.formation;
+        const std::size_t n = std::min<std::size_t>(ws.squad_lineup.starters.size(), 11);
         for (std::size_t i = 0; i < n; ++i) {
-            const jov::SquadStarterSlotSnapshot& s = doc.squad_lineup.starters[i];
+            const jov::SquadStarterSlotSnapshot& s = ws.squad_lineup.starters[i];
             jov::PlayerProfile& p = state.features.lab_home_squad.players[i];
             p.name = s.name;
             p.shirt = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.shirt_number, 1, 99));
@@ -225,8 +205,6 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
             t.format_scoreboard_headline(home.short_code, state.features.lab_away_squad.short_code);
     }
 
-    state.toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + doc.source_app + " (rev " + std::to_string(doc.revision) + ")");
-    return true;
 }
 
 }  // namespace quor::editor

@@ -3,10 +3,21 @@
 // the studio's parts (the features, the document, the plugins' live game hook, the views and the log).
 #pragma once
 
+namespace quor::jov {
+class JovProjectWorkspace;
+}  // namespace quor::jov
+
 namespace quor::editor {
 
 class EditorState;
 struct RendererLink;
+
+/// The document the push writes: the studio's groups as it holds them (the groups the push summarises refreshed
+/// from the studio objects first), with the push's header; its revision is the caller's.
+jov::JovProjectWorkspace workspace_push_document(EditorState& state);
+/// The pull's steps once a document is loaded: every group, the labs' directors, the home squad, the revision and
+/// the studio views.
+void take_workspace_document(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer);
 
 /// Builds the football workspace document from the studio (raising the revision), saves it atomically, tells the
 /// shown live game and toasts; false when the save failed.

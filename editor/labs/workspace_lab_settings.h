@@ -2,7 +2,7 @@
 // its director, the preset it applies and the record fields (with their conversions) that then override the
 // preset in the director's configuration. The pull walks the table in the document's group order. A lab whose
 // group record is its director's config needs no field list: its config's field table says which rows the pull
-// takes, and the push copies the config into the record whole.
+// takes, and its copy step (the one its buttons run before they push) copies the config into the record whole.
 #pragma once
 
 #include <functional>
@@ -33,7 +33,7 @@ struct WorkspaceLabRow {
                        SharedDirectors& shared)>
         apply;
     std::vector<WorkspaceLabFieldProbe> fields;
-    /// For a lab whose group record is its director's config: the record takes the config (none otherwise).
+    /// The lab's copy step: the record takes the director's settings (none for a lab without one).
     std::function<void(const LabSet& labs, const SharedDirectors& shared, jov::JovProjectWorkspace& records)> capture;
 };
 
@@ -44,8 +44,8 @@ std::span<const WorkspaceLabRow> workspace_lab_rows();
 void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records, LabSet& labs,
                           SharedDirectors& shared);
 
-/// Every lab whose group record is its director's config takes the config as it is now (the push's step, so
-/// that a written group always reflects its config).
+/// Every lab's copy step at once: each group takes its director's settings as they are now, as the lab's buttons
+/// copy them before they push (the push itself writes the groups as held).
 void capture_workspace_labs(const LabSet& labs, const SharedDirectors& shared, jov::JovProjectWorkspace& records);
 
 }  // namespace quor::editor

@@ -620,10 +620,14 @@ void read_gameplay(const json& g, GameplayControlSnapshot& c) {
     }
 }
 
-// The document's groups; JSON objects keep their keys sorted, so the order of the rows changes nothing in
-// the text.
+// The pull's emptiness checks: a line-up without starters and a momentum without samples leave the studio's.
+bool no_starters(const SquadLineupSnapshot& l) { return l.starters.empty(); }
+bool no_samples(const MatchMomentumSnapshot& m) { return m.samples.empty(); }
+
+// The document's groups, each with its pull rule (taken unless it says otherwise); JSON objects keep their keys
+// sorted, so the order of the rows changes nothing in the text.
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
-    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball>("ball"),
+    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &ball_physics::kFields>("ball"),
     group<&JovProjectWorkspace::ai, ai_weights::kFields>("ai"),
     group<&JovProjectWorkspace::referee, referee::kFields>("referee"),
     group<&JovProjectWorkspace::dribbling, dribbling::kFields, nullptr, &dribbling::start>("dribbling"),
@@ -634,11 +638,13 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::broadcast_atmosphere, broadcast_atmosphere::kFields>("broadcastAtmosphere"),
     group<&JovProjectWorkspace::match_telemetry, match_telemetry::kFields>("matchTelemetry"),
     group<&JovProjectWorkspace::set_piece_scenario, set_piece_scenario::kFields>("setPieceScenario"),
-    group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup"),
+    kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_starters>(
+        group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup")),
     group<&JovProjectWorkspace::audio_mix, audio_mix::kFields>("audioMix"),
     group<&JovProjectWorkspace::replay_moment, replay_moment::kFields>("replayMoment"),
     group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout>("penaltyShootout"),
-    group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum>("matchMomentum"),
+    kept_when_empty<&JovProjectWorkspace::match_momentum, &no_samples>(
+        group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum>("matchMomentum")),
     group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileFields, nullptr, &graphics_profile::start>(
         "graphicsProfile"),
     group<&JovProjectWorkspace::venue_preset, venue_preset::kFields>("venuePreset"),
@@ -669,6 +675,26 @@ std::string JovProjectWorkspace::to_json_pretty() const {
     detail::write_runtime_host_devtools_groups(root, *this);
     detail::write_menu_hub_club_screen_groups(root, *this);
     return quor::detail::json_dump_pretty(root);
+}
+
+void JovProjectWorkspace::take_groups(const JovProjectWorkspace& document) {
+    pull_groups(kWorkspaceGroups, document, *this);
+    detail::pull_career_club_groups(document, *this);
+    detail::pull_match_control_facility_groups(document, *this);
+    detail::pull_mind_training_presentation_groups(document, *this);
+    detail::pull_runtime_host_devtools_groups(document, *this);
+    detail::pull_menu_hub_club_screen_groups(document, *this);
+}
+
+std::vector<GroupLeaves> workspace_group_leaves() {
+    std::vector<GroupLeaves> groups;
+    list_groups(kWorkspaceGroups, groups);
+    detail::list_career_club_groups(groups);
+    detail::list_match_control_facility_groups(groups);
+    detail::list_mind_training_presentation_groups(groups);
+    detail::list_runtime_host_devtools_groups(groups);
+    detail::list_menu_hub_club_screen_groups(groups);
+    return groups;
 }
 
 bool JovProjectWorkspace::apply_json(std::string_view text) {

@@ -84,6 +84,10 @@ public:
     /// taken only when present with an accepted kind (held to its range), everything else kept.
     bool apply_json(std::string_view text);
 
+    /// The studio's pull: every group takes the loaded document's by its group's pull rule (the document's record,
+    /// but a line-up without starters and a momentum without samples, which leave this one's); the header stays.
+    void take_groups(const JovProjectWorkspace& document);
+
     bool operator==(const JovProjectWorkspace&) const = default;  // a member, so it hides the bases' own
 };
 

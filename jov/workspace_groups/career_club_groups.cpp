@@ -438,6 +438,10 @@ void read_career_club_groups(const json& document, CareerLabWorkspaces& records)
     read_groups(kCareerGroups, document, records);
 }
 
+void list_career_club_groups(std::vector<GroupLeaves>& groups) { list_groups(kCareerGroups, groups); }
+
+void pull_career_club_groups(const CareerLabWorkspaces& document, CareerLabWorkspaces& studio) { pull_groups(kCareerGroups, document, studio); }
+
 }  // namespace detail
 
 CareerLabWorkspaces::CareerLabWorkspaces() {

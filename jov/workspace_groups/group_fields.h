@@ -19,7 +19,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,6 +29,15 @@
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
+#include "jov/rules/common/group_leaves.h"
+
+namespace quor::jov {
+struct CareerLabWorkspaces;
+struct MatchControlFacilityLabWorkspaces;
+struct MindTrainingPresentationLabWorkspaces;
+struct RuntimeHostDevtoolsLabWorkspaces;
+struct MenuHubClubScreenLabWorkspaces;
+}  // namespace quor::jov
 
 namespace quor::jov::detail {
 
@@ -36,7 +47,18 @@ struct GroupEntry {
     std::string_view key;
     void (*write)(const Owner& owner, nlohmann::json& group);
     void (*read)(const nlohmann::json& group, Owner& owner);
+    /// Appends the group's leaves as its rows give them; null for a group written and read by hand.
+    void (*leaves)(std::vector<GroupLeaf>& leaves) = nullptr;
+    /// The studio's pull of the group from a loaded document: the studio's record takes the document's (see
+    /// kept_when_empty for the other rule).
+    void (*pull)(const Owner& document, Owner& studio) = nullptr;
 };
+
+/// The pull that takes the document's record.
+template <auto Member, class Owner>
+void take_record(const Owner& document, Owner& studio) {
+    studio.*Member = document.*Member;
+}
 
 /// The entry of the record `Member` of its owner, read and written through its field table `Rows` (the rows with a
 /// group key, see field_table.h). `Start` and `Finish` (functions of the group and the record, or none) run before
@@ -51,7 +73,8 @@ constexpr auto group(std::string_view key) {
             if constexpr (!std::is_same_v<decltype(Start), std::nullptr_t>) Start(g, owner.*Member);
             read_group_fields(Rows, g, owner.*Member);
             if constexpr (!std::is_same_v<decltype(Finish), std::nullptr_t>) Finish(g, owner.*Member);
-        }};
+        },
+        [](std::vector<GroupLeaf>& leaves) { add_group_leaves(Rows, leaves); }, &take_record<Member, Owner>};
 }
 
 /// The entry of the record `Member` of its owner that holds a config and the values shown beside it
@@ -67,15 +90,35 @@ constexpr auto group_with_shown(std::string_view key) {
             read_group_fields(ConfigRows, ShownRows, g, owner.*Member);
             if constexpr (!std::is_same_v<decltype(Finish), std::nullptr_t>)
                 Finish(g, (owner.*Member).config, (owner.*Member).shown);
-        }};
+        },
+        [](std::vector<GroupLeaf>& leaves) {
+            add_group_leaves(ConfigRows, leaves);
+            add_group_leaves(ShownRows, leaves);
+        },
+        &take_record<Member, Owner>};
 }
 
-/// The entry of the record `Member` of its owner, written and read by hand.
-template <auto Member, auto Write, auto Read>
+/// The entry of the record `Member` of its owner, written and read by hand; `Rows` (a pointer to a field table, or
+/// none) names the rows the hand-written steps write and read through.
+template <auto Member, auto Write, auto Read, auto Rows = nullptr>
 constexpr auto group_by(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
+    void (*leaves)(std::vector<GroupLeaf>&) = nullptr;
+    if constexpr (!std::is_same_v<decltype(Rows), std::nullptr_t>)
+        leaves = [](std::vector<GroupLeaf>& l) { add_group_leaves(*Rows, l); };
     return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { Write(owner.*Member, g); },
-                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }};
+                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }, leaves,
+                             &take_record<Member, Owner>};
+}
+
+/// The entry with the pull rule "kept when the file's is empty": the studio's record takes the document's only when
+/// `Empty` (a function of the record) says the document's is not empty; else the studio's stays.
+template <auto Member, auto Empty, class Owner>
+constexpr GroupEntry<Owner> kept_when_empty(GroupEntry<Owner> entry) {
+    entry.pull = [](const Owner& document, Owner& studio) {
+        if (!Empty(document.*Member)) studio.*Member = document.*Member;
+    };
+    return entry;
 }
 
 /// The document's member `key`, made an empty object (for a writer to fill).
@@ -86,6 +129,39 @@ template <class Entries, class Owner>
 void write_groups(const Entries& entries, const Owner& owner, nlohmann::json& document) {
     for (const GroupEntry<Owner>& entry : entries) entry.write(owner, new_group(document, entry.key));
 }
+
+/// Appends every group's key and leaves, in the entries' order.
+template <class Entries>
+void list_groups(const Entries& entries, std::vector<GroupLeaves>& groups) {
+    for (const auto& entry : entries) {
+        GroupLeaves g{entry.key, entry.leaves == nullptr, {}};
+        if (entry.leaves) entry.leaves(g.leaves);
+        groups.push_back(std::move(g));
+    }
+}
+
+/// The studio's record of every group takes the document's by the group's pull rule.
+template <class Entries, class Owner>
+void pull_groups(const Entries& entries, const Owner& document, Owner& studio) {
+    for (const GroupEntry<Owner>& entry : entries) entry.pull(document, studio);
+}
+
+/// Each family of lab groups pulled by its entries' rules (the records of a loaded document taken into the studio's).
+void pull_career_club_groups(const CareerLabWorkspaces& document, CareerLabWorkspaces& studio);
+void pull_match_control_facility_groups(const MatchControlFacilityLabWorkspaces& document,
+                                        MatchControlFacilityLabWorkspaces& studio);
+void pull_mind_training_presentation_groups(const MindTrainingPresentationLabWorkspaces& document,
+                                            MindTrainingPresentationLabWorkspaces& studio);
+void pull_runtime_host_devtools_groups(const RuntimeHostDevtoolsLabWorkspaces& document,
+                                       RuntimeHostDevtoolsLabWorkspaces& studio);
+void pull_menu_hub_club_screen_groups(const MenuHubClubScreenLabWorkspaces& document, MenuHubClubScreenLabWorkspaces& studio);
+
+/// Every group's key and leaves of each family of lab groups, in the writer's order.
+void list_career_club_groups(std::vector<GroupLeaves>& groups);
+void list_match_control_facility_groups(std::vector<GroupLeaves>& groups);
+void list_mind_training_presentation_groups(std::vector<GroupLeaves>& groups);
+void list_runtime_host_devtools_groups(std::vector<GroupLeaves>& groups);
+void list_menu_hub_club_screen_groups(std::vector<GroupLeaves>& groups);
 
 /// Reads every group the document holds as an object; groups missing or of another kind are left as they are.
 template <class Entries, class Owner>

@@ -238,6 +238,10 @@ void read_match_control_facility_groups(const json& document, MatchControlFacili
     read_groups(kMatchControlFacilityGroups, document, records);
 }
 
+void list_match_control_facility_groups(std::vector<GroupLeaves>& groups) { list_groups(kMatchControlFacilityGroups, groups); }
+
+void pull_match_control_facility_groups(const MatchControlFacilityLabWorkspaces& document, MatchControlFacilityLabWorkspaces& studio) { pull_groups(kMatchControlFacilityGroups, document, studio); }
+
 }  // namespace detail
 
 MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {

@@ -180,6 +180,10 @@ void read_menu_hub_club_screen_groups(const json& document, MenuHubClubScreenLab
     read_groups(kMenuHubClubScreenGroups, document, records);
 }
 
+void list_menu_hub_club_screen_groups(std::vector<GroupLeaves>& groups) { list_groups(kMenuHubClubScreenGroups, groups); }
+
+void pull_menu_hub_club_screen_groups(const MenuHubClubScreenLabWorkspaces& document, MenuHubClubScreenLabWorkspaces& studio) { pull_groups(kMenuHubClubScreenGroups, document, studio); }
+
 }  // namespace detail
 
 MenuHubClubScreenLabWorkspaces::MenuHubClubScreenLabWorkspaces() {

@@ -116,6 +116,10 @@ void read_mind_training_presentation_groups(const json& document, MindTrainingPr
     read_groups(kMindTrainingPresentationGroups, document, records);
 }
 
+void list_mind_training_presentation_groups(std::vector<GroupLeaves>& groups) { list_groups(kMindTrainingPresentationGroups, groups); }
+
+void pull_mind_training_presentation_groups(const MindTrainingPresentationLabWorkspaces& document, MindTrainingPresentationLabWorkspaces& studio) { pull_groups(kMindTrainingPresentationGroups, document, studio); }
+
 }  // namespace detail
 
 MindTrainingPresentationLabWorkspaces::MindTrainingPresentationLabWorkspaces() {

@@ -150,6 +150,10 @@ void read_runtime_host_devtools_groups(const json& document, RuntimeHostDevtools
     read_groups(kRuntimeHostDevtoolsGroups, document, records);
 }
 
+void list_runtime_host_devtools_groups(std::vector<GroupLeaves>& groups) { list_groups(kRuntimeHostDevtoolsGroups, groups); }
+
+void pull_runtime_host_devtools_groups(const RuntimeHostDevtoolsLabWorkspaces& document, RuntimeHostDevtoolsLabWorkspaces& studio) { pull_groups(kRuntimeHostDevtoolsGroups, document, studio); }
+
 }  // namespace detail
 
 RuntimeHostDevtoolsLabWorkspaces::RuntimeHostDevtoolsLabWorkspaces() {

@@ -17,6 +17,7 @@
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/workspace_bridge.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
+#include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
@@ -429,10 +430,12 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     };
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     ws.mind_manager_tactical.shown.manager_action = "protect";
-    state.features.shared->stadium_architect_director.budget = 1234;  // the push writes the architect's
+    state.features.shared->stadium_architect_director.budget = 1234;
     ws.crowd_tifo.banner_code = "RT1";
-    // The broadcast group holds its director's config: the push writes the director's margin (in centimetres).
+    // The broadcast group holds its director's config: its copy step writes the director's margin (in centimetres).
     state.labs->director<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m = 0.41;
+    // The labs copy their directors into their groups, as their buttons do before they push.
+    capture_workspace_labs(*state.labs, *state.features.shared, ws);
     // The first pull lines up the groups the studio views derive from others (the stadium environment sets
     // the ball's roll drag and the broadcast atmosphere); from then on push and pull are each other's inverse.
     ASSERT_TRUE(sync_push_jov_workspace(state));
@@ -456,10 +459,10 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     EXPECT_EQ(file_text(), first);
 }
 
-// A lab whose group record is its director's config: the push writes the config as it is now (no tab action
-// copied it), through the rows' write rules; the pull applies the record's preset and takes back every row the
+// A lab whose group record is its director's config: its copy step takes the config as it is now and the push
+// writes it through the rows' write rules; the pull applies the record's preset and takes back every row the
 // config's table takes, never one it marks not taken.
-TEST_F(WorkspaceBridgeTest, ThePushWritesEachConfigHeldLabAsItsConfigIsAndThePullTakesOnlyTakenRows) {
+TEST_F(WorkspaceBridgeTest, TheCopyAndPushWriteEachConfigHeldLabAsItsConfigIsAndThePullTakesOnlyTakenRows) {
     auto& cup = state.labs->director<jov::CupReplayBridgeChoreoDirector>().config;
     auto& trophies = state.labs->director<jov::TrophiesFinancesFriendlyMediaDirector>().config;
     cup.cup_team_count = 12;
@@ -470,6 +473,7 @@ TEST_F(WorkspaceBridgeTest, ThePushWritesEachConfigHeldLabAsItsConfigIsAndThePul
     trophies.season_gross = 60000000;
     trophies.server_tour_lock = true;
     trophies.season_expense_2 = -4;
+    capture_workspace_labs(*state.labs, *state.features.shared, state.features.jov_workspace);
     ASSERT_TRUE(sync_push_jov_workspace(state));
     std::ifstream in(file);
     const nlohmann::json written = nlohmann::json::parse(in);
@@ -496,10 +500,10 @@ TEST_F(WorkspaceBridgeTest, ThePushWritesEachConfigHeldLabAsItsConfigIsAndThePul
     EXPECT_TRUE(state.features.jov_workspace.trophies_finances_friendly_media.server_tour_lock);  // the record keeps it
 }
 
-// A lab whose group record sits beside its director: the push fills the record from the director as it is now (no
-// tab action copied it), an enum as its slug and a float widened, and leaves what only the tab fills (the focused
+// A lab whose group record sits beside its director: its copy step fills the record from the director as it is now,
+// the push writes an enum as its slug and a float widened, and the copy leaves what only the tab fills (the focused
 // player); the pull gives the directors those settings back.
-TEST_F(WorkspaceBridgeTest, ThePushFillsEachRecordBesideItsDirectorAndThePullGivesItBack) {
+TEST_F(WorkspaceBridgeTest, TheCopyAndPushFillEachRecordBesideItsDirectorAndThePullGivesItBack) {
     auto& labs = state.labs->director<jov::MatchLabsDiagnosticsDirector>();
     auto& motion = state.labs->director<jov::CharacterMotionMorphDirector>();
     auto& adapter = state.labs->director<jov::PlayerPlayStyleAdapterDirector>();
@@ -512,6 +516,7 @@ TEST_F(WorkspaceBridgeTest, ThePushFillsEachRecordBesideItsDirectorAndThePullGiv
     (void)motion.facial.set_channel("smile", 2.5f);  // the rig holds it to 1
     adapter.set_formation("4-4-2");
     const std::int32_t cost = adapter.total_affinity_cost();
+    capture_workspace_labs(*state.labs, *state.features.shared, state.features.jov_workspace);
     ASSERT_TRUE(sync_push_jov_workspace(state));
     std::ifstream in(file);
     const nlohmann::json written = nlohmann::json::parse(in);
@@ -545,6 +550,32 @@ TEST_F(WorkspaceBridgeTest, ThePushFillsEachRecordBesideItsDirectorAndThePullGiv
     EXPECT_EQ(motion.config.gk_phase, "land");
     EXPECT_FLOAT_EQ(motion.facial.get_channel("smile"), 1.0f);
     EXPECT_EQ(adapter.formation, "4-4-2");
+}
+
+// The push writes the groups as the studio holds them: a value a group read from the file and its director does not
+// hold (a row the pull does not take, a director changed since and not copied by its lab) stays as read.
+TEST_F(WorkspaceBridgeTest, ThePushWritesTheGroupsAsHeldNotAsTheirDirectorsHoldThem) {
+    jov::JovProjectWorkspace game;
+    game.source_app = "QuorJOV";
+    game.trophies_finances_friendly_media.server_tour_lock = true;  // not taken: the director keeps the preset's
+    game.cup_replay_bridge_choreo.cup_team_count = 16;
+    game.media_press.followers = 555;
+    game.facility_decor_lineup.config.probe_world_y = static_cast<double>(2.9f);
+    write_file(game);
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
+    ASSERT_FALSE(state.labs->director<jov::TrophiesFinancesFriendlyMediaDirector>().config.server_tour_lock);
+    // The directors move on without their labs copying them.
+    state.labs->director<jov::CupReplayBridgeChoreoDirector>().config.cup_team_count = 4;
+    state.features.shared->club_media_press_director.followers = 777;
+    state.labs->director<jov::FacilityDecorLineupGuardDirector>().config.probe_world_y = 11.0;
+
+    ASSERT_TRUE(sync_push_jov_workspace(state));
+    std::ifstream in(file);
+    const nlohmann::json written = nlohmann::json::parse(in);
+    EXPECT_EQ(written["trophiesFinancesFriendlyMedia"]["financesSimLocked"], true);
+    EXPECT_EQ(written["cupReplayBridgeChoreo"]["cupTeamCount"], 16);
+    EXPECT_EQ(written["mediaPress"]["followers"], 555);
+    EXPECT_EQ(written["facilityDecorLineup"]["nearestFloorY"], static_cast<double>(2.9f));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The calendar and replay tab's rules: the calendar lines and events, the day advance with the directors it steps,
 // the season buttons, the replay capture, playback, scrub, angles and bookmarks on the studio scene and camera, and
-// the sync and the two screens, and the group the studio's push writes and the day its pull gives back.
+// the sync and the two screens, and the group the lab's copy step writes and the day the pull gives back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -244,9 +244,9 @@ TEST_F(CalendarReplayTab, SyncQueuesWhateverTheSaveAndTheScreensNeverSave) {
     EXPECT_EQ(group().target_screen, "calendar");
 }
 
-// The studio's push writes the calendar's day into the group at once (no lab button first); the angle and speed are
+// The lab's copy step (run by its buttons before they push) writes the calendar's day into the group; the angle and speed are
 // the record's as the lab last copied them, the screen the lab's own. The pull starts the record's season again.
-TEST_F(CalendarReplayTab, ThePushWritesTheCalendarsDayAndThePullStartsTheRecordsSeason) {
+TEST_F(CalendarReplayTab, TheCopyStepWritesTheCalendarsDayAndThePullStartsTheRecordsSeason) {
     group().replay_angle = "spider_cam";
     group().target_screen = "moment";
     calendar().reset(3, 30);

@@ -31,7 +31,7 @@ public:
     jov::ChoreoZavoniMenuApiConfig& config() { return module().director.config; }
     jov::ChoreoZavoniMenuApiConfig& group() { return features->jov_workspace.choreo_zavoni_menu_api; }
     std::string& status() { return module().tab.status.text; }
-    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace written = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, written);

@@ -35,7 +35,7 @@ public:
     jov::ClubBuilderRecord& group() { return features->jov_workspace.club_builder; }
     ClubBuilderTabState& tab() { return LabPageTest::lab<labs::BuilderStoreModule>().tab; }
     lab::LabStatus& status() { return tab().status; }
-    /// The group as the studio's push writes it now (the push copies the director into the record first).
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace written = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, written);

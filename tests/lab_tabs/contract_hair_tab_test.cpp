@@ -33,7 +33,7 @@ public:
     jov::ContractHairLaunchPenaltyConfig& config() { return lab().director.config; }
     jov::ContractHairLaunchPenaltyConfig& group() { return features->jov_workspace.contract_hair_launch_penalty; }
     std::string& status() { return tab().status.text; }
-    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace written = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, written);

@@ -30,7 +30,7 @@ public:
     jov::CupReplayBridgeChoreoConfig& config() { return lab().director.config; }
     jov::CupReplayBridgeChoreoConfig& group() { return features->jov_workspace.cup_replay_bridge_choreo; }
     std::string& status() { return cup_replay_tab().status.text; }
-    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace written = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, written);

@@ -34,7 +34,7 @@ public:
     }
     jov::DevtoolsDiagAnimEditorConfig& config() { return lab().director.config; }
     jov::DevtoolsDiagAnimEditorConfig& group() { return features->jov_workspace.devtools_diag_anim_editor; }
-    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace written = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, written);

@@ -49,16 +49,15 @@ TEST_F(FacilityColumnTabs, TheDecorProbeAccessoryMoraleAndLocaleReachLineAndGrou
     jov::FacilityDecorLineupConfig& c = decor().director.config;
     struct Probe {
         double y;
-        float floor;
-        const char* shown;
+        const char* shown;  // the floor the probe finds
     };
-    const Probe probes[] = {{5.0, 3.46f, "FloorY:3.46m"}, {9.9, 11.76f, "FloorY:11.76m"}, {0.0, 0.0f, "FloorY:0.00m"}};
+    const Probe probes[] = {{5.0, "FloorY:3.46m"}, {9.9, "FloorY:11.76m"}, {0.0, "FloorY:0.00m"}};
     for (const Probe& p : probes) {
         c.probe_world_y = p.y;
         lab::copy_config(decor().director, decor().record);
-        // The group holds the floor the probe finds, as a 32-bit float.
+        // The group holds the probe's height as set, as a 32-bit float; the line shows the floor it finds.
         EXPECT_EQ(std::get<double>(jov::group_value(jov::kFacilityDecorConfigFields[1], decor().record.config)),
-                  static_cast<double>(p.floor))
+                  static_cast<double>(static_cast<float>(p.y)))
             << p.y;
         EXPECT_EQ(decor().record.config.probe_world_y, p.y);
         EXPECT_EQ(facility_decor_summary(decor().director).rfind(p.shown, 0), 0u) << p.y;

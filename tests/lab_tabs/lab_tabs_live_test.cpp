@@ -1760,11 +1760,12 @@ protected:
 
 TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     ASSERT_TRUE(is_live_game_viewport_visible(state));
-    // The push writes the lab's group from its director: the settings as set, the results computed from them.
+    // The lab copies its director into its group (the settings as set, the results computed from them) and pushes.
     auto& mind = state.labs->director<jov::MindManagerTacticalAdapterDirector>();
     mind.apply_preset("protect-tired-lead");
     mind.config.formation_id = "4-4-2";
     const std::string action = mind.shown().manager_action;
+    lab::copy_config(mind, state.features.jov_workspace.mind_manager_tactical);
     ASSERT_TRUE(sync_push_jov_workspace(state));
     std::optional<nlohmann::json> page = page_reads_workspace();
     ASSERT_TRUE(page.has_value()) << "the page event was not raised";

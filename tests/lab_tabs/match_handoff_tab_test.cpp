@@ -33,7 +33,7 @@ protected:
     jov::MatchHandoffAuthDirectorConfig& config() { return director().config; }
     const jov::MatchHandoffAuthDirectorConfig& group() const { return features->jov_workspace.match_handoff_auth.config; }
     const jov::MatchHandoffAuthShown& shown() const { return features->jov_workspace.match_handoff_auth.shown; }
-    /// The group as the push writes it from the lab now.
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace copy = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, copy);

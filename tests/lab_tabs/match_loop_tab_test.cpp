@@ -32,7 +32,7 @@ protected:
     }
     jov::MatchLoopLabPauseDirector& director() { return labs->director<jov::MatchLoopLabPauseDirector>(); }
     const jov::MatchLoopLabPauseConfig& group() const { return features->jov_workspace.match_loop_lab_pause; }
-    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace written = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, written);

@@ -1,6 +1,6 @@
 // The media, press and sponsors tab's rules: the communications team's quality, the mirror, the social studio's
 // lines and publish, the inbox and its filter, the press conference with its clamped deltas and the story re-seed,
-// the sponsorship gate, the payload, the push, the two media screens, and the group the studio's push writes.
+// the sponsorship gate, the payload, the push, the two media screens, and the group the lab's copy step writes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -414,9 +414,9 @@ TEST_F(MediaPressTab, TheMediaScreensSaveQueueTheLiteralScreenAndOpenTheRoute) {
     }
 }
 
-// The studio's push writes the group from the media director at once (no lab button first); the lab's own choices
-// stay, and a pull gives the director the handle, the mark and the followers back.
-TEST_F(MediaPressTab, ThePushWritesTheGroupFromTheDirectorAndThePullGivesItsThreeValuesBack) {
+// The lab's copy step (run by its buttons before they push) writes the group from the media director; the lab's own
+// choices stay, and a pull gives the director the handle, the mark and the followers back.
+TEST_F(MediaPressTab, TheCopyStepWritesTheGroupFromTheDirectorAndThePullGivesItsThreeValuesBack) {
     jov::ClubMediaPressDirector& studio_media = features->shared->club_media_press_director;
     jov::MediaPressRecord& group = features->jov_workspace.media_press;
     group.press_tone = "tactical";

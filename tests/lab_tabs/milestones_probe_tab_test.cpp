@@ -31,7 +31,7 @@ protected:
                                   features->jov_workspace.milestones_tactics_boot_probe};
     }
     MilestonesProbeTabState& tab() { return LabPageTest::lab<labs::MilestonesTacticsBootProbeModule>().tab; }
-    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace written = features->jov_workspace;
         capture_workspace_labs(*labs, *features->shared, written);

@@ -1,7 +1,7 @@
 // The stadium architect tab headless: the catalogue filter and lines, the blueprint drawn into a recording sink with
 // the maintenance the club's groundskeepers allow, and its buttons over the page fixture (purchases now and queued,
 // career days, the build into the 3D stadium, the elite preset, the push and the tours with what the link saw), and
-// the group the studio's push writes and the build its pull gives back.
+// the group the lab's copy step writes and the build the pull gives back.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -304,9 +304,9 @@ TEST_F(StadiumArchitectTab, TheToursStoreTheirTargetSaveQueueAndShowTheRoute) {
               "index.html#career-stadium");
 }
 
-// The studio's push writes the group from the architect at once (no lab button first); the target route is the lab's
+// The lab's copy step (run by its buttons before they push) writes the group from the architect; the target route is the lab's
 // own. The pull gives the build back, each corner live exactly when its id begins with "live-".
-TEST_F(StadiumArchitectTab, ThePushWritesTheGroupFromTheArchitectAndThePullGivesTheBuildBack) {
+TEST_F(StadiumArchitectTab, TheCopyStepWritesTheGroupFromTheArchitectAndThePullGivesTheBuildBack) {
     arch().target_route = "career-stadium";
     ASSERT_TRUE(architect().start_upgrade_project("seats-2000", StadiumMascotCorner::NorthWest, true));
     ASSERT_TRUE(architect().start_upgrade_project("mascot-live-eagle", StadiumMascotCorner::SouthWest, true));

@@ -9,15 +9,15 @@
 namespace quor::jov {
 
 /// The config's rows the workspace group, the studio's pull, the payload and the lab page need, in record order;
-/// the group holds the floor the probe finds (probing from it finds the same floor) as a 32-bit float and the
-/// morale held to 0..100.
+/// the group holds the probe's height as read (a 32-bit float held to the building's 0..11.76, a non-finite one as
+/// 0; the lab shows the floor nearest to it) and the morale held to 0..100.
 inline constexpr Field<FacilityDecorLineupConfig> kFacilityDecorConfigFields[] = {
     field<&FacilityDecorLineupConfig::preset_id>("presetId")
         .in_group("presetId", word(kFacilityDecorPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&FacilityDecorLineupConfig::probe_world_y>("probeWorldY")
-        .in_group("nearestFloorY", fraction(0.0f, 11.76f), written_through(&nearest_facility_floor_y))
+        .in_group("nearestFloorY", fraction(0.0f, 11.76f))
         .in_payload()
         .edited(slider_hint("World Y Probe (m)", "Dünya Y Yüksekliği (m)", 0.0, 15.5, "%.2f m")),
     field<&FacilityDecorLineupConfig::accessory_id>("accessoryId"),

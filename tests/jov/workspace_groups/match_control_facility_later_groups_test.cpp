@@ -101,9 +101,13 @@ TEST(MatchControlFacilityLaterGroups, NumbersAreCutClampedOrSentToTheirLowerBoun
         {"facilityDecorLineup", "nearestFloorY", "12", "11.76"},
         {"facilityDecorLineup", "nearestFloorY", "-1", "0.0"},
         {"facilityDecorLineup", "nearestFloorY", "1e39", "0.0"},
-        // A height between floors is read as given and written as the floor nearest to it.
-        {"facilityDecorLineup", "nearestFloorY", "5", "3.46"},
-        {"facilityDecorLineup", "nearestFloorY", "9.9", "11.76"},
+        // A height between floors is kept as read, as its 32-bit float (the lab shows the floor nearest to it).
+        {"facilityDecorLineup", "nearestFloorY", "5", "5.0"},
+        {"facilityDecorLineup", "nearestFloorY", "9.9", "9.899999618530273"},
+        {"facilityDecorLineup", "nearestFloorY", "2.5", "2.5"},
+        {"facilityDecorLineup", "nearestFloorY", "0.5", "0.5"},
+        {"facilityDecorLineup", "nearestFloorY", "4.35", "4.349999904632568"},
+        {"facilityDecorLineup", "nearestFloorY", "11.76", "11.760000228881836"},
         {"facilityDecorLineup", "accessoryPriceEur", "10", "30"},
         {"facilityDecorLineup", "accessoryPriceEur", "25000", "20000"},
         {"facilityDecorLineup", "accessoryPriceEur", "29.9", "30"},
