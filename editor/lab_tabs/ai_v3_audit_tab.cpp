@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/ai_v3_audit_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -129,7 +129,7 @@ lab::LabPage ai_v3_audit_page(const AiV3AuditLab& lab, AiV3AuditTabState& tab, c
 }
 
 void labs::AiV3DecisionAuditModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const AiV3AuditLab lab{director, ctx.features.jov_workspace.ai_v3_decision_audit};
+    const AiV3AuditLab lab{director, ctx.workspace.ai_v3_decision_audit};
     page = ai_v3_audit_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/audio_palette_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/rules/presentation/match_audio_control_palette_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -207,7 +207,7 @@ lab::LabPage audio_palette_page(const AudioPaletteLab& lab, AudioPaletteTabState
 }
 
 void labs::AudioPaletteModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const AudioPaletteLab lab{director, ctx.features.jov_workspace.audio_control_palette};
+    const AudioPaletteLab lab{director, ctx.workspace.audio_control_palette};
     page = audio_palette_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

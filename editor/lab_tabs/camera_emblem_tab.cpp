@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/camera_emblem_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/rules/presentation/camera_emblem_life_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -152,7 +152,7 @@ lab::LabPage camera_emblem_page(const CameraEmblemLab& lab, CameraEmblemTabState
 }
 
 void labs::CameraEmblemModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CameraEmblemLab lab{director, ctx.features.jov_workspace.camera_emblem_life};
+    const CameraEmblemLab lab{director, ctx.workspace.camera_emblem_life};
     page = camera_emblem_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

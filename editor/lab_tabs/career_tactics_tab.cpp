@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_tactics_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
@@ -158,7 +158,7 @@ lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabSt
 }
 
 void labs::CareerTacticsFlTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CareerTacticsLab lab{director, ctx.features.jov_workspace.career_tactics_fl_training};
+    const CareerTacticsLab lab{director, ctx.workspace.career_tactics_fl_training};
     page = career_tactics_page(lab, tab, ctx.link, ctx.stage);
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/choreo_menu_api_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
@@ -168,7 +168,7 @@ lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
 }
 
 void labs::ChoreoZavoniMenuApiModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const ChoreoMenuApiLab lab{director, ctx.features.jov_workspace.choreo_zavoni_menu_api};
+    const ChoreoMenuApiLab lab{director, ctx.workspace.choreo_zavoni_menu_api};
     page = choreo_menu_api_page(lab, tab, ctx.link, ctx.stage);
 }
 

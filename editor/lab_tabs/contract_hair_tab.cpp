@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/contract_hair_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
@@ -175,7 +175,7 @@ lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState
 }
 
 void labs::ContractHairLaunchPenaltyModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const ContractHairLab lab{director, ctx.features.jov_workspace.contract_hair_launch_penalty};
+    const ContractHairLab lab{director, ctx.workspace.contract_hair_launch_penalty};
     page = contract_hair_page(lab, tab, ctx.link, ctx.stage);
 }
 

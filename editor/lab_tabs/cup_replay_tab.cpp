@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/cup_replay_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
@@ -143,7 +143,7 @@ lab::LabPage cup_replay_page(const CupReplayLab& lab, CupReplayTabState& tab, co
 }
 
 void labs::CupReplayBridgeChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CupReplayLab lab{director, ctx.features.jov_workspace.cup_replay_bridge_choreo};
+    const CupReplayLab lab{director, ctx.workspace.cup_replay_bridge_choreo};
     page = cup_replay_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/devtools_diag_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
@@ -187,7 +187,7 @@ lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
 }
 
 void labs::DevtoolsDiagAnimEditorModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const DevtoolsDiagLab lab{director, ctx.features.jov_workspace.devtools_diag_anim_editor};
+    const DevtoolsDiagLab lab{director, ctx.workspace.devtools_diag_anim_editor};
     page = devtools_diag_page(lab, tab, ctx.link, ctx.stage);
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/figure_hub_builder_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
@@ -152,7 +152,7 @@ lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
 }
 
 void labs::FigureHubBuilderFacilitiesModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const FigureHubBuilderFacilitiesLab lab{director, ctx.features.jov_workspace.figure_hub_builder_facilities};
+    const FigureHubBuilderFacilitiesLab lab{director, ctx.workspace.figure_hub_builder_facilities};
     page = fhbf_page(lab, tab, ctx.link, ctx.stage);
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/football_life_session_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/online/football_life_online_session_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
@@ -146,8 +146,8 @@ lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSess
 }
 
 void labs::FootballLifeOnlineSessionModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const FootballLifeSessionLab lab{director, ctx.features.jov_workspace.zuzadere_vivi_online_session.config,
-                                     ctx.features.jov_workspace.zuzadere_vivi_online_session.shown};
+    const FootballLifeSessionLab lab{director, ctx.workspace.zuzadere_vivi_online_session.config,
+                                     ctx.workspace.zuzadere_vivi_online_session.shown};
     page = fl_session_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/gfx_anim_tactical_audio_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
@@ -123,8 +123,8 @@ lab::LabPage gata_page(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTact
 }
 
 void labs::GfxAnimTacticalAudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const GraphicsAnimTacticalAudioLab lab{director, ctx.features.jov_workspace.gfx_anim_tactical_audio.config,
-                                           ctx.features.jov_workspace.gfx_anim_tactical_audio.shown};
+    const GraphicsAnimTacticalAudioLab lab{director, ctx.workspace.gfx_anim_tactical_audio.config,
+                                           ctx.workspace.gfx_anim_tactical_audio.shown};
     page = gata_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

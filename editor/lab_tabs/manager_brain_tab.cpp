@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/manager_brain_lab.h"
@@ -16,6 +15,7 @@
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -312,8 +312,8 @@ lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState
 }
 
 void labs::ManagerBrainModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const ManagerBrainLab lab{director, ctx.features.jov_workspace.manager_discipline,
-                              ctx.features.shared->tactical_plan_v3_director};
+    const ManagerBrainLab lab{director, ctx.workspace.manager_discipline,
+                              shared_tactical_plan_v3_director(ctx.shared)};
     page = manager_brain_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/master_host_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/master_host_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
@@ -162,7 +162,7 @@ lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab,
 }
 
 void labs::MasterHostOrchestratorModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const MasterHostLab lab{director, ctx.features.jov_workspace.master_host_orchestrator};
+    const MasterHostLab lab{director, ctx.workspace.master_host_orchestrator};
     page = master_host_page(lab, tab, ctx.link, ctx.stage);
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/match_handoff_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -126,8 +126,8 @@ void change_match_handoff_input(const MatchHandoffLab& lab) {
 
 void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const MatchHandoffLab lab{director, ctx.features.jov_workspace.match_handoff_auth.config,
-                              ctx.features.jov_workspace.match_handoff_auth.shown};
+    const MatchHandoffLab lab{director, ctx.workspace.match_handoff_auth.config,
+                              ctx.workspace.match_handoff_auth.shown};
     Config& c = director.config;
     const lab::PageAction copy = [lab] { change_match_handoff_input(lab); };
     lab::column_page(page,

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/match_loop_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/match_loop_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
@@ -169,7 +169,7 @@ lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, co
 }
 
 void labs::MatchLoopLabPauseModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const MatchLoopLab lab{director, ctx.features.jov_workspace.match_loop_lab_pause};
+    const MatchLoopLab lab{director, ctx.workspace.match_loop_lab_pause};
     page = match_loop_page(lab, tab, ctx.link, ctx.stage);
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/milestones_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
@@ -173,7 +173,7 @@ lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProb
 }
 
 void labs::MilestonesTacticsBootProbeModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const MilestonesProbeLab lab{director, ctx.features.jov_workspace.milestones_tactics_boot_probe};
+    const MilestonesProbeLab lab{director, ctx.workspace.milestones_tactics_boot_probe};
     page = milestones_probe_page(lab, tab, ctx.link, ctx.stage);
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/mind_manager_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/mind_manager_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
@@ -130,8 +130,8 @@ lab::LabPage mind_manager_page(const MindManagerLab& lab, MindManagerTabState& t
 }
 
 void labs::MindManagerTacticalModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const MindManagerLab lab{director, ctx.features.jov_workspace.mind_manager_tactical.config,
-                             ctx.features.jov_workspace.mind_manager_tactical.shown};
+    const MindManagerLab lab{director, ctx.workspace.mind_manager_tactical.config,
+                             ctx.workspace.mind_manager_tactical.shown};
     page = mind_manager_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/morale_tutorial_lab.h"
@@ -11,6 +10,7 @@
 #include "jov/rules/tactics/morale_tutorial_clock_fields.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -96,7 +96,7 @@ void change_morale_tutorial_input(const MoraleTutorialLab& lab) { lab::copy_conf
 
 void labs::MoraleTutorialModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const MoraleTutorialLab lab{director, ctx.features.jov_workspace.morale_tutorial_clock};
+    const MoraleTutorialLab lab{director, ctx.workspace.morale_tutorial_clock};
     jov::MoraleTutorialClockConfig& c = director.config;
     const lab::PageAction copy = [lab] { change_morale_tutorial_input(lab); };
     lab::column_page(page,

@@ -10,8 +10,7 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/draw_kit/draw_sink.h"
-#include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/netcode_lab.h"
@@ -19,6 +18,7 @@
 #include "engine/gameplay/net_snapshot.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "jov/workspace_groups/online_netcode_fields.h"
 
@@ -332,8 +332,8 @@ lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLi
 }
 
 void labs::NetcodeModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const NetcodeLab lab{ctx.features.jov_workspace.online_netcode, ctx.features.shared->lockstep_netcode_simulator,
-                         ctx.features.shared->online_tactical_pause_director, ctx.features.workspace_revision};
+    const NetcodeLab lab{ctx.workspace.online_netcode, shared_lockstep_netcode_simulator(ctx.shared),
+                         shared_online_tactical_pause_director(ctx.shared), ctx.workspace_revision};
     const Language tr = ctx.language;
     std::function<void()> loopback;
     if (ctx.gameplay != nullptr && ctx.document != nullptr)

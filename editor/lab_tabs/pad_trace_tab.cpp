@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/pad_trace_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -133,8 +133,8 @@ lab::LabPage pad_trace_page(const PadTraceLab& lab, PadTraceTabState& tab, const
 }
 
 void labs::PadTraceRealismModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const PadTraceLab lab{director, ctx.features.jov_workspace.pad_trace_realism.config,
-                          ctx.features.jov_workspace.pad_trace_realism.shown};
+    const PadTraceLab lab{director, ctx.workspace.pad_trace_realism.config,
+                          ctx.workspace.pad_trace_realism.shown};
     page = pad_trace_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

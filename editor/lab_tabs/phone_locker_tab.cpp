@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/phone_locker_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/phone_locker_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
@@ -163,7 +163,7 @@ lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& t
 }
 
 void labs::PhoneSquadsSettingsLockerModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const PhoneLockerLab lab{director, ctx.features.jov_workspace.phone_squads_settings_locker};
+    const PhoneLockerLab lab{director, ctx.workspace.phone_squads_settings_locker};
     page = phone_locker_page(lab, tab, ctx.link, ctx.stage);
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/player_motor_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/rules/match_physics/player_motor_perf_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -157,7 +157,7 @@ lab::LabPage player_motor_page(const PlayerMotorLab& lab, PlayerMotorTabState& t
 }
 
 void labs::PlayerMotorModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const PlayerMotorLab lab{director, ctx.features.jov_workspace.player_motor_perf};
+    const PlayerMotorLab lab{director, ctx.workspace.player_motor_perf};
     page = player_motor_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

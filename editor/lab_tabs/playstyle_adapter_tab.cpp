@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/playstyle_adapter_lab.h"
@@ -15,6 +14,7 @@
 #include "jov/rules/tactics/appearance_colours.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -315,7 +315,7 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
 }
 
 void labs::PlaystyleAdapterModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    page = playstyle_adapter_page(PlayStyleAdapterLab{director, ctx.features.jov_workspace.play_style_adapter}, tab,
+    page = playstyle_adapter_page(PlayStyleAdapterLab{director, ctx.workspace.play_style_adapter}, tab,
                                   ctx.link, ctx.stage, ctx.language);
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/route_menu_pad_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/route_menu_pad_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
@@ -222,7 +222,7 @@ lab::LabPage route_menu_pad_page(const RouteMenuPadLab& lab, RouteMenuPadTabStat
 }
 
 void labs::RouteMenuPadDialogueModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const RouteMenuPadLab lab{director, ctx.features.jov_workspace.route_menu_pad_dialogue};
+    const RouteMenuPadLab lab{director, ctx.workspace.route_menu_pad_dialogue};
     page = route_menu_pad_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/setpiece_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/match_ai/set_piece_probe_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -192,7 +192,7 @@ lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabSt
 }
 
 void labs::SetpieceProbeModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    page = setpiece_probe_page(SetPieceProbeLab{director, ctx.features.jov_workspace.set_piece_probe}, tab, ctx.link,
+    page = setpiece_probe_page(SetPieceProbeLab{director, ctx.workspace.set_piece_probe}, tab, ctx.link,
                                ctx.stage, ctx.language);
 }
 

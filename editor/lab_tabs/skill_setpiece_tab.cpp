@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/skill_setpiece_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -159,7 +159,7 @@ lab::LabPage skill_setpiece_page(const SkillSetPieceLab& lab, SkillSetPieceTabSt
 }
 
 void labs::SkillSetpieceModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const SkillSetPieceLab lab{director, ctx.features.jov_workspace.player_skill_set_piece};
+    const SkillSetPieceLab lab{director, ctx.workspace.player_skill_set_piece};
     page = skill_setpiece_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

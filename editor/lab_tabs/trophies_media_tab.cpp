@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/trophies_media_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
@@ -176,7 +176,7 @@ lab::LabPage trophies_media_page(const TrophiesMediaLab& lab, TrophiesMediaTabSt
 }
 
 void labs::TrophiesFinancesFriendlyMediaModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const TrophiesMediaLab lab{director, ctx.features.jov_workspace.trophies_finances_friendly_media};
+    const TrophiesMediaLab lab{director, ctx.workspace.trophies_finances_friendly_media};
     page = trophies_media_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

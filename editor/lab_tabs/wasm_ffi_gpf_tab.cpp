@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/wasm_ffi_gpf_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -110,7 +110,7 @@ std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
 
 void labs::WasmFfiGpfModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const WasmFfiGpfLab lab{director, ctx.features.jov_workspace.wasm_ffi_gpf.config, ctx.features.jov_workspace.wasm_ffi_gpf.shown};
+    const WasmFfiGpfLab lab{director, ctx.workspace.wasm_ffi_gpf.config, ctx.workspace.wasm_ffi_gpf.shown};
     Config& inputs = director.config;
     const lab::PageAction copy = [lab] { change_wasm_ffi_gpf_input(lab); };
     // The summaries are read as the page is built, so a change shows in the lines from the next page on.
