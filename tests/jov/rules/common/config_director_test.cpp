@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor::jov {
 namespace {
