@@ -151,7 +151,7 @@ lab::LabPage camera_emblem_page(const CameraEmblemLab& lab, CameraEmblemTabState
     return page;
 }
 
-void labs::CameraEmblemModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::CameraEmblemLifeModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const CameraEmblemLab lab{director, ctx.workspace.camera_emblem_life};
     page = camera_emblem_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }

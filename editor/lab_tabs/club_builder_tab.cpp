@@ -329,7 +329,7 @@ void market_section(const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::La
 
 }  // namespace
 
-void labs::BuilderStoreModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::ClubBuilderModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     const ClubBuilderLab lab{shared_club_builder_director(ctx.shared), ctx.workspace.club_builder};
     page.header = {std::string(pick(kText.title, tr)), lab::LineStyle::Coloured, kTitleColour};

@@ -385,7 +385,7 @@ void gpu_section(LabPageContext& ctx, const DevelopmentLab& lab, lab::LabPage& p
 
 }  // namespace
 
-void labs::DevelopmentModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::DevelopmentBudgetModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     RenderSettings& render =
         ctx.renderer != nullptr && ctx.renderer->settings != nullptr ? *ctx.renderer->settings : tab.headless_render;

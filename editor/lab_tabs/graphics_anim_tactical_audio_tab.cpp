@@ -122,7 +122,7 @@ lab::LabPage gata_page(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTact
     return page;
 }
 
-void labs::GfxAnimTacticalAudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::GraphicsAnimTacticalAudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const GraphicsAnimTacticalAudioLab lab{director, ctx.workspace.gfx_anim_tactical_audio.config,
                                            ctx.workspace.gfx_anim_tactical_audio.shown};
     page = gata_page(lab, tab, ctx.link, ctx.stage, ctx.language);

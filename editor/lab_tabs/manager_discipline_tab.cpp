@@ -311,7 +311,7 @@ lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState
     return page;
 }
 
-void labs::ManagerBrainModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::ManagerDisciplineModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const ManagerBrainLab lab{director, ctx.workspace.manager_discipline,
                               shared_tactical_plan_v3_director(ctx.shared)};
     page = manager_brain_page(lab, tab, ctx.link, ctx.stage, ctx.language);

@@ -206,7 +206,7 @@ lab::LabPage audio_palette_page(const AudioPaletteLab& lab, AudioPaletteTabState
     return page;
 }
 
-void labs::AudioPaletteModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::MatchAudioControlPaletteModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const AudioPaletteLab lab{director, ctx.workspace.audio_control_palette};
     page = audio_palette_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }

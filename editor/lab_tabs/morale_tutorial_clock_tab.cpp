@@ -94,7 +94,7 @@ void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
 
 void change_morale_tutorial_input(const MoraleTutorialLab& lab) { lab::copy_config(lab.director, lab.record); }
 
-void labs::MoraleTutorialModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::MoraleTutorialClockModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     const MoraleTutorialLab lab{director, ctx.workspace.morale_tutorial_clock};
     jov::MoraleTutorialClockConfig& c = director.config;

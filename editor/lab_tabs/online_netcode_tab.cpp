@@ -249,7 +249,7 @@ lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLi
                           Language tr) {
     OnlineNetcodeWorkspaceSnapshot& n = lab.snapshot;
     lab::LabPage page;
-    page.header = {std::string(pick(LabText{labs::NetcodeModule::place.en, labs::NetcodeModule::place.tr}, tr)),
+    page.header = {std::string(pick(LabText{labs::OnlineNetcodeModule::place.en, labs::OnlineNetcodeModule::place.tr}, tr)),
                    lab::LineStyle::Coloured, lab::kColumnHeaderColour};
     const auto said = [report](const lab::LabStatus& st) {
         if (report) report(st);
@@ -331,7 +331,7 @@ lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLi
     return page;
 }
 
-void labs::NetcodeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::OnlineNetcodeModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const NetcodeLab lab{ctx.workspace.online_netcode, shared_lockstep_netcode_simulator(ctx.shared),
                          shared_online_tactical_pause_director(ctx.shared), ctx.workspace_revision};
     const Language tr = ctx.language;

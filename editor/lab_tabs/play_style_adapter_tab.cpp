@@ -314,7 +314,7 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
     return page;
 }
 
-void labs::PlaystyleAdapterModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::PlayStyleAdapterModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page = playstyle_adapter_page(PlayStyleAdapterLab{director, ctx.workspace.play_style_adapter}, tab,
                                   ctx.link, ctx.stage, ctx.language);
 }

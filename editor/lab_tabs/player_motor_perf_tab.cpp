@@ -156,7 +156,7 @@ lab::LabPage player_motor_page(const PlayerMotorLab& lab, PlayerMotorTabState& t
     return page;
 }
 
-void labs::PlayerMotorModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::PlayerMotorPerfModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const PlayerMotorLab lab{director, ctx.workspace.player_motor_perf};
     page = player_motor_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }

@@ -158,7 +158,7 @@ lab::LabPage skill_setpiece_page(const SkillSetPieceLab& lab, SkillSetPieceTabSt
     return page;
 }
 
-void labs::SkillSetpieceModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::PlayerSkillSetPieceModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const SkillSetPieceLab lab{director, ctx.workspace.player_skill_set_piece};
     page = skill_setpiece_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }

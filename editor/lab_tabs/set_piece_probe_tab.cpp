@@ -191,7 +191,7 @@ lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabSt
     return page;
 }
 
-void labs::SetpieceProbeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::SetPieceProbeModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page = setpiece_probe_page(SetPieceProbeLab{director, ctx.workspace.set_piece_probe}, tab, ctx.link,
                                ctx.stage, ctx.language);
 }

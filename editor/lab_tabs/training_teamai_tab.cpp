@@ -135,7 +135,7 @@ lab::LabPage training_teamai_page(const TrainingTeamAiLab& lab, TrainingTeamAiTa
     return page;
 }
 
-void labs::TrainingTeamaiFlModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::TrainingTeamaiModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const TrainingTeamAiLab lab{director, ctx.workspace.training_team_ai_fl.config,
                                 ctx.workspace.training_team_ai_fl.shown};
     page = training_teamai_page(lab, tab, ctx.link, ctx.stage, ctx.language);

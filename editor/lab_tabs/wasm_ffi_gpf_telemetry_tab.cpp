@@ -108,7 +108,7 @@ std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
     return lab::stage_column_lab(wasm_ffi_gpf_steps(lab), tab.status, target, lang);
 }
 
-void labs::WasmFfiGpfModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::WasmFfiGpfTelemetryModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     const WasmFfiGpfLab lab{director, ctx.workspace.wasm_ffi_gpf.config, ctx.workspace.wasm_ffi_gpf.shown};
     Config& inputs = director.config;

@@ -17,7 +17,7 @@ struct CameraEmblemTabState {
 
 namespace quor::editor::labs {
 
-struct CameraEmblemModule {
+struct CameraEmblemLifeModule {
     static constexpr LabPlace place{42, "Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"};
     using Director = jov::CameraGeometryEmblemLifeDirector;
     /// The lab's director, default constructed (its first preset).

@@ -17,7 +17,7 @@ struct GraphicsAnimTacticalAudioTabState {
 
 namespace quor::editor::labs {
 
-struct GfxAnimTacticalAudioModule {
+struct GraphicsAnimTacticalAudioModule {
     static constexpr LabPlace place{57, "Graphics Leaf, Anim v2, Tactical & Announcer (57)", "Grafik Yaprağı, Anim v2, Taktik & Spiker (57)"};
     using Director = jov::GraphicsAnimTacticalAudioDirector;
     /// The lab's director, default constructed (its first preset).

@@ -25,7 +25,7 @@ struct ManagerBrainTabState {
 
 namespace quor::editor::labs {
 
-struct ManagerBrainModule {
+struct ManagerDisciplineModule {
     static constexpr LabPlace place{29, "Manager V3 & Discipline", "Menajer V3 & Disiplin"};
     using Director = jov::MatchManagerDisciplineDirector;
     /// The lab's director, default constructed (its first preset).

@@ -22,7 +22,7 @@ struct AudioPaletteTabState {
 
 namespace quor::editor::labs {
 
-struct AudioPaletteModule {
+struct MatchAudioControlPaletteModule {
     static constexpr LabPlace place{41, "Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"};
     using Director = jov::MatchAudioControlPaletteDirector;
     /// The lab's director, default constructed (its first preset).

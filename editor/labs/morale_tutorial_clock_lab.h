@@ -17,7 +17,7 @@ struct MoraleTutorialTabState {
 
 namespace quor::editor::labs {
 
-struct MoraleTutorialModule {
+struct MoraleTutorialClockModule {
     static constexpr LabPlace place{36, "Morale, Tutorial & Clock", "Moral, Eğitim, Saat & Birikinti"};
     using Director = jov::MoraleTutorialClockDirector;
     /// The lab's director, default constructed (its first preset).

@@ -16,7 +16,7 @@ struct NetcodeTabState {
 
 namespace quor::editor::labs {
 
-struct NetcodeModule {
+struct OnlineNetcodeModule {
     static constexpr LabPlace place{20, "Netcode, Latency & Lobby", "Ağ, Lockstep & Lobi"};
     NetcodeTabState tab;
     /// Builds the page (editor/lab_tabs/online_netcode_tab.cpp), over the shared directors and this module's tab state; it

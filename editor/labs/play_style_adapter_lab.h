@@ -24,7 +24,7 @@ struct PlayStyleAdapterTabState {
 
 namespace quor::editor::labs {
 
-struct PlaystyleAdapterModule {
+struct PlayStyleAdapterModule {
     static constexpr LabPlace place{32, "PlayStyles & Affinity", "PlayStyle & Mevki Adaptörü"};
     using Director = jov::PlayerPlayStyleAdapterDirector;
     /// The lab's director, default constructed (its first preset).

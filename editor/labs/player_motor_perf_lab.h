@@ -17,7 +17,7 @@ struct PlayerMotorTabState {
 
 namespace quor::editor::labs {
 
-struct PlayerMotorModule {
+struct PlayerMotorPerfModule {
     static constexpr LabPlace place{45, "PlayerMotor V1, BallCarry & 120 FPS (45)", "Oyuncu Motoru V1, Top Taşıma & 120 FPS (45)"};
     using Director = jov::PlayerMotorBallPerfDirector;
     /// The lab's director, default constructed (its first preset).

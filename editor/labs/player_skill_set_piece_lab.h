@@ -17,7 +17,7 @@ struct SkillSetPieceTabState {
 
 namespace quor::editor::labs {
 
-struct SkillSetpieceModule {
+struct PlayerSkillSetPieceModule {
     static constexpr LabPlace place{39, "25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"};
     using Director = jov::PlayerSkillSetPieceDirector;
     /// The lab's director, default constructed (its first preset).

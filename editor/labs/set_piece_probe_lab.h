@@ -22,7 +22,7 @@ struct SetPieceProbeTabState {
 
 namespace quor::editor::labs {
 
-struct SetpieceProbeModule {
+struct SetPieceProbeModule {
     static constexpr LabPlace place{31, "Set-Piece & Kick Probe", "Duran Top & Vuruş Probu"};
     using Director = jov::SetPieceKickProbeDirector;
     /// The lab's director, default constructed (its first preset).

@@ -17,7 +17,7 @@ struct WasmFfiGpfTabState {
 
 namespace quor::editor::labs {
 
-struct WasmFfiGpfModule {
+struct WasmFfiGpfTelemetryModule {
     static constexpr LabPlace place{54, "WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "WASM FFI (548), 277-Ch Telemetri & GPF Stratejileri (54)"};
     using Director = jov::WasmFfiGpfTelemetryDirector;
     /// The lab's director, default constructed (its first preset).

@@ -28,7 +28,7 @@ public:
     jov::CameraEmblemLifeConfig& group() { return features->jov_workspace.camera_emblem_life.config; }
     jov::CameraEmblemLifeShown& shown() { return features->jov_workspace.camera_emblem_life.shown; }
     jov::CameraEmblemLifeGroupRecord& record() { return features->jov_workspace.camera_emblem_life; }
-    CameraEmblemTabState& tab() { return LabPageTest::lab<labs::CameraEmblemModule>().tab; }
+    CameraEmblemTabState& tab() { return LabPageTest::lab<labs::CameraEmblemLifeModule>().tab; }
 };
 
 TEST_F(CameraEmblemTab, PresetsFillTheGroupAndACappedMonthShowsInTheLineAndThePayload) {

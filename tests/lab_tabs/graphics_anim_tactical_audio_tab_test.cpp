@@ -20,7 +20,7 @@ using testing::RecordedLink;
 
 class GraphicsAnimTacticalAudioTab : public testing::LabPageTest {
 public:
-    GraphicsAnimTacticalAudioTab() { LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab = GraphicsAnimTacticalAudioTabState{}; }
+    GraphicsAnimTacticalAudioTab() { LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab = GraphicsAnimTacticalAudioTabState{}; }
     GraphicsAnimTacticalAudioLab lab() {
         return GraphicsAnimTacticalAudioLab{labs->director<jov::GraphicsAnimTacticalAudioDirector>(),
                                             features->jov_workspace.gfx_anim_tactical_audio.config,
@@ -85,27 +85,27 @@ TEST_F(GraphicsAnimTacticalAudioTab, ABadClipKeyShowsInTheLineAndTheFloatsGoOutW
 
 TEST_F(GraphicsAnimTacticalAudioTab, PresetsStageSyncAndOpenReport) {
     for (std::size_t row = 0; row < 4; ++row) {
-        lab::press_column_preset(gata_steps(lab()), LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, row, Language::English);
+        lab::press_column_preset(gata_steps(lab()), LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status, row, Language::English);
         EXPECT_EQ(lab().record.preset_id, jov::GraphicsAnimTacticalAudioDirector::kPresetIds[row]);
     }
-    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Applied Wave 102 preset: tactical-v2-var-cancel");
+    EXPECT_EQ(LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Applied Wave 102 preset: tactical-v2-var-cancel");
     stage_target().load_template(ProjectTemplate::CharacterShowcase);
     lab::LabStageTarget target = stage_target();
-    const std::size_t n = lab::stage_column_lab(gata_steps(lab()), LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, target, Language::English);
+    const std::size_t n = lab::stage_column_lab(gata_steps(lab()), LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status, target, Language::English);
     EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text,
+    EXPECT_EQ(LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status.text,
               "[09:05:03] Staged 3D Broadcast120 tower, 15x13x3 anim rig, tactical slot & announcer mast (" +
                   std::to_string(n) + " objs)");
     RecordedLink rec;
-    EXPECT_TRUE(lab::sync_column_lab(gata_steps(lab()), LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, rec.link(), Language::Turkish));
+    EXPECT_TRUE(lab::sync_column_lab(gata_steps(lab()), LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status, rec.link(), Language::Turkish));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_gfx_anim_tactical_audio");
     EXPECT_EQ(rec.commands[0].second, gata_payload(lab().record, lab().results));
-    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Wave 102 (57. Alt Sekme) canlı QuorJOV'ye gönderildi");
+    EXPECT_EQ(LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Wave 102 (57. Alt Sekme) canlı QuorJOV'ye gönderildi");
     const std::string route = lab::open_column_lab(gata_steps(lab()),
-                                                   LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, rec.link(), Language::English);
+                                                   LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status, rec.link(), Language::English);
     EXPECT_EQ(route, jov::build_gfx_anim_tactical_audio_route(lab().record));
-    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Opened route: " + route);
+    EXPECT_EQ(LabPageTest::lab<labs::GraphicsAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Opened route: " + route);
 }
 
 }  // namespace

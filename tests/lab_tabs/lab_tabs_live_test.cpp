@@ -436,7 +436,7 @@ TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo)
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
-    ManagerBrainTabState& tab = state.labs->get<labs::ManagerBrainModule>().tab;
+    ManagerBrainTabState& tab = state.labs->get<labs::ManagerDisciplineModule>().tab;
     press_manager_scenario(manager(), tab, 0, Language::English);
     tab.starter = 1;
     tab.bench = 1;
@@ -508,11 +508,11 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_club_builder",
          [&] {
-             claim_club_builder_pack(builder, state.labs->get<labs::BuilderStoreModule>().tab, "club-pack", Language::English);
-             draft_club_builder_player(builder, state.labs->get<labs::BuilderStoreModule>().tab, "bld-mid-1", Language::English);
+             claim_club_builder_pack(builder, state.labs->get<labs::ClubBuilderModule>().tab, "club-pack", Language::English);
+             draft_club_builder_player(builder, state.labs->get<labs::ClubBuilderModule>().tab, "bld-mid-1", Language::English);
              edit_club_builder_text(shared.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
          },
-         [&] { return sync_club_builder(builder, state.labs->get<labs::BuilderStoreModule>().tab, lab::studio_live_link(state), Language::English); },
+         [&] { return sync_club_builder(builder, state.labs->get<labs::ClubBuilderModule>().tab, lab::studio_live_link(state), Language::English); },
          [&] { return club_builder_payload(w.club_builder); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.club_builder == w.club_builder && f.club_builder.club_name == "Kuzey Yıldızı SK" &&
@@ -543,8 +543,8 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
     edit_club_builder_colour(builder, 1, {1.0f, 1.0f, 1.0f});
     LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
     ClubIdentityStage stage = club_identity_stage(ctx);
-    ASSERT_TRUE(apply_club_identity_3d(builder, state.labs->get<labs::BuilderStoreModule>().tab, stage, Language::English));
-    ASSERT_TRUE(sync_club_builder(builder, state.labs->get<labs::BuilderStoreModule>().tab, lab::studio_live_link(state), Language::English));
+    ASSERT_TRUE(apply_club_identity_3d(builder, state.labs->get<labs::ClubBuilderModule>().tab, stage, Language::English));
+    ASSERT_TRUE(sync_club_builder(builder, state.labs->get<labs::ClubBuilderModule>().tab, lab::studio_live_link(state), Language::English));
     // The push writes the override again from the home squad: the saved one is still the club's.
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -570,7 +570,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     ASSERT_EQ(fetched_commands().size(), 1u);
     EXPECT_EQ(fetched_commands()[0].first, "apply_tactics_v3_schema5");
 
-    ManagerBrainTabState& mtab = state.labs->get<labs::ManagerBrainModule>().tab;
+    ManagerBrainTabState& mtab = state.labs->get<labs::ManagerDisciplineModule>().tab;
     EXPECT_FALSE(lab::sync_column_lab(manager_brain_steps(manager(), mtab),
                                       mtab.status, lab::studio_live_link(state), Language::Turkish));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");
@@ -875,9 +875,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
-             press_training_teamai_preset(training(), state.labs->get<labs::TrainingTeamaiFlModule>().tab, 2, Language::English);
+             press_training_teamai_preset(training(), state.labs->get<labs::TrainingTeamaiModule>().tab, 2, Language::English);
              return lab::sync_column_lab(training_teamai_steps(training()),
-                                         state.labs->get<labs::TrainingTeamaiFlModule>().tab.status, link, Language::English);
+                                         state.labs->get<labs::TrainingTeamaiModule>().tab.status, link, Language::English);
          },
          [&] { return training_teamai_payload(w.training_team_ai_fl.config, w.training_team_ai_fl.shown); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -889,7 +889,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SkillSetPieceLab skill{state.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                           state.features.jov_workspace.player_skill_set_piece};
-             SkillSetPieceTabState& tab = state.labs->get<labs::SkillSetpieceModule>().tab;
+             SkillSetPieceTabState& tab = state.labs->get<labs::PlayerSkillSetPieceModule>().tab;
              press_skill_preset(skill, tab, 3, Language::English);
              skill.director.config.stats.low_pass = 97;
              change_skill_stats(skill);
@@ -907,7 +907,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayerMotorLab motor{state.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                         state.features.jov_workspace.player_motor_perf};
-             PlayerMotorTabState& tab = state.labs->get<labs::PlayerMotorModule>().tab;
+             PlayerMotorTabState& tab = state.labs->get<labs::PlayerMotorPerfModule>().tab;
              press_player_motor_preset(motor, tab, 2, Language::English);
              choose_dribble_mode(motor, 3);
              return lab::sync_column_lab(player_motor_steps(motor), tab.status, link, Language::English);
@@ -921,10 +921,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayStyleAdapterLab adapter{state.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                                state.features.jov_workspace.play_style_adapter};
-             press_adapter_formation(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 2, Language::English);
-             choose_adapter_playing_style(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 0, Language::English);
-             return lab::sync_column_lab(playstyle_adapter_steps(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab),
-                                         state.labs->get<labs::PlaystyleAdapterModule>().tab.status, link, Language::English);
+             press_adapter_formation(adapter, state.labs->get<labs::PlayStyleAdapterModule>().tab, 2, Language::English);
+             choose_adapter_playing_style(adapter, state.labs->get<labs::PlayStyleAdapterModule>().tab, 0, Language::English);
+             return lab::sync_column_lab(playstyle_adapter_steps(adapter, state.labs->get<labs::PlayStyleAdapterModule>().tab),
+                                         state.labs->get<labs::PlayStyleAdapterModule>().tab.status, link, Language::English);
          },
          [&] { return playstyle_adapter_payload(w.play_style_adapter); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -966,7 +966,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SetPieceProbeLab setpiece{state.labs->director<jov::SetPieceKickProbeDirector>(),
                                              state.features.jov_workspace.set_piece_probe};
-             SetPieceProbeTabState& tab = state.labs->get<labs::SetpieceProbeModule>().tab;
+             SetPieceProbeTabState& tab = state.labs->get<labs::SetPieceProbeModule>().tab;
              tab = SetPieceProbeTabState{};
              lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
              press_setpiece_preset(setpiece, tab, target, 1, Language::English);  // "corner"
@@ -1032,7 +1032,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                      state.features.jov_workspace.wasm_ffi_gpf.config,
                                      state.features.jov_workspace.wasm_ffi_gpf.shown};
-             WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfModule>().tab;
+             WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfTelemetryModule>().tab;
              press_wasm_ffi_gpf_preset(gpf, tab, 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
@@ -1297,9 +1297,9 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     state.features.live_server.clear_commands();
     const CameraEmblemLab emblem{state.labs->director<jov::CameraGeometryEmblemLifeDirector>(),
                                  state.features.jov_workspace.camera_emblem_life};
-    lab::press_column_preset(camera_emblem_steps(emblem), state.labs->get<labs::CameraEmblemModule>().tab.status, 3, Language::English);
+    lab::press_column_preset(camera_emblem_steps(emblem), state.labs->get<labs::CameraEmblemLifeModule>().tab.status, 3, Language::English);
     ASSERT_TRUE(lab::sync_column_lab(camera_emblem_steps(emblem),
-                                     state.labs->get<labs::CameraEmblemModule>().tab.status, lab::studio_live_link(state), Language::English));
+                                     state.labs->get<labs::CameraEmblemLifeModule>().tab.status, lab::studio_live_link(state), Language::English));
     saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->camera_emblem_life.config.preset_id, "life-rpg-cap");
@@ -1376,9 +1376,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&] {
              const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio.config,
                                                      w.gfx_anim_tactical_audio.shown};
-             lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, 2, Language::English);
+             lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GraphicsAnimTacticalAudioModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
-                                         state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::GraphicsAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return gata_payload(w.gfx_anim_tactical_audio.config, w.gfx_anim_tactical_audio.shown); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1620,7 +1620,7 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
     const MoraleTutorialLab lab{state.labs->director<jov::MoraleTutorialClockDirector>(),
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
-    MoraleTutorialTabState& tab = state.labs->get<labs::MoraleTutorialModule>().tab;
+    MoraleTutorialTabState& tab = state.labs->get<labs::MoraleTutorialClockModule>().tab;
     EXPECT_TRUE(lab::sync_column_lab(morale_tutorial_steps(lab),
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());

@@ -19,7 +19,7 @@ using testing::contains;
 
 class ManagerBrainTab : public testing::LabPageTest {
 protected:
-    labs::ManagerBrainModule& module() { return lab<labs::ManagerBrainModule>(); }
+    labs::ManagerDisciplineModule& module() { return lab<labs::ManagerDisciplineModule>(); }
     ManagerBrainLab manager() {
         return ManagerBrainLab{module().director, features->jov_workspace.manager_discipline,
                                features->shared->tactical_plan_v3_director};

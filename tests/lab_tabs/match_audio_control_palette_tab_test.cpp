@@ -29,7 +29,7 @@ public:
     jov::AudioControlPaletteGroupRecord& record() { return features->jov_workspace.audio_control_palette; }
     jov::MatchAudioControlPaletteConfig& group() { return record().config; }
     jov::AudioControlPaletteShown& shown() { return record().shown; }
-    AudioPaletteTabState& tab() { return LabPageTest::lab<labs::AudioPaletteModule>().tab; }
+    AudioPaletteTabState& tab() { return LabPageTest::lab<labs::MatchAudioControlPaletteModule>().tab; }
 };
 
 TEST_F(AudioPaletteTab, TheCachesFillOnceAndOnlyTheTabsActionsRefreshThem) {

@@ -21,7 +21,7 @@ using testing::RecordedLink;
 
 class MoraleTutorialTab : public LabPageTest {
 public:
-    labs::MoraleTutorialModule& module() { return LabPageTest::lab<labs::MoraleTutorialModule>(); }
+    labs::MoraleTutorialClockModule& module() { return LabPageTest::lab<labs::MoraleTutorialClockModule>(); }
     MoraleTutorialLab lab() { return MoraleTutorialLab{module().director, features->jov_workspace.morale_tutorial_clock}; }
     jov::MoraleTutorialClockConfig& config() { return lab().director.config; }
     jov::MoraleTutorialClockConfig& group() { return features->jov_workspace.morale_tutorial_clock; }

@@ -23,7 +23,7 @@ namespace {
 
 class NetcodeTab : public testing::LabPageTest {
 protected:
-    NetcodeTabState& tab() { return LabPageTest::lab<labs::NetcodeModule>().tab; }
+    NetcodeTabState& tab() { return LabPageTest::lab<labs::OnlineNetcodeModule>().tab; }
     NetcodeLab lab() { return NetcodeLab{snapshot, simulator, pause, revision}; }
 
     /// What a fresh simulator reports for the snapshot's values and the seed.

@@ -50,7 +50,7 @@ namespace {
 using lab::testing::press;
 
 void manager_brain_scenario_cards_and_lock(LabPageTest& t) {
-    using Module = labs::ManagerBrainModule;
+    using Module = labs::ManagerDisciplineModule;
     Module& m = t.lab<Module>();
     // A scenario preset evaluates at once and reports the decision.
     press(t.page<Module>(), "0-2 Chase Game");
@@ -198,7 +198,7 @@ std::vector<std::string> career_club_row_buttons(const lab::LabPage& page, std::
 }
 
 void club_builder_packs_drafts_filters_screens_and_identity(LabPageTest& t) {
-    using Module = labs::BuilderStoreModule;
+    using Module = labs::ClubBuilderModule;
     jov::ClubBuilderDirector& director = t.features->shared->club_builder_director;
     const jov::ClubBuilderRecord& group = t.features->jov_workspace.club_builder;
     const ClubBuilderTabState& tab = t.lab<Module>().tab;
@@ -274,7 +274,7 @@ void club_economy_departments_chart_hire_and_result(LabPageTest& t) {
 }
 
 void development_trains_resolves_a_concern_audits_and_pushes(LabPageTest& t) {
-    using Module = labs::DevelopmentModule;
+    using Module = labs::DevelopmentBudgetModule;
     jov::PlayerDevelopmentDirector& dev = t.features->shared->player_development;
     jov::PlayerDevelopmentWorkspaceSnapshot& group = t.features->jov_workspace.player_development;
     DevelopmentTabState& tab = t.lab<Module>().tab;

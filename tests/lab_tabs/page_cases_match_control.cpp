@@ -206,7 +206,7 @@ void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
 }
 
 void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
-    using Module = labs::WasmFfiGpfModule;
+    using Module = labs::WasmFfiGpfTelemetryModule;
     Module& m = t.lab<Module>();
     auto& config = m.director.config;
     const auto& group = t.features->jov_workspace.wasm_ffi_gpf.config;
@@ -293,7 +293,7 @@ void gamepad_settlement_goals_held_preset_and_open(LabPageTest& t) {
 }
 
 void morale_tutorial_minute_button_and_step_reach_the_group(LabPageTest& t) {
-    using Module = labs::MoraleTutorialModule;
+    using Module = labs::MoraleTutorialClockModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.morale_tutorial_clock;
     press(t.page<Module>(), "12m");
@@ -393,7 +393,7 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
 }
 
 void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
-    using Module = labs::CameraEmblemModule;
+    using Module = labs::CameraEmblemLifeModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.camera_emblem_life.config;
     press(t.page<Module>(), "life-rpg-cap");
@@ -483,7 +483,7 @@ void facility_decor_combos_sliders_and_campus_stage(LabPageTest& t) {
 }
 
 void audio_palette_synthesises_once_and_controls_copy(LabPageTest& t) {
-    using Module = labs::AudioPaletteModule;
+    using Module = labs::MatchAudioControlPaletteModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.audio_control_palette.config;
     for (const Language lang : {Language::English, Language::Turkish}) {
@@ -557,7 +557,7 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
 }
 
 void player_motor_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
-    using Module = labs::PlayerMotorModule;
+    using Module = labs::PlayerMotorPerfModule;
     Module& m = t.lab<Module>();
     auto& d = m.director;
     d.target_speed_mps = 0.1;
@@ -600,7 +600,7 @@ void player_motor_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
 }
 
 void skill_setpiece_stats_held_and_buttons_reach_the_group(LabPageTest& t) {
-    using Module = labs::SkillSetpieceModule;
+    using Module = labs::PlayerSkillSetPieceModule;
     Module& m = t.lab<Module>();
     const auto& stats = m.director.config.stats;
     const auto& group = t.features->jov_workspace.player_skill_set_piece.config;

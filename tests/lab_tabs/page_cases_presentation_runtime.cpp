@@ -117,7 +117,7 @@ void mind_manager_rebase_schema_and_route(LabPageTest& t) {
 }
 
 void training_teamai_lock_and_knobs(LabPageTest& t) {
-    using Module = labs::TrainingTeamaiFlModule;
+    using Module = labs::TrainingTeamaiModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.training_team_ai_fl.config;
     const auto& results = t.features->jov_workspace.training_team_ai_fl.shown;
@@ -140,7 +140,7 @@ void training_teamai_lock_and_knobs(LabPageTest& t) {
 }
 
 void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
-    using Module = labs::GfxAnimTacticalAudioModule;
+    using Module = labs::GraphicsAnimTacticalAudioModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.gfx_anim_tactical_audio.config;
     const bool cancel = m.director.config.var_cancel_active;

@@ -88,7 +88,7 @@ void v3_flags_force_filter_preset_sync_and_launch(LabPageTest& t) {
     press(t.page<Module>(), "Goalkeeper");
     EXPECT_EQ(filters.domain, 1);
     EXPECT_EQ(rows().size(), 4u);
-    t.page<labs::ManagerBrainModule>();
+    t.page<labs::ManagerDisciplineModule>();
     EXPECT_EQ(filters.domain, 1);
     EXPECT_EQ(rows().size(), 4u);
 

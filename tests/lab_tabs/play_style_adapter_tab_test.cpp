@@ -25,7 +25,7 @@ using testing::RecordedLink;
 
 class PlayStyleAdapterTab : public testing::LabPageTest {
 protected:
-    labs::PlaystyleAdapterModule& module() { return LabPageTest::lab<labs::PlaystyleAdapterModule>(); }
+    labs::PlayStyleAdapterModule& module() { return LabPageTest::lab<labs::PlayStyleAdapterModule>(); }
     PlayStyleAdapterLab lab() { return PlayStyleAdapterLab{module().director, features->jov_workspace.play_style_adapter}; }
     jov::PlayerPlayStyleAdapterDirector& director() { return lab().director; }
     jov::PlayStyleAdapterRecord& group() { return lab().record; }

@@ -29,7 +29,7 @@ protected:
     }
     jov::PlayerMotorBallPerfDirector& director() { return lab().director; }
     jov::PlayerMotorPerfRecord& group() { return lab().record; }
-    PlayerMotorTabState& tab() { return LabPageTest::lab<labs::PlayerMotorModule>().tab; }
+    PlayerMotorTabState& tab() { return LabPageTest::lab<labs::PlayerMotorPerfModule>().tab; }
 };
 
 TEST_F(PlayerMotorTab, TheSummaryJudgesTheFrameAgainstTheFixedBudgetWhateverTheTarget) {

@@ -30,7 +30,7 @@ protected:
     jov::PlayerSkillSetPieceDirector& director() { return lab().director; }
     jov::PlayerSkillSetPieceConfig& group() { return lab().record.config; }
     jov::PlayerSkillSetPieceShown& shown() { return lab().record.shown; }
-    SkillSetPieceTabState& tab() { return LabPageTest::lab<labs::SkillSetpieceModule>().tab; }
+    SkillSetPieceTabState& tab() { return LabPageTest::lab<labs::PlayerSkillSetPieceModule>().tab; }
 };
 
 TEST_F(SkillSetPieceTab, EditedStatsAreHeldTo40Through99AndReachTheGroupAtOnce) {

@@ -26,7 +26,7 @@ using testing::RecordedLink;
 
 class SetPieceProbeTab : public testing::LabPageTest {
 protected:
-    labs::SetpieceProbeModule& module() { return LabPageTest::lab<labs::SetpieceProbeModule>(); }
+    labs::SetPieceProbeModule& module() { return LabPageTest::lab<labs::SetPieceProbeModule>(); }
     SetPieceProbeLab lab() { return SetPieceProbeLab{module().director, features->jov_workspace.set_piece_probe}; }
     /// The template's scene in the document, as a template load leaves it.
     void load(ProjectTemplate tpl) {

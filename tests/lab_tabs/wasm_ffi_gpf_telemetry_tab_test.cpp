@@ -22,7 +22,7 @@ using testing::RecordedLink;
 
 class WasmFfiGpfTab : public testing::LabPageTest {
 protected:
-    labs::WasmFfiGpfModule& module() { return LabPageTest::lab<labs::WasmFfiGpfModule>(); }
+    labs::WasmFfiGpfTelemetryModule& module() { return LabPageTest::lab<labs::WasmFfiGpfTelemetryModule>(); }
     WasmFfiGpfLab lab() {
         return WasmFfiGpfLab{module().director, features->jov_workspace.wasm_ffi_gpf.config,
                              features->jov_workspace.wasm_ffi_gpf.shown};

@@ -979,9 +979,9 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
             const WasmFfiGpfLab lab{s.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                     s.features.jov_workspace.wasm_ffi_gpf.config, s.features.jov_workspace.wasm_ffi_gpf.shown};
-            press_wasm_ffi_gpf_preset(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, 3, Language::English);
+            press_wasm_ffi_gpf_preset(lab, s.labs->get<labs::WasmFfiGpfTelemetryModule>().tab, 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            placed = stage_wasm_ffi_gpf(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, target, Language::English);
+            placed = stage_wasm_ffi_gpf(lab, s.labs->get<labs::WasmFfiGpfTelemetryModule>().tab, target, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             role = s.features.jov_workspace.wasm_ffi_gpf.config.role;
@@ -1268,22 +1268,22 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_skill_setpiece({s.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                    s.features.jov_workspace.player_skill_set_piece},
-                                  s.labs->get<labs::SkillSetpieceModule>().tab, t, Language::English);
-             return s.labs->get<labs::SkillSetpieceModule>().tab.status.text;
+                                  s.labs->get<labs::PlayerSkillSetPieceModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayerSkillSetPieceModule>().tab.status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_player_motor({s.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                  s.features.jov_workspace.player_motor_perf},
-                                s.labs->get<labs::PlayerMotorModule>().tab, t, Language::English);
-             return s.labs->get<labs::PlayerMotorModule>().tab.status.text;
+                                s.labs->get<labs::PlayerMotorPerfModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayerMotorPerfModule>().tab.status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              apply_adapter_squad({s.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter},
-                                 s.labs->get<labs::PlaystyleAdapterModule>().tab, t, Language::English);
-             return s.labs->get<labs::PlaystyleAdapterModule>().tab.status.text;
+                                 s.labs->get<labs::PlayStyleAdapterModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayStyleAdapterModule>().tab.status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
@@ -1356,7 +1356,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             const SetPieceProbeLab lab{s.labs->director<jov::SetPieceKickProbeDirector>(),
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            press_setpiece_preset(lab, s.labs->get<labs::SetpieceProbeModule>().tab, target, 1, Language::English);  // "corner"
+            press_setpiece_preset(lab, s.labs->get<labs::SetPieceProbeModule>().tab, target, 1, Language::English);  // "corner"
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             template_after = s.document.current_template;
@@ -1638,17 +1638,17 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_builder_store_lab").has_value());
         } else if (probe.frame == 10) {
-            claim_club_builder_pack(lab, s.labs->get<labs::BuilderStoreModule>().tab, "pro-pack", Language::English);
-            draft_club_builder_player(lab, s.labs->get<labs::BuilderStoreModule>().tab, "bld-mid-1", Language::English);
+            claim_club_builder_pack(lab, s.labs->get<labs::ClubBuilderModule>().tab, "pro-pack", Language::English);
+            draft_club_builder_player(lab, s.labs->get<labs::ClubBuilderModule>().tab, "bld-mid-1", Language::English);
             edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
             edit_club_builder_text(lab.director.identity.club_code, "KYS");
             edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
             LabPageContext ctx = studio_lab_context(s, *probe.shell, nullptr, nullptr);
             ClubIdentityStage stage = club_identity_stage(ctx);
-            apply_club_identity_3d(lab, s.labs->get<labs::BuilderStoreModule>().tab, stage, Language::English);
+            apply_club_identity_3d(lab, s.labs->get<labs::ClubBuilderModule>().tab, stage, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            status = s.labs->get<labs::BuilderStoreModule>().tab.status.text;
+            status = s.labs->get<labs::ClubBuilderModule>().tab.status.text;
             home_name = s.features.lab_home_squad.name;
             const Shot shot = grab_root();
             if (shot.width > 0) {

@@ -658,8 +658,8 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     ManagerBrainLab manager{state_->labs->director<jov::MatchManagerDisciplineDirector>(),
                             state_->features.jov_workspace.manager_discipline,
                             state_->features.shared->tactical_plan_v3_director};
-    card_manager_player(manager, state_->labs->get<labs::ManagerBrainModule>().tab, true, Language::English);
-    toggle_manager_quiet_pause(manager, state_->labs->get<labs::ManagerBrainModule>().tab, Language::English);
+    card_manager_player(manager, state_->labs->get<labs::ManagerDisciplineModule>().tab, true, Language::English);
+    toggle_manager_quiet_pause(manager, state_->labs->get<labs::ManagerDisciplineModule>().tab, Language::English);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
     state_->labs->director<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
@@ -668,13 +668,13 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_realism_preset(realism, state_->labs->get<labs::RealismReplayModule>().tab, 1, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
-                       state_->labs->get<labs::SkillSetpieceModule>().tab, 2, Language::Turkish);
+                       state_->labs->get<labs::PlayerSkillSetPieceModule>().tab, 2, Language::Turkish);
     press_player_motor_preset(PlayerMotorLab{state_->labs->director<jov::PlayerMotorBallPerfDirector>(),
                                              state_->features.jov_workspace.player_motor_perf},
-                              state_->labs->get<labs::PlayerMotorModule>().tab, 1, Language::English);
+                              state_->labs->get<labs::PlayerMotorPerfModule>().tab, 1, Language::English);
     state_->labs->director<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
     state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
-    state_->labs->get<labs::PlaystyleAdapterModule>().tab.focus = 40;  // past the squad: the first player is shown
+    state_->labs->get<labs::PlayStyleAdapterModule>().tab.focus = 40;  // past the squad: the first player is shown
     press_pad_trace_preset(PadTraceLab{state_->labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                        state_->features.jov_workspace.pad_trace_realism.config,
                                        state_->features.jov_workspace.pad_trace_realism.shown},
@@ -682,7 +682,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf.config,
                                             state_->features.jov_workspace.wasm_ffi_gpf.shown},
-                              state_->labs->get<labs::WasmFfiGpfModule>().tab, 2, Language::English);
+                              state_->labs->get<labs::WasmFfiGpfTelemetryModule>().tab, 2, Language::English);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 49}) {
         for (const bool tr : {false, true}) {
