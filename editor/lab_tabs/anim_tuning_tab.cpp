@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/lab_page_context.h"
 #include "editor/labs/anim_tuning_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/motion/anim_tuning_fields.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -258,7 +258,7 @@ lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab,
 }
 
 void labs::AnimTuningModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    page = anim_tuning_page(AnimTuningLab{director, ctx.features.jov_workspace.anim_tuning}, tab, ctx.link, ctx.stage,
+    page = anim_tuning_page(AnimTuningLab{director, ctx.workspace.anim_tuning}, tab, ctx.link, ctx.stage,
                             ctx.language);
 }
 

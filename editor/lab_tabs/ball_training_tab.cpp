@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_page.h"
@@ -19,6 +18,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_venue_drills.h"
 #include "jov/workspace/ball_training_fields.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 namespace {
@@ -279,9 +279,8 @@ std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLin
 void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     BallTrainingTabState& drills = tab;
-    FootballFeatures& f = ctx.features;
-    jov::BallTrainingWorkspaceSnapshot& group = f.jov_workspace.ball_training;
-    const BallTrainingLab lab{group, f.workspace_revision, [&ctx] {
+    jov::BallTrainingWorkspaceSnapshot& group = ctx.workspace.ball_training;
+    const BallTrainingLab lab{group, ctx.workspace_revision, [&ctx] {
                                   if (ctx.football) apply_match_ball_style_3d(*ctx.football, ctx.renderer);
                               }};
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeading1Colour};

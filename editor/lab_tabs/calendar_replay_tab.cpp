@@ -5,7 +5,7 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/calendar_replay_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -422,10 +422,10 @@ void replay_section(LabPageContext& ctx, const CalendarReplayLab& lab, CalendarR
 void labs::CalendarReplayModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     FootballFeatures& f = ctx.features;
-    SharedDirectors& d = *f.shared;
-    const CalendarReplayLab lab{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,
-                                d.player_development,     f.jov_workspace.player_development,
-                                d.stadium_architect_director, d.career_match_sim};
+    SharedDirectors& d = ctx.shared;
+    const CalendarReplayLab lab{shared_career_calendar(d),     f.replay, ctx.workspace.calendar_replay,
+                                shared_player_development(d),  ctx.workspace.player_development,
+                                shared_stadium_architect_director(d), shared_career_match_sim(d)};
     page.header = {str(kText.title, tr), lab::LineStyle::Coloured, kTitleColour};
     page.summary.push_back({str(kText.intro, tr), lab::LineStyle::Dim, {}});
     page.status = tab.status;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_dev_sim_staff_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
@@ -127,8 +127,8 @@ lab::LabPage career_dev_sim_staff_page(const CareerDevSimStaffLab& lab, CareerDe
 }
 
 void labs::CareerDevSimStaffModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CareerDevSimStaffLab lab{director, ctx.features.jov_workspace.career_dev_sim_staff.config,
-                                   ctx.features.jov_workspace.career_dev_sim_staff.shown};
+    const CareerDevSimStaffLab lab{director, ctx.workspace.career_dev_sim_staff.config,
+                                   ctx.workspace.career_dev_sim_staff.shown};
     page = career_dev_sim_staff_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_ops_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -11,6 +10,7 @@
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/career_ops_fields.h"
 #include "jov/rules/club/career_ops_rules.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -125,8 +125,8 @@ lab::LabPage career_ops_page(const CareerOpsLab& lab, CareerOpsTabState& tab, co
 }
 
 void labs::CareerOpsModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CareerOpsLab lab{director, ctx.features.jov_workspace.career_ops_staff_ticket.config,
-                           ctx.features.jov_workspace.career_ops_staff_ticket.shown};
+    const CareerOpsLab lab{director, ctx.workspace.career_ops_staff_ticket.config,
+                           ctx.workspace.career_ops_staff_ticket.shown};
     page = career_ops_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_sim_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -290,17 +290,16 @@ void derby_section(LabPageContext& ctx, const CareerSimLab& lab, lab::LabPage& p
 void labs::CareerSimModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     FootballFeatures& f = ctx.features;
-    const CareerSimLab lab{f.shared->career_match_sim, f.shared->club_management, f.jov_workspace.career_sim,
-                           f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
+    const CareerSimLab lab{shared_career_match_sim(ctx.shared), shared_club_management(ctx.shared), ctx.workspace.career_sim,
+                           ctx.workspace.venue_preset, f.broadcast_hud.lower_third_text};
     page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kTitleColour};
     league_section(ctx, lab, page, tr);
     derby_section(ctx, lab, page, tr);
     page.action(
         str(kText.push, tr),
         [&ctx, lab, tr] {
-            FootballFeatures& features = ctx.features;
             ctx.report(push_career_sim(
-                lab, ctx.link, [&features] { return features.workspace_revision; }, tr));
+                lab, ctx.link, [&ctx] { return ctx.workspace_revision; }, tr));
         },
         kPickColour);
     page.action(str(kText.league_table, tr),

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/lab_page_context.h"
 #include "editor/labs/character_motion_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/motion/character_motion_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -227,7 +227,7 @@ lab::LabPage character_motion_page(const CharacterMotionLab& lab, CharacterMotio
 }
 
 void labs::CharacterMotionModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    page = character_motion_page(CharacterMotionLab{director, ctx.features.jov_workspace.character_motion_morph}, tab,
+    page = character_motion_page(CharacterMotionLab{director, ctx.workspace.character_motion_morph}, tab,
                                  ctx.link, ctx.stage, ctx.language);
 }
 

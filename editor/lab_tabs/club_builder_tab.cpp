@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/club_builder_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -162,7 +162,7 @@ lab::StatusLine club_builder_clash_line(const Director& director, Language lang)
 
 ClubIdentityStage club_identity_stage(LabPageContext& ctx) {
     FootballFeatures& f = ctx.features;
-    return ClubIdentityStage{f.jov_workspace.club_override, f.lab_home_squad,
+    return ClubIdentityStage{ctx.workspace.club_override, f.lab_home_squad,
                              [&ctx, &f] {
                                  if (ctx.club_matchup) ctx.club_matchup(f.lab_home_squad, f.lab_away_squad);
                              },
@@ -329,9 +329,9 @@ void market_section(const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::La
 
 }  // namespace
 
-void labs::BuilderStoreModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::ClubBuilderModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const ClubBuilderLab lab{ctx.features.shared->club_builder_director, ctx.features.jov_workspace.club_builder};
+    const ClubBuilderLab lab{shared_club_builder_director(ctx.shared), ctx.workspace.club_builder};
     page.header = {std::string(pick(kText.title, tr)), lab::LineStyle::Coloured, kTitleColour};
     lab::PageLine& source = page.summary.emplace_back();
     source.text = pick(kText.source, tr);

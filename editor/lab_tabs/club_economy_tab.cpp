@@ -5,10 +5,9 @@
 #include <string>
 
 #include "editor/features/club_economy.h"
-#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/club_economy_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -16,6 +15,7 @@
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -459,7 +459,7 @@ jov::MatchFinanceResult economy_section(LabPageContext& ctx, const ClubEconomyLa
 
 void labs::ClubEconomyModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const ClubEconomyLab lab{ctx.features.shared->club_management, ctx.features.jov_workspace.club_economy};
+    const ClubEconomyLab lab{shared_club_management(ctx.shared), ctx.workspace.club_economy};
     page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kStaffTitleColour};
     staff_section(ctx, lab, tab, page, tr);
     const jov::MatchFinanceResult day = economy_section(ctx, lab, tab, page, tr);
@@ -467,7 +467,7 @@ void labs::ClubEconomyModule::page(LabPageContext& ctx, lab::LabPage& page) {
         text(kText.push, tr),
         [&ctx, lab, net = day.net, tr] {
             on_studio_line(ctx, [&](lab::LabStatus& status) {
-                push_club_economy(lab.group, ctx.link, ctx.features.workspace_revision, net, status, tr);
+                push_club_economy(lab.group, ctx.link, ctx.workspace_revision, net, status, tr);
             });
         },
         kPushColour);

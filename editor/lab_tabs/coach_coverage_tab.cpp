@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/coach_coverage_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/coach_coverage_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -159,7 +159,7 @@ lab::LabPage coach_coverage_page(const CoachCoverageLab& lab, CoachCoverageTabSt
 }
 
 void labs::CoachCoverageModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CoachCoverageLab lab{director, ctx.features.jov_workspace.coach_coverage};
+    const CoachCoverageLab lab{director, ctx.workspace.coach_coverage};
     page = coach_coverage_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -504,7 +504,7 @@ lab::PageAction reporting(LabPageContext& ctx, Act act) {
 
 void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const CompetitionKitLab& lab,
                        CompetitionKitTabState& tab, Language tr) {
-    Group& g = ctx.features.jov_workspace.competition_kit;
+    Group& g = ctx.workspace.competition_kit;
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
 
     lab::PageCanvas cards;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/crowd_char_net_globe_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
@@ -144,8 +144,8 @@ lab::LabPage ccng_page(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabStat
 }
 
 void labs::CrowdCharNetGlobeModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CrowdCharNetGlobeLab lab{director, ctx.features.jov_workspace.crowd_char_net_globe.config,
-                                   ctx.features.jov_workspace.crowd_char_net_globe.shown};
+    const CrowdCharNetGlobeLab lab{director, ctx.workspace.crowd_char_net_globe.config,
+                                   ctx.workspace.crowd_char_net_globe.shown};
     page = ccng_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "editor/document/studio_document.h"
-#include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/development_budget_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -17,6 +16,7 @@
 #include "engine/core/text_util.h"
 #include "engine/render/camera.h"
 #include "jov/rules/club/staff_roles.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -385,13 +385,12 @@ void gpu_section(LabPageContext& ctx, const DevelopmentLab& lab, lab::LabPage& p
 
 }  // namespace
 
-void labs::DevelopmentModule::page(LabPageContext& ctx, lab::LabPage& page) {
+void labs::DevelopmentBudgetModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    FootballFeatures& f = ctx.features;
     RenderSettings& render =
         ctx.renderer != nullptr && ctx.renderer->settings != nullptr ? *ctx.renderer->settings : tab.headless_render;
-    const DevelopmentLab lab{f.shared->player_development, f.shared->club_management,
-                             f.jov_workspace.player_development, render};
+    const DevelopmentLab lab{shared_player_development(ctx.shared), shared_club_management(ctx.shared),
+                             ctx.workspace.player_development, render};
     page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kDevTitleColour};
     lab::PageItems& player = page.section(development_header(lab.dev, tr), kDevTitleColour);
     if (!lab.dev.slots.empty()) player_part(ctx, lab, tab, player, tr);
@@ -399,9 +398,8 @@ void labs::DevelopmentModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page.action(
         str(kText.push, tr),
         [&ctx, lab, tr] {
-            FootballFeatures& features = ctx.features;
             ctx.report(push_player_development(
-                lab, ctx.link, [&features] { return features.workspace_revision; }, tr));
+                lab, ctx.link, [&ctx] { return ctx.workspace_revision; }, tr));
         },
         kCampColour);
     for (const TrainingScreen& screen : kScreens)

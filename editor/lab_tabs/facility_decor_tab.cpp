@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/facility_decor_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -11,6 +10,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_decor_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -142,7 +142,7 @@ lab::LabPage facility_decor_page(const FacilityDecorLab& lab, FacilityDecorTabSt
 }
 
 void labs::FacilityDecorModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const FacilityDecorLab lab{director, ctx.features.jov_workspace.facility_decor_lineup};
+    const FacilityDecorLab lab{director, ctx.workspace.facility_decor_lineup};
     page = facility_decor_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

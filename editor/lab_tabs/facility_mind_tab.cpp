@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/facility_mind_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -11,6 +10,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/club/facility_mind_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -98,7 +98,7 @@ std::string facility_mind_right_line(const Director& d) {
 
 void labs::FacilityMindModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const FacilityMindLab lab{director, ctx.features.jov_workspace.facility_mind_focus};
+    const FacilityMindLab lab{director, ctx.workspace.facility_mind_focus};
     jov::FacilityMindBusinessFocusConfig& config = director.config;
     const lab::PageAction copy = [lab] { lab::copy_config(lab.director, lab.record); };
     lab::column_page(page,

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/football_life_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -12,6 +11,7 @@
 #include "jov/rules/career/player_rpg.h"
 #include "jov/rules/career/story_campaign.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -387,8 +387,7 @@ void physique_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabP
 
 void labs::FootballLifeModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    FootballFeatures& f = ctx.features;
-    const FootballLifeLab lab{f.shared->story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
+    const FootballLifeLab lab{shared_story_campaign(ctx.shared), ctx.workspace.football_life, ctx.workspace.character_studio};
     page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kTitleColour};
     story_section(ctx, lab, page, tr);
     physique_section(ctx, lab, page, tr);

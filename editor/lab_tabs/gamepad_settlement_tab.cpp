@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/gamepad_settlement_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -154,7 +154,7 @@ void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t
 
 void labs::GamepadSettlementModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const GamepadSettlementLab lab{director, ctx.features.jov_workspace.gamepad_friendly_settlement};
+    const GamepadSettlementLab lab{director, ctx.workspace.gamepad_friendly_settlement};
     GamepadFriendlySettlementConfig& c = director.config;
     GamepadSettlementTabState& state = tab;
     const GamepadSettlementEvaluation e = evaluate_gamepad_settlement(director);

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/goal_net_physics_lab.h"
 #include "editor/labs/lab_page_context.h"
@@ -14,6 +13,7 @@
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "jov/rules/match_physics/match_environment.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -174,7 +174,7 @@ void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabStat
 
 void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const GoalNetPhysicsLab lab{director, ctx.features.jov_workspace.goal_net_physics};
+    const GoalNetPhysicsLab lab{director, ctx.workspace.goal_net_physics};
     ensure_goal_net_impact(lab, tab);
     const jov::GoalNetPhysicsAtmosphereConfig& c = director.config;
     const jov::GoalNetImpactTelemetry& impact = *tab.impact;

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/live_match_runtime_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/live_match_runtime_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
@@ -221,7 +221,7 @@ lab::LabPage live_match_runtime_page(const LiveMatchRuntimeLab& lab, LiveMatchRu
 }
 
 void labs::LiveMatchRuntimeModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const LiveMatchRuntimeLab lab{director, ctx.features.jov_workspace.live_match_runtime};
+    const LiveMatchRuntimeLab lab{director, ctx.workspace.live_match_runtime};
     page = live_match_runtime_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

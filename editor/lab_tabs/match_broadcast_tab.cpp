@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/match_broadcast_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/rules/presentation/match_broadcast_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -101,7 +101,7 @@ std::string match_broadcast_right_line(const Director& d) {
 
 void labs::MatchBroadcastModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const MatchBroadcastLab lab{director, ctx.features.jov_workspace.match_broadcast_offside};
+    const MatchBroadcastLab lab{director, ctx.workspace.match_broadcast_offside};
     jov::MatchBroadcastOffsideTurfConfig& c = director.config;
     const lab::PageAction copy = [lab] { lab::copy_config(lab.director, lab.record); };
     lab::column_page(page,

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/match_labs_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -214,7 +214,7 @@ lab::LabPage match_labs_page(const MatchLabsLab& lab, MatchLabsTabState& tab, co
 }
 
 void labs::MatchLabsModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    page = match_labs_page(MatchLabsLab{director, ctx.features.jov_workspace.match_labs}, tab, ctx.link, ctx.stage,
+    page = match_labs_page(MatchLabsLab{director, ctx.workspace.match_labs}, tab, ctx.link, ctx.stage,
                            ctx.language);
 }
 

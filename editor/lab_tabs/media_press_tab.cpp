@@ -6,7 +6,7 @@
 #include <span>
 
 #include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/media_press_lab.h"
@@ -381,9 +381,9 @@ void sponsors_section(LabPageContext& ctx, const MediaPressLab& lab, lab::LabPag
 void labs::MediaPressModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     FootballFeatures& f = ctx.features;
-    const MediaPressLab lab{f.shared->club_media_press_director, f.shared->club_management,
-                            f.jov_workspace.media_press,           f.jov_workspace.football_life,
-                            f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
+    const MediaPressLab lab{shared_club_media_press_director(ctx.shared), shared_club_management(ctx.shared),
+                            ctx.workspace.media_press,           ctx.workspace.football_life,
+                            shared_story_campaign(ctx.shared),            ctx.workspace.broadcast_analytics,
                             f.broadcast_hud.lower_third_text};
     page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kSocialTitleColour};
     social_section(ctx, lab, tab, page, tr);
@@ -393,9 +393,8 @@ void labs::MediaPressModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page.action(
         str(kText.push, tr),
         [&ctx, lab, tr] {
-            FootballFeatures& features = ctx.features;
             ctx.report(push_media_press(
-                lab, ctx.link, [&features] { return features.workspace_revision; }, tr));
+                lab, ctx.link, [&ctx] { return ctx.workspace_revision; }, tr));
         },
         kPublishColour);
     for (const MediaScreen& screen : kScreens)

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/model_save_phone_lab.h"
@@ -12,6 +11,7 @@
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/online/model_save_phone_fields.h"
 #include "jov/rules/online/phone_rules.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -98,7 +98,7 @@ void change_model_save_phone_input(const ModelSavePhoneLab& lab) { lab::copy_con
 
 void labs::ModelSavePhoneModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const ModelSavePhoneLab lab{director, ctx.features.jov_workspace.model_save_phone};
+    const ModelSavePhoneLab lab{director, ctx.workspace.model_save_phone};
     jov::ModelViewerSavePhoneConfig& c = director.config;
     const jov::ModelViewerRouteResolution route = director.evaluate_model_route();
     const auto& catalogue = jov::all_game_model_catalog_entries();

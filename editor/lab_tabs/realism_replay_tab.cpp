@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/realism_replay_lab.h"
@@ -13,6 +12,7 @@
 #include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -222,7 +222,7 @@ lab::LabPage realism_replay_page(const RealismReplayLab& lab, RealismReplayTabSt
 }
 
 void labs::RealismReplayModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const RealismReplayLab lab{director, ctx.features.jov_workspace.realism_replay};
+    const RealismReplayLab lab{director, ctx.workspace.realism_replay};
     page = realism_replay_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

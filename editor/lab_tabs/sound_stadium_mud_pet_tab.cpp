@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
@@ -140,8 +140,8 @@ lab::LabPage ssmp_page(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabSt
 }
 
 void labs::SoundStadiumMudPetModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const SoundStadiumMudPetLab lab{director, ctx.features.jov_workspace.sound_stadium_mud_pet.config,
-                                    ctx.features.jov_workspace.sound_stadium_mud_pet.shown};
+    const SoundStadiumMudPetLab lab{director, ctx.workspace.sound_stadium_mud_pet.config,
+                                    ctx.workspace.sound_stadium_mud_pet.shown};
     page = ssmp_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

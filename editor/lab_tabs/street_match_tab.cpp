@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/street_match_lab.h"
@@ -12,6 +11,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -217,7 +217,7 @@ lab::LabPage street_match_page(const StreetMatchLab& lab, StreetMatchTabState& t
 }
 
 void labs::StreetMatchModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    page = street_match_page(StreetMatchLab{director, ctx.features.jov_workspace.street_match}, tab, ctx.link, ctx.stage,
+    page = street_match_page(StreetMatchLab{director, ctx.workspace.street_match}, tab, ctx.link, ctx.stage,
                              ctx.language);
 }
 

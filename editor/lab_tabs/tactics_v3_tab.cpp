@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/tactics_v3_lab.h"
@@ -15,6 +14,7 @@
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -281,8 +281,8 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
 }
 
 void labs::TacticsV3Module::page(LabPageContext& ctx, lab::LabPage& page) {
-    page = tactics_v3_page(TacticsV3Lab{ctx.features.shared->tactical_plan_v3_director,
-                                        ctx.features.jov_workspace.tactics_plan_v3},
+    page = tactics_v3_page(TacticsV3Lab{shared_tactical_plan_v3_director(ctx.shared),
+                                        ctx.workspace.tactics_plan_v3},
                            tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/labs/training_teamai_lab.h"
 #include "editor/labs/lab_page_context.h"
+#include "editor/labs/training_teamai_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/training_teamai_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {
@@ -135,9 +135,9 @@ lab::LabPage training_teamai_page(const TrainingTeamAiLab& lab, TrainingTeamAiTa
     return page;
 }
 
-void labs::TrainingTeamaiFlModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const TrainingTeamAiLab lab{director, ctx.features.jov_workspace.training_team_ai_fl.config,
-                                ctx.features.jov_workspace.training_team_ai_fl.shown};
+void labs::TrainingTeamaiModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const TrainingTeamAiLab lab{director, ctx.workspace.training_team_ai_fl.config,
+                                ctx.workspace.training_team_ai_fl.shown};
     page = training_teamai_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

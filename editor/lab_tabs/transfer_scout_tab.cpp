@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/football_features.h"
-#include "editor/features/shared_directors.h"
+#include "editor/features/shared_director_access.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/transfer_scout_lab.h"
 #include "engine/core/text_util.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -338,7 +338,7 @@ void contracts_section(lab::LabPage& page, const TransferScoutLab& lab, LabPageC
     items.separator();
     items.button(text(kText.push, tr), [lab, &ctx, tr] {
         on_studio_status(ctx, [&](lab::LabStatus& status) {
-            push_transfer_scout(lab.group, ctx.link, ctx.features.workspace_revision, status, tr);
+            push_transfer_scout(lab.group, ctx.link, ctx.workspace_revision, status, tr);
         });
     }, kGoColour);
     for (const MarketScreen& screen : kMarketScreens)
@@ -361,8 +361,8 @@ lab::LabPage transfer_scout_page(const TransferScoutLab& lab, TransferScoutTabSt
 }
 
 void labs::TransferScoutModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const TransferScoutLab lab{ctx.features.shared->transfer_scout, ctx.features.shared->club_management,
-                               ctx.features.jov_workspace.transfer_scout};
+    const TransferScoutLab lab{shared_transfer_scout(ctx.shared), shared_club_management(ctx.shared),
+                               ctx.workspace.transfer_scout};
     page = transfer_scout_page(lab, tab, ctx);
 }
 

@@ -218,7 +218,7 @@ void labs::V3FlagsModule::page(LabPageContext& ctx, lab::LabPage& page) {
     items.small_button(std::string(pick(kText.launch, tr)), [&ctx] { if (ctx.launch_venue_live) ctx.launch_venue_live(); },
                        kLaunchColour);
     items.same_line().small_button(std::string(pick(kText.sync, tr)), [&ctx, &overrides, tr] {
-        ctx.report(sync_v3_flags(ctx.link, overrides, ctx.features.workspace_revision, tr));
+        ctx.report(sync_v3_flags(ctx.link, overrides, ctx.workspace_revision, tr));
     });
     items.same_line().dim(v3_flags_query_line(overrides, tr));
     items.table(flag_table(catalog, overrides, filters, tr));

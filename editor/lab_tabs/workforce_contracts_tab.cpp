@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/workforce_contracts_lab.h"
@@ -10,6 +9,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/rules/career_labs/workforce_contracts_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -106,7 +106,7 @@ void change_workforce_procedural_ovr(const WorkforceContractsLab& lab) {
 
 void labs::WorkforceContractsModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const WorkforceContractsLab lab{director, ctx.features.jov_workspace.workforce_contracts};
+    const WorkforceContractsLab lab{director, ctx.workspace.workforce_contracts};
     Config& c = director.config;
     const lab::PageAction copy = [lab] { change_workforce_contracts_input(lab); };
     // The lines are taken as the page is built: an edit shows in them from the next page on.

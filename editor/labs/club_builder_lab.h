@@ -20,7 +20,7 @@ struct ClubBuilderTabState {
 
 namespace quor::editor::labs {
 
-struct BuilderStoreModule {
+struct ClubBuilderModule {
     static constexpr LabPlace place{27, "Club Builder & Store", "Takım Kurucu & Mağaza"};
     ClubBuilderTabState tab;
     /// Builds the page (editor/lab_tabs/club_builder_tab.cpp) over the shared club builder director.

@@ -20,7 +20,7 @@ struct DevelopmentTabState {
 
 namespace quor::editor::labs {
 
-struct DevelopmentModule {
+struct DevelopmentBudgetModule {
     static constexpr LabPlace place{24, "Development & GPU Budget", "Gelişim & GPU Bütçesi"};
     DevelopmentTabState tab;
     /// Builds the page (editor/lab_tabs/development_budget_tab.cpp): it reports on the studio's shared status line.

@@ -4,6 +4,7 @@
 // needs. A page's actions run before the frame that built it ends, so they may keep the context by reference.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 namespace quor::jov {
 struct ClubSquad;
+class JovProjectWorkspace;
 }
 
 namespace quor::editor {
@@ -21,6 +23,7 @@ namespace quor::editor {
 struct FootballFeatures;
 struct ProjectSession;
 struct RendererLink;
+struct SharedDirectors;
 struct StudioDocument;
 struct StudioGameplay;
 struct StudioPlugins;
@@ -29,11 +32,20 @@ struct ViewportView;
 class ProjectBuildRunner;
 
 struct LabPageContext {
-    explicit LabPageContext(FootballFeatures& football) : features(football) {}
+    /// Binds the football features and, from them, the workspace, its push counter and the shared directors
+    /// (lab_page_context.cpp), so that a page reaches its group and the directors it reads without the features'
+    /// header.
+    explicit LabPageContext(FootballFeatures& football);
 
     /// The football features: the workspace document and its groups, the catalogues, the demo match, the live
     /// link's state and the shared directors (`features.shared`).
     FootballFeatures& features;
+    /// The workspace document's groups as the studio edits them (`features.jov_workspace`).
+    jov::JovProjectWorkspace& workspace;
+    /// The workspace push counter (`features.workspace_revision`).
+    std::uint32_t& workspace_revision;
+    /// The shared directors (`features.shared`), each reached through editor/features/shared_director_access.h.
+    SharedDirectors& shared;
     Language language = Language::Turkish;
     /// The workspace save, the live game's command queue, the embedded view's navigation and page scripts.
     lab::LabLiveLink link;

@@ -9,63 +9,64 @@
 #include <type_traits>
 #include <utility>
 
-#include "editor/labs/ai_v3_audit_lab.h"
+#include "editor/labs/ai_v3_decision_audit_lab.h"
 #include "editor/labs/anim_tuning_lab.h"
 #include "editor/labs/audio_lab.h"
-#include "editor/labs/audio_palette_lab.h"
 #include "editor/labs/ball_training_lab.h"
 #include "editor/labs/broadcast_analytics_lab.h"
 #include "editor/labs/calendar_replay_lab.h"
 #include "editor/labs/camera_assist_lab.h"
-#include "editor/labs/camera_emblem_lab.h"
+#include "editor/labs/camera_emblem_life_lab.h"
 #include "editor/labs/career_dev_sim_staff_lab.h"
 #include "editor/labs/career_ops_lab.h"
 #include "editor/labs/career_sim_lab.h"
-#include "editor/labs/career_tactics_lab.h"
+#include "editor/labs/career_tactics_fl_training_lab.h"
 #include "editor/labs/character_motion_lab.h"
-#include "editor/labs/choreo_lab_lab.h"
-#include "editor/labs/choreo_menu_api_lab.h"
+#include "editor/labs/choreo_lab.h"
+#include "editor/labs/choreo_zavoni_menu_api_lab.h"
 #include "editor/labs/club_builder_lab.h"
 #include "editor/labs/club_catalog_lab.h"
 #include "editor/labs/club_economy_lab.h"
 #include "editor/labs/coach_coverage_lab.h"
 #include "editor/labs/competition_kit_lab.h"
-#include "editor/labs/contract_hair_lab.h"
+#include "editor/labs/contract_hair_launch_penalty_lab.h"
 #include "editor/labs/crowd_char_lab.h"
 #include "editor/labs/crowd_char_net_globe_lab.h"
-#include "editor/labs/cup_replay_lab.h"
+#include "editor/labs/cup_replay_bridge_choreo_lab.h"
 #include "editor/labs/development_budget_lab.h"
-#include "editor/labs/devtools_diag_lab.h"
+#include "editor/labs/devtools_diag_anim_editor_lab.h"
 #include "editor/labs/facility_decor_lab.h"
 #include "editor/labs/facility_lab.h"
 #include "editor/labs/facility_mind_lab.h"
-#include "editor/labs/figure_hub_builder_lab.h"
+#include "editor/labs/figure_hub_builder_facilities_lab.h"
 #include "editor/labs/football_life_lab.h"
-#include "editor/labs/football_life_session_lab.h"
+#include "editor/labs/football_life_online_session_lab.h"
 #include "editor/labs/gamepad_settlement_lab.h"
-#include "editor/labs/gfx_anim_tactical_audio_lab.h"
 #include "editor/labs/goal_net_physics_lab.h"
+#include "editor/labs/graphics_anim_tactical_audio_lab.h"
+#include "editor/labs/lab_module.h"
 #include "editor/labs/live_match_runtime_lab.h"
-#include "editor/labs/manager_brain_lab.h"
-#include "editor/labs/master_host_lab.h"
+#include "editor/labs/manager_discipline_lab.h"
+#include "editor/labs/master_host_orchestrator_lab.h"
+#include "editor/labs/match_audio_control_palette_lab.h"
 #include "editor/labs/match_broadcast_lab.h"
-#include "editor/labs/match_handoff_lab.h"
+#include "editor/labs/match_handoff_auth_lab.h"
 #include "editor/labs/match_labs_lab.h"
-#include "editor/labs/match_loop_lab.h"
+#include "editor/labs/match_loop_lab_pause_lab.h"
 #include "editor/labs/media_press_lab.h"
-#include "editor/labs/milestones_probe_lab.h"
-#include "editor/labs/mind_manager_lab.h"
+#include "editor/labs/milestones_tactics_boot_probe_lab.h"
+#include "editor/labs/mind_manager_tactical_lab.h"
 #include "editor/labs/model_save_phone_lab.h"
-#include "editor/labs/morale_tutorial_lab.h"
-#include "editor/labs/netcode_lab.h"
-#include "editor/labs/pad_trace_lab.h"
-#include "editor/labs/phone_locker_lab.h"
-#include "editor/labs/player_motor_lab.h"
-#include "editor/labs/playstyle_adapter_lab.h"
+#include "editor/labs/morale_tutorial_clock_lab.h"
+#include "editor/labs/online_netcode_lab.h"
+#include "editor/labs/pad_trace_realism_lab.h"
+#include "editor/labs/phone_squads_settings_locker_lab.h"
+#include "editor/labs/play_style_adapter_lab.h"
+#include "editor/labs/player_motor_perf_lab.h"
+#include "editor/labs/player_skill_set_piece_lab.h"
 #include "editor/labs/realism_replay_lab.h"
-#include "editor/labs/route_menu_pad_lab.h"
-#include "editor/labs/setpiece_probe_lab.h"
-#include "editor/labs/skill_setpiece_lab.h"
+#include "editor/labs/route_menu_pad_dialogue_lab.h"
+#include "editor/labs/set_piece_probe_lab.h"
 #include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "editor/labs/stadium_architect_lab.h"
 #include "editor/labs/stadium_lab.h"
@@ -74,12 +75,11 @@
 #include "editor/labs/tactics_v3_lab.h"
 #include "editor/labs/training_teamai_lab.h"
 #include "editor/labs/transfer_scout_lab.h"
-#include "editor/labs/trophies_media_lab.h"
+#include "editor/labs/trophies_finances_friendly_media_lab.h"
 #include "editor/labs/v3_flags_lab.h"
-#include "editor/labs/wasm_ffi_gpf_lab.h"
+#include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 #include "editor/labs/workforce_contracts_lab.h"
 #include "editor/labs/zavoni_bank_lab.h"
-#include "editor/labs/lab_module.h"
 
 namespace quor::editor {
 
@@ -100,32 +100,32 @@ using RegisteredLabs = LabList<
     labs::FootballLifeModule,
     labs::ClubEconomyModule,
     labs::BroadcastAnalyticsModule,
-    labs::NetcodeModule,
+    labs::OnlineNetcodeModule,
     labs::TransferScoutModule,
     labs::StadiumArchitectModule,
     labs::MediaPressModule,
-    labs::DevelopmentModule,
+    labs::DevelopmentBudgetModule,
     labs::CareerSimModule,
     labs::CalendarReplayModule,
-    labs::BuilderStoreModule,
+    labs::ClubBuilderModule,
     labs::TacticsV3Module,
-    labs::ManagerBrainModule,
+    labs::ManagerDisciplineModule,
     labs::AnimTuningModule,
-    labs::SetpieceProbeModule,
-    labs::PlaystyleAdapterModule,
+    labs::SetPieceProbeModule,
+    labs::PlayStyleAdapterModule,
     labs::MatchLabsModule,
     labs::StreetMatchModule,
     labs::CharacterMotionModule,
-    labs::MoraleTutorialModule,
+    labs::MoraleTutorialClockModule,
     labs::CoachCoverageModule,
     labs::RealismReplayModule,
-    labs::SkillSetpieceModule,
+    labs::PlayerSkillSetPieceModule,
     labs::GoalNetPhysicsModule,
-    labs::AudioPaletteModule,
-    labs::CameraEmblemModule,
+    labs::MatchAudioControlPaletteModule,
+    labs::CameraEmblemLifeModule,
     labs::GamepadSettlementModule,
     labs::ModelSavePhoneModule,
-    labs::PlayerMotorModule,
+    labs::PlayerMotorPerfModule,
     labs::FacilityMindModule,
     labs::FacilityDecorModule,
     labs::MatchBroadcastModule,
@@ -134,10 +134,10 @@ using RegisteredLabs = LabList<
     labs::MatchHandoffAuthModule,
     labs::WorkforceContractsModule,
     labs::AiV3DecisionAuditModule,
-    labs::WasmFfiGpfModule,
+    labs::WasmFfiGpfTelemetryModule,
     labs::MindManagerTacticalModule,
-    labs::TrainingTeamaiFlModule,
-    labs::GfxAnimTacticalAudioModule,
+    labs::TrainingTeamaiModule,
+    labs::GraphicsAnimTacticalAudioModule,
     labs::CareerDevSimStaffModule,
     labs::SoundStadiumMudPetModule,
     labs::FootballLifeOnlineSessionModule,

@@ -17,7 +17,7 @@ struct TrainingTeamAiTabState {
 
 namespace quor::editor::labs {
 
-struct TrainingTeamaiFlModule {
+struct TrainingTeamaiModule {
     static constexpr LabPlace place{56, "15 Training, GPF TeamAI & FL Authority (56)", "15 Antrenman, GPF TeamAI & FL Otorite (56)"};
     using Director = jov::TrainingTeamAiFlReplayDirector;
     /// The lab's director, default constructed (its first preset).

@@ -8,10 +8,12 @@
 #include <system_error>
 #include <vector>
 
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/operations/club_matchup.h"
-#include "editor/editor_state.h"
-#include "editor/services/studio_folders.h"
 #include "editor/rules/workspace_appliers.h"
+#include "editor/services/studio_folders.h"
+#include "editor/services/studio_services.h"
 #include "engine/audio/sfx.h"
 #include "engine/core/atomic_file.h"
 #include "jov/lab/lab_match.h"

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/draw_kit/draw_sink.h"
-#include "editor/editor_state.h"
 #include "editor/commands/palette_commands.h"
-#include "editor/services/studio_folders.h"
+#include "editor/document/studio_document.h"
+#include "editor/draw_kit/draw_sink.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/viewport_interaction.h"
+#include "editor/services/studio_folders.h"
+#include "editor/services/studio_gameplay.h"
+#include "editor/services/studio_services.h"
 #include "engine/audio/sfx.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/input_map.h"

@@ -6,7 +6,9 @@
 #include <numeric>
 #include <string>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
+#include "editor/session/project_session.h"
 #include "engine/project/football_project_discovery.h"
 #include "jov/live/live_datagrams.h"
 #include "jov/live/live_scene.h"

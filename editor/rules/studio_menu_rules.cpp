@@ -5,7 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"

@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/draw_kit/draw_sink.h"
-#include "editor/editor_state.h"
 #include "editor/commands/palette_commands.h"
+#include "editor/document/studio_document.h"
+#include "editor/draw_kit/draw_sink.h"
+#include "editor/features/football_features.h"
+#include "editor/services/studio_gameplay.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
 #include "engine/audio/sfx.h"
 #include "engine/gameplay/inventory.h"
 #include "engine/gameplay/navigation.h"

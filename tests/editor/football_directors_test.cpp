@@ -58,13 +58,13 @@ TEST(FootballDirectorsList, HoldsOneDirectorPerRegistryRowApartFromTheSharedStat
 TEST(FootballDirectorsList, DirectorReachesTheModulesOwnStateThroughBothAccessors) {
     const auto labs = std::make_unique<LabSet>();
     const LabSet& held = *labs;
-    EXPECT_EQ(&labs->director<jov::WasmFfiGpfTelemetryDirector>(), &labs->get<labs::WasmFfiGpfModule>().director);
-    EXPECT_EQ(&held.director<jov::WasmFfiGpfTelemetryDirector>(), &held.get<labs::WasmFfiGpfModule>().director);
+    EXPECT_EQ(&labs->director<jov::WasmFfiGpfTelemetryDirector>(), &labs->get<labs::WasmFfiGpfTelemetryModule>().director);
+    EXPECT_EQ(&held.director<jov::WasmFfiGpfTelemetryDirector>(), &held.get<labs::WasmFfiGpfTelemetryModule>().director);
     labs->director<jov::WasmFfiGpfTelemetryDirector>().apply_preset("offside-trap-high-line");
     jov::WasmFfiGpfTelemetryDirector fresh;
     fresh.apply_preset("offside-trap-high-line");
     EXPECT_EQ(held.director<jov::WasmFfiGpfTelemetryDirector>().staging_plan(), fresh.staging_plan());
-    labs->get<labs::MoraleTutorialModule>().prepare_staging();
+    labs->get<labs::MoraleTutorialClockModule>().prepare_staging();
     EXPECT_TRUE(held.director<jov::MoraleTutorialClockDirector>().config.show_heavy_rain_puddles);
 }
 

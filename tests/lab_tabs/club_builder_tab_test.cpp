@@ -33,7 +33,7 @@ public:
     jov::ClubBuilderDirector& director() { return features->shared->club_builder_director; }
     jov::ClubIdentitySettings& identity() { return director().identity; }
     jov::ClubBuilderRecord& group() { return features->jov_workspace.club_builder; }
-    ClubBuilderTabState& tab() { return LabPageTest::lab<labs::BuilderStoreModule>().tab; }
+    ClubBuilderTabState& tab() { return LabPageTest::lab<labs::ClubBuilderModule>().tab; }
     lab::LabStatus& status() { return tab().status; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {

@@ -11,21 +11,20 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/labs/registered_labs.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/ai_v3_audit_tab.h"
-#include "editor/labs/lab_kit.h"
-#include "tests/lab_tabs/recorded_link.h"
-#include "editor/shell/studio_lab_link.h"
-#include "editor/labs/registered_labs.h"
-#include "engine/world/scene_templates.h"
-#include "jov/lab/lab_squads.h"
-#include "editor/lab_tabs/manager_brain_tab.h"
-#include "editor/lab_tabs/mind_manager_tab.h"
-#include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/ai_v3_decision_audit_tab.h"
+#include "editor/lab_tabs/manager_discipline_tab.h"
+#include "editor/lab_tabs/master_host_orchestrator_tab.h"
+#include "editor/lab_tabs/mind_manager_tactical_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/registered_labs.h"
+#include "editor/shell/studio_lab_link.h"
+#include "engine/world/scene_templates.h"
+#include "jov/lab/lab_squads.h"
+#include "tests/lab_tabs/recorded_link.h"
 
 namespace quor::editor::testing {
 

@@ -19,121 +19,121 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/audio_palette_tab.h"
-#include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
+#include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
-#include "editor/lab_tabs/camera_assist_tab.h"
-#include "editor/lab_tabs/camera_emblem_tab.h"
-#include "editor/lab_tabs/facility_decor_tab.h"
-#include "editor/lab_tabs/facility_mind_tab.h"
-#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
-#include "editor/lab_tabs/facility_tab.h"
-#include "editor/lab_tabs/figure_hub_builder_tab.h"
-#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
-#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
-#include "editor/lab_tabs/goal_net_physics_tab.h"
-#include "jov/rules/match_physics/goal_net_physics_fields.h"
-#include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
-#include "editor/lab_tabs/career_sim_tab.h"
-#include "editor/lab_tabs/choreo_lab_tab.h"
-#include "editor/lab_tabs/club_builder_tab.h"
-#include "editor/lab_tabs/club_catalog_tab.h"
-#include "editor/lab_tabs/coach_coverage_tab.h"
-#include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/camera_emblem_life_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
-#include "editor/lab_tabs/career_tactics_tab.h"
+#include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/career_tactics_fl_training_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
-#include "editor/lab_tabs/choreo_menu_api_tab.h"
-#include "editor/shell/cockpit_operations.h"
-#include "editor/lab_tabs/contract_hair_tab.h"
-#include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/lab_tabs/choreo_tab.h"
+#include "editor/lab_tabs/choreo_zavoni_menu_api_tab.h"
+#include "editor/lab_tabs/club_builder_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"
+#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/contract_hair_launch_penalty_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/lab_tabs/cup_replay_bridge_choreo_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
-#include "editor/lab_tabs/devtools_diag_tab.h"
-#include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/devtools_diag_anim_editor_tab.h"
+#include "editor/lab_tabs/facility_decor_tab.h"
+#include "editor/lab_tabs/facility_mind_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/figure_hub_builder_facilities_tab.h"
+#include "editor/lab_tabs/football_life_online_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
-#include "editor/shell/studio_lab_link.h"
-#include "editor/shell/studio_lab_context.h"
-#include "editor/lab_tabs/live_match_runtime_tab.h"
-#include "editor/lab_tabs/match_handoff_tab.h"
-#include "editor/lab_tabs/match_labs_tab.h"
-#include "editor/lab_tabs/match_loop_tab.h"
-#include "editor/lab_tabs/media_press_tab.h"
-#include "editor/lab_tabs/milestones_probe_tab.h"
-#include "editor/lab_tabs/model_save_phone_tab.h"
-#include "editor/lab_tabs/morale_tutorial_tab.h"
-#include "editor/lab_tabs/netcode_tab.h"
-#include "editor/lab_tabs/pad_trace_tab.h"
-#include "editor/lab_tabs/player_motor_tab.h"
-#include "editor/lab_tabs/playstyle_adapter_tab.h"
-#include "editor/lab_tabs/phone_locker_tab.h"
-#include "editor/lab_tabs/route_menu_pad_tab.h"
-#include "editor/lab_tabs/skill_setpiece_tab.h"
-#include "editor/lab_tabs/setpiece_probe_tab.h"
-#include "editor/lab_tabs/street_match_tab.h"
-#include "editor/lab_tabs/trophies_media_tab.h"
-#include "editor/lab_tabs/transfer_scout_tab.h"
-#include "editor/lab_tabs/v3_flags_tab.h"
-#include "editor/lab_tabs/workforce_contracts_tab.h"
-#include "editor/lab_tabs/zavoni_bank_tab.h"
-#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
-#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
+#include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "editor/lab_tabs/graphics_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/live_match_runtime_tab.h"
+#include "editor/lab_tabs/match_audio_control_palette_tab.h"
+#include "editor/lab_tabs/match_broadcast_tab.h"
+#include "editor/lab_tabs/match_handoff_auth_tab.h"
+#include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/lab_tabs/match_loop_lab_pause_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
+#include "editor/lab_tabs/milestones_tactics_boot_probe_tab.h"
+#include "editor/lab_tabs/model_save_phone_tab.h"
+#include "editor/lab_tabs/morale_tutorial_clock_tab.h"
+#include "editor/lab_tabs/online_netcode_tab.h"
+#include "editor/lab_tabs/pad_trace_realism_tab.h"
+#include "editor/lab_tabs/phone_squads_settings_locker_tab.h"
+#include "editor/lab_tabs/play_style_adapter_tab.h"
+#include "editor/lab_tabs/player_motor_perf_tab.h"
+#include "editor/lab_tabs/player_skill_set_piece_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
+#include "editor/lab_tabs/route_menu_pad_dialogue_tab.h"
+#include "editor/lab_tabs/set_piece_probe_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/lab_tabs/street_match_tab.h"
+#include "editor/lab_tabs/transfer_scout_tab.h"
+#include "editor/lab_tabs/trophies_finances_friendly_media_tab.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.h"
+#include "editor/lab_tabs/workforce_contracts_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/session/web_view.h"
+#include "editor/shell/cockpit_operations.h"
 #include "editor/shell/studio_build.h"
+#include "editor/shell/studio_lab_context.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
+#include "jov/lab/ball_physics.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/lab/zavoni_catalog.h"
+#include "jov/motion/rig_tuning_director.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
+#include "jov/rules/career_labs/workforce_contracts_director.h"
+#include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/club_builder.h"
+#include "jov/rules/club/club_media.h"
 #include "jov/rules/club/facility_decor_fields.h"
-#include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
+#include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/training_teamai_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
-#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
-#include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
-#include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
+#include "jov/rules/match_physics/goal_net_physics_fields.h"
+#include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/online/football_life_online_session_fields.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
+#include "jov/rules/online/model_save_phone_director.h"
+#include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
 #include "jov/rules/tactics/match_manager_director.h"
-#include "jov/lab/ball_physics.h"
-#include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
-#include "jov/motion/rig_tuning_director.h"
-#include "jov/rules/career_labs/career_dev_sim_staff_director.h"
-#include "jov/rules/career_labs/workforce_contracts_director.h"
-#include "jov/rules/club/career_ops_director.h"
-#include "jov/rules/club/club_media.h"
-#include "jov/rules/club/club_builder.h"
-#include "jov/lab/club_catalog.h"
-#include "jov/rules/match_ai/lockstep_netcode.h"
-#include "jov/lab/v3_mechanism_catalog.h"
-#include "jov/lab/zavoni_catalog.h"
-#include "jov/workspace/graphics_profile_snapshot.h"
-#include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/loopback_http.h"
@@ -436,7 +436,7 @@ TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo)
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
-    ManagerBrainTabState& tab = state.labs->get<labs::ManagerBrainModule>().tab;
+    ManagerBrainTabState& tab = state.labs->get<labs::ManagerDisciplineModule>().tab;
     press_manager_scenario(manager(), tab, 0, Language::English);
     tab.starter = 1;
     tab.bench = 1;
@@ -508,11 +508,11 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_club_builder",
          [&] {
-             claim_club_builder_pack(builder, state.labs->get<labs::BuilderStoreModule>().tab, "club-pack", Language::English);
-             draft_club_builder_player(builder, state.labs->get<labs::BuilderStoreModule>().tab, "bld-mid-1", Language::English);
+             claim_club_builder_pack(builder, state.labs->get<labs::ClubBuilderModule>().tab, "club-pack", Language::English);
+             draft_club_builder_player(builder, state.labs->get<labs::ClubBuilderModule>().tab, "bld-mid-1", Language::English);
              edit_club_builder_text(shared.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
          },
-         [&] { return sync_club_builder(builder, state.labs->get<labs::BuilderStoreModule>().tab, lab::studio_live_link(state), Language::English); },
+         [&] { return sync_club_builder(builder, state.labs->get<labs::ClubBuilderModule>().tab, lab::studio_live_link(state), Language::English); },
          [&] { return club_builder_payload(w.club_builder); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.club_builder == w.club_builder && f.club_builder.club_name == "Kuzey Yıldızı SK" &&
@@ -543,8 +543,8 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
     edit_club_builder_colour(builder, 1, {1.0f, 1.0f, 1.0f});
     LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
     ClubIdentityStage stage = club_identity_stage(ctx);
-    ASSERT_TRUE(apply_club_identity_3d(builder, state.labs->get<labs::BuilderStoreModule>().tab, stage, Language::English));
-    ASSERT_TRUE(sync_club_builder(builder, state.labs->get<labs::BuilderStoreModule>().tab, lab::studio_live_link(state), Language::English));
+    ASSERT_TRUE(apply_club_identity_3d(builder, state.labs->get<labs::ClubBuilderModule>().tab, stage, Language::English));
+    ASSERT_TRUE(sync_club_builder(builder, state.labs->get<labs::ClubBuilderModule>().tab, lab::studio_live_link(state), Language::English));
     // The push writes the override again from the home squad: the saved one is still the club's.
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -570,7 +570,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     ASSERT_EQ(fetched_commands().size(), 1u);
     EXPECT_EQ(fetched_commands()[0].first, "apply_tactics_v3_schema5");
 
-    ManagerBrainTabState& mtab = state.labs->get<labs::ManagerBrainModule>().tab;
+    ManagerBrainTabState& mtab = state.labs->get<labs::ManagerDisciplineModule>().tab;
     EXPECT_FALSE(lab::sync_column_lab(manager_brain_steps(manager(), mtab),
                                       mtab.status, lab::studio_live_link(state), Language::Turkish));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");
@@ -875,9 +875,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
-             press_training_teamai_preset(training(), state.labs->get<labs::TrainingTeamaiFlModule>().tab, 2, Language::English);
+             press_training_teamai_preset(training(), state.labs->get<labs::TrainingTeamaiModule>().tab, 2, Language::English);
              return lab::sync_column_lab(training_teamai_steps(training()),
-                                         state.labs->get<labs::TrainingTeamaiFlModule>().tab.status, link, Language::English);
+                                         state.labs->get<labs::TrainingTeamaiModule>().tab.status, link, Language::English);
          },
          [&] { return training_teamai_payload(w.training_team_ai_fl.config, w.training_team_ai_fl.shown); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -889,7 +889,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SkillSetPieceLab skill{state.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                           state.features.jov_workspace.player_skill_set_piece};
-             SkillSetPieceTabState& tab = state.labs->get<labs::SkillSetpieceModule>().tab;
+             SkillSetPieceTabState& tab = state.labs->get<labs::PlayerSkillSetPieceModule>().tab;
              press_skill_preset(skill, tab, 3, Language::English);
              skill.director.config.stats.low_pass = 97;
              change_skill_stats(skill);
@@ -907,7 +907,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayerMotorLab motor{state.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                         state.features.jov_workspace.player_motor_perf};
-             PlayerMotorTabState& tab = state.labs->get<labs::PlayerMotorModule>().tab;
+             PlayerMotorTabState& tab = state.labs->get<labs::PlayerMotorPerfModule>().tab;
              press_player_motor_preset(motor, tab, 2, Language::English);
              choose_dribble_mode(motor, 3);
              return lab::sync_column_lab(player_motor_steps(motor), tab.status, link, Language::English);
@@ -921,10 +921,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayStyleAdapterLab adapter{state.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                                state.features.jov_workspace.play_style_adapter};
-             press_adapter_formation(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 2, Language::English);
-             choose_adapter_playing_style(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 0, Language::English);
-             return lab::sync_column_lab(playstyle_adapter_steps(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab),
-                                         state.labs->get<labs::PlaystyleAdapterModule>().tab.status, link, Language::English);
+             press_adapter_formation(adapter, state.labs->get<labs::PlayStyleAdapterModule>().tab, 2, Language::English);
+             choose_adapter_playing_style(adapter, state.labs->get<labs::PlayStyleAdapterModule>().tab, 0, Language::English);
+             return lab::sync_column_lab(playstyle_adapter_steps(adapter, state.labs->get<labs::PlayStyleAdapterModule>().tab),
+                                         state.labs->get<labs::PlayStyleAdapterModule>().tab.status, link, Language::English);
          },
          [&] { return playstyle_adapter_payload(w.play_style_adapter); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -966,7 +966,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SetPieceProbeLab setpiece{state.labs->director<jov::SetPieceKickProbeDirector>(),
                                              state.features.jov_workspace.set_piece_probe};
-             SetPieceProbeTabState& tab = state.labs->get<labs::SetpieceProbeModule>().tab;
+             SetPieceProbeTabState& tab = state.labs->get<labs::SetPieceProbeModule>().tab;
              tab = SetPieceProbeTabState{};
              lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
              press_setpiece_preset(setpiece, tab, target, 1, Language::English);  // "corner"
@@ -1032,7 +1032,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                      state.features.jov_workspace.wasm_ffi_gpf.config,
                                      state.features.jov_workspace.wasm_ffi_gpf.shown};
-             WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfModule>().tab;
+             WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfTelemetryModule>().tab;
              press_wasm_ffi_gpf_preset(gpf, tab, 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
@@ -1297,9 +1297,9 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     state.features.live_server.clear_commands();
     const CameraEmblemLab emblem{state.labs->director<jov::CameraGeometryEmblemLifeDirector>(),
                                  state.features.jov_workspace.camera_emblem_life};
-    lab::press_column_preset(camera_emblem_steps(emblem), state.labs->get<labs::CameraEmblemModule>().tab.status, 3, Language::English);
+    lab::press_column_preset(camera_emblem_steps(emblem), state.labs->get<labs::CameraEmblemLifeModule>().tab.status, 3, Language::English);
     ASSERT_TRUE(lab::sync_column_lab(camera_emblem_steps(emblem),
-                                     state.labs->get<labs::CameraEmblemModule>().tab.status, lab::studio_live_link(state), Language::English));
+                                     state.labs->get<labs::CameraEmblemLifeModule>().tab.status, lab::studio_live_link(state), Language::English));
     saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->camera_emblem_life.config.preset_id, "life-rpg-cap");
@@ -1376,9 +1376,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&] {
              const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio.config,
                                                      w.gfx_anim_tactical_audio.shown};
-             lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, 2, Language::English);
+             lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GraphicsAnimTacticalAudioModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
-                                         state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::GraphicsAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return gata_payload(w.gfx_anim_tactical_audio.config, w.gfx_anim_tactical_audio.shown); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1620,7 +1620,7 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
     const MoraleTutorialLab lab{state.labs->director<jov::MoraleTutorialClockDirector>(),
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
-    MoraleTutorialTabState& tab = state.labs->get<labs::MoraleTutorialModule>().tab;
+    MoraleTutorialTabState& tab = state.labs->get<labs::MoraleTutorialClockModule>().tab;
     EXPECT_TRUE(lab::sync_column_lab(morale_tutorial_steps(lab),
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());

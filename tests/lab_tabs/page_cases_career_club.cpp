@@ -14,9 +14,9 @@
 #include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
-#include "editor/lab_tabs/media_press_tab.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/lab_tabs/manager_discipline_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
 #include "editor/labs/broadcast_analytics_lab.h"
 #include "editor/labs/calendar_replay_lab.h"
 #include "editor/labs/career_sim_lab.h"
@@ -25,20 +25,20 @@
 #include "editor/labs/development_budget_lab.h"
 #include "editor/labs/facility_lab.h"
 #include "editor/labs/football_life_lab.h"
+#include "editor/labs/manager_discipline_lab.h"
 #include "editor/labs/media_press_lab.h"
 #include "engine/world/facility_campus.h"
-#include "editor/labs/manager_brain_lab.h"
 #include "jov/match/broadcast_stinger.h"
 #include "jov/match/replay_recorder.h"
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/career/player_rpg.h"
 #include "jov/rules/career/story_campaign.h"
-#include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/rules/club/club_media.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/page_cases.h"
@@ -50,7 +50,7 @@ namespace {
 using lab::testing::press;
 
 void manager_brain_scenario_cards_and_lock(LabPageTest& t) {
-    using Module = labs::ManagerBrainModule;
+    using Module = labs::ManagerDisciplineModule;
     Module& m = t.lab<Module>();
     // A scenario preset evaluates at once and reports the decision.
     press(t.page<Module>(), "0-2 Chase Game");
@@ -198,7 +198,7 @@ std::vector<std::string> career_club_row_buttons(const lab::LabPage& page, std::
 }
 
 void club_builder_packs_drafts_filters_screens_and_identity(LabPageTest& t) {
-    using Module = labs::BuilderStoreModule;
+    using Module = labs::ClubBuilderModule;
     jov::ClubBuilderDirector& director = t.features->shared->club_builder_director;
     const jov::ClubBuilderRecord& group = t.features->jov_workspace.club_builder;
     const ClubBuilderTabState& tab = t.lab<Module>().tab;
@@ -274,7 +274,7 @@ void club_economy_departments_chart_hire_and_result(LabPageTest& t) {
 }
 
 void development_trains_resolves_a_concern_audits_and_pushes(LabPageTest& t) {
-    using Module = labs::DevelopmentModule;
+    using Module = labs::DevelopmentBudgetModule;
     jov::PlayerDevelopmentDirector& dev = t.features->shared->player_development;
     jov::PlayerDevelopmentWorkspaceSnapshot& group = t.features->jov_workspace.player_development;
     DevelopmentTabState& tab = t.lab<Module>().tab;

@@ -15,9 +15,9 @@
 #include "editor/labs/anim_tuning_lab.h"
 #include "editor/labs/character_motion_lab.h"
 #include "editor/labs/match_labs_lab.h"
-#include "editor/labs/netcode_lab.h"
-#include "editor/labs/playstyle_adapter_lab.h"
-#include "editor/labs/setpiece_probe_lab.h"
+#include "editor/labs/online_netcode_lab.h"
+#include "editor/labs/play_style_adapter_lab.h"
+#include "editor/labs/set_piece_probe_lab.h"
 #include "editor/labs/stadium_architect_lab.h"
 #include "editor/labs/street_match_lab.h"
 #include "editor/labs/tactics_v3_lab.h"
@@ -140,7 +140,7 @@ void match_labs_both_wide_buttons_and_the_controls(LabPageTest& t) {
 // A formation, a play style box (Turkish names with the English category) on the focused player, the squad button and
 // the squad route.
 void playstyle_adapter_formation_boxes_squad_and_route(LabPageTest& t) {
-    using Module = labs::PlaystyleAdapterModule;
+    using Module = labs::PlayStyleAdapterModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.play_style_adapter;
     EXPECT_EQ(m.tab.focus, 6u);
@@ -174,7 +174,7 @@ void playstyle_adapter_formation_boxes_squad_and_route(LabPageTest& t) {
 // On the 5v5 cage a preset and a slider stage the arc again as they go, without a template load; the typed contact
 // frame and the mirrored foot reach the probe and the group; the open shows the corner's route.
 void setpiece_probe_restages_on_the_venue_and_probes(LabPageTest& t) {
-    using Module = labs::SetpieceProbeModule;
+    using Module = labs::SetPieceProbeModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.set_piece_probe;
     t.document.current_template = static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
@@ -286,7 +286,7 @@ void tactics_v3_preset_moment_slot_instruction_and_sync(LabPageTest& t) {
 // choice under a fixed id, the pause machine's four buttons, the latency probe's route, the push with the workspace
 // revision, and the loopback test over the studio's packer (with its toast).
 void netcode_bursts_lobby_pause_probe_push_and_loopback(LabPageTest& t) {
-    using Module = labs::NetcodeModule;
+    using Module = labs::OnlineNetcodeModule;
     Module& m = t.lab<Module>();
     jov::OnlineNetcodeWorkspaceSnapshot& n = t.features->jov_workspace.online_netcode;
     const jov::OnlineTacticalPauseDirector& pause = t.features->shared->online_tactical_pause_director;

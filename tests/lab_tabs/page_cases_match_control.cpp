@@ -4,35 +4,35 @@
 #include <vector>
 
 #include "editor/draw_kit/recording_draw_sink.h"
-#include "editor/lab_tabs/ai_v3_audit_tab.h"
-#include "editor/lab_tabs/audio_palette_tab.h"
-#include "editor/lab_tabs/camera_emblem_tab.h"
+#include "editor/lab_tabs/ai_v3_decision_audit_tab.h"
+#include "editor/lab_tabs/camera_emblem_life_tab.h"
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/lab_tabs/pad_trace_tab.h"
-#include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/match_audio_control_palette_tab.h"
+#include "editor/lab_tabs/pad_trace_realism_tab.h"
+#include "editor/lab_tabs/player_motor_perf_tab.h"
+#include "editor/lab_tabs/player_skill_set_piece_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
-#include "editor/lab_tabs/skill_setpiece_tab.h"
-#include "editor/labs/ai_v3_audit_lab.h"
-#include "editor/labs/audio_palette_lab.h"
-#include "editor/labs/camera_emblem_lab.h"
+#include "editor/labs/ai_v3_decision_audit_lab.h"
+#include "editor/labs/camera_emblem_life_lab.h"
 #include "editor/labs/career_ops_lab.h"
 #include "editor/labs/coach_coverage_lab.h"
 #include "editor/labs/facility_decor_lab.h"
 #include "editor/labs/facility_mind_lab.h"
 #include "editor/labs/gamepad_settlement_lab.h"
 #include "editor/labs/goal_net_physics_lab.h"
+#include "editor/labs/match_audio_control_palette_lab.h"
 #include "editor/labs/match_broadcast_lab.h"
-#include "editor/labs/match_handoff_lab.h"
+#include "editor/labs/match_handoff_auth_lab.h"
 #include "editor/labs/model_save_phone_lab.h"
-#include "editor/labs/morale_tutorial_lab.h"
-#include "editor/labs/pad_trace_lab.h"
-#include "editor/labs/player_motor_lab.h"
+#include "editor/labs/morale_tutorial_clock_lab.h"
+#include "editor/labs/pad_trace_realism_lab.h"
+#include "editor/labs/player_motor_perf_lab.h"
+#include "editor/labs/player_skill_set_piece_lab.h"
 #include "editor/labs/realism_replay_lab.h"
-#include "editor/labs/skill_setpiece_lab.h"
-#include "editor/labs/wasm_ffi_gpf_lab.h"
+#include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 #include "editor/labs/workforce_contracts_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/model_catalogue.h"
@@ -206,7 +206,7 @@ void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
 }
 
 void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
-    using Module = labs::WasmFfiGpfModule;
+    using Module = labs::WasmFfiGpfTelemetryModule;
     Module& m = t.lab<Module>();
     auto& config = m.director.config;
     const auto& group = t.features->jov_workspace.wasm_ffi_gpf.config;
@@ -293,7 +293,7 @@ void gamepad_settlement_goals_held_preset_and_open(LabPageTest& t) {
 }
 
 void morale_tutorial_minute_button_and_step_reach_the_group(LabPageTest& t) {
-    using Module = labs::MoraleTutorialModule;
+    using Module = labs::MoraleTutorialClockModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.morale_tutorial_clock;
     press(t.page<Module>(), "12m");
@@ -393,7 +393,7 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
 }
 
 void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
-    using Module = labs::CameraEmblemModule;
+    using Module = labs::CameraEmblemLifeModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.camera_emblem_life.config;
     press(t.page<Module>(), "life-rpg-cap");
@@ -483,7 +483,7 @@ void facility_decor_combos_sliders_and_campus_stage(LabPageTest& t) {
 }
 
 void audio_palette_synthesises_once_and_controls_copy(LabPageTest& t) {
-    using Module = labs::AudioPaletteModule;
+    using Module = labs::MatchAudioControlPaletteModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.audio_control_palette.config;
     for (const Language lang : {Language::English, Language::Turkish}) {
@@ -557,7 +557,7 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
 }
 
 void player_motor_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
-    using Module = labs::PlayerMotorModule;
+    using Module = labs::PlayerMotorPerfModule;
     Module& m = t.lab<Module>();
     auto& d = m.director;
     d.target_speed_mps = 0.1;
@@ -600,7 +600,7 @@ void player_motor_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
 }
 
 void skill_setpiece_stats_held_and_buttons_reach_the_group(LabPageTest& t) {
-    using Module = labs::SkillSetpieceModule;
+    using Module = labs::PlayerSkillSetPieceModule;
     Module& m = t.lab<Module>();
     const auto& stats = m.director.config.stats;
     const auto& group = t.features->jov_workspace.player_skill_set_piece.config;

@@ -5,30 +5,30 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
-#include "editor/lab_tabs/career_tactics_tab.h"
+#include "editor/lab_tabs/career_tactics_fl_training_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
-#include "editor/lab_tabs/devtools_diag_tab.h"
-#include "editor/lab_tabs/football_life_session_tab.h"
-#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/devtools_diag_anim_editor_tab.h"
+#include "editor/lab_tabs/football_life_online_session_tab.h"
+#include "editor/lab_tabs/graphics_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
-#include "editor/lab_tabs/master_host_tab.h"
-#include "editor/lab_tabs/match_loop_tab.h"
-#include "editor/lab_tabs/mind_manager_tab.h"
-#include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/master_host_orchestrator_tab.h"
+#include "editor/lab_tabs/match_loop_lab_pause_tab.h"
+#include "editor/lab_tabs/mind_manager_tactical_tab.h"
+#include "editor/lab_tabs/route_menu_pad_dialogue_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/labs/career_dev_sim_staff_lab.h"
-#include "editor/labs/career_tactics_lab.h"
+#include "editor/labs/career_tactics_fl_training_lab.h"
 #include "editor/labs/crowd_char_net_globe_lab.h"
-#include "editor/labs/devtools_diag_lab.h"
-#include "editor/labs/football_life_session_lab.h"
-#include "editor/labs/gfx_anim_tactical_audio_lab.h"
+#include "editor/labs/devtools_diag_anim_editor_lab.h"
+#include "editor/labs/football_life_online_session_lab.h"
+#include "editor/labs/graphics_anim_tactical_audio_lab.h"
 #include "editor/labs/live_match_runtime_lab.h"
-#include "editor/labs/master_host_lab.h"
-#include "editor/labs/match_loop_lab.h"
-#include "editor/labs/mind_manager_lab.h"
-#include "editor/labs/route_menu_pad_lab.h"
+#include "editor/labs/master_host_orchestrator_lab.h"
+#include "editor/labs/match_loop_lab_pause_lab.h"
+#include "editor/labs/mind_manager_tactical_lab.h"
+#include "editor/labs/route_menu_pad_dialogue_lab.h"
 #include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "editor/labs/training_teamai_lab.h"
 #include "engine/world/scene_templates.h"
@@ -117,7 +117,7 @@ void mind_manager_rebase_schema_and_route(LabPageTest& t) {
 }
 
 void training_teamai_lock_and_knobs(LabPageTest& t) {
-    using Module = labs::TrainingTeamaiFlModule;
+    using Module = labs::TrainingTeamaiModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.training_team_ai_fl.config;
     const auto& results = t.features->jov_workspace.training_team_ai_fl.shown;
@@ -140,7 +140,7 @@ void training_teamai_lock_and_knobs(LabPageTest& t) {
 }
 
 void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
-    using Module = labs::GfxAnimTacticalAudioModule;
+    using Module = labs::GraphicsAnimTacticalAudioModule;
     Module& m = t.lab<Module>();
     const auto& group = t.features->jov_workspace.gfx_anim_tactical_audio.config;
     const bool cancel = m.director.config.var_cancel_active;

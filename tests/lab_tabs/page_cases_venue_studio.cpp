@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
-#include "editor/lab_tabs/choreo_lab_tab.h"
+#include "editor/lab_tabs/choreo_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
@@ -20,7 +22,7 @@
 #include "editor/labs/audio_lab.h"
 #include "editor/labs/ball_training_lab.h"
 #include "editor/labs/camera_assist_lab.h"
-#include "editor/labs/choreo_lab_lab.h"
+#include "editor/labs/choreo_lab.h"
 #include "editor/labs/club_catalog_lab.h"
 #include "editor/labs/competition_kit_lab.h"
 #include "editor/labs/crowd_char_lab.h"
@@ -31,24 +33,22 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/physics/cloth_net_solver.h"
+#include "engine/project/football_workspace_path.h"
+#include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
-#include "jov/rules/career/competition.h"
-#include "editor/features/shared_directors.h"
-#include "editor/features/football_operations.h"
 #include "jov/lab/club_catalog.h"
-#include "jov/motion/choreography_player.h"
-#include "engine/project/football_workspace_path.h"
 #include "jov/lab/v3_mechanism_catalog.h"
-#include "engine/physics/cloth_net_solver.h"
-#include "engine/render/camera.h"
+#include "jov/lab/zavoni_catalog.h"
+#include "jov/motion/choreography_player.h"
+#include "jov/rules/career/competition.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/match_tuning_snapshots.h"
-#include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
-#include "jov/lab/zavoni_catalog.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 
@@ -88,7 +88,7 @@ void v3_flags_force_filter_preset_sync_and_launch(LabPageTest& t) {
     press(t.page<Module>(), "Goalkeeper");
     EXPECT_EQ(filters.domain, 1);
     EXPECT_EQ(rows().size(), 4u);
-    t.page<labs::ManagerBrainModule>();
+    t.page<labs::ManagerDisciplineModule>();
     EXPECT_EQ(filters.domain, 1);
     EXPECT_EQ(rows().size(), 4u);
 

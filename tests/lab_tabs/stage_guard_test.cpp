@@ -11,28 +11,28 @@
 #include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
-#include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
-#include "editor/lab_tabs/choreo_lab_tab.h"
-#include "editor/shell/cockpit_operations.h"
+#include "editor/lab_tabs/choreo_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
-#include "editor/lab_tabs/football_life_session_tab.h"
+#include "editor/lab_tabs/football_life_online_session_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
-#include "editor/shell/studio_lab_link.h"
-#include "editor/lab_tabs/manager_brain_tab.h"
-#include "editor/lab_tabs/morale_tutorial_tab.h"
-#include "editor/lab_tabs/playstyle_adapter_tab.h"
+#include "editor/lab_tabs/manager_discipline_tab.h"
+#include "editor/lab_tabs/match_audio_control_palette_tab.h"
+#include "editor/lab_tabs/morale_tutorial_clock_tab.h"
+#include "editor/lab_tabs/play_style_adapter_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
-#include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/lab_tabs/route_menu_pad_dialogue_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/shell/cockpit_operations.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "jov/motion/choreography_player.h"
@@ -117,12 +117,12 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     AnimTuningTabState& rig_tab = labs.get<labs::AnimTuningModule>().tab;
     const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
     const MoraleTutorialLab morale{labs.director<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
-    MoraleTutorialTabState& morale_tab = labs.get<labs::MoraleTutorialModule>().tab;
+    MoraleTutorialTabState& morale_tab = labs.get<labs::MoraleTutorialClockModule>().tab;
     const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session.config,
                                          w.zuzadere_vivi_online_session.shown};
     const RouteMenuPadLab route{labs.director<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
     const PlayStyleAdapterLab adapter{labs.director<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
-    PlayStyleAdapterTabState& adapter_tab = labs.get<labs::PlaystyleAdapterModule>().tab;
+    PlayStyleAdapterTabState& adapter_tab = labs.get<labs::PlayStyleAdapterModule>().tab;
     const std::string held = std::string("[09:05:03] ") + kHeld;
     const char* text = held.c_str();
     expect_guarded({
@@ -130,8 +130,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                                         labs.get<labs::RealismReplayModule>().tab.status, t, Language::English); },
          [&] { return labs.get<labs::RealismReplayModule>().tab.status; }, text},
         {"audio palette", [&](lab::LabStageTarget& t) { lab::stage_column_lab(audio_palette_steps(palette),
-                                                                              state.labs->get<labs::AudioPaletteModule>().tab.status, t, Language::English); },
-         [&] { return state.labs->get<labs::AudioPaletteModule>().tab.status; }, text},
+                                                                              state.labs->get<labs::MatchAudioControlPaletteModule>().tab.status, t, Language::English); },
+         [&] { return state.labs->get<labs::MatchAudioControlPaletteModule>().tab.status; }, text},
         {"gamepad",
          [&](lab::LabStageTarget& t) {
              lab::stage_column_lab(gamepad_settlement_steps(gamepad), gamepad_tab.status, t, Language::English);
@@ -153,9 +153,9 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
         {"route menu", [&](lab::LabStageTarget& t) { lab::stage_column_lab(route_menu_pad_steps(route),
                                                                            state.labs->get<labs::RouteMenuPadDialogueModule>().tab.status, t, Language::English); },
          [&] { return state.labs->get<labs::RouteMenuPadDialogueModule>().tab.status; }, text},
-        {"manager", [&](lab::LabStageTarget& t) { lab::stage_column_lab(manager_brain_steps(manager(), state.labs->get<labs::ManagerBrainModule>().tab),
-                                                                        state.labs->get<labs::ManagerBrainModule>().tab.status, t, Language::English); },
-         [&] { return state.labs->get<labs::ManagerBrainModule>().tab.status; }, text},
+        {"manager", [&](lab::LabStageTarget& t) { lab::stage_column_lab(manager_brain_steps(manager(), state.labs->get<labs::ManagerDisciplineModule>().tab),
+                                                                        state.labs->get<labs::ManagerDisciplineModule>().tab.status, t, Language::English); },
+         [&] { return state.labs->get<labs::ManagerDisciplineModule>().tab.status; }, text},
         {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, adapter_tab, t, Language::English); },
          [&] { return adapter_tab.status; }, text},
         {"tactics v3",

@@ -95,7 +95,7 @@ TEST_F(TrainingTeamAiTab, APresetSetsTheStationTheRoleAndTheKnobs) {
          "[09:05:03] Applied Wave 101 preset: target-drill-fl-authority"},
     };
     for (const Row& row : rows) {
-        press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab, row.row, language_of(row.turkish));
+        press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiModule>().tab, row.row, language_of(row.turkish));
         const auto& s = features->jov_workspace.training_team_ai_fl.config;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.station_id, row.station) << row.id;
@@ -107,7 +107,7 @@ TEST_F(TrainingTeamAiTab, APresetSetsTheStationTheRoleAndTheKnobs) {
         EXPECT_EQ(s.saved_replay_slots, row.slots) << row.id;
         EXPECT_EQ(s.crowd_spectators, row.crowd) << row.id;
         EXPECT_EQ(s.tracking_replay_active, row.tracking) << row.id;
-        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, row.status);
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status.text, row.status);
         EXPECT_TRUE(contains(training_teamai_summary(training().director), std::string("Stn:") + row.station + "("))
             << training_teamai_summary(training().director);
     }
@@ -151,7 +151,7 @@ TEST_F(TrainingTeamAiTab, TheResultLinesNameTheAuthorityAndTheReplay) {
     EXPECT_EQ(training_teamai_right_line(d).rfind("FL:PAIR_OK(IDs ", 0), 0u) << training_teamai_right_line(d);
     EXPECT_TRUE(contains(training_teamai_right_line(d), " keys) · Tracking:OFF(0f) · Slots:4 · Pose:ACT"))
         << training_teamai_right_line(d);
-    press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab, 3, Language::English);
+    press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiModule>().tab, 3, Language::English);
     EXPECT_TRUE(contains(training_teamai_right_line(d), " · Tracking:ON(1800f) · Slots:6 · Pose:ACT"))
         << training_teamai_right_line(d);
     training().director.config.pose_weight = 0.05;
@@ -182,16 +182,16 @@ TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
         lab::LabLiveLink link = rec.link();
         link.offer_command = [&](std::string_view, std::string) { return row.queued; };
         EXPECT_EQ(lab::sync_column_lab(training_teamai_steps(training()),
-                                       LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, link, language_of(row.turkish)), row.saved);
-        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.ok, row.ok) << row.text;
-        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, row.text);
+                                       LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status, link, language_of(row.turkish)), row.saved);
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status.ok, row.ok) << row.text;
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status.text, row.text);
     }
 }
 
 TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     RecordedLink rec;
     ASSERT_TRUE(lab::sync_column_lab(training_teamai_steps(training()),
-                                     LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, rec.link(), Language::English));
+                                     LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_training_teamai_fl");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -200,18 +200,18 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     EXPECT_EQ(doc["authorityLocked"], true);
     EXPECT_EQ(doc["effectiveFixedFrameMs"], 0);
     EXPECT_EQ(doc["fullSprintTouchScale"], static_cast<double>(1.075f));
-    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV");
+    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status.text, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV");
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(training_teamai_steps(training()),
-                                      LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, rec.link(), Language::English));
+                                      LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status, rec.link(), Language::English));
     EXPECT_EQ(rec.commands.size(), 2u);
-    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, "[09:05:03] Failed to save workspace");
+    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status.text, "[09:05:03] Failed to save workspace");
 
     for (const bool tr : {false, true}) {
         lab::LabStageTarget target = stage_target();
         EXPECT_EQ(lab::stage_column_lab(training_teamai_steps(training()),
-                                        LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, target, language_of(tr)), 12u);
-        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text,
+                                        LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status, target, language_of(tr)), 12u);
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status.text,
                   tr ? "[09:05:03] 3B sahaya 15-istasyon antrenman feneri, GPF ofsayt tuzağı, FL otorite kapısı & "
                        "102-ayarlı konsol kuruldu (12 objs)"
                      : "[09:05:03] Staged 3D training beacon, GPF offside trap, FL authority gate & 102-knob console "
@@ -220,10 +220,10 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
 
     training().director.apply_preset("wing-cross-dribble-lab");
     const std::string route = lab::open_column_lab(training_teamai_steps(training()),
-                                                   LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, rec.link(), Language::Turkish);
+                                                   LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#game?from=studio&trAiFl=1&station=wing-right&role=LB&model=jov");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
-    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, "[09:05:03] Rota açıldı: " + route);
+    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiModule>().tab.status.text, "[09:05:03] Rota açıldı: " + route);
 }
 
 }  // namespace

@@ -22,70 +22,70 @@
 
 #include <stb/stb_image_write.h>
 
-#include "editor/features/football_operations.h"
-#include "editor/features/football_stage.h"
-#include "editor/features/shared_directors.h"
-#include "editor/labs/registered_labs.h"
-#include "editor/rules/modular_lab_rules.h"
+#include "editor/app/blueprint_tab.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/tools_dock_panel.h"
-#include "editor/shell/code_editor_view.h"
-#include "editor/app/blueprint_tab.h"
 #include "editor/commands/command_palette.h"
-#include "editor/operations/blueprint_canvas_model.h"
+#include "editor/commands/plugin_commands.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
-#include "editor/lab_tabs/club_builder_tab.h"
-#include "editor/lab_tabs/crowd_char_tab.h"
-#include "editor/lab_tabs/competition_kit_tab.h"
-#include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
+#include "editor/lab_tabs/choreo_tab.h"
+#include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"
-#include "editor/workspace_bridge.h"
-#include "editor/shell/studio_guard.h"
-#include "engine/world/scene_templates.h"
-#include "jov/rules/club/club_finances.h"
-#include "editor/lab_tabs/choreo_lab_tab.h"
-#include "editor/lab_tabs/development_budget_tab.h"
-#include "editor/shell/studio_lab_link.h"
-#include "editor/shell/studio_lab_context.h"
-#include "editor/lab_tabs/media_press_tab.h"
-#include "jov/rules/club/club_media.h"
-#include "editor/lab_tabs/skill_setpiece_tab.h"
-#include "editor/lab_tabs/playstyle_adapter_tab.h"
-#include "editor/lab_tabs/player_motor_tab.h"
-#include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
-#include "editor/lab_tabs/setpiece_probe_tab.h"
+#include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/lab_tabs/development_budget_tab.h"
+#include "editor/lab_tabs/facility_tab.h"
+#include "editor/lab_tabs/media_press_tab.h"
+#include "editor/lab_tabs/pad_trace_realism_tab.h"
+#include "editor/lab_tabs/play_style_adapter_tab.h"
+#include "editor/lab_tabs/player_motor_perf_tab.h"
+#include "editor/lab_tabs/player_skill_set_piece_tab.h"
+#include "editor/lab_tabs/set_piece_probe_tab.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
-#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
-#include "jov/lab/v3_mechanism_catalog.h"
-#include "jov/motion/choreography_player.h"
-#include "editor/commands/plugin_commands.h"
-#include "editor/shell/studio_files.h"
-#include "editor/shell/studio_projects.h"
+#include "editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "editor/operations/blueprint_canvas_model.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/overlays/tactical_overlays.h"
-#include "jov/lab/lab_squads.h"
-#include "editor/rules/studio_layout.h"
-#include "editor/shell/studio_live_game.h"
-#include "editor/shell/studio_shell.h"
 #include "editor/rules/gameplay_saves_rules.h"
+#include "editor/rules/studio_layout.h"
+#include "editor/shell/studio_files.h"
+#include "editor/shell/studio_live_game.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
+#include "jov/lab/lab_squads.h"
+#include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/motion/choreography_player.h"
 #include "editor/operations/shootout_operations.h"
+#include "editor/rules/modular_lab_rules.h"
 #include "editor/rules/tactics_nav_rules.h"
 #include "editor/session/web_view.h"
-#include "jov/workspace/gameplay_training_snapshots.h"
+#include "editor/shell/code_editor_view.h"
+#include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_lab_context.h"
+#include "editor/shell/studio_lab_link.h"
+#include "editor/workspace_bridge.h"
 #include "engine/assets/match_balls.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "jov/rules/club/club_finances.h"
+#include "jov/rules/club/club_media.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
 #include "tests/platform/webview/web_page_test_util.h"
 
 #if QUOR_TEST_X11
@@ -1078,9 +1078,9 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
             const WasmFfiGpfLab lab{s.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                     s.features.jov_workspace.wasm_ffi_gpf.config, s.features.jov_workspace.wasm_ffi_gpf.shown};
-            press_wasm_ffi_gpf_preset(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, 3, Language::English);
+            press_wasm_ffi_gpf_preset(lab, s.labs->get<labs::WasmFfiGpfTelemetryModule>().tab, 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            placed = stage_wasm_ffi_gpf(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, target, Language::English);
+            placed = stage_wasm_ffi_gpf(lab, s.labs->get<labs::WasmFfiGpfTelemetryModule>().tab, target, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             role = s.features.jov_workspace.wasm_ffi_gpf.config.role;
@@ -1367,22 +1367,22 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_skill_setpiece({s.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                    s.features.jov_workspace.player_skill_set_piece},
-                                  s.labs->get<labs::SkillSetpieceModule>().tab, t, Language::English);
-             return s.labs->get<labs::SkillSetpieceModule>().tab.status.text;
+                                  s.labs->get<labs::PlayerSkillSetPieceModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayerSkillSetPieceModule>().tab.status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_player_motor({s.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                  s.features.jov_workspace.player_motor_perf},
-                                s.labs->get<labs::PlayerMotorModule>().tab, t, Language::English);
-             return s.labs->get<labs::PlayerMotorModule>().tab.status.text;
+                                s.labs->get<labs::PlayerMotorPerfModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayerMotorPerfModule>().tab.status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              apply_adapter_squad({s.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter},
-                                 s.labs->get<labs::PlaystyleAdapterModule>().tab, t, Language::English);
-             return s.labs->get<labs::PlaystyleAdapterModule>().tab.status.text;
+                                 s.labs->get<labs::PlayStyleAdapterModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayStyleAdapterModule>().tab.status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
@@ -1455,7 +1455,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             const SetPieceProbeLab lab{s.labs->director<jov::SetPieceKickProbeDirector>(),
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            press_setpiece_preset(lab, s.labs->get<labs::SetpieceProbeModule>().tab, target, 1, Language::English);  // "corner"
+            press_setpiece_preset(lab, s.labs->get<labs::SetPieceProbeModule>().tab, target, 1, Language::English);  // "corner"
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             template_after = s.document.current_template;
@@ -1737,17 +1737,17 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_builder_store_lab").has_value());
         } else if (probe.frame == 10) {
-            claim_club_builder_pack(lab, s.labs->get<labs::BuilderStoreModule>().tab, "pro-pack", Language::English);
-            draft_club_builder_player(lab, s.labs->get<labs::BuilderStoreModule>().tab, "bld-mid-1", Language::English);
+            claim_club_builder_pack(lab, s.labs->get<labs::ClubBuilderModule>().tab, "pro-pack", Language::English);
+            draft_club_builder_player(lab, s.labs->get<labs::ClubBuilderModule>().tab, "bld-mid-1", Language::English);
             edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
             edit_club_builder_text(lab.director.identity.club_code, "KYS");
             edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
             LabPageContext ctx = studio_lab_context(s, *probe.shell, nullptr, nullptr);
             ClubIdentityStage stage = club_identity_stage(ctx);
-            apply_club_identity_3d(lab, s.labs->get<labs::BuilderStoreModule>().tab, stage, Language::English);
+            apply_club_identity_3d(lab, s.labs->get<labs::ClubBuilderModule>().tab, stage, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            status = s.labs->get<labs::BuilderStoreModule>().tab.status.text;
+            status = s.labs->get<labs::ClubBuilderModule>().tab.status.text;
             home_name = s.features.lab_home_squad.name;
             const Shot shot = grab_root();
             if (shot.width > 0) {

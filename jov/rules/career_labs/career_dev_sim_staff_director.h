@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_config.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_config.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_summaries.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor {
 struct StagingPlan;

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_summaries.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor {
 struct StagingPlan;

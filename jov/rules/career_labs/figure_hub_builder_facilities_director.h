@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_summaries.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor {
 struct StagingPlan;

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_summaries.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor {
 struct StagingPlan;

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/workforce_contracts_config.h"
 #include "jov/rules/career_labs/workforce_contracts_fields.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor {

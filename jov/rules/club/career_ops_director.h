@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/club/career_ops_config.h"
 #include "jov/rules/club/career_ops_fields.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/rules/club/career_ops_summaries.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor {
 struct StagingPlan;

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/club/facility_decor_config.h"
 #include "jov/rules/club/facility_decor_fields.h"
 #include "jov/rules/club/facility_decor_rules.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor {
 struct StagingPlan;

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
 #include "jov/rules/club/facility_mind_config.h"
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/club/facility_mind_summaries.h"
 #include "jov/rules/club/facility_rules.h"
+#include "jov/rules/common/config_director.h"
 
 namespace quor {
 struct StagingPlan;

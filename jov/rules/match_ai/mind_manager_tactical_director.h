@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_config.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 

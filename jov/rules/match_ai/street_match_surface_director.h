@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/street_match_rules.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_summaries.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_flow/live_match_runtime_config.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_summaries.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_physics/ball_surface_physics.h"
 #include "jov/rules/match_physics/goal_net_cloth.h"
 #include "jov/rules/match_physics/goal_net_physics_fields.h"

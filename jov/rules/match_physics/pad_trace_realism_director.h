@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_physics/local_pads_traces.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"

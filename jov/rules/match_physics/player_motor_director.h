@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/rules/match_physics/player_motor.h"
 #include "jov/rules/match_physics/player_motor_perf_record.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/match_physics/realism_replay_record.h"
 #include "jov/rules/match_physics/realism_scoring.h"
 #include "jov/rules/match_physics/replay_haptics.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_summaries.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/online/football_life_online_session_config.h"
 #include "jov/rules/online/football_life_online_session_fields.h"
 #include "jov/rules/online/football_life_online_session_rules.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/online/gamepad_settlement_config.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/online/master_host_orchestrator_config.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/rules/online/master_host_orchestrator_summaries.h"

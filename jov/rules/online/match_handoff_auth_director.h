@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/online/match_handoff_auth_rules.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
 #include "jov/rules/presentation/camera_emblem_life_fields.h"
 #include "jov/rules/presentation/camera_shot.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/presentation/broadcast_palette.h"
 #include "jov/rules/presentation/competition_control_plan.h"
 #include "jov/rules/presentation/match_audio_control_palette_config.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/presentation/artificial_turf.h"
 #include "jov/rules/presentation/commentary_gate.h"
 #include "jov/rules/presentation/goal_broadcast_geometry.h"

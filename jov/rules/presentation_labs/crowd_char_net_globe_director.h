@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_summaries.h"

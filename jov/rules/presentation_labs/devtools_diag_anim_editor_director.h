@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_summaries.h"

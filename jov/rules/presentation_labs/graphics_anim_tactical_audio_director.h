@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_config.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_summaries.h"

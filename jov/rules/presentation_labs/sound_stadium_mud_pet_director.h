@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_config.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_summaries.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/coach_coverage_fields.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_fields.h"
 #include "jov/rules/tactics/pre_match_morale.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/directors/base/config_director.h"
+#include "jov/rules/common/config_director.h"
 #include "jov/rules/tactics/name_matching.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"

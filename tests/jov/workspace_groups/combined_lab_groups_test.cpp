@@ -546,7 +546,7 @@ TEST(CombinedLabGroups, HostileDocumentsReadToTheHandDerivedGroups) {
     EXPECT_EQ(written(menu_hub_club_screen), group_test::golden("menu_hub_club_screen_hostile_expected.json"));
 }
 
-TEST(CombinedLabGroups, WavesOnOneRootLeaveEachOthersRecordsAlone) {
+TEST(CombinedLabGroups, EveryFamilyOnOneRootReadsAndWritesOnlyItsOwnGroups) {
     const CombinedLabGroups perturbed = late_perturbed();
     json document = json::object();
     detail::write_career_club_groups(document, CareerLabWorkspaces{});

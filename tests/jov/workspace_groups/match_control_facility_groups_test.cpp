@@ -378,7 +378,7 @@ TEST(MatchControlFacilityGroups, HostileDocumentReadsToTheHandDerivedGroups) {
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_hostile_expected.json"));
 }
 
-TEST(MatchControlFacilityGroups, BothWavesOnOneRootLeaveEachOthersRecordsAlone) {
+TEST(MatchControlFacilityGroups, CareerAndMatchControlFamiliesOnOneRootReadAndWriteOnlyTheirOwnGroups) {
     json document = json::object();
     detail::write_career_club_groups(document, CareerLabWorkspaces{});
     detail::write_match_control_facility_groups(document, recent_perturbed());

@@ -1,0 +1,30 @@
+// The graphics leaf, animation tuning, tactical adapter and announcer lab as a module: its place in the bar, the
+// director it tunes, its tab state and its page.
+#pragma once
+
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_module.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+
+namespace quor::editor {
+
+/// The lab's own values for the life of the process (never saved).
+struct GraphicsAnimTacticalAudioTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
+
+namespace quor::editor::labs {
+
+struct GraphicsAnimTacticalAudioModule {
+    static constexpr LabPlace place{57, "Graphics Leaf, Anim v2, Tactical & Announcer (57)", "Grafik Yaprağı, Anim v2, Taktik & Spiker (57)"};
+    using Director = jov::GraphicsAnimTacticalAudioDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    GraphicsAnimTacticalAudioTabState tab;
+    /// Builds the page (editor/lab_tabs/graphics_anim_tactical_audio_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
+};
+
+}  // namespace quor::editor::labs

@@ -1,0 +1,35 @@
+// The audio control palette lab as a module: its place in the bar, the director it tunes, its tab state and its page.
+#pragma once
+
+#include <optional>
+
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_module.h"
+#include "jov/rules/presentation/match_audio_control_palette_director.h"
+#include "jov/rules/presentation/match_audio_synth.h"
+
+namespace quor::editor {
+
+/// The lab's own values for the life of the process (never saved): its status and the synthesis caches.
+struct AudioPaletteTabState {
+    lab::LabStatus status;
+    /// The last synthesis of the sound event and of the whistle (empty until the page is first built).
+    std::optional<jov::MatchAudioSynthTelemetry> w12;
+    std::optional<jov::MatchAudioSynthTelemetry> whistle;
+};
+
+}  // namespace quor::editor
+
+namespace quor::editor::labs {
+
+struct MatchAudioControlPaletteModule {
+    static constexpr LabPlace place{41, "Audio DSP, Control & 9-Palettes", "Ses DSP, Kontrol & 9-Palet Tema"};
+    using Director = jov::MatchAudioControlPaletteDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    AudioPaletteTabState tab;
+    /// Builds the page (editor/lab_tabs/match_audio_control_palette_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
+};
+
+}  // namespace quor::editor::labs

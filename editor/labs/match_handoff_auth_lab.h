@@ -1,0 +1,30 @@
+// The match result events, hand-off guard and generation authority lab as a module: its place in the bar, the director
+// it tunes, its tab state and its page.
+#pragma once
+
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_module.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
+
+namespace quor::editor {
+
+/// The lab's own values for the life of the process (never saved): its status line.
+struct MatchHandoffTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
+
+namespace quor::editor::labs {
+
+struct MatchHandoffAuthModule {
+    static constexpr LabPlace place{51, "Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"};
+    using Director = jov::MatchResultHandoffGenAuthDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    MatchHandoffTabState tab;
+    /// Builds the page (editor/lab_tabs/match_handoff_auth_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
+};
+
+}  // namespace quor::editor::labs

@@ -1,0 +1,30 @@
+// The mind signals, manager policy and tactical adapter lab as a module: its place in the bar, the director it tunes,
+// its tab state and its page.
+#pragma once
+
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_module.h"
+#include "jov/rules/match_ai/mind_manager_tactical_director.h"
+
+namespace quor::editor {
+
+/// The lab's own values for the life of the process (never saved).
+struct MindManagerTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
+
+namespace quor::editor::labs {
+
+struct MindManagerTacticalModule {
+    static constexpr LabPlace place{55, "33 Mind, Manager Policy & Tactical V3 (55 · W100)", "33 Zihin, Menajer Politikası & Taktik V3 (55 · W100)"};
+    using Director = jov::MindManagerTacticalAdapterDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    MindManagerTabState tab;
+    /// Builds the page (editor/lab_tabs/mind_manager_tactical_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
+};
+
+}  // namespace quor::editor::labs

@@ -1,0 +1,30 @@
+// The route, menu, gamepad and staff dialogue lab as a module: its place in the bar, the director it tunes and its
+// page.
+#pragma once
+
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_module.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+
+namespace quor::editor {
+
+/// The lab's own values for the life of the process (never saved).
+struct RouteMenuPadTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
+
+namespace quor::editor::labs {
+
+struct RouteMenuPadDialogueModule {
+    static constexpr LabPlace place{62, "SPA Route, 3-Sec Menu, Gamepad Swap & Staff FSM (62)", "SPA Rota, 3-Bölüm Menü, Gamepad Swap & Personel FSM (62)"};
+    using Director = jov::RouteMenuPadDialogueDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    RouteMenuPadTabState tab;
+    /// Builds the page (editor/lab_tabs/route_menu_pad_dialogue_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
+};
+
+}  // namespace quor::editor::labs
