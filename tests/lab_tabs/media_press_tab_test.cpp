@@ -262,7 +262,7 @@ TEST_F(MediaPressTab, TheShownQuestionNamesThePlayerTheHeadlinesName) {
               "\"Kaan, bugün tribünde seni izleyen önemli gözlemciler vardı. Bu ekstra baskı sahadaki kararlarını nasıl "
               "etkiledi?\""}}) {
         language = row.lang;
-        lab<labs::MediaPressModule>().tab.press_question_index = row.question;
+        LabPageTest::lab<labs::MediaPressModule>().tab.press_question_index = row.question;
         const std::vector<std::string> lines = lab::testing::page_lines(page<labs::MediaPressModule>());
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.shown), lines.end()) << row.shown;
         for (const std::string& line : lines) EXPECT_EQ(line.find("{NAME}"), std::string::npos) << line;
