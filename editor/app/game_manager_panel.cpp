@@ -412,6 +412,7 @@ template <class Lab>
 void draw_lab_slot(LabPageContext& ctx, LabSet& labs) {
     lab::LabPage page;
     labs.get<Lab>().page(ctx, page);
+    lab::finish_lab_page(page, ctx.link, ctx.language);
     draw_lab_page(page);
 }
 
@@ -450,6 +451,11 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
     if (const auto segment = football_status_segment(lab::studio_status(shell))) {
         same_line_text_if_fits("|");
         wrapped_line(segment->text, segment->colour);
+        // What became of the commands the status may speak of, beside it.
+        if (const auto note = lab::delivery_note(lab::studio_live_link(state).delivery(), tr)) {
+            same_line_text_if_fits("\xC2\xB7");
+            wrapped_line(*note, lab::LabColour{0.62f, 0.66f, 0.72f, 1.0f});
+        }
     }
     // Scrolling keeps every label readable; the list button reaches a tab scrolled out of view. The bar scrolls its
     // own tabs: the ones scrolled out of view never widen the window.

@@ -473,8 +473,9 @@ void PageDrawer::page(const LabPage& p) {
     for (const PageLine& l : p.summary) line(l);
     bool top = !p.header.text.empty() || !p.summary.empty();
     if (p.status)
-        if (const auto status = page_status_line(*p.status)) {
+        if (const auto status = page_status_line(*p.status, p.status_form)) {
             line(PageLine{status->text, LineStyle::Coloured, status->colour});
+            if (!p.status_note.empty()) line(PageLine{p.status_note, LineStyle::Dim});
             top = true;
         }
     if (top) ImGui::Separator();
