@@ -10,7 +10,7 @@ namespace {
 constexpr FramePhaseRow kFramePhaseRows[] = {
     {FramePhase::Events, "events", "olaylar"},
     {FramePhase::WebView, "web view page", "web g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC sayfas\xC4\xB1"},
-    {FramePhase::FrameSteps, "frame steps (other)", "kare ad\xC4\xB1mlar\xC4\xB1 (di\xC4\x9Fer)"},
+    {FramePhase::FrameSteps, "frame steps (other)", "kare ad\xC4\xB1mlar\xC4\xB1 (di\xC4\x9F" "er)"},
     {FramePhase::PlayFeedback, "play feedback", "oyun geri bildirimi"},
     {FramePhase::DemoMatch, "demo match", "demo ma\xC3\xA7"},
     {FramePhase::Animation, "animation", "animasyon"},

@@ -35,6 +35,13 @@ TEST(FramePhaseProfileTest, every_phase_is_named_in_both_languages_once) {
         EXPECT_TRUE(turkish.insert(row.name_tr).second) << row.name_tr;
     }
     EXPECT_EQ(english.size(), kFramePhaseCount);
+    // The Turkish names as written, letter for letter.
+    const std::string_view turkish_names[] = {
+        "olaylar", "web görünümü sayfası", "kare adımları (diğer)", "oyun geri bildirimi", "demo maç", "animasyon",
+        "fizik", "görünüm kayıtları", "görünüm gölge geçişleri", "görünüm ana geçişi", "görünüm son işlem geçişi",
+        "görünüm gönderimi", "katmanlar", "arayüz kurulumu", "arayüz çizimi", "sunum"};
+    ASSERT_EQ(std::size(turkish_names), frame_phase_rows().size());
+    for (std::size_t i = 0; i < std::size(turkish_names); ++i) EXPECT_EQ(frame_phase_rows()[i].name_tr, turkish_names[i]);
 }
 
 TEST(FramePhaseProfileTest, every_moment_between_begin_and_end_lands_in_exactly_one_phase) {
