@@ -187,6 +187,10 @@ struct EditorFrameSteps {
     static void tick_plugins(EditorState& s, EditorFrameRun& run) { s.plugins.manager.tick_enabled(run.dt); }
     static void read_frame_rate(EditorState& s, EditorFrameRun& run) {
         s.services.fps = run.in.ui_frame_rate > 1.0f ? run.in.ui_frame_rate : 1.0f / run.dt;
+        // The status line's rate: frames counted on the wall clock, not on the capped editor clock, so a slow
+        // start shows no rate until one is measured and then the rate its frames really had.
+        s.services.frame_clock += run.measured;
+        measure_frame_rate(s.services.frame_rate, s.services.frame_clock);
     }
     static void hold_time_scale(EditorState& s, EditorFrameRun& run) {
         run.scale = held(std::isnan(s.gameplay.time_scale) ? 1.0f : s.gameplay.time_scale, 0.1f, 3.0f);

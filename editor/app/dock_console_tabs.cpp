@@ -34,11 +34,13 @@ constexpr auto kConsoleTexts = text_table<ConsoleText>({
 const char* ui_text(const EditorState& s, ConsoleText key) { return kConsoleTexts(key, s.language).data(); }
 
 /// Where the frame goes: each phase that took time over the readout's frames, its mean and its share of the frame.
-void draw_frame_phase_shares(const ProfilerReadout& readout) {
+void draw_frame_phase_shares(const ProfilerReadout& readout, Language language) {
+    const bool turkish = is_turkish(language);
     const FramePhaseTimes& mean = readout.phase_ms;
     const FramePhaseTimes shares = frame_phase_shares(mean);
     char title[96];
-    std::snprintf(title, sizeof title, "Frame phases (mean of %u frames): %.2f ms",
+    std::snprintf(title, sizeof title,
+                  turkish ? "Kare evreleri (%u karenin ortalamas\xC4\xB1): %.2f ms" : "Frame phases (mean of %u frames): %.2f ms",
                   static_cast<unsigned>(std::min<std::uint64_t>(readout.phase_frames, FramePhaseProfile::kWindow)),
                   readout.mean_frame_ms);
     dock_hint(title);
@@ -50,7 +52,8 @@ void draw_frame_phase_shares(const ProfilerReadout& readout) {
     for (const FramePhaseRow& row : frame_phase_rows()) {
         if (!(mean[static_cast<std::size_t>(row.phase)] >= 0.005)) continue;
         shown.push_back(&row);
-        widest_name = std::max(widest_name, ImGui::CalcTextSize(row.name.data(), row.name.data() + row.name.size()).x);
+        const std::string_view name = row.name_in(turkish);
+        widest_name = std::max(widest_name, ImGui::CalcTextSize(name.data(), name.data() + name.size()).x);
     }
     const float table_width =
         widest_name + ImGui::CalcTextSize("000.00 ms").x + kShareBarWidth + 6.0f * ImGui::GetStyle().CellPadding.x;
@@ -66,13 +69,14 @@ void draw_frame_phase_shares(const ProfilerReadout& readout) {
         if (as_table) {
             ImGui::TableNextRow();
             ImGui::TableNextColumn();
-            ImGui::TextUnformatted(row.name.data(), row.name.data() + row.name.size());
+            const std::string_view name = row.name_in(turkish);
+            ImGui::TextUnformatted(name.data(), name.data() + name.size());
             ImGui::TableNextColumn();
             ImGui::TextUnformatted(time);
             ImGui::TableNextColumn();
             ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(kShareBarWidth, 0.0f), share);
         } else {
-            fitted_text_line(std::string(row.name));
+            fitted_text_line(std::string(row.name_in(turkish)));
             ImGui::TextUnformatted(time);
             ImGui::SameLine();
             ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(-1.0f, 0.0f), share);
@@ -118,7 +122,7 @@ void draw_profiler_column(ToolsDockContext& ctx) {
     same_line_if_fits(150.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Physics ms").x);
     fit_field_width(150.0f, "Physics ms");
     ImGui::PlotLines("Physics ms", readout.physics_ms.data(), samples, 0, nullptr, 0.0f, 10.0f, ImVec2(0.0f, 44.0f));
-    draw_frame_phase_shares(readout);
+    draw_frame_phase_shares(readout, s.language);
     const std::string budget = draw_budget_label(tools_dock_state().export_platform);
     dock_progress_bar(readout.draw_budget, 13.0f, budget);
     if (dock_small_button(ui_text(s, ConsoleText::RunSceneHealthAudit0100)))

@@ -416,6 +416,7 @@ void draw_lab_slot(LabPageContext& ctx, LabSet& labs, UnsavedChangesGuard& guard
     labs.get<Lab>().page(ctx, page);
     lab::remember_held_presses(page, guard, slot);
     lab::resume_held_press(page, guard, slot);
+    lab::finish_lab_page(page, ctx.link, ctx.language);
     draw_lab_page(page);
 }
 
@@ -455,8 +456,11 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
     fitted_line(bridge.text, bridge.colour);
     bool second_line_used = false;
     if (const auto segment = football_status_segment(lab::studio_status(shell))) {
+        // What became of the commands the status may speak of follows it on its line.
+        std::string text = segment->text;
+        if (const auto note = lab::delivery_note(lab::studio_live_link(state).delivery(), tr)) text += " \xC2\xB7 " + *note;
         const ImGuiStyle& style = ImGui::GetStyle();
-        const float beside = ImGui::CalcTextSize("|").x + ImGui::CalcTextSize(segment->text.c_str()).x + 2.0f * style.ItemSpacing.x;
+        const float beside = ImGui::CalcTextSize("|").x + ImGui::CalcTextSize(text.c_str()).x + 2.0f * style.ItemSpacing.x;
         ImGui::SameLine();
         if (beside <= ImGui::GetContentRegionAvail().x) {
             ImGui::TextUnformatted("|");
@@ -465,7 +469,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
             ImGui::NewLine();
             second_line_used = true;
         }
-        fitted_line(segment->text, segment->colour);
+        fitted_line(text, segment->colour);
     }
     if (!second_line_used) ImGui::Dummy(ImVec2(0.0f, ImGui::GetTextLineHeight()));
     // Scrolling keeps every label readable; the list button reaches a tab scrolled out of view. The bar scrolls its

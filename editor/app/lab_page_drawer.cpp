@@ -52,7 +52,7 @@ private:
     void items(const PageItems& list);
     void item(const PageItem& item);
     void line(const PageLine& line);
-    void status_line(const LabStatus& status);
+    void status_line(const LabStatus& status, StatusForm form, const std::string& note);
     void sections(const std::deque<PageSection>& sections);
     void section(const PageSection& section);
     void buttons(std::span<const PageButton> row, bool first_on_line);
@@ -76,19 +76,27 @@ void PageDrawer::line(const PageLine& l) {
     if (l.style == LineStyle::Coloured) ImGui::PopStyleColor();
 }
 
-void PageDrawer::status_line(const LabStatus& status) {
+void PageDrawer::status_line(const LabStatus& status, StatusForm form, const std::string& note) {
     // The line's place is kept while there is no message, and a message takes that one line (shortened with "...",
-    // the whole of it in a tooltip), so nothing below moves under the pointer when one appears or changes.
-    const std::optional<StatusLine> shown = page_status_line(status);
-    if (!shown) {
+    // the whole of it in a tooltip), so nothing below moves under the pointer when one appears or changes. What
+    // became of the commands it may speak of takes a second line kept the same way.
+    const std::optional<StatusLine> shown = page_status_line(status, form);
+    if (shown) {
+        std::string one_line = shown->text;
+        std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+        ImGui::PushStyleColor(ImGuiCol_Text, vec(shown->colour));
+        fitted_text_line(one_line);
+        ImGui::PopStyleColor();
+    } else {
+        ImGui::Dummy(ImVec2(0.0f, ImGui::GetTextLineHeight()));
+    }
+    if (note.empty()) {
         ImGui::Dummy(ImVec2(0.0f, ImGui::GetTextLineHeight()));
         return;
     }
-    std::string one_line = shown->text;
-    std::replace(one_line.begin(), one_line.end(), '\n', ' ');
-    ImGui::PushStyleColor(ImGuiCol_Text, vec(shown->colour));
-    fitted_text_line(one_line);
-    ImGui::PopStyleColor();
+    ImGui::BeginDisabled();
+    fitted_text_line(note);
+    ImGui::EndDisabled();
 }
 
 bool PageDrawer::button(const PageButton& b) {
@@ -489,7 +497,7 @@ void PageDrawer::page(const LabPage& p) {
     for (const PageLine& l : p.summary) line(l);
     bool top = !p.header.text.empty() || !p.summary.empty();
     if (p.status) {
-        status_line(*p.status);
+        status_line(*p.status, p.status_form, p.status_note);
         top = true;
     }
     if (top) ImGui::Separator();

@@ -465,9 +465,8 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
     draw_help_menu(s);
     const std::uint64_t draws = services.renderer != nullptr ? services.renderer->stats.draws : 0;
     const std::uint64_t tris = services.renderer != nullptr ? services.renderer->stats.triangles : 0;
-    static HeldFrameRate held_fps;
-    const float fps = held_frame_rate(held_fps, s.services.fps, s.services.editor_clock);
-    const std::string status = menu_status_text(s.dock.workspace_mode, s.language, fps, draws, tris);
+    const std::string status =
+        menu_status_text(s.dock.workspace_mode, s.language, s.services.frame_rate.shown, draws, tris);
     if (const auto offset =
             menu_status_offset(ImGui::GetContentRegionAvail().x, ImGui::CalcTextSize(status.c_str()).x)) {
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + *offset);

@@ -373,14 +373,22 @@ void LabPage::action(std::string label, PageAction press, std::optional<LabColou
 }
 
 
-std::optional<StatusLine> page_status_line(const LabStatus& status) {
+std::optional<StatusLine> page_status_line(const LabStatus& status, StatusForm form) {
     if (status.text.empty()) return std::nullopt;
     const LabColour verdict = status.ok ? kStatusOkColour : kStatusFailColour;
-    constexpr std::string_view kMarks[] = {"\xE2\x9C\x93", "\xE2\x9C\x97", "!", "i "};
+    constexpr std::string_view kMarks[] = {"\xE2\x9C\x93", "\xE2\x9C\x97", "\xE2\x9A\xA0", "!", "i "};
     const bool marked = std::any_of(std::begin(kMarks), std::end(kMarks),
                                     [&](std::string_view mark) { return status.text.starts_with(mark); });
-    if (marked) return StatusLine{status.text, verdict};
+    if (marked || form == StatusForm::TextAlone) return StatusLine{status.text, verdict};
     return StatusLine{std::string(status.ok ? "\xE2\x9C\x93 " : "! ") + status.text, verdict};
+}
+
+void finish_lab_page(LabPage& page, const LabLiveLink& link, Language lang) {
+    page.status_note.clear();
+    if (!page.status) return;
+    page.status->text = std::string(status_text_in(*page.status, lang));
+    if (page.status->text.empty() || !link.delivery) return;
+    if (const auto note = delivery_note(link.delivery(), lang)) page.status_note = *note;
 }
 
 // --- the frames the labs share ----------------------------------------------------------------------------------

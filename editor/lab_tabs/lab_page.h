@@ -428,12 +428,25 @@ struct PagePresets {
     std::function<void(std::size_t)> pick;
 };
 
+/// How a page's status line shows its text.
+enum class StatusForm : std::uint8_t {
+    /// The verdict's mark ("✓ " or "! ") before a text that begins with none (a message that is the time stamp
+    /// and its words); a text that begins with a mark of its own is shown as it is.
+    MarkUnlessMarked,
+    /// The text alone, whatever it begins with: the lab's messages carry their own marks, after the time stamp.
+    TextAlone,
+};
+
 /// A whole lab page, drawn top to bottom: header, summary lines, status, presets, sections, results, actions.
 struct LabPage {
     PageLine header;
     std::vector<PageLine> summary;
     /// The lab's own status line (none for a lab that reports on the studio's shared status line).
     std::optional<LabStatus> status;
+    /// How the status line shows `status`.
+    StatusForm status_form = StatusForm::MarkUnlessMarked;
+    /// A dim line under the status line telling what became of the commands sent (empty: none); see `finish_lab_page`.
+    std::string status_note;
     PagePresets presets;
     /// Kept in a deque, so the items `section` returns stay where they are while later sections are added.
     std::deque<PageSection> sections;
@@ -488,9 +501,14 @@ void table_page_top(LabPage& page, std::string_view header, LabColour header_col
 /// What draws a page in the current window and runs what it asked for (the studio's page drawer); how many ran.
 using DrawPage = std::size_t (*)(const LabPage& page);
 
-/// The status line every page draws, none while the text is empty: the text in green when ok and red when not,
-/// after the verdict's mark ("✓ " or "! ") unless the text already begins with one of the marks "✓", "✗", "!" or
-/// "i".
-std::optional<StatusLine> page_status_line(const LabStatus& status);
+/// The status line every page draws, none while the text is empty: the text in green when ok and red when not; in
+/// the first form after the verdict's mark ("✓ " or "! ") unless the text already begins with one of the marks "✓",
+/// "✗", "⚠", "!" or "i", in the second alone.
+std::optional<StatusLine> page_status_line(const LabStatus& status, StatusForm form = StatusForm::MarkUnlessMarked);
+
+/// What the studio does to a page a lab built before it is drawn: the status is shown in the studio's language where
+/// its writer gave both (`status_text_in`), and the link's delivery note (`delivery_note`) goes under a shown status,
+/// so that a status saying a command was sent stands beside what became of it.
+void finish_lab_page(LabPage& page, const LabLiveLink& link, Language lang);
 
 }  // namespace quor::editor::lab

@@ -116,25 +116,35 @@ std::optional<std::size_t> live_match_runtime_current_preset(const LiveMatchRunt
     return i < ids.size() ? std::optional<std::size_t>(i) : std::nullopt;
 }
 
+namespace {
+
+/// The tab's set-status with the message in both languages: the words, then a tail the same in both.
+void say(LiveMatchRuntimeTabState& tab, bool ok, const LabText& words, const std::string& tail, Language lang) {
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, std::string(pick(words, Language::English)) + tail,
+                            std::string(pick(words, Language::Turkish)) + tail, lang);
+}
+
+}  // namespace
+
 void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, std::size_t row,
                                      Language lang) {
     const auto& ids = LiveMatchRuntimeDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.preset_applied, lang)) + std::string(ids[row]));
+    say(tab, true, kText.preset_applied, std::string(ids[row]), lang);
 }
 
 void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     lab.director.advance_manager_step(kAdvanceSteps);
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.match_step, lang)) + std::to_string(lab.director.config.match_step));
+    say(tab, true, kText.match_step, std::to_string(lab.director.config.match_step), lang);
 }
 
 bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool queued = lab.director.trigger_w12_substitution(kSubOff, kSubOn);
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, queued, std::string(pick(queued ? kText.queued : kText.blocked, lang)));
+    say(tab, queued, queued ? kText.queued : kText.blocked, "", lang);
     return queued;
 }
 
@@ -156,7 +166,7 @@ std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRu
 bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, lang)));
+    say(tab, passed, passed ? kText.audit_passed : kText.audit_failed, "", lang);
     return passed;
 }
 
@@ -165,7 +175,7 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.record); });
     const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang, kText.sync_failed);
-    lab::set_status(tab.status, lab::StampPlace::Front, outcome.ok, outcome.text);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, outcome.ok, outcome.text_en, outcome.text_tr, lang);
     return sent;
 }
 
@@ -173,7 +183,7 @@ std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRun
                                     const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_live_match_runtime(lab); }, [&] { return jov::build_live_match_runtime_route(jov::group_form(kFields, lab.record)); });
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.opened, lang)) + route);
+    say(tab, true, kText.opened, route, lang);
     return route;
 }
 
@@ -188,6 +198,7 @@ lab::LabPage live_match_runtime_page(const LiveMatchRuntimeLab& lab, LiveMatchRu
     page.summary.push_back({live_match_runtime_summary(d), lab::LineStyle::Coloured, lab::kSummaryColour});
     page.summary.push_back({std::string(pick(kText.caption, tr))});
     page.status = tab.status;
+    page.status_form = lab::StatusForm::TextAlone;  // the messages carry their own marks
     for (const std::string_view id : LiveMatchRuntimeDirector::available_presets()) page.presets.labels.emplace_back(id);
     page.presets.current = live_match_runtime_current_preset(d);
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_live_match_runtime_preset(lab, tab, row, tr); };

@@ -343,7 +343,9 @@ void press_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTabS
     lab::PageItems& s = page.section(press_header(q, tr), kPressTitleColour);
     s.small_button(std::string(press_switch_label(tab.press_question_index, tr)),
                    [&tab] { switch_press_question(tab); });
-    s.line("\"" + std::string(is_turkish(tr) ? q.question_tr : q.question_en) + "\"");
+    // The question names the player the answers' headlines name.
+    s.line("\"" + jov::fill_press_name(is_turkish(tr) ? q.question_tr : q.question_en, jov::kSamplePressFallbackName) +
+           "\"");
     for (const jov::PressAnswerOption& a : q.answers) {
         s.small_button(is_turkish(tr) ? a.label_tr : a.label_en,
                        [&ctx, lab, id = std::string(q.id), tone = a.tone, tr] {

@@ -188,6 +188,7 @@ lab::LabPage route_menu_pad_page(const RouteMenuPadLab& lab, RouteMenuPadTabStat
     page.summary.push_back({route_menu_pad_summary(d), lab::LineStyle::Coloured, lab::kSummaryColour});
     page.summary.push_back({std::string(pick(kText.caption, tr))});
     page.status = tab.status;
+    page.status_form = lab::StatusForm::TextAlone;  // the messages carry their own marks
     for (const std::string_view id : RouteMenuPadDialogueDirector::available_presets()) page.presets.labels.emplace_back(id);
     page.presets.current = route_menu_pad_current_preset(d);
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_route_menu_pad_preset(lab, tab, row, tr); };

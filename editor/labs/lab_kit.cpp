@@ -73,6 +73,23 @@ std::string stamped(StampPlace place, std::string_view message, std::string_view
 void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view message) {
     status.ok = ok;
     status.text = stamped(place, message, now_hms());
+    status.text_en.clear();
+    status.text_tr.clear();
+}
+
+void set_status_in_both(LabStatus& status, StampPlace place, bool ok, std::string_view en, std::string_view tr,
+                        Language lang) {
+    const std::string hms = now_hms();
+    status.ok = ok;
+    status.text_en = stamped(place, en, hms);
+    status.text_tr = stamped(place, tr, hms);
+    status.text = is_turkish(lang) ? status.text_tr : status.text_en;
+}
+
+std::string_view status_text_in(const LabStatus& status, Language lang) {
+    if (status.text_en.empty() || status.text_tr.empty()) return status.text;
+    if (status.text != status.text_en && status.text != status.text_tr) return status.text;  // written over since
+    return is_turkish(lang) ? status.text_tr : status.text_en;
 }
 
 LabStatus stamped_status(StampPlace place, bool ok, std::string_view message) {
@@ -201,7 +218,7 @@ std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate
                                          const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
                                          StampPlace place, Language lang, bool reload_when_loaded) {
     const std::optional<std::size_t> staged = try_stage_lab(target, tab_template, stage, reload_when_loaded);
-    if (!staged) set_status(status, place, false, pick(kStageHeld, lang));
+    if (!staged) set_status_in_both(status, place, false, kStageHeld.en, kStageHeld.tr, lang);
     return staged;
 }
 
@@ -226,6 +243,16 @@ LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const
     outcome.saved = link.push_workspace ? link.push_workspace() : false;
     outcome.queued = queue_lab_command(link, command, payload ? payload() : std::string("{}"));
     return outcome;
+}
+
+std::optional<std::string> delivery_note(const LiveDelivery& delivery, Language lang) {
+    if (delivery.game_connected || delivery.waiting == 0) return std::nullopt;
+    const std::string n = std::to_string(delivery.waiting);
+    if (is_turkish(lang))
+        return delivery.server_running ? "Oyun i\xC3\xA7in " + n + " komut kuyrukta, ba\xC4\x9Fl\xC4\xB1 oyun yok"
+                                       : n + " komut kuyrukta, canl\xC4\xB1 oyun sunucusu kapal\xC4\xB1";
+    return n + (delivery.server_running ? " queued for the game, no game connected"
+                                        : " queued for the game, live game server stopped");
 }
 
 bool queue_lab_command(const LabLiveLink& link, std::string_view command, std::string payload) {
@@ -267,9 +294,16 @@ void set_table_route_status(LabStatus& status, std::string_view route) {
 }
 
 LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, Language lang, const LabText& failed) {
-    std::string text(pick(outcome.saved ? synced : failed, lang));
-    if (!outcome.queued) text += pick(kNotQueued, lang);
-    return LabStatus{outcome.saved && outcome.queued, std::move(text)};
+    const LabText& words = outcome.saved ? synced : failed;
+    const auto in = [&](Language l) {
+        std::string text(pick(words, l));
+        if (!outcome.queued) text += pick(kNotQueued, l);
+        return text;
+    };
+    LabStatus report{outcome.saved && outcome.queued, in(lang)};
+    report.text_en = in(Language::English);
+    report.text_tr = in(Language::Turkish);
+    return report;
 }
 
 std::size_t shown_item(std::string_view value, std::span<const std::string_view> items, std::size_t fallback) {
@@ -309,7 +343,9 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
     const std::string_view id = steps.presets[row];
     if (steps.apply_preset) steps.apply_preset(id);
     if (steps.copy) steps.copy();
-    set_status(status, StampPlace::Front, true, std::string(pick(steps.reports->preset_applied, lang)) + std::string(id));
+    const LabText& applied = steps.reports->preset_applied;
+    set_status_in_both(status, StampPlace::Front, true, std::string(pick(applied, Language::English)) + std::string(id),
+                       std::string(pick(applied, Language::Turkish)) + std::string(id), lang);
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, Language lang) {
@@ -318,16 +354,17 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
     if (!staged) return 0;
     const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
-    set_status(status, StampPlace::Front, true,
-               std::string(pick(steps.reports->staged, lang)) + std::to_string(placed) +
-                   std::string(steps.reports->staged_suffix));
+    const auto staged_in = [&](Language l) {
+        return std::string(pick(steps.reports->staged, l)) + std::to_string(placed) + std::string(steps.reports->staged_suffix);
+    };
+    set_status_in_both(status, StampPlace::Front, true, staged_in(Language::English), staged_in(Language::Turkish), lang);
     return placed;
 }
 
 LabSendOutcome send_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
     const LabStatus report = sync_report(outcome, steps.reports->synced, lang, steps.reports->sync_failed);
-    set_status(status, StampPlace::Front, report.ok, report.text);
+    set_status_in_both(status, StampPlace::Front, report.ok, report.text_en, report.text_tr, lang);
     return outcome;
 }
 
@@ -337,7 +374,8 @@ bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLi
 
 std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const std::string route = open_lab_route(link, steps.copy, steps.route);
-    set_status(status, StampPlace::Front, true, std::string(pick(steps.reports->opened, lang)) + route);
+    set_status_in_both(status, StampPlace::Front, true, std::string(pick(steps.reports->opened, Language::English)) + route,
+                       std::string(pick(steps.reports->opened, Language::Turkish)) + route, lang);
     return route;
 }
 

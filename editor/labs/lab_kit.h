@@ -130,12 +130,22 @@ inline constexpr LabColour kColumnHeaderColour{0.30f, 0.88f, 1.00f, 1.0f};
 struct LabStatus {
     bool ok = true;
     std::string text;
+    /// The same message in English and in Turkish when its writer gave both (else empty): while `text` is one of
+    /// them, the status is shown in the studio's language, so that a language switch does not leave it in the other.
+    std::string text_en{};
+    std::string text_tr{};
 };
+
+/// The status text in the language: the writer's version in it while `text` is still one of the two, else `text`.
+std::string_view status_text_in(const LabStatus& status, Language lang);
 
 /// The message with the time stamp at its place.
 std::string stamped(StampPlace place, std::string_view message, std::string_view hms);
 /// Stores the flag, then the message stamped with the lab clock's time, replacing the previous one.
 void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view message);
+/// `set_status` with the message in both languages, each stamped with the same time; `text` is the one in `lang`.
+void set_status_in_both(LabStatus& status, StampPlace place, bool ok, std::string_view en, std::string_view tr,
+                        Language lang);
 /// A status of the flag and the message stamped with the lab clock's time.
 LabStatus stamped_status(StampPlace place, bool ok, std::string_view message);
 
@@ -193,6 +203,18 @@ std::string studio_control_script(std::string_view first, std::string_view first
 
 // --- the studio parts a tab acts on ---------------------------------------------------------------------------
 
+/// What becomes of the commands sent to the web game now: whether the live-game server runs, whether a game has
+/// connected to it, and how many commands wait for a game to fetch them.
+struct LiveDelivery {
+    bool server_running = false;
+    bool game_connected = false;
+    std::size_t waiting = 0;
+};
+
+/// The line beside a status that tells what became of the commands sent: none while a game is connected or nothing
+/// waits; else "<n> queued for the game, no game connected" (or ", live game server stopped"), in the language.
+std::optional<std::string> delivery_note(const LiveDelivery& delivery, Language lang);
+
 /// The live-game link: the workspace save and the running web game.
 struct LabLiveLink {
     /// Saves the whole workspace (with its own toast); true when it was written.
@@ -206,6 +228,8 @@ struct LabLiveLink {
     std::function<void(std::string_view route)> navigate;
     /// Runs a script in the embedded page only while the live game is shown there; whether it ran.
     std::function<bool(std::string_view script)> run_page_script;
+    /// What becomes of the commands queued now (none: not known, nothing is said about them).
+    std::function<LiveDelivery()> delivery;
 };
 
 /// The scene a stage button builds into.

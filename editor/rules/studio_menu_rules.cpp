@@ -105,21 +105,14 @@ std::string workspace_preset_label(int preset, Language language, std::size_t al
     return is_turkish(language) ? "St\xC3\xBC" "dyo (Sade \xE2\x80\x94 \xC3\x96nerilen)" : "Studio Clean (Recommended)";
 }
 
-float held_frame_rate(HeldFrameRate& held, float fps, double clock_s) {
-    if (!held.set || clock_s < held.since || clock_s - held.since >= 0.5) {
-        held.shown = fps;
-        held.since = clock_s;
-        held.set = true;
-    }
-    return held.shown;
-}
-
-std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
-                             std::uint64_t triangles) {
+std::string menu_status_text(std::uint8_t workspace_mode, Language language, std::optional<float> fps,
+                             std::uint64_t draws, std::uint64_t triangles) {
+    char rate[32] = "\xE2\x80\x94";  // an em dash until a rate is measured
+    if (fps) std::snprintf(rate, sizeof rate, "%.0f", static_cast<double>(*fps));
     char buffer[160];
     const std::string mode = workspace_mode_label(workspace_mode, language);
-    std::snprintf(buffer, sizeof buffer, "%s | %.0f FPS | %" PRIu64 " draw | %" PRIu64 " tris", mode.c_str(),
-                  static_cast<double>(fps), draws, triangles);
+    std::snprintf(buffer, sizeof buffer, "%s | %s FPS | %" PRIu64 " draw | %" PRIu64 " tris", mode.c_str(), rate, draws,
+                  triangles);
     return buffer;
 }
 

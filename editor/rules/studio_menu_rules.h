@@ -44,19 +44,9 @@ std::string workspace_mode_label(std::uint8_t workspace_mode, Language language)
 /// The View menu's workspace presets: 0 "Studio Clean (Recommended)", 1 "JOV 2027 Studio", 2 "All Tools (Full
 /// <n> Tabs)" with the number of tabs that preset shows, or their Turkish; other values read as 0.
 std::string workspace_preset_label(int preset, Language language, std::size_t all_tools_tabs);
-/// The frame rate a readout shows: held for half a second of the clock before it takes the current rate, so the
-/// text does not change (and make the window draw again) every frame.
-struct HeldFrameRate {
-    float shown = 0.0f;
-    double since = 0.0;
-    bool set = false;
-};
-/// The rate to show at `clock_s` (seconds) for the current `fps`: the first one, then the current one once
-/// 0.5 s passed since the shown one was taken (or the clock went back).
-float held_frame_rate(HeldFrameRate& held, float fps, double clock_s);
-/// "<mode> | <fps> FPS | <draws> draw | <tris> tris", at most 159 bytes.
-std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
-                             std::uint64_t triangles);
+/// "<mode> | <fps> FPS | <draws> draw | <tris> tris", at most 159 bytes; "— FPS" while no rate is measured.
+std::string menu_status_text(std::uint8_t workspace_mode, Language language, std::optional<float> fps,
+                             std::uint64_t draws, std::uint64_t triangles);
 /// How far the cursor moves right before the status text: none when the bar has 220 pixels or less left,
 /// else the larger of (left − text width − 8) and 8.
 std::optional<float> menu_status_offset(float remaining_width, float text_width);

@@ -8,22 +8,22 @@ namespace quor::editor {
 namespace {
 
 constexpr FramePhaseRow kFramePhaseRows[] = {
-    {FramePhase::Events, "events"},
-    {FramePhase::WebView, "web view page"},
-    {FramePhase::FrameSteps, "frame steps (other)"},
-    {FramePhase::PlayFeedback, "play feedback"},
-    {FramePhase::DemoMatch, "demo match"},
-    {FramePhase::Animation, "animation"},
-    {FramePhase::Physics, "physics"},
-    {FramePhase::ViewportRecords, "viewport records"},
-    {FramePhase::ViewportShadows, "viewport shadow passes"},
-    {FramePhase::ViewportMain, "viewport main pass"},
-    {FramePhase::ViewportPost, "viewport post pass"},
-    {FramePhase::ViewportSubmit, "viewport submit"},
-    {FramePhase::Overlays, "overlays"},
-    {FramePhase::UiBuild, "UI build"},
-    {FramePhase::UiDraw, "UI draw"},
-    {FramePhase::Present, "present"},
+    {FramePhase::Events, "events", "olaylar"},
+    {FramePhase::WebView, "web view page", "web g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC sayfas\xC4\xB1"},
+    {FramePhase::FrameSteps, "frame steps (other)", "kare ad\xC4\xB1mlar\xC4\xB1 (di\xC4\x9F" "er)"},
+    {FramePhase::PlayFeedback, "play feedback", "oyun geri bildirimi"},
+    {FramePhase::DemoMatch, "demo match", "demo ma\xC3\xA7"},
+    {FramePhase::Animation, "animation", "animasyon"},
+    {FramePhase::Physics, "physics", "fizik"},
+    {FramePhase::ViewportRecords, "viewport records", "g\xC3\xB6r\xC3\xBCn\xC3\xBCm kay\xC4\xB1tlar\xC4\xB1"},
+    {FramePhase::ViewportShadows, "viewport shadow passes", "g\xC3\xB6r\xC3\xBCn\xC3\xBCm g\xC3\xB6lge ge\xC3\xA7i\xC5\x9Fleri"},
+    {FramePhase::ViewportMain, "viewport main pass", "g\xC3\xB6r\xC3\xBCn\xC3\xBCm ana ge\xC3\xA7i\xC5\x9Fi"},
+    {FramePhase::ViewportPost, "viewport post pass", "g\xC3\xB6r\xC3\xBCn\xC3\xBCm son i\xC5\x9Flem ge\xC3\xA7i\xC5\x9Fi"},
+    {FramePhase::ViewportSubmit, "viewport submit", "g\xC3\xB6r\xC3\xBCn\xC3\xBCm g\xC3\xB6nderimi"},
+    {FramePhase::Overlays, "overlays", "katmanlar"},
+    {FramePhase::UiBuild, "UI build", "aray\xC3\xBCz kurulumu"},
+    {FramePhase::UiDraw, "UI draw", "aray\xC3\xBCz \xC3\xA7izimi"},
+    {FramePhase::Present, "present", "sunum"},
 };
 static_assert(std::size(kFramePhaseRows) == kFramePhaseCount);
 constexpr bool frame_phase_rows_in_order() {

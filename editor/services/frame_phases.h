@@ -34,14 +34,17 @@ enum class FramePhase : std::uint8_t {
 };
 inline constexpr std::size_t kFramePhaseCount = 16;
 
-/// One row of the phase table: the phase and how the profile names it.
+/// One row of the phase table: the phase and how the profile names it, in English and in Turkish.
 struct FramePhaseRow {
     FramePhase phase;
-    std::string_view name;  ///< "viewport main pass"
+    std::string_view name;     ///< "viewport main pass"
+    std::string_view name_tr;  ///< "görünüm ana geçişi"
+    /// The name in the studio's language (Turkish when `turkish`).
+    std::string_view name_in(bool turkish) const { return turkish ? name_tr : name; }
 };
 /// The sixteen rows in phase order.
 std::span<const FramePhaseRow> frame_phase_rows();
-/// The row's name of a phase.
+/// The row's name of a phase (English).
 std::string_view frame_phase_name(FramePhase phase);
 
 /// Milliseconds per phase.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/services/frame_rate_meter.h"
 #include "editor/services/studio_log.h"
 #include "editor/services/studio_profiler.h"
 #include "engine/assets/asset_registry.h"
@@ -50,6 +51,10 @@ struct StudioServices {
     float shader_reload_accum = 0.0f;
     double editor_clock = 0.0;
     float fps = 60.0f;
+    /// Seconds of the wall clock the frames took, each its own measured time (the editor clock's steps are capped).
+    double frame_clock = 0.0;
+    /// The rate the status line shows, measured on `frame_clock`; none until it is measured.
+    FrameRateMeter frame_rate;
     float physics_step_ms = 0.0f;
     std::string gamepad_name;
 

@@ -23,6 +23,10 @@ LabLiveLink studio_live_link(EditorState& state) {
         return state.features.live_server.enqueue_command(std::string(command), std::move(payload)) != 0;
     };
     link.navigate = [&state](std::string_view route) { navigate_embedded_live_game(state, route); };
+    link.delivery = [&state] {
+        const jov::JovLiveGameServer& server = state.features.live_server;
+        return LiveDelivery{server.is_running(), server.latest_telemetry().connected, server.pending_command_count()};
+    };
     link.run_page_script = [&state](std::string_view script) {
         if (!is_live_game_viewport_visible(state)) return false;
         state.session.web_view->eval_js(std::string(script));

@@ -117,7 +117,7 @@ std::string live_feed_rate_text(const EditorState& state) {
     const FootballFeatures& f = state.features;
     const bool receiving = state.services.editor_clock - f.last_live_frame_time <= 1.0;
     if (!receiving || !(f.live_feed_rate.frames_per_second > 0.0f))
-        return turkish ? "\xC5\x9Eu an: oyun ba\xC4\x9Fl\xC4\xB1 de\xC4\x9Fil" : "Now: no game connected";
+        return turkish ? "\xC5\x9Eu an: veri gelmiyor, ba\xC4\x9Fl\xC4\xB1 ma\xC3\xA7 sim\xC3\xBClasyonu yok" : "Now: nothing fed, no match simulation connected";
     char text[64];
     std::snprintf(text, sizeof text, turkish ? "\xC5\x9Eu an: %.0f kare/sn" : "Now: %.0f frames/s",
                   static_cast<double>(f.live_feed_rate.frames_per_second));

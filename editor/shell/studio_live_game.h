@@ -34,8 +34,9 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell);
 /// Why the live game is not shown, in a few words ("game server stopped", "no web view here", …, or their
 /// Turkish); empty while it is shown.
 std::string live_game_hidden_reason(const EditorState& state);
-/// What the live bridge receives now, beside the rate it is built for: "Now: no game connected" when no match
-/// frame came in the last second, else "Now: <n> frames/s" (Turkish "Şu an: oyun bağlı değil" /
+/// What the live bridge receives now, beside the rate it is built for: "Now: nothing fed, no match simulation
+/// connected" when no match frame came in the last second, else "Now: <n> frames/s" (Turkish "Şu an: veri gelmiyor,
+/// bağlı maç simülasyonu yok" /
 /// "Şu an: <n> kare/sn").
 std::string live_feed_rate_text(const EditorState& state);
 /// True while the live game replaces the 3D scene: live view on, server running, web view attached.

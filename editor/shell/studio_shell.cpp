@@ -49,11 +49,24 @@ static_assert(kStudioStartTitle.substr(0, std::string_view("QuorGameStudio v" QU
 
 std::string window_title_string(const EditorState& state, const StudioShell& shell) {
     static constexpr std::string_view kDash = " \xE2\x80\x94 ";
+    const std::string_view game = state.session.game_name;
+    const std::string scene =
+        state.session.scene_path.empty() ? state.document.scene.name : state.session.scene_path.filename().string();
+    const std::string_view shown_scene = scene;
+    // A scene named after its game ("JOV 2027 — Selin PBR Arena" in the game "JOV 2027") names the game already:
+    // the title says it once. An empty part leaves no dash of its own.
+    const bool scene_names_game =
+        !game.empty() && shown_scene.starts_with(game) &&
+        (shown_scene.size() == game.size() || shown_scene.substr(game.size()).starts_with(kDash));
     std::string title = "QuorGameStudio v" + std::string(kQuorVersion);
-    title += kDash;
-    title += state.session.game_name;
-    title += kDash;
-    title += state.session.scene_path.empty() ? state.document.scene.name : state.session.scene_path.filename().string();
+    if (!game.empty() && !scene_names_game) {
+        title += kDash;
+        title += game;
+    }
+    if (!scene.empty()) {
+        title += kDash;
+        title += scene;
+    }
     if (has_unsaved_work(state, shell)) title += " *";
     return title;
 }

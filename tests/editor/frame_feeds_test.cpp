@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,27 @@ std::vector<std::pair<double, std::string>> run_for(EditorState& state, float dt
         }
     }
     return seen;
+}
+
+// A cold start: the first frame comes almost at once (its time is the start-up's, a thousandth of a second after the
+// clamp), then frames take a second each. The status line shows no rate until one is measured, then 1 FPS as each
+// slow frame ends (the editor clock, capped at 0.05 s a frame, would have held a guess for ten seconds); faster
+// frames later show their own rate. The UI's own estimate stays what the frame rate readouts read.
+TEST(EditorFrameRate, TheStatusLinesRateIsMeasuredOnTheFramesOwnTimes) {
+    EditorState state;
+    const struct {
+        float frame_time;
+        std::optional<float> shown;
+    } frames[] = {{0.0001f, std::nullopt}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.25f, 1.0f}, {0.25f, 4.0f}};
+    for (const auto& f : frames) {
+        state.run_frame(frame_of(f.frame_time));
+        ASSERT_EQ(state.services.frame_rate.shown.has_value(), f.shown.has_value()) << f.frame_time;
+        if (f.shown) EXPECT_NEAR(*state.services.frame_rate.shown, *f.shown, 1e-3f) << f.frame_time;
+    }
+    EditorFrameInput in = frame_of(1.0f / 60.0f);
+    in.ui_frame_rate = 58.0f;
+    state.run_frame(in);
+    EXPECT_EQ(state.services.fps, 58.0f);
 }
 
 TEST(EditorWeather, FirstChangeToastsAtTheBlendMidpointAndAtItsEnd) {

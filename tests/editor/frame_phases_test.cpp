@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string_view>
 
 #include "editor/services/frame_phases.h"
 
@@ -18,6 +20,29 @@ PhaseClock::time_point at_ms(double ms) {
 }
 
 double of(const FramePhaseTimes& times, FramePhase phase) { return times[static_cast<std::size_t>(phase)]; }
+
+// Each phase has a name in both studio languages, no two phases share one, and each language's name is its own.
+TEST(FramePhaseProfileTest, every_phase_is_named_in_both_languages_once) {
+    std::set<std::string_view> english, turkish;
+    for (const FramePhaseRow& row : frame_phase_rows()) {
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_FALSE(row.name_tr.empty()) << row.name;
+        EXPECT_NE(row.name, row.name_tr);
+        EXPECT_EQ(row.name_in(false), row.name);
+        EXPECT_EQ(row.name_in(true), row.name_tr);
+        EXPECT_EQ(frame_phase_name(row.phase), row.name);
+        EXPECT_TRUE(english.insert(row.name).second) << row.name;
+        EXPECT_TRUE(turkish.insert(row.name_tr).second) << row.name_tr;
+    }
+    EXPECT_EQ(english.size(), kFramePhaseCount);
+    // The Turkish names as written, letter for letter.
+    const std::string_view turkish_names[] = {
+        "olaylar", "web görünümü sayfası", "kare adımları (diğer)", "oyun geri bildirimi", "demo maç", "animasyon",
+        "fizik", "görünüm kayıtları", "görünüm gölge geçişleri", "görünüm ana geçişi", "görünüm son işlem geçişi",
+        "görünüm gönderimi", "katmanlar", "arayüz kurulumu", "arayüz çizimi", "sunum"};
+    ASSERT_EQ(std::size(turkish_names), frame_phase_rows().size());
+    for (std::size_t i = 0; i < std::size(turkish_names); ++i) EXPECT_EQ(frame_phase_rows()[i].name_tr, turkish_names[i]);
+}
 
 TEST(FramePhaseProfileTest, every_moment_between_begin_and_end_lands_in_exactly_one_phase) {
     FramePhaseProfile profile;

@@ -344,9 +344,9 @@ TEST(EditorEditBranch, TheBridgeMeasuresTheFramesItReceives) {
     state.load_template(ProjectTemplate::FootballStadium);
     state.language = Language::English;
     if (!listen_on_free_port(state)) GTEST_SKIP() << "no loopback socket";
-    EXPECT_EQ(live_feed_rate_text(state), "Now: no game connected");
+    EXPECT_EQ(live_feed_rate_text(state), "Now: nothing fed, no match simulation connected");
     for (int i = 0; i < 30; ++i) state.run_frame(frame_of(0.05f));
-    EXPECT_EQ(live_feed_rate_text(state), "Now: no game connected") << "listening alone receives nothing";
+    EXPECT_EQ(live_feed_rate_text(state), "Now: nothing fed, no match simulation connected") << "listening alone receives nothing";
     // One frame per editor frame of 0.05 s: 20 a second.
     jov::JovUdpSender sender;
     const std::uint16_t port = state.features.udp_receiver.bound_port();

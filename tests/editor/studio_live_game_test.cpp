@@ -75,12 +75,12 @@ TEST(StudioLiveGame, TheBridgeSaysWhatItReceivesNow) {
         const char* text;
     };
     const Row rows[] = {
-        {1e9, 0.0f, false, "Now: no game connected"},  // never a frame: not the 120 FPS it is built for
-        {1e9, 0.0f, true, "Şu an: oyun bağlı değil"},
+        {1e9, 0.0f, false, "Now: nothing fed, no match simulation connected"},  // never a frame: not the 120 FPS it is built for
+        {1e9, 0.0f, true, "Şu an: veri gelmiyor, bağlı maç simülasyonu yok"},
         {0.2, 58.6f, false, "Now: 59 frames/s"},
         {0.2, 120.0f, true, "Şu an: 120 kare/sn"},
-        {3.0, 60.0f, false, "Now: no game connected"},  // the game went away
-        {0.2, 0.0f, false, "Now: no game connected"},
+        {3.0, 60.0f, false, "Now: nothing fed, no match simulation connected"},  // the game went away
+        {0.2, 0.0f, false, "Now: nothing fed, no match simulation connected"},
     };
     for (const Row& r : rows) {
         EditorState state;

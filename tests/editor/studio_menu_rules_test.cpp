@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "editor/document/studio_document.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/rules/studio_layout.h"
+#include "editor/services/frame_rate_meter.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/tool_dock_model.h"
 #include "tests/editor/editor_test_home.h"
@@ -94,20 +97,31 @@ TEST(MenuRules, TheAllToolsPresetNamesTheTabsItShows) {
     EXPECT_EQ(all_tools(true), 21u);
 }
 
-TEST(MenuRules, TheShownFrameRateIsHeldForHalfASecond) {
+// The status line's rate, on an injected wall clock: nothing until half a second of frames is measured (the first
+// frame only starts the clock), then frames over their time, taken again once another half second is covered, so
+// slow frames show their own slow rate at once and fast ones change the text at most twice a second.
+TEST(MenuRules, TheStatusLinesRateIsMeasuredOnTheWallClock) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
-        double clock;
-        float fps;
-        float shown;
+        double clock;  ///< when a frame ended
+        std::optional<float> shown;
     } steps[] = {
-        {10.0, 60.0f, 60.0f},  // the first rate is shown at once
-        {10.1, 61.0f, 60.0f},  {10.49, 240.0f, 60.0f},
-        {10.5, 59.0f, 59.0f},  // half a second on: the current rate
-        {10.7, 30.0f, 59.0f},  {9.0, 45.0f, 45.0f},  // the clock went back: taken at once
-        {9.2, 44.0f, 45.0f},
+        {0.0, std::nullopt},    // a cold start's first frame only starts the clock
+        {0.125, std::nullopt},  {0.25, std::nullopt},
+        {1.0, 3.0f},            // three frames over one second
+        {2.0, 1.0f},            // one-second frames show 1 FPS as each ends
+        {2.125, 1.0f},          {2.25, 1.0f},  {2.5, 6.0f},  // fast again: taken each half second
+        {2.0, 6.0f},            // the clock went back: the count starts again, the rate stays
+        {2.25, 6.0f},           {2.5, 4.0f},
+        {nan, 4.0f},            {3.0, 4.0f},   {3.5, 2.0f},  // no time: counted again from the next frame
     };
-    HeldFrameRate held;
-    for (const auto& step : steps) EXPECT_EQ(held_frame_rate(held, step.fps, step.clock), step.shown) << step.clock;
+    FrameRateMeter meter;
+    for (const auto& step : steps) {
+        EXPECT_EQ(measure_frame_rate(meter, step.clock), step.shown) << step.clock;
+        EXPECT_EQ(meter.shown, step.shown) << step.clock;
+    }
+    EXPECT_EQ(menu_status_text(0, Language::English, std::nullopt, 12, 3400), "Mode: Studio | \xE2\x80\x94 FPS | 12 draw | 3400 tris");
+    EXPECT_EQ(menu_status_text(0, Language::Turkish, std::nullopt, 0, 0), "Mod: St\xC3\xBC" "dyo | \xE2\x80\x94 FPS | 0 draw | 0 tris");
 }
 
 TEST(MenuRules, StatusTextAndItsPlace) {

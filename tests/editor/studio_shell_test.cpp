@@ -393,8 +393,12 @@ TEST(StudioTitle, WithoutAProjectTheTitleNamesTheLoadedTemplatesGame) {
     for (const Row& r : rows) {
         state.load_template(r.tpl);
         const std::string title = window_title_string(state, shell);
-        EXPECT_EQ(title, "QuorGameStudio v4.92.5 \xE2\x80\x94 " + std::string(r.game) + " \xE2\x80\x94 " +
-                             state.document.scene.name);
+        // A venue's scene begins with its game's name, so the title names the game once.
+        const std::string scene = state.document.scene.name;
+        const std::string dashed = std::string(r.game) + " \xE2\x80\x94 ";
+        EXPECT_EQ(title, "QuorGameStudio v4.92.5 \xE2\x80\x94 " +
+                             (scene.starts_with(dashed) ? scene : dashed + scene));
+        EXPECT_EQ(title.find(dashed + dashed), std::string::npos) << title;
         if (r.tpl == ProjectTemplate::FootballStadium) { EXPECT_EQ(title.find("QuorCity"), std::string::npos); }
     }
     // An open project keeps its own name whatever template is loaded.
@@ -402,6 +406,45 @@ TEST(StudioTitle, WithoutAProjectTheTitleNamesTheLoadedTemplatesGame) {
     state.session.game_name = "Harbour League";
     state.load_template(ProjectTemplate::FootballStadium);
     EXPECT_EQ(state.session.game_name, "Harbour League");
+}
+
+// The title names the product, the game and the scene, each once: a scene whose name (or file name) begins with the
+// game's name and a dash, or is the game's name, does not repeat it; an empty part leaves no dash behind.
+TEST(StudioTitle, TheTitleNamesTheGameAndTheSceneOnce) {
+    const std::string d = " \xE2\x80\x94 ";
+    struct Row {
+        const char* game;
+        const char* scene_name;
+        const char* scene_file;  ///< the saved scene's path, empty while it has none
+        bool dirty;
+        std::string title;
+    };
+    const Row rows[] = {
+        {"JOV 2027", "JOV 2027 \xE2\x80\x94 Selin PBR Arena", "", false, "QuorGameStudio v4.92.5" + d + "JOV 2027" + d + "Selin PBR Arena"},
+        {"JOV 2027", "JOV 2027 \xE2\x80\x94 Selin PBR Arena", "", true,
+         "QuorGameStudio v4.92.5" + d + "JOV 2027" + d + "Selin PBR Arena *"},
+        {"JOV 2027", "x", "levels/JOV 2027 \xE2\x80\x94 Derby.quorscene", false,
+         "QuorGameStudio v4.92.5" + d + "JOV 2027" + d + "Derby.quorscene"},
+        {"JOV 2027", "JOV 2027", "", false, "QuorGameStudio v4.92.5" + d + "JOV 2027"},
+        {"JOV 2027", "JOV 2027 Night", "", false, "QuorGameStudio v4.92.5" + d + "JOV 2027" + d + "JOV 2027 Night"},
+        {"JOV 2027", "Stadium \xE2\x80\x94 JOV 2027", "", false,
+         "QuorGameStudio v4.92.5" + d + "JOV 2027" + d + "Stadium" + d + "JOV 2027"},
+        {"jov 2027", "JOV 2027 \xE2\x80\x94 Arena", "", false,
+         "QuorGameStudio v4.92.5" + d + "jov 2027" + d + "JOV 2027" + d + "Arena"},
+        {"QuorCity", "Open World", "levels/main.quorscene", false, "QuorGameStudio v4.92.5" + d + "QuorCity" + d + "main.quorscene"},
+        {"", "Stadium Night", "", false, "QuorGameStudio v4.92.5" + d + "Stadium Night"},
+        {"Arena", "", "", false, "QuorGameStudio v4.92.5" + d + "Arena"},
+        {"", "", "", true, "QuorGameStudio v4.92.5 *"},
+    };
+    EditorState state;
+    StudioShell shell;
+    for (const Row& r : rows) {
+        state.session.game_name = r.game;
+        state.document.scene.name = r.scene_name;
+        state.session.scene_path = r.scene_file;
+        state.document.scene_dirty = r.dirty;
+        EXPECT_EQ(window_title_string(state, shell), r.title) << r.game << " | " << r.scene_name << " | " << r.scene_file;
+    }
 }
 
 TEST_F(StudioShellTest, SixteenTabRuleClosesTheLeftmostCleanTab) {

@@ -198,25 +198,33 @@ TEST(LabPage, TableRowsOfControlsAreReachedRowByRowAndTheirLinesRead) {
 
 TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
     const LabColour ok = kStatusOkColour, failed = kStatusFailColour;
+    constexpr StatusForm mark = StatusForm::MarkUnlessMarked, alone = StatusForm::TextAlone;
     struct Row {
+        StatusForm form;
         bool ok;
         std::string text;
         std::string shown;
         LabColour colour;
     };
-    for (const Row& row : {Row{true, "Synced to the live game", "✓ Synced to the live game", ok},
-                           Row{false, "Failed to save workspace", "! Failed to save workspace", failed},
-                           Row{true, "✓ Profil uygulandi [09:05:03] -> a", "✓ Profil uygulandi [09:05:03] -> a", ok},
-                           Row{false, "! QUORCRBC1 UYARI · Sync=ERR", "! QUORCRBC1 UYARI · Sync=ERR", failed},
-                           Row{false, "✗ Workspace save failed", "✗ Workspace save failed", failed},
-                           Row{true, "i Bilgi [09:05:03]", "i Bilgi [09:05:03]", ok},
-                           Row{true, "ilk adim", "✓ ilk adim", ok}}) {
-        const auto line = page_status_line(LabStatus{row.ok, row.text});
+    for (const Row& row : {Row{mark, true, "Synced to the live game", "✓ Synced to the live game", ok},
+                           Row{mark, false, "Failed to save workspace", "! Failed to save workspace", failed},
+                           Row{mark, true, "✓ Profil uygulandi [09:05:03] -> a", "✓ Profil uygulandi [09:05:03] -> a", ok},
+                           Row{mark, false, "! QUORCRBC1 UYARI · Sync=ERR", "! QUORCRBC1 UYARI · Sync=ERR", failed},
+                           Row{mark, false, "✗ Workspace save failed", "✗ Workspace save failed", failed},
+                           Row{mark, false, "⚠ Failed to save workspace", "⚠ Failed to save workspace", failed},
+                           Row{mark, true, "i Bilgi [09:05:03]", "i Bilgi [09:05:03]", ok},
+                           Row{mark, true, "ilk adim", "✓ ilk adim", ok},
+                           Row{mark, true, "[09:05:03] Preset applied: a", "✓ [09:05:03] Preset applied: a", ok},
+                           // A page whose messages carry their own marks after the stamp shows the text alone.
+                           Row{alone, true, "[09:05:03] Preset applied: a", "[09:05:03] Preset applied: a", ok},
+                           Row{alone, false, "[09:05:03] ✗ Blocked: x", "[09:05:03] ✗ Blocked: x", failed},
+                           Row{alone, true, "✓ Opened route: r", "✓ Opened route: r", ok}}) {
+        const auto line = page_status_line(LabStatus{row.ok, row.text}, row.form);
         ASSERT_TRUE(line.has_value()) << row.text;
         EXPECT_EQ(line->text, row.shown);
         EXPECT_EQ(line->colour, row.colour) << row.text;
     }
-    EXPECT_FALSE(page_status_line(LabStatus{true, ""}).has_value());
+    for (const StatusForm form : {mark, alone}) EXPECT_FALSE(page_status_line(LabStatus{true, ""}, form).has_value());
 }
 
 // A histogram is a canvas as wide as its region: the frame, one bar per value held to lo..hi from the bottom (none for

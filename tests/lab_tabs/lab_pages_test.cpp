@@ -4,7 +4,9 @@
 // must follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +74,138 @@ TEST_F(LabPages, EveryPageIsBuiltInBothLanguagesAndEveryPresetAndActionRuns) {
         }
     });
     EXPECT_GT(built, 0u);
+}
+
+// Every button of every lab that sends the web game a command, pressed while no game is connected: the status it
+// leaves (the page's own, or the studio's shared one) stands beside a line saying the command waits in the queue and
+// no game is connected. With a game connected the line goes.
+TEST_F(LabPages, EverySendSaysItsCommandWaitsWhileNoGameIsConnected) {
+    std::size_t sends = 0;
+    labs->for_each([&]<class M>(M&) {
+        if constexpr (BuildsItsPage<M>) {
+            // In one language: which buttons send does not depend on it (the note's words are the kit's rule).
+            for (const Language lang : {Language::English}) {
+                language = lang;
+                const std::string waiting = "queued for the game, no game connected";
+                std::vector<std::string> buttons;
+                const lab::LabPage first = page<M>();
+                for (const lab::PageButton& b : first.actions) buttons.push_back(b.label);
+                lab::testing::walk_page(first, [&](const lab::PageItem& item) {
+                    if (const auto* b = std::get_if<lab::PageButton>(&item.what)) buttons.push_back(b->label);
+                });
+                for (const std::string& label : buttons) {
+                    recorded.commands.clear();
+                    recorded.game_connected = false;
+                    studio_status = {};
+                    const lab::LabPage p = page<M>();
+                    if (lab::testing::find_item(p, label) == nullptr &&
+                        std::none_of(p.actions.begin(), p.actions.end(), [&](const lab::PageButton& b) { return b.label == label; }))
+                        continue;  // a button an earlier press took away
+                    press(p, label);
+                    if (recorded.commands.empty()) continue;
+                    ++sends;
+                    const std::string where = std::string(M::place.en) + ": " + label;
+                    lab::LabPage after = page<M>();
+                    lab::finish_lab_page(after, page_context->link, lang);
+                    if (after.status && !after.status->text.empty()) {
+                        EXPECT_NE(after.status_note.find(waiting), std::string::npos) << where << " -> " << after.status->text;
+                        EXPECT_EQ(after.status_note.rfind(std::to_string(recorded.commands.size()), 0), 0u) << where;
+                    } else {
+                        EXPECT_FALSE(studio_status.text.empty()) << where << ": a send that reports nowhere";
+                        const auto note = lab::delivery_note(page_context->link.delivery(), lang);
+                        ASSERT_TRUE(note.has_value()) << where;
+                        EXPECT_NE(note->find(waiting), std::string::npos) << where;
+                    }
+                    recorded.game_connected = true;
+                    lab::LabPage connected = page<M>();
+                    lab::finish_lab_page(connected, page_context->link, lang);
+                    EXPECT_TRUE(connected.status_note.empty()) << where;
+                }
+            }
+        }
+    });
+    EXPECT_GE(sends, 114u) << sends;  // every button that sends, on every page
+}
+
+// A status written before a language switch is shown in the new language wherever its writer gave both: each lab's
+// first preset (or, without presets, its first action) pressed in one language, the page drawn in the other.
+TEST_F(LabPages, AStatusFollowsALanguageSwitchWhereItsWriterGaveBoth) {
+    std::size_t followed = 0;
+    labs->for_each([&]<class M>(M&) {
+        if constexpr (BuildsItsPage<M>) {
+            for (const Language written : {Language::English, Language::Turkish}) {
+                const Language shown = is_turkish(written) ? Language::English : Language::Turkish;
+                language = written;
+                const lab::LabPage first = page<M>();
+                if (!first.presets.labels.empty() && first.presets.pick) first.presets.pick(0);
+                else if (!first.actions.empty()) press(first, first.actions.front().label);
+                else continue;
+                const lab::LabPage again = page<M>();
+                if (!again.status || again.status->text_en.empty()) continue;  // written in one language
+                const std::string before = again.status->text;
+                language = shown;
+                lab::LabPage switched = page<M>();
+                lab::finish_lab_page(switched, page_context->link, shown);
+                ASSERT_TRUE(switched.status.has_value()) << M::place.en;
+                EXPECT_EQ(switched.status->text, is_turkish(shown) ? again.status->text_tr : again.status->text_en) << M::place.en;
+                if (again.status->text_en != again.status->text_tr) {
+                    EXPECT_NE(switched.status->text, before) << M::place.en << ": " << before;
+                }
+                ++followed;
+            }
+        }
+    });
+    EXPECT_GE(followed, 2 * 27u) << followed;  // the labs whose writers give both languages, each way
+}
+
+// A shown text never keeps a placeholder meant to be filled (a "{NAME}"): every line and label of every page, in both
+// languages, as the page is first shown and after each of its presets.
+TEST_F(LabPages, NoPageShowsAnUnfilledPlaceholder) {
+    const std::regex placeholder("\\{[A-Z][A-Z_]*\\}");
+    std::size_t checked = 0;
+    labs->for_each([&]<class M>(M&) {
+        if constexpr (BuildsItsPage<M>) {
+            for (const Language lang : {Language::English, Language::Turkish}) {
+                language = lang;
+                const std::size_t presets = page<M>().presets.labels.size();
+                for (std::size_t i = 0; i <= presets; ++i) {
+                    const lab::LabPage p = page<M>();
+                    std::vector<std::string> texts = page_lines(p);
+                    const std::vector<std::string> labels = lab::testing::page_labels(p);
+                    texts.insert(texts.end(), labels.begin(), labels.end());
+                    for (const std::string& text : texts) {
+                        EXPECT_FALSE(std::regex_search(text, placeholder)) << M::place.en << ": " << text;
+                        ++checked;
+                    }
+                    if (i < presets && p.presets.pick) p.presets.pick(i);
+                }
+            }
+        }
+    });
+    EXPECT_GT(checked, 0u);
+}
+
+// The two labs under collapsing headers write their marks into their messages after the time stamp: their status
+// line shows the text alone, never a verdict mark before the stamp (the other labs' pages put the mark in front).
+TEST_F(LabPages, TheCollapsingLabsShowTheirStatusTextAlone) {
+    const auto expect_alone = [this]<class M>(const char* preset_message) {
+        for (const Language lang : {Language::English, Language::Turkish}) {
+            language = lang;
+            const lab::LabPage first = page<M>();
+            ASSERT_FALSE(first.presets.labels.empty()) << M::place.en;
+            first.presets.pick(0);
+            const lab::LabPage p = page<M>();
+            ASSERT_TRUE(p.status.has_value()) << M::place.en;
+            const auto line = lab::page_status_line(*p.status, p.status_form);
+            ASSERT_TRUE(line.has_value()) << M::place.en;
+            EXPECT_EQ(line->text, p.status->text) << M::place.en;
+            if (!is_turkish(lang)) {
+                EXPECT_EQ(line->text.rfind(std::string("[09:05:03] ") + preset_message, 0), 0u) << line->text;
+            }
+        }
+    };
+    expect_alone.template operator()<labs::LiveMatchRuntimeModule>("Preset applied: ");
+    expect_alone.template operator()<labs::RouteMenuPadDialogueModule>("Preset applied: ");
 }
 
 // Each case on a fresh fixture, so that no case sees what another did.

@@ -61,9 +61,12 @@ TEST_F(LiveMatchRuntimeTab, TheOwnerLockBlocksTheSubstitutionAndLeavesTheCountAl
         EXPECT_EQ(group().substitutions_used, before + row.added);
         EXPECT_EQ(group().fl_owner_sub_blocked, row.locked);
         EXPECT_EQ(tab().status.text, row.text);
-        const auto line = lab::page_status_line(tab().status);
+        // The page shows the text alone: the message carries its own mark after the stamp.
+        const lab::LabPage p = page<labs::LiveMatchRuntimeModule>();
+        ASSERT_TRUE(p.status.has_value());
+        const auto line = lab::page_status_line(*p.status, p.status_form);
         ASSERT_TRUE(line.has_value());
-        EXPECT_EQ(line->text, (row.queued ? "✓ " : "! ") + std::string(row.text));  // the verdict before the stamp
+        EXPECT_EQ(line->text, row.text);
         EXPECT_EQ(line->colour, row.queued ? lab::kStatusOkColour : lab::kStatusFailColour);
         EXPECT_TRUE(contains(live_match_runtime_lines(director())[2],
                              " · Subs:" + std::to_string(before + row.added) + " · "));

@@ -3,6 +3,7 @@
 // the sponsorship gate, the payload, the push, the two media screens, and the group the lab's copy step writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,6 +19,7 @@
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -237,6 +239,34 @@ TEST_F(MediaPressTab, ThePressConferenceStartsOnTheSecondQuestionAndSwitches) {
     EXPECT_EQ(press_header(q, Language::English), "3. Press Conference Q&A (" + std::string(q.journalist) + " · Senior Football Review)");
     EXPECT_EQ(press_header(q, Language::Turkish), "3. Basın Toplantısı Odası (" + std::string(q.journalist) + " · Kıdemli Taktik Masası)");
     EXPECT_EQ(press_answer_deltas(-3, 0, 12, 8), "Chem -3 · Trust +0 · Rep +12 · Mor +8");
+}
+
+// The shown question names the player the published headline names, in both languages.
+TEST_F(MediaPressTab, TheShownQuestionNamesThePlayerTheHeadlinesName) {
+    struct Row {
+        Language lang;
+        int question;
+        const char* shown;
+    };
+    for (const Row& row :
+         {Row{Language::English, 1,
+              "\"Kaan, your decisive actions changed the entire tempo of the match. Are you now ready to carry this team "
+              "to the championship?\""},
+          Row{Language::Turkish, 1,
+              "\"Kaan, sahadaki liderliğin maçın kaderini değiştirdi. Artık bu takımı şampiyonluğa taşıyacak başrol "
+              "olduğunu söyleyebilir miyiz?\""},
+          Row{Language::English, 0,
+              "\"Kaan, scouts from major leagues were watching you today. Did that extra pressure affect your decisions "
+              "on the pitch?\""},
+          Row{Language::Turkish, 0,
+              "\"Kaan, bugün tribünde seni izleyen önemli gözlemciler vardı. Bu ekstra baskı sahadaki kararlarını nasıl "
+              "etkiledi?\""}}) {
+        language = row.lang;
+        LabPageTest::lab<labs::MediaPressModule>().tab.press_question_index = row.question;
+        const std::vector<std::string> lines = lab::testing::page_lines(page<labs::MediaPressModule>());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row.shown), lines.end()) << row.shown;
+        for (const std::string& line : lines) EXPECT_EQ(line.find("{NAME}"), std::string::npos) << line;
+    }
 }
 
 TEST_F(MediaPressTab, AnAnswerAddsItsDeltasHeldTo0Through100AndReseedsTheStory) {

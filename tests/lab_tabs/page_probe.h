@@ -60,7 +60,10 @@ inline std::vector<std::string> page_lines(const LabPage& page) {
     if (!page.header.text.empty()) out.push_back(page.header.text);
     for (const PageLine& l : page.summary) out.push_back(l.text);
     if (page.status)
-        if (const auto s = page_status_line(*page.status)) out.push_back(s->text);
+        if (const auto s = page_status_line(*page.status, page.status_form)) {
+            out.push_back(s->text);
+            if (!page.status_note.empty()) out.push_back(page.status_note);
+        }
     const auto add = [&](const PageItem& item) {
         if (const auto* l = std::get_if<PageLine>(&item.what)) out.push_back(l->text);
     };

@@ -22,6 +22,7 @@ struct RecordedLink {
     bool save_ok = true;
     bool queue_ok = true;  ///< whether the queue takes commands (a started live-game server)
     bool game_shown = false;  ///< whether the live game is shown, so that page scripts run
+    bool game_connected = false;  ///< whether a game has connected, so that queued commands reach it
     int saves = 0;
     std::vector<std::pair<std::string, std::string>> commands;
     std::vector<std::string> routes;
@@ -43,6 +44,8 @@ struct RecordedLink {
             if (game_shown) scripts.emplace_back(script);
             return game_shown;
         };
+        // Every command taken waits for a game, as on a server no game has fetched from.
+        l.delivery = [this] { return lab::LiveDelivery{queue_ok, game_connected, game_connected ? 0 : commands.size()}; };
         return l;
     }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -428,6 +429,53 @@ TEST(LabKit, ColumnSyncNotesARefusedCommand) {
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(sync_column_lab(steps, status, link, Language::English), row.save_ok);
     }
+}
+
+// A status written in both languages is shown in the studio's language, one time stamp for both; a status written
+// over in one language, or written in one alone, shows what was written.
+TEST(LabKit, AStatusWrittenInBothLanguagesFollowsTheStudiosLanguage) {
+    const ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
+    LabStatus status;
+    set_status_in_both(status, StampPlace::Front, true, "Preset applied: a", "Ön ayar uygulandı: a", Language::English);
+    EXPECT_EQ(status.text, "[09:05:03] Preset applied: a");
+    EXPECT_EQ(status_text_in(status, Language::Turkish), "[09:05:03] Ön ayar uygulandı: a");
+    EXPECT_EQ(status_text_in(status, Language::English), "[09:05:03] Preset applied: a");
+    set_status_in_both(status, StampPlace::End, false, "Failed", "Yazılamadı", Language::Turkish);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "Yazılamadı (09:05:03)");
+    EXPECT_EQ(status_text_in(status, Language::English), "Failed (09:05:03)");
+    status.text = "written over";  // a writer that set the text alone
+    EXPECT_EQ(status_text_in(status, Language::English), "written over");
+    set_status(status, StampPlace::Front, true, "one language");
+    EXPECT_EQ(status_text_in(status, Language::Turkish), "[09:05:03] one language");
+    EXPECT_EQ(status_text_in(LabStatus{true, "plain"}, Language::Turkish), "plain");
+    // The sync report carries both languages, the not-queued note too.
+    const LabStatus report = sync_report(LabSendOutcome{true, false}, LabText{"Synced", "Eşitlendi"}, Language::English);
+    EXPECT_EQ(report.text, "Synced · command not queued");
+    EXPECT_EQ(status_text_in(report, Language::Turkish), "Eşitlendi · komut kuyruğa alınmadı");
+}
+
+// The line beside a status tells what became of the commands sent: nothing while a game is connected or nothing
+// waits; else how many wait, and why none reached a game.
+TEST(LabKit, TheDeliveryNoteSaysWhereTheQueuedCommandsAre) {
+    struct Row {
+        LiveDelivery delivery;
+        Language lang;
+        std::optional<std::string> note;
+    };
+    const Row rows[] = {
+        {{true, true, 3}, Language::English, std::nullopt},
+        {{true, false, 0}, Language::English, std::nullopt},
+        {{false, false, 0}, Language::Turkish, std::nullopt},
+        {{true, false, 1}, Language::English, "1 queued for the game, no game connected"},
+        {{true, false, 2}, Language::Turkish, "Oyun için 2 komut kuyrukta, bağlı oyun yok"},
+        {{false, false, 4}, Language::English, "4 queued for the game, live game server stopped"},
+        {{false, false, 4}, Language::Turkish, "4 komut kuyrukta, canlı oyun sunucusu kapalı"},
+        {{false, true, 4}, Language::English, std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(delivery_note(row.delivery, row.lang), row.note)
+            << row.delivery.server_running << row.delivery.game_connected << row.delivery.waiting;
 }
 
 TEST(LabKit, ColumnStageReportsTheCountBetweenTheTabsWordsAndCopiesAfterStaging) {

@@ -85,16 +85,6 @@ std::size_t category_index(NotificationCategory c) {
 // The 64-bit result of a rounded double, then saturated to int (NaN gives 0).
 int rounded_int(double v) { return round_to_i32(v); }
 
-std::string replace_name(std::string text, std::string_view name) {
-    static constexpr std::string_view kPlaceholder = "{NAME}";
-    std::size_t pos = 0;
-    while ((pos = text.find(kPlaceholder, pos)) != std::string::npos) {
-        text.replace(pos, kPlaceholder.size(), name);
-        pos += name.size();  // continue after the inserted name, so a name holding "{NAME}" cannot loop
-    }
-    return text;
-}
-
 }  // namespace
 
 std::span<const SponsorshipDeal> all_sponsorship_deals() { return kDeals; }
@@ -106,6 +96,18 @@ std::optional<SponsorshipDeal> find_sponsorship_deal(std::string_view id) {
 }
 
 std::span<const PressQuestion> all_press_questions() { return kQuestions; }
+
+std::string fill_press_name(std::string_view text, std::string_view player_name) {
+    static constexpr std::string_view kPlaceholder = "{NAME}";
+    const std::string_view name = player_name.empty() ? kSamplePressFallbackName : player_name;
+    std::string filled(text);
+    std::size_t pos = 0;
+    while ((pos = filled.find(kPlaceholder, pos)) != std::string::npos) {
+        filled.replace(pos, kPlaceholder.size(), name);
+        pos += name.size();  // continue after the inserted name, so a name holding "{NAME}" cannot loop
+    }
+    return filled;
+}
 
 int story_chapter_rank(std::string_view chapter_id) {
     if (chapter_id == "ch2_scout") return 2;
@@ -226,13 +228,12 @@ PressAnswerResult ClubMediaPressDirector::answer_press_question(std::string_view
         if (question_id == q.id) question = &q;
     if (!question || t > 2) return {};
     const PressAnswerOption& a = question->answers[t];
-    const std::string_view name = player_name.empty() ? kSamplePressFallbackName : player_name;
     PressAnswerResult r;
     r.answered = true;
     r.answer_id = a.id;
     r.tone = static_cast<std::uint8_t>(t);
-    r.headline_tr = replace_name(a.headline_tr, name);
-    r.headline_en = replace_name(a.headline_en, name);
+    r.headline_tr = fill_press_name(a.headline_tr, player_name);
+    r.headline_en = fill_press_name(a.headline_en, player_name);
     r.chemistry_delta = a.chemistry_delta;
     r.trust_delta = a.trust_delta;
     r.reputation_delta = a.reputation_delta;

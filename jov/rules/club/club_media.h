@@ -85,6 +85,9 @@ std::span<const SponsorshipDeal> all_sponsorship_deals();
 std::optional<SponsorshipDeal> find_sponsorship_deal(std::string_view id);
 /// The two press questions.
 std::span<const PressQuestion> all_press_questions();
+/// The text with every "{NAME}" replaced by the player's name (the sample first name when the name is empty), as
+/// a question is shown and a headline published; a name that itself holds "{NAME}" is not filled again.
+std::string fill_press_name(std::string_view text, std::string_view player_name);
 /// Rank 1..6 of a story chapter id (unknown ids rank 1).
 int story_chapter_rank(std::string_view chapter_id);
 /// Id of the post type ("club_news" for values outside 0..3).

@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,35 @@ TEST(ClubMedia, SponsorshipsAndPress) {
     EXPECT_EQ(story_chapter_rank("ch1_street"), 1);
     EXPECT_STREQ(social_post_type_id(static_cast<SocialPostType>(8)), "club_news");
     EXPECT_STREQ(notification_category_label_en(static_cast<NotificationCategory>(9)), "System");
+}
+
+// Every text of the press table a user can see, filled as it is shown: no placeholder is left in any of them, in
+// either language, and the player's name (or the sample name) stands where the table holds "{NAME}".
+TEST(ClubMedia, EveryShownPressTextIsFilledInBothLanguages) {
+    const auto texts = [](const PressQuestion& q) {
+        std::vector<std::string_view> all{q.outlet_tr, q.outlet_en, q.topic_tr, q.topic_en, q.question_tr, q.question_en};
+        for (const PressAnswerOption& a : q.answers)
+            all.insert(all.end(), {a.label_tr, a.label_en, a.headline_tr, a.headline_en});
+        return all;
+    };
+    std::size_t named = 0;
+    for (const PressQuestion& q : all_press_questions())
+        for (const std::string_view text : texts(q))
+            for (const std::string_view name : {std::string_view("Deniz"), std::string_view()}) {
+                const std::string shown = fill_press_name(text, name);
+                EXPECT_EQ(shown.find('{'), std::string::npos) << q.id << ": " << shown;
+                if (text.find("{NAME}") == std::string_view::npos) {
+                    EXPECT_EQ(shown, text);
+                    continue;
+                }
+                ++named;
+                EXPECT_NE(shown.find(name.empty() ? "Kaan" : "Deniz"), std::string::npos) << shown;
+            }
+    // The two questions and their six headlines, each in two languages, each with both names.
+    EXPECT_EQ(named, (2 + 6) * 2 * 2u);
+    EXPECT_EQ(fill_press_name("{NAME} & {NAME}", "Ada"), "Ada & Ada");
+    EXPECT_EQ(fill_press_name("{NAME}.", "{NAME}"), "{NAME}.") << "a name is put in once, never read again";
+    EXPECT_EQ(fill_press_name("{NAM", "Ada"), "{NAM");
 }
 
 }  // namespace
