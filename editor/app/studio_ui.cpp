@@ -82,7 +82,7 @@ std::optional<HeldBorder> held_border(Language language) {
         const auto area = static_cast<DockArea>(k);
         ImGuiWindow* w = ImGui::FindWindowByName(std::string(dock_window_title(area, language)).c_str());
         if (w == nullptr) continue;
-        HeldBorder h{active, area};
+        HeldBorder h{active, area, false, false, false, false, ImVec2(0.0f, 0.0f)};
         if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Left)) h.left = true;
         else if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Right)) h.right = true;
         else if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Up)) h.top = true;

@@ -55,7 +55,7 @@ TEST(EditorFrameRate, TheStatusLinesRateIsMeasuredOnTheFramesOwnTimes) {
     for (const auto& f : frames) {
         state.run_frame(frame_of(f.frame_time));
         ASSERT_EQ(state.services.frame_rate.shown.has_value(), f.shown.has_value()) << f.frame_time;
-        if (f.shown) EXPECT_NEAR(*state.services.frame_rate.shown, *f.shown, 1e-3f) << f.frame_time;
+        if (f.shown) { EXPECT_NEAR(*state.services.frame_rate.shown, *f.shown, 1e-3f) << f.frame_time; }
     }
     EditorFrameInput in = frame_of(1.0f / 60.0f);
     in.ui_frame_rate = 58.0f;

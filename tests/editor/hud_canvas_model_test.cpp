@@ -361,8 +361,8 @@ TEST(HudCanvasModel, WidgetsApartOnTheCanvasStayApartOverTheImage) {
                 const HudStageRect r = hud_image_widget_rect(origin, size, w);
                 const HudRect px = HudCanvasLayout::compute_widget_rect(w, size.x, size.y);
                 // At least the canvas's size along a side: the pixel size and the anchor scaled to the image.
-                if (size.x >= 1280.0f) EXPECT_NEAR(r.max.x - r.min.x, px.width, 0.001f) << w.name;
-                if (size.y >= 720.0f) EXPECT_FLOAT_EQ(r.min.y, origin.y + px.y) << w.name;
+                if (size.x >= 1280.0f) { EXPECT_NEAR(r.max.x - r.min.x, px.width, 0.001f) << w.name; }
+                if (size.y >= 720.0f) { EXPECT_FLOAT_EQ(r.min.y, origin.y + px.y) << w.name; }
                 // Smaller along both: the canvas scaled to the image, its corner where the stage of the image's
                 // size puts it.
                 if (size.x < 1280.0f && size.y < 720.0f) {

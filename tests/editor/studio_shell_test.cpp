@@ -118,8 +118,8 @@ TEST(StudioLayout, TheFittedLayoutTilesTheHostAtEverySizeAndHoldsTheMinimums) {
             EXPECT_EQ(tiling_fault(host, layout), "");
             for (std::size_t k = 0; k < kDockAreaCount; ++k) {
                 const DockMinimum m = dock_area_minimum(static_cast<DockArea>(k));
-                if (host.width >= min_width) EXPECT_GE(layout[k].width, m.width) << "area " << k;
-                if (host.height >= min_height) EXPECT_GE(layout[k].height, m.height) << "area " << k;
+                if (host.width >= min_width) { EXPECT_GE(layout[k].width, m.width) << "area " << k; }
+                if (host.height >= min_height) { EXPECT_GE(layout[k].height, m.height) << "area " << k; }
             }
         }
 }

@@ -177,7 +177,7 @@ TEST(ViewportHudLayout, TheTickerDoesNotRunUnderTheMinimap) {
         if (!row.football) continue;  // the ticker is a football overlay
         for (const float text : {120.0f, 400.0f, 700.0f, 2000.0f}) {
             const UiRect ticker = commentary_ticker_box(o, row.size, text, fixed);
-            if (row.map_shown) EXPECT_FALSE(overlap(ticker, map)) << what << " text " << text << ": " << text_of(ticker);
+            if (row.map_shown) { EXPECT_FALSE(overlap(ticker, map)) << what << " text " << text << ": " << text_of(ticker); }
             for (const UiRect& f : fixed) EXPECT_FALSE(overlap(ticker, f)) << what << " text " << text << " under " << text_of(f);
         }
     }
