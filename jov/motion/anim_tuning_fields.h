@@ -12,26 +12,26 @@ namespace quor::jov {
 /// AI motion settings; the clip, speed and toggles are the lab's own, the offset count what it shows. The window's
 /// end is read by the group's finish step, which holds it past the start (written 1 when it is not finite).
 inline constexpr Field<AnimTuningRecord> kAnimTuningRecordFields[] = {
-    field<&AnimTuningRecord::clip_path>("clipPath").in_group("clipPath", word(&is_anim_clip_path)).not_taken().in_payload(),
+    field<&AnimTuningRecord::clip_path>("clipPath").in_group(word(&is_anim_clip_path)).not_taken().in_payload(),
     field<&AnimTuningRecord::speed>("speed")
-        .in_group("speed", float_if(&is_anim_playback_speed, 1.0f))
+        .in_group(float_if(&is_anim_playback_speed, 1.0f))
         .not_taken()
         .in_payload(),
-    field<&AnimTuningRecord::mirrored>("mirrored").in_group("mirrored", on_off()).not_taken().in_payload(),
-    field<&AnimTuningRecord::symmetry>("symmetry").in_group("symmetry", on_off()).not_taken().in_payload(),
-    field<&AnimTuningRecord::ai_motion_enabled>("aiMotionEnabled").in_group("aiMotionEnabled", on_off()).in_payload(),
+    field<&AnimTuningRecord::mirrored>("mirrored").in_group(on_off()).not_taken().in_payload(),
+    field<&AnimTuningRecord::symmetry>("symmetry").in_group(on_off()).not_taken().in_payload(),
+    field<&AnimTuningRecord::ai_motion_enabled>("aiMotionEnabled").in_group(on_off()).in_payload(),
     field<&AnimTuningRecord::ai_motion_amount>("aiMotionAmount")
-        .in_group("aiMotionAmount", fraction(0.0f, 1.0f))
+        .in_group(fraction(0.0f, 1.0f))
         .in_payload(),
-    field<&AnimTuningRecord::ai_motion_seed>("aiMotionSeed").in_group("aiMotionSeed", truncated(0, 5)).in_payload(),
-    field<&AnimTuningRecord::ai_motion_class>("aiMotionClass").in_group("aiMotionClass", truncated(1, 13)).in_payload(),
-    field<&AnimTuningRecord::window_start>("windowStart").in_group("windowStart", fraction(0.0f, 0.99f)).in_payload(),
-    field<&AnimTuningRecord::window_end>("windowEnd").in_group("windowEnd", read_by_group<float>(1.0f)).in_payload(),
+    field<&AnimTuningRecord::ai_motion_seed>("aiMotionSeed").in_group(truncated(0, 5)).in_payload(),
+    field<&AnimTuningRecord::ai_motion_class>("aiMotionClass").in_group(truncated(1, 13)).in_payload(),
+    field<&AnimTuningRecord::window_start>("windowStart").in_group(fraction(0.0f, 0.99f)).in_payload(),
+    field<&AnimTuningRecord::window_end>("windowEnd").in_group(read_by_group<float>(1.0f)).in_payload(),
     field<&AnimTuningRecord::window_feather>("windowFeather")
-        .in_group("windowFeather", fraction(0.0f, 0.5f))
+        .in_group(fraction(0.0f, 0.5f))
         .in_payload(),
     field<&AnimTuningRecord::active_offsets>("activeOffsets")
-        .in_group("activeOffsets", truncated(0, 39))
+        .in_group(truncated(0, 39))
         .not_taken()
         .in_payload(),
 };

@@ -10,34 +10,34 @@ namespace quor::jov {
 
 /// The group's rows, every one taken back by the pull and in the "apply_character_motion_morph" payload.
 inline constexpr Field<CharacterMotionMorphRecord> kCharacterMotionMorphRecordFields[] = {
-    field<&CharacterMotionMorphRecord::mode>("mode").in_group("mode", word(kCharacterMotionModes)).in_payload(),
+    field<&CharacterMotionMorphRecord::mode>("mode").in_group(word(kCharacterMotionModes)).in_payload(),
     field<&CharacterMotionMorphRecord::morph_preset>("morphPreset")
-        .in_group("morphPreset", word(kCharacterMorphPresets))
+        .in_group(word(kCharacterMorphPresets))
         .in_payload(),
     field<&CharacterMotionMorphRecord::from_anim_state>("fromAnimState")
-        .in_group("fromAnimState", whole_text(1, 48))
+        .in_group(whole_text(1, 48))
         .in_payload(),
-    field<&CharacterMotionMorphRecord::anim_state>("animState").in_group("animState", whole_text(1, 48)).in_payload(),
-    field<&CharacterMotionMorphRecord::anim_once>("animOnce").in_group("animOnce", on_off()).in_payload(),
+    field<&CharacterMotionMorphRecord::anim_state>("animState").in_group(whole_text(1, 48)).in_payload(),
+    field<&CharacterMotionMorphRecord::anim_once>("animOnce").in_group(on_off()).in_payload(),
     field<&CharacterMotionMorphRecord::aerial_kind>("aerialKind")
-        .in_group("aerialKind", word(kCharacterAerialKinds))
+        .in_group(word(kCharacterAerialKinds))
         .in_payload(),
     field<&CharacterMotionMorphRecord::aerial_progress>("aerialProgress")
-        .in_group("aerialProgress", fraction(0.0f, 1.0f))
+        .in_group(fraction(0.0f, 1.0f))
         .in_payload(),
     field<&CharacterMotionMorphRecord::aerial_power>("aerialPower")
-        .in_group("aerialPower", fraction(0.35f, 1.0f))
+        .in_group(fraction(0.35f, 1.0f))
         .in_payload(),
     field<&CharacterMotionMorphRecord::gk_archetype>("gkArchetype")
-        .in_group("gkArchetype", word(kCharacterGkArchetypes))
+        .in_group(word(kCharacterGkArchetypes))
         .in_payload(),
-    field<&CharacterMotionMorphRecord::gk_phase>("gkPhase").in_group("gkPhase", word(kCharacterGkPhases)).in_payload(),
-    field<&CharacterMotionMorphRecord::gk_progress>("gkProgress").in_group("gkProgress", fraction(0.0f, 1.0f)).in_payload(),
+    field<&CharacterMotionMorphRecord::gk_phase>("gkPhase").in_group(word(kCharacterGkPhases)).in_payload(),
+    field<&CharacterMotionMorphRecord::gk_progress>("gkProgress").in_group(fraction(0.0f, 1.0f)).in_payload(),
     field<&CharacterMotionMorphRecord::smile_weight>("smileWeight")
-        .in_group("smileWeight", fraction(-1.0f, 1.0f))
+        .in_group(fraction(-1.0f, 1.0f))
         .in_payload(),
     field<&CharacterMotionMorphRecord::mouth_open_weight>("mouthOpenWeight")
-        .in_group("mouthOpenWeight", fraction(-1.0f, 1.0f))
+        .in_group(fraction(-1.0f, 1.0f))
         .in_payload(),
 };
 

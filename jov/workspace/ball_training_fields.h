@@ -11,19 +11,19 @@ namespace quor::jov {
 /// The "ballTraining" group's rows.
 inline constexpr Field<BallTrainingWorkspaceSnapshot> kBallTrainingFields[] = {
     field<&BallTrainingWorkspaceSnapshot::ball_style>("ballStyle")
-        .in_group("ballStyle", word(BallTrainingWorkspaceSnapshot::kBallStyles))
+        .in_group(word(BallTrainingWorkspaceSnapshot::kBallStyles))
         .in_payload(),
     field<&BallTrainingWorkspaceSnapshot::training_scenario>("trainingScenario")
-        .in_group("trainingScenario", word(BallTrainingWorkspaceSnapshot::kTrainingScenarios))
+        .in_group(word(BallTrainingWorkspaceSnapshot::kTrainingScenarios))
         .in_payload(),
     field<&BallTrainingWorkspaceSnapshot::street_venue>("streetVenue")
-        .in_group("streetVenue", word(BallTrainingWorkspaceSnapshot::kStreetVenues))
+        .in_group(word(BallTrainingWorkspaceSnapshot::kStreetVenues))
         .in_payload(),
     field<&BallTrainingWorkspaceSnapshot::street_goal_size>("streetGoalSize")
-        .in_group("streetGoalSize", word(BallTrainingWorkspaceSnapshot::kStreetGoalSizes))
+        .in_group(word(BallTrainingWorkspaceSnapshot::kStreetGoalSizes))
         .in_payload(),
     field<&BallTrainingWorkspaceSnapshot::street_side_size>("streetSideSize")
-        .in_group("streetSideSize", step(1, 6))
+        .in_group(step(1, 6))
         .in_payload(),
 };
 

@@ -12,29 +12,29 @@ namespace quor::jov {
 /// document's start step), so the keys that follow override single values of it.
 inline constexpr Field<GraphicsProfileSnapshot> kGraphicsProfileFields[] = {
     field<&GraphicsProfileSnapshot::profile>("profile")
-        .in_group("profile", word(GraphicsProfileSnapshot::kProfiles))
+        .in_group(word(GraphicsProfileSnapshot::kProfiles))
         .in_payload(),
     field<&GraphicsProfileSnapshot::render_style>("renderStyle")
-        .in_group("renderStyle", word(GraphicsProfileSnapshot::kRenderStyles))
+        .in_group(word(GraphicsProfileSnapshot::kRenderStyles))
         .in_payload(),
     field<&GraphicsProfileSnapshot::max_fps>("maxFps")
-        .in_group("maxFps", unsigned_choice(GraphicsProfileSnapshot::kMaxFpsChoices, 120))
+        .in_group(unsigned_choice(GraphicsProfileSnapshot::kMaxFpsChoices, 120))
         .in_payload(),
     field<&GraphicsProfileSnapshot::shadow_quality>("shadowQuality")
-        .in_group("shadowQuality", word(GraphicsProfileSnapshot::kShadowQualities))
+        .in_group(word(GraphicsProfileSnapshot::kShadowQualities))
         .in_payload(),
     field<&GraphicsProfileSnapshot::shadow_map_size>("shadowMapSize")
-        .in_group("shadowMapSize", unsigned_choice(GraphicsProfileSnapshot::kShadowMapChoices, 2048))
+        .in_group(unsigned_choice(GraphicsProfileSnapshot::kShadowMapChoices, 2048))
         .in_payload(),
-    field<&GraphicsProfileSnapshot::fxaa_enabled>("fxaaEnabled").in_group("fxaaEnabled", on_off()).in_payload(),
-    field<&GraphicsProfileSnapshot::sharpening>("sharpening").in_group("sharpening", fraction(0.0f, 1.0f)).in_payload(),
-    field<&GraphicsProfileSnapshot::grass_feel>("grassFeel").in_group("grassFeel", fraction(0.0f, 1.0f)).in_payload(),
+    field<&GraphicsProfileSnapshot::fxaa_enabled>("fxaaEnabled").in_group(on_off()).in_payload(),
+    field<&GraphicsProfileSnapshot::sharpening>("sharpening").in_group(fraction(0.0f, 1.0f)).in_payload(),
+    field<&GraphicsProfileSnapshot::grass_feel>("grassFeel").in_group(fraction(0.0f, 1.0f)).in_payload(),
     field<&GraphicsProfileSnapshot::stadium_hd_textures>("stadiumHdTextures")
-        .in_group("stadiumHdTextures", on_off())
+        .in_group(on_off())
         .in_payload(),
-    field<&GraphicsProfileSnapshot::crowd_v2>("crowdV2").in_group("crowdV2", on_off()).in_payload(),
+    field<&GraphicsProfileSnapshot::crowd_v2>("crowdV2").in_group(on_off()).in_payload(),
     field<&GraphicsProfileSnapshot::secondary_articulation>("secondaryArticulation")
-        .in_group("secondaryArticulation", on_off())
+        .in_group(on_off())
         .in_payload(),
 };
 

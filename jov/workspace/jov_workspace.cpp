@@ -81,44 +81,44 @@ const std::string* read_text(const json& o, const char* key) {
 namespace ball_physics {
 using R = BallPhysicsConfig;
 constexpr Field<R> kFields[] = {
-    field<&R::drag_coeff_base>("dragCoeffBase").in_group("dragCoeffBase", fraction(0.05f, 0.55f)),
-    field<&R::magnus_scale>("magnusScale").in_group("magnusScale", fraction(0.0f, 0.25f)),
-    field<&R::turf_restitution>("turfRestitution").in_group("turfRestitution", fraction(0.15f, 0.9f)),
-    field<&R::turf_roll_drag>("turfRollDrag").in_group("turfRollDrag", fraction(0.2f, 4.0f)),
+    field<&R::drag_coeff_base>("dragCoeffBase").in_group(fraction(0.05f, 0.55f)),
+    field<&R::magnus_scale>("magnusScale").in_group(fraction(0.0f, 0.25f)),
+    field<&R::turf_restitution>("turfRestitution").in_group(fraction(0.15f, 0.9f)),
+    field<&R::turf_roll_drag>("turfRollDrag").in_group(fraction(0.2f, 4.0f)),
 };
 }  // namespace ball_physics
 
 namespace ai_weights {
 using R = AiDecisionWeights;
 constexpr Field<R> kFields[] = {
-    field<&R::mind_influence_scale>("mindInfluenceScale").in_group("mindInfluenceScale", fraction(0.0f, 2.0f)),
-    field<&R::shot_max_dist_m>("shotMaxDistM").in_group("shotMaxDistM", fraction(14.0f, 40.0f)),
-    field<&R::pass_progress_weight>("passProgressWeight").in_group("passProgressWeight", fraction(0.0f, 2.0f)),
-    field<&R::dribble_space_weight>("dribbleSpaceWeight").in_group("dribbleSpaceWeight", fraction(0.0f, 2.0f)),
+    field<&R::mind_influence_scale>("mindInfluenceScale").in_group(fraction(0.0f, 2.0f)),
+    field<&R::shot_max_dist_m>("shotMaxDistM").in_group(fraction(14.0f, 40.0f)),
+    field<&R::pass_progress_weight>("passProgressWeight").in_group(fraction(0.0f, 2.0f)),
+    field<&R::dribble_space_weight>("dribbleSpaceWeight").in_group(fraction(0.0f, 2.0f)),
 };
 }  // namespace ai_weights
 
 namespace referee {
 using R = RefereeConfig;
 constexpr Field<R> kFields[] = {
-    field<&R::strictness>("strictness").in_group("strictness", fraction(0.05f, 1.0f)),
-    field<&R::advantage_window_sec>("advantageWindowSec").in_group("advantageWindowSec", fraction(0.5f, 6.0f)),
-    field<&R::offside_tolerance_m>("offsideToleranceM").in_group("offsideToleranceM", fraction(0.0f, 0.5f)),
+    field<&R::strictness>("strictness").in_group(fraction(0.05f, 1.0f)),
+    field<&R::advantage_window_sec>("advantageWindowSec").in_group(fraction(0.5f, 6.0f)),
+    field<&R::offside_tolerance_m>("offsideToleranceM").in_group(fraction(0.0f, 0.5f)),
 };
 }  // namespace referee
 
 namespace dribbling {
 using R = DribblingTuningSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::profile_id>("profileId").in_group("profileId", read_by_group<std::string>()),  // read by the start step
-    field<&R::low_speed_ball_offset>("lowSpeedBallOffset").in_group("lowSpeedBallOffset", fraction(0.15f, 1.0f)),
-    field<&R::run_ball_offset>("runBallOffset").in_group("runBallOffset", fraction(0.3f, 1.8f)),
-    field<&R::sprint_ball_offset>("sprintBallOffset").in_group("sprintBallOffset", fraction(0.6f, 2.8f)),
-    field<&R::tether_spring>("tetherSpring").in_group("tetherSpring", fraction(0.5f, 12.0f)),
-    field<&R::ball_autonomy>("ballAutonomy").in_group("ballAutonomy", fraction(0.0f, 1.0f)),
-    field<&R::foot_rhythm_weight>("footRhythmWeight").in_group("footRhythmWeight", fraction(0.0f, 1.0f)),
-    field<&R::ballistic_touch_model>("ballisticTouchModel").in_group("ballisticTouchModel", fraction(0.0f, 1.0f)),
-    field<&R::knock_chase_gain>("knockChaseGain").in_group("knockChaseGain", fraction(0.0f, 1.0f)),
+    field<&R::profile_id>("profileId").in_group(read_by_group<std::string>()),  // read by the start step
+    field<&R::low_speed_ball_offset>("lowSpeedBallOffset").in_group(fraction(0.15f, 1.0f)),
+    field<&R::run_ball_offset>("runBallOffset").in_group(fraction(0.3f, 1.8f)),
+    field<&R::sprint_ball_offset>("sprintBallOffset").in_group(fraction(0.6f, 2.8f)),
+    field<&R::tether_spring>("tetherSpring").in_group(fraction(0.5f, 12.0f)),
+    field<&R::ball_autonomy>("ballAutonomy").in_group(fraction(0.0f, 1.0f)),
+    field<&R::foot_rhythm_weight>("footRhythmWeight").in_group(fraction(0.0f, 1.0f)),
+    field<&R::ballistic_touch_model>("ballisticTouchModel").in_group(fraction(0.0f, 1.0f)),
+    field<&R::knock_chase_gain>("knockChaseGain").in_group(fraction(0.0f, 1.0f)),
 };
 // The profile replaces the whole record first; the numbers that follow override single values.
 void start(const json& g, R& r) {
@@ -129,82 +129,82 @@ void start(const json& g, R& r) {
 namespace tactics_v3 {
 using R = TacticsV3Snapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::formation>("formation").in_group("formation", word(kKnownFormations)),
-    field<&R::defensive_width>("defensiveWidth").in_group("defensiveWidth", wrapped(1, 100)),
-    field<&R::defensive_depth>("defensiveDepth").in_group("defensiveDepth", wrapped(1, 100)),
-    field<&R::offensive_width>("offensiveWidth").in_group("offensiveWidth", wrapped(1, 100)),
-    field<&R::pressing_intensity>("pressingIntensity").in_group("pressingIntensity", wrapped(1, 100)),
-    field<&R::build_up_tempo>("buildUpTempo").in_group("buildUpTempo", wrapped(1, 100)),
-    field<&R::roster_fingerprint>("rosterFingerprint").in_group("rosterFingerprint", unsigned_range(0, UINT32_MAX)),
+    field<&R::formation>("formation").in_group(word(kKnownFormations)),
+    field<&R::defensive_width>("defensiveWidth").in_group(wrapped(1, 100)),
+    field<&R::defensive_depth>("defensiveDepth").in_group(wrapped(1, 100)),
+    field<&R::offensive_width>("offensiveWidth").in_group(wrapped(1, 100)),
+    field<&R::pressing_intensity>("pressingIntensity").in_group(wrapped(1, 100)),
+    field<&R::build_up_tempo>("buildUpTempo").in_group(wrapped(1, 100)),
+    field<&R::roster_fingerprint>("rosterFingerprint").in_group(unsigned_range(0, UINT32_MAX)),
 };
 }  // namespace tactics_v3
 
 namespace studio_bridge {
 using R = StudioBridgeSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::game_speed_gear>("gameSpeedGear").in_group("gameSpeedGear", wrapped(1, 4)),
-    field<&R::watch_mode>("watchMode").in_group("watchMode", on_off()),
-    field<&R::skip_ceremony>("skipCeremony").in_group("skipCeremony", on_off()),
-    field<&R::active_zavoni_category>("activeZavoniCategory").in_group("activeZavoniCategory", free_text_or_empty(32)),
+    field<&R::game_speed_gear>("gameSpeedGear").in_group(wrapped(1, 4)),
+    field<&R::watch_mode>("watchMode").in_group(on_off()),
+    field<&R::skip_ceremony>("skipCeremony").in_group(on_off()),
+    field<&R::active_zavoni_category>("activeZavoniCategory").in_group(free_text_or_empty(32)),
 };
 }  // namespace studio_bridge
 
 namespace club_override {
 using R = ClubOverrideSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::club_name>("clubName").in_group("clubName", free_text(48)),
-    field<&R::short_code>("shortCode").in_group("shortCode", text_through(&sanitize_short_code)),
-    field<&R::primary_hex>("primaryHex").in_group("primaryHex", hex_color()),
-    field<&R::secondary_hex>("secondaryHex").in_group("secondaryHex", hex_color()),
-    field<&R::accent_hex>("accentHex").in_group("accentHex", hex_color()),
+    field<&R::club_name>("clubName").in_group(free_text(48)),
+    field<&R::short_code>("shortCode").in_group(text_through(&sanitize_short_code)),
+    field<&R::primary_hex>("primaryHex").in_group(hex_color()),
+    field<&R::secondary_hex>("secondaryHex").in_group(hex_color()),
+    field<&R::accent_hex>("accentHex").in_group(hex_color()),
 };
 }  // namespace club_override
 
 namespace animation_bank {
 using R = AnimationBankSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::total_clips>("totalClips").in_group("totalClips", unsigned_range(0, 100000)),
-    field<&R::looped_clips>("loopedClips").in_group("loopedClips", unsigned_range(0, 100000)),
-    field<&R::contact_marked_clips>("contactMarkedClips").in_group("contactMarkedClips", unsigned_range(0, 100000)),
-    field<&R::families_count>("familiesCount").in_group("familiesCount", unsigned_range(0, 10000)),
-    field<&R::goalkeeper_clips>("goalkeeperClips").in_group("goalkeeperClips", unsigned_range(0, 100000)),
-    field<&R::celebration_clips>("celebrationClips").in_group("celebrationClips", unsigned_range(0, 100000)),
-    field<&R::locomotion_clips>("locomotionClips").in_group("locomotionClips", unsigned_range(0, 100000)),
+    field<&R::total_clips>("totalClips").in_group(unsigned_range(0, 100000)),
+    field<&R::looped_clips>("loopedClips").in_group(unsigned_range(0, 100000)),
+    field<&R::contact_marked_clips>("contactMarkedClips").in_group(unsigned_range(0, 100000)),
+    field<&R::families_count>("familiesCount").in_group(unsigned_range(0, 10000)),
+    field<&R::goalkeeper_clips>("goalkeeperClips").in_group(unsigned_range(0, 100000)),
+    field<&R::celebration_clips>("celebrationClips").in_group(unsigned_range(0, 100000)),
+    field<&R::locomotion_clips>("locomotionClips").in_group(unsigned_range(0, 100000)),
 };
 }  // namespace animation_bank
 
 namespace broadcast_atmosphere {
 using R = BroadcastAtmosphereSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::camera_preset>("cameraPreset").in_group("cameraPreset", word(R::kCameraPresets)),
-    field<&R::camera_height_m>("cameraHeightM").in_group("cameraHeightM", fraction(8.0f, 38.0f)),
-    field<&R::camera_zoom>("cameraZoom").in_group("cameraZoom", fraction(0.6f, 1.6f)),
-    field<&R::time_of_day>("timeOfDay").in_group("timeOfDay", word(R::kTimesOfDay)),
-    field<&R::weather>("weather").in_group("weather", word(R::kWeathers)),
-    field<&R::pitch_wetness>("pitchWetness").in_group("pitchWetness", fraction(0.0f, 1.0f)),
-    field<&R::floodlight_intensity>("floodlightIntensity").in_group("floodlightIntensity", fraction(0.2f, 2.5f)),
+    field<&R::camera_preset>("cameraPreset").in_group(word(R::kCameraPresets)),
+    field<&R::camera_height_m>("cameraHeightM").in_group(fraction(8.0f, 38.0f)),
+    field<&R::camera_zoom>("cameraZoom").in_group(fraction(0.6f, 1.6f)),
+    field<&R::time_of_day>("timeOfDay").in_group(word(R::kTimesOfDay)),
+    field<&R::weather>("weather").in_group(word(R::kWeathers)),
+    field<&R::pitch_wetness>("pitchWetness").in_group(fraction(0.0f, 1.0f)),
+    field<&R::floodlight_intensity>("floodlightIntensity").in_group(fraction(0.2f, 2.5f)),
 };
 }  // namespace broadcast_atmosphere
 
 namespace match_telemetry {
 using R = MatchTelemetrySnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::home_goals>("homeGoals").in_group("homeGoals", unsigned_range(0, 99)),
-    field<&R::away_goals>("awayGoals").in_group("awayGoals", unsigned_range(0, 99)),
-    field<&R::match_minute>("matchMinute").in_group("matchMinute", unsigned_range(0, 120)),
-    field<&R::home_possession_pct>("homePossessionPct").in_group("homePossessionPct", fraction(0.0f, 100.0f)),
-    field<&R::home_shots>("homeShots").in_group("homeShots", unsigned_range(0, 999)),
-    field<&R::away_shots>("awayShots").in_group("awayShots", unsigned_range(0, 999)),
-    field<&R::home_xg>("homeXg").in_group("homeXg", fraction(0.0f, 20.0f)),
-    field<&R::away_xg>("awayXg").in_group("awayXg", fraction(0.0f, 20.0f)),
-    field<&R::home_passes>("homePasses").in_group("homePasses", unsigned_range(0, 9999)),
-    field<&R::away_passes>("awayPasses").in_group("awayPasses", unsigned_range(0, 9999)),
-    field<&R::home_fouls>("homeFouls").in_group("homeFouls", unsigned_range(0, 999)),
-    field<&R::away_fouls>("awayFouls").in_group("awayFouls", unsigned_range(0, 999)),
-    field<&R::offsides>("offsides").in_group("offsides", unsigned_range(0, 999)),
-    field<&R::saves>("saves").in_group("saves", unsigned_range(0, 999)),
-    field<&R::replay_bookmark_sec>("replayBookmarkSec").in_group("replayBookmarkSec", fraction(0.0f, 7200.0f)),
-    field<&R::last_event_summary>("lastEventSummary").in_group("lastEventSummary", free_text_or_empty(120)),
+    field<&R::home_goals>("homeGoals").in_group(unsigned_range(0, 99)),
+    field<&R::away_goals>("awayGoals").in_group(unsigned_range(0, 99)),
+    field<&R::match_minute>("matchMinute").in_group(unsigned_range(0, 120)),
+    field<&R::home_possession_pct>("homePossessionPct").in_group(fraction(0.0f, 100.0f)),
+    field<&R::home_shots>("homeShots").in_group(unsigned_range(0, 999)),
+    field<&R::away_shots>("awayShots").in_group(unsigned_range(0, 999)),
+    field<&R::home_xg>("homeXg").in_group(fraction(0.0f, 20.0f)),
+    field<&R::away_xg>("awayXg").in_group(fraction(0.0f, 20.0f)),
+    field<&R::home_passes>("homePasses").in_group(unsigned_range(0, 9999)),
+    field<&R::away_passes>("awayPasses").in_group(unsigned_range(0, 9999)),
+    field<&R::home_fouls>("homeFouls").in_group(unsigned_range(0, 999)),
+    field<&R::away_fouls>("awayFouls").in_group(unsigned_range(0, 999)),
+    field<&R::offsides>("offsides").in_group(unsigned_range(0, 999)),
+    field<&R::saves>("saves").in_group(unsigned_range(0, 999)),
+    field<&R::replay_bookmark_sec>("replayBookmarkSec").in_group(fraction(0.0f, 7200.0f)),
+    field<&R::last_event_summary>("lastEventSummary").in_group(free_text_or_empty(120)),
 };
 }  // namespace match_telemetry
 
@@ -214,45 +214,45 @@ std::string home_or_away(std::string_view side) { return side == "away" ? "away"
 namespace set_piece_scenario {
 using R = SetPieceScenarioSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::kind>("kind").in_group("kind", word(R::kKinds)),
-    field<&R::attacking_side>("attackingSide").in_group("attackingSide", text_through(&home_or_away)),
-    field<&R::taker_shirt_number>("takerShirtNumber").in_group("takerShirtNumber", unsigned_range(1, 99)),
-    field<&R::ball_spot_x_m>("ballSpotXM").in_group("ballSpotXM", fraction(-52.5f, 52.5f)),
-    field<&R::ball_spot_y_m>("ballSpotYM").in_group("ballSpotYM", fraction(-34.0f, 34.0f)),
-    field<&R::wall_count>("wallCount").in_group("wallCount", unsigned_range(0, 6)),
-    field<&R::target_power_pct>("targetPowerPct").in_group("targetPowerPct", fraction(10.0f, 100.0f)),
-    field<&R::target_curve_pct>("targetCurvePct").in_group("targetCurvePct", fraction(-100.0f, 100.0f)),
+    field<&R::kind>("kind").in_group(word(R::kKinds)),
+    field<&R::attacking_side>("attackingSide").in_group(text_through(&home_or_away)),
+    field<&R::taker_shirt_number>("takerShirtNumber").in_group(unsigned_range(1, 99)),
+    field<&R::ball_spot_x_m>("ballSpotXM").in_group(fraction(-52.5f, 52.5f)),
+    field<&R::ball_spot_y_m>("ballSpotYM").in_group(fraction(-34.0f, 34.0f)),
+    field<&R::wall_count>("wallCount").in_group(unsigned_range(0, 6)),
+    field<&R::target_power_pct>("targetPowerPct").in_group(fraction(10.0f, 100.0f)),
+    field<&R::target_curve_pct>("targetCurvePct").in_group(fraction(-100.0f, 100.0f)),
 };
 }  // namespace set_piece_scenario
 
 namespace audio_mix {
 using R = AudioMixSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::muted>("muted").in_group("muted", on_off()),
-    field<&R::master_gain>("masterGain").in_group("masterGain", fraction(0.0f, 1.0f)),
-    field<&R::sfx_gain>("sfxGain").in_group("sfxGain", fraction(0.0f, 1.0f)),
-    field<&R::crowd_gain>("crowdGain").in_group("crowdGain", fraction(0.0f, 1.0f)),
-    field<&R::commentary_gain>("commentaryGain").in_group("commentaryGain", fraction(0.0f, 1.0f)),
-    field<&R::music_gain>("musicGain").in_group("musicGain", fraction(0.0f, 1.0f)),
-    field<&R::crowd_excitement>("crowdExcitement").in_group("crowdExcitement", fraction(0.0f, 1.0f)),
-    field<&R::commentary_lang>("commentaryLang").in_group("commentaryLang", word(R::kCommentaryLangs)),
-    field<&R::music_theme>("musicTheme").in_group("musicTheme", word(R::kMusicThemes)),
+    field<&R::muted>("muted").in_group(on_off()),
+    field<&R::master_gain>("masterGain").in_group(fraction(0.0f, 1.0f)),
+    field<&R::sfx_gain>("sfxGain").in_group(fraction(0.0f, 1.0f)),
+    field<&R::crowd_gain>("crowdGain").in_group(fraction(0.0f, 1.0f)),
+    field<&R::commentary_gain>("commentaryGain").in_group(fraction(0.0f, 1.0f)),
+    field<&R::music_gain>("musicGain").in_group(fraction(0.0f, 1.0f)),
+    field<&R::crowd_excitement>("crowdExcitement").in_group(fraction(0.0f, 1.0f)),
+    field<&R::commentary_lang>("commentaryLang").in_group(word(R::kCommentaryLangs)),
+    field<&R::music_theme>("musicTheme").in_group(word(R::kMusicThemes)),
 };
 }  // namespace audio_mix
 
 namespace replay_moment {
 using R = ReplayMomentSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::kind>("kind").in_group("kind", word(R::kKinds)),
-    field<&R::camera_angle>("cameraAngle").in_group("cameraAngle", word(R::kCameraAngles)),
-    field<&R::match_minute>("matchMinute").in_group("matchMinute", unsigned_range(0, 120)),
-    field<&R::playhead_sec>("playheadSec").in_group("playheadSec", fraction(0.0f, 7200.0f)),
-    field<&R::window_sec>("windowSec").in_group("windowSec", fraction(1.5f, 15.0f)),
-    field<&R::playback_speed>("playbackSpeed").in_group("playbackSpeed", fraction(0.1f, 2.0f)),
-    field<&R::slow_motion>("slowMotion").in_group("slowMotion", on_off()),
-    field<&R::ball_cam>("ballCam").in_group("ballCam", on_off()),
-    field<&R::focus_shirt_number>("focusShirtNumber").in_group("focusShirtNumber", unsigned_range(1, 99)),
-    field<&R::title>("title").in_group("title", free_text(64)),
+    field<&R::kind>("kind").in_group(word(R::kKinds)),
+    field<&R::camera_angle>("cameraAngle").in_group(word(R::kCameraAngles)),
+    field<&R::match_minute>("matchMinute").in_group(unsigned_range(0, 120)),
+    field<&R::playhead_sec>("playheadSec").in_group(fraction(0.0f, 7200.0f)),
+    field<&R::window_sec>("windowSec").in_group(fraction(1.5f, 15.0f)),
+    field<&R::playback_speed>("playbackSpeed").in_group(fraction(0.1f, 2.0f)),
+    field<&R::slow_motion>("slowMotion").in_group(on_off()),
+    field<&R::ball_cam>("ballCam").in_group(on_off()),
+    field<&R::focus_shirt_number>("focusShirtNumber").in_group(unsigned_range(1, 99)),
+    field<&R::title>("title").in_group(free_text(64)),
 };
 }  // namespace replay_moment
 
@@ -268,14 +268,14 @@ void start(const json& g, R& r) {
 namespace venue_preset {
 using R = VenueMatchPresetSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::venue>("venue").in_group("venue", word(R::kVenues)),
-    field<&R::team_size>("teamSize").in_group("teamSize", unsigned_choice(R::kSmallTeamSizes, 11)),
-    field<&R::home_club>("homeClub").in_group("homeClub", free_text(48)),
-    field<&R::away_club>("awayClub").in_group("awayClub", free_text(48)),
-    field<&R::night_floodlights>("nightFloodlights").in_group("nightFloodlights", on_off()),
-    field<&R::v3_tactical_routes>("v3TacticalRoutes").in_group("v3TacticalRoutes", on_off()),
-    field<&R::v3_mind_signals>("v3MindSignals").in_group("v3MindSignals", on_off()),
-    field<&R::v3_aero_ball>("v3AeroBall").in_group("v3AeroBall", on_off()),
+    field<&R::venue>("venue").in_group(word(R::kVenues)),
+    field<&R::team_size>("teamSize").in_group(unsigned_choice(R::kSmallTeamSizes, 11)),
+    field<&R::home_club>("homeClub").in_group(free_text(48)),
+    field<&R::away_club>("awayClub").in_group(free_text(48)),
+    field<&R::night_floodlights>("nightFloodlights").in_group(on_off()),
+    field<&R::v3_tactical_routes>("v3TacticalRoutes").in_group(on_off()),
+    field<&R::v3_mind_signals>("v3MindSignals").in_group(on_off()),
+    field<&R::v3_aero_ball>("v3AeroBall").in_group(on_off()),
 };
 }  // namespace venue_preset
 
@@ -284,16 +284,16 @@ using R = StadiumEnvironmentSnapshot;
 /// Every text of the stadium: as given, an alias's canonical value, or the field's default (by its key).
 constexpr Rule<std::string> kStadiumText = text_through_keyed(&normalize_stadium_text);
 constexpr Field<R> kFields[] = {
-    field<&R::pitch_style>("pitchStyle").in_group("pitchStyle", kStadiumText),
-    field<&R::grass_style>("grassStyle").in_group("grassStyle", kStadiumText),
-    field<&R::pitch_condition>("pitchCondition").in_group("pitchCondition", kStadiumText),
-    field<&R::pitch_line_color>("pitchLineColor").in_group("pitchLineColor", kStadiumText),
-    field<&R::weather>("weather").in_group("weather", kStadiumText),
-    field<&R::time_of_day>("timeOfDay").in_group("timeOfDay", kStadiumText),
-    field<&R::goal_style>("goalStyle").in_group("goalStyle", kStadiumText),
-    field<&R::goal_net_system>("goalNetSystem").in_group("goalNetSystem", kStadiumText),
-    field<&R::net_tension>("netTension").in_group("netTension", fraction(0.4f, 2.0f)),
-    field<&R::net_damping>("netDamping").in_group("netDamping", fraction(0.4f, 2.0f)),
+    field<&R::pitch_style>("pitchStyle").in_group(kStadiumText),
+    field<&R::grass_style>("grassStyle").in_group(kStadiumText),
+    field<&R::pitch_condition>("pitchCondition").in_group(kStadiumText),
+    field<&R::pitch_line_color>("pitchLineColor").in_group(kStadiumText),
+    field<&R::weather>("weather").in_group(kStadiumText),
+    field<&R::time_of_day>("timeOfDay").in_group(kStadiumText),
+    field<&R::goal_style>("goalStyle").in_group(kStadiumText),
+    field<&R::goal_net_system>("goalNetSystem").in_group(kStadiumText),
+    field<&R::net_tension>("netTension").in_group(fraction(0.4f, 2.0f)),
+    field<&R::net_damping>("netDamping").in_group(fraction(0.4f, 2.0f)),
 };
 }  // namespace stadium_environment
 
@@ -312,78 +312,78 @@ std::string listed_ball_mode(std::string_view mode) {
 namespace choreography {
 using R = ChoreographyWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::active_id>("activeId").in_group("activeId", cut_checked(64, &is_choreography_id)),
-    field<&R::type>("type").in_group("type", text_through(&anim_or_scene)),
-    field<&R::ball_mode>("ballMode").in_group("ballMode", text_through(&listed_ball_mode)),
-    field<&R::speed_scale>("speedScale").in_group("speedScale", fraction(0.25f, 2.5f)),
-    field<&R::side_sign>("sideSign").in_group("sideSign", low_bits_through(&sign_of)),
-    field<&R::loop>("loop").in_group("loop", on_off()),
-    field<&R::retime_enabled>("retimeEnabled").in_group("retimeEnabled", on_off()),
-    field<&R::phase_count>("phaseCount").in_group("phaseCount", unsigned_range(1, 32)),
-    field<&R::duration_sec>("durationSec").in_group("durationSec", fraction(0.1f, 60.0f)),
+    field<&R::active_id>("activeId").in_group(cut_checked(64, &is_choreography_id)),
+    field<&R::type>("type").in_group(text_through(&anim_or_scene)),
+    field<&R::ball_mode>("ballMode").in_group(text_through(&listed_ball_mode)),
+    field<&R::speed_scale>("speedScale").in_group(fraction(0.25f, 2.5f)),
+    field<&R::side_sign>("sideSign").in_group(low_bits_through(&sign_of)),
+    field<&R::loop>("loop").in_group(on_off()),
+    field<&R::retime_enabled>("retimeEnabled").in_group(on_off()),
+    field<&R::phase_count>("phaseCount").in_group(unsigned_range(1, 32)),
+    field<&R::duration_sec>("durationSec").in_group(fraction(0.1f, 60.0f)),
 };
 }  // namespace choreography
 
 namespace crowd_tifo {
 using R = CrowdTifoSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::banner_code>("bannerCode").in_group("bannerCode", text_through(&sanitize_banner_code)),
-    field<&R::pattern>("pattern").in_group("pattern", word(R::kPatterns)),
-    field<&R::wave_mode>("waveMode").in_group("waveMode", word(R::kWaveModes)),
-    field<&R::density>("density").in_group("density", fraction(0.35f, 1.0f)),
-    field<&R::primary_hex>("primaryHex").in_group("primaryHex", hex_color()),
-    field<&R::secondary_hex>("secondaryHex").in_group("secondaryHex", hex_color()),
-    field<&R::accent_hex>("accentHex").in_group("accentHex", hex_color()),
-    field<&R::away_hex>("awayHex").in_group("awayHex", hex_color()),
+    field<&R::banner_code>("bannerCode").in_group(text_through(&sanitize_banner_code)),
+    field<&R::pattern>("pattern").in_group(word(R::kPatterns)),
+    field<&R::wave_mode>("waveMode").in_group(word(R::kWaveModes)),
+    field<&R::density>("density").in_group(fraction(0.35f, 1.0f)),
+    field<&R::primary_hex>("primaryHex").in_group(hex_color()),
+    field<&R::secondary_hex>("secondaryHex").in_group(hex_color()),
+    field<&R::accent_hex>("accentHex").in_group(hex_color()),
+    field<&R::away_hex>("awayHex").in_group(hex_color()),
 };
 }  // namespace crowd_tifo
 
 namespace character_studio {
 using R = CharacterAppearanceSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::hair_style>("hairStyle").in_group("hairStyle", word(R::kHairStyles)),
-    field<&R::beard_style>("beardStyle").in_group("beardStyle", word(R::kBeardStyles)),
-    field<&R::hair_hex>("hairHex").in_group("hairHex", hex_color()),
-    field<&R::skin_hex>("skinHex").in_group("skinHex", hex_color()),
-    field<&R::boots_hex>("bootsHex").in_group("bootsHex", hex_color()),
-    field<&R::height_m>("heightM").in_group("heightM", fraction(1.65f, 2.06f)),
-    field<&R::build_width>("buildWidth").in_group("buildWidth", fraction(0.85f, 1.18f)),
-    field<&R::shirt_number>("shirtNumber").in_group("shirtNumber", unsigned_range(1, 99)),
+    field<&R::hair_style>("hairStyle").in_group(word(R::kHairStyles)),
+    field<&R::beard_style>("beardStyle").in_group(word(R::kBeardStyles)),
+    field<&R::hair_hex>("hairHex").in_group(hex_color()),
+    field<&R::skin_hex>("skinHex").in_group(hex_color()),
+    field<&R::boots_hex>("bootsHex").in_group(hex_color()),
+    field<&R::height_m>("heightM").in_group(fraction(1.65f, 2.06f)),
+    field<&R::build_width>("buildWidth").in_group(fraction(0.85f, 1.18f)),
+    field<&R::shirt_number>("shirtNumber").in_group(unsigned_range(1, 99)),
 };
 }  // namespace character_studio
 
 namespace studio_audio {
 using R = StudioAudioProfileSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::master_volume>("masterVolume").in_group("masterVolume", fraction(0.0f, 1.0f)),
-    field<&R::effects_volume>("effectsVolume").in_group("effectsVolume", fraction(0.0f, 1.0f)),
-    field<&R::ball_sounds_volume>("ballSoundsVolume").in_group("ballSoundsVolume", fraction(0.0f, 1.0f)),
-    field<&R::announcer_volume>("announcerVolume").in_group("announcerVolume", fraction(0.0f, 1.0f)),
-    field<&R::crowd_volume>("crowdVolume").in_group("crowdVolume", fraction(0.0f, 1.0f)),
-    field<&R::referee_volume>("refereeVolume").in_group("refereeVolume", fraction(0.0f, 1.0f)),
-    field<&R::player_voices_volume>("playerVoicesVolume").in_group("playerVoicesVolume", fraction(0.0f, 1.0f)),
-    field<&R::announcer_language>("announcerLanguage").in_group("announcerLanguage", word(R::kAnnouncerLanguages)),
-    field<&R::stadium_reverb_wet>("stadiumReverbWet").in_group("stadiumReverbWet", fraction(0.0f, 0.85f)),
-    field<&R::crowd_duck_strength>("crowdDuckStrength").in_group("crowdDuckStrength", fraction(0.0f, 1.0f)),
-    field<&R::goal_music_enabled>("goalMusicEnabled").in_group("goalMusicEnabled", on_off()),
+    field<&R::master_volume>("masterVolume").in_group(fraction(0.0f, 1.0f)),
+    field<&R::effects_volume>("effectsVolume").in_group(fraction(0.0f, 1.0f)),
+    field<&R::ball_sounds_volume>("ballSoundsVolume").in_group(fraction(0.0f, 1.0f)),
+    field<&R::announcer_volume>("announcerVolume").in_group(fraction(0.0f, 1.0f)),
+    field<&R::crowd_volume>("crowdVolume").in_group(fraction(0.0f, 1.0f)),
+    field<&R::referee_volume>("refereeVolume").in_group(fraction(0.0f, 1.0f)),
+    field<&R::player_voices_volume>("playerVoicesVolume").in_group(fraction(0.0f, 1.0f)),
+    field<&R::announcer_language>("announcerLanguage").in_group(word(R::kAnnouncerLanguages)),
+    field<&R::stadium_reverb_wet>("stadiumReverbWet").in_group(fraction(0.0f, 0.85f)),
+    field<&R::crowd_duck_strength>("crowdDuckStrength").in_group(fraction(0.0f, 1.0f)),
+    field<&R::goal_music_enabled>("goalMusicEnabled").in_group(on_off()),
 };
 }  // namespace studio_audio
 
 namespace camera_rig {
 using R = CameraRigWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    field<&R::context>("context").in_group("context", word(R::kContexts)),
-    field<&R::mode>("mode").in_group("mode", word(R::kModes)),
-    field<&R::preset>("preset").in_group("preset", word(R::kPresets)),
-    field<&R::height>("height").in_group("height", step(-10, 10)),
-    field<&R::zoom>("zoom").in_group("zoom", step(-10, 10)),
-    field<&R::tracking_speed>("trackingSpeed").in_group("trackingSpeed", step(0, 20)),
-    field<&R::ball_focus>("ballFocus").in_group("ballFocus", step(0, 20)),
-    field<&R::lateral_offset>("lateralOffset").in_group("lateralOffset", step(-10, 10)),
-    field<&R::pitch_angle>("pitchAngle").in_group("pitchAngle", step(-10, 10)),
-    field<&R::dynamic_zoom>("dynamicZoom").in_group("dynamicZoom", step(0, 10)),
-    field<&R::power_shot_zoom>("powerShotZoom").in_group("powerShotZoom", on_off()),
-    field<&R::shot_camera_mode>("shotCameraMode").in_group("shotCameraMode", word(R::kShotCameraModes)),
+    field<&R::context>("context").in_group(word(R::kContexts)),
+    field<&R::mode>("mode").in_group(word(R::kModes)),
+    field<&R::preset>("preset").in_group(word(R::kPresets)),
+    field<&R::height>("height").in_group(step(-10, 10)),
+    field<&R::zoom>("zoom").in_group(step(-10, 10)),
+    field<&R::tracking_speed>("trackingSpeed").in_group(step(0, 20)),
+    field<&R::ball_focus>("ballFocus").in_group(step(0, 20)),
+    field<&R::lateral_offset>("lateralOffset").in_group(step(-10, 10)),
+    field<&R::pitch_angle>("pitchAngle").in_group(step(-10, 10)),
+    field<&R::dynamic_zoom>("dynamicZoom").in_group(step(0, 10)),
+    field<&R::power_shot_zoom>("powerShotZoom").in_group(on_off()),
+    field<&R::shot_camera_mode>("shotCameraMode").in_group(word(R::kShotCameraModes)),
 };
 }  // namespace camera_rig
 

@@ -11,34 +11,34 @@ namespace quor::jov {
 /// The group's rows, every one in the "apply_broadcast_analytics" payload.
 inline constexpr Field<BroadcastAnalyticsWorkspaceSnapshot> kBroadcastAnalyticsFields[] = {
     field<&BroadcastAnalyticsWorkspaceSnapshot::stinger_variant>("stingerVariant")
-        .in_group("stingerVariant", word(kBroadcastStingerVariants))
+        .in_group(word(kBroadcastStingerVariants))
         .in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::stinger_auto_cycle>("stingerAutoCycle")
-        .in_group("stingerAutoCycle", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::stinger_hold_ms>("stingerHoldMs")
-        .in_group("stingerHoldMs", rounded(0, 1000))
+        .in_group(rounded(0, 1000))
         .in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::show_shot_map>("showShotMap")
-        .in_group("showShotMap", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::show_ratings_hud>("showRatingsHud")
-        .in_group("showRatingsHud", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::show_lower_third>("showLowerThird")
-        .in_group("showLowerThird", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::lower_third_headline>("lowerThirdHeadline")
-        .in_group("lowerThirdHeadline", free_text(96))
+        .in_group(free_text(96))
         .in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::venue_mode>("venueMode")
-        .in_group("venueMode", word(kBroadcastVenueModes))
+        .in_group(word(kBroadcastVenueModes))
         .in_payload(),
-    field<&BroadcastAnalyticsWorkspaceSnapshot::home_xg>("homeXg").in_group("homeXg", fraction(0.0f, 15.0f)).in_payload(),
-    field<&BroadcastAnalyticsWorkspaceSnapshot::away_xg>("awayXg").in_group("awayXg", fraction(0.0f, 15.0f)).in_payload(),
-    field<&BroadcastAnalyticsWorkspaceSnapshot::mvp_name>("mvpName").in_group("mvpName", free_text(40)).in_payload(),
+    field<&BroadcastAnalyticsWorkspaceSnapshot::home_xg>("homeXg").in_group(fraction(0.0f, 15.0f)).in_payload(),
+    field<&BroadcastAnalyticsWorkspaceSnapshot::away_xg>("awayXg").in_group(fraction(0.0f, 15.0f)).in_payload(),
+    field<&BroadcastAnalyticsWorkspaceSnapshot::mvp_name>("mvpName").in_group(free_text(40)).in_payload(),
     field<&BroadcastAnalyticsWorkspaceSnapshot::mvp_rating>("mvpRating")
-        .in_group("mvpRating", fraction(3.5f, 10.0f))
+        .in_group(fraction(3.5f, 10.0f))
         .in_payload(),
 };
 

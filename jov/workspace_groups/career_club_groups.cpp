@@ -62,21 +62,21 @@ constexpr std::array<std::string_view, 3> kSimTargets{"hub", "fixtures", "league
 namespace competition_kit {
 using R = CompetitionKitWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    jov::field<&R::format>("format").in_group("format", word(kCompetitionFormats)),
-    jov::field<&R::team_count>("teamCount").in_group("teamCount", rounded_any()),
-    jov::field<&R::seed>("seed").in_group("seed", seed()),
-    jov::field<&R::competition_label>("competitionLabel").in_group("competitionLabel", free_text(48)),
-    jov::field<&R::home_pattern>("homePattern").in_group("homePattern", rounded(0, 13)),
-    jov::field<&R::away_pattern>("awayPattern").in_group("awayPattern", rounded(0, 13)),
-    jov::field<&R::home_shirt_hex>("homeShirtHex").in_group("homeShirtHex", hex_color()),
-    jov::field<&R::home_shorts_hex>("homeShortsHex").in_group("homeShortsHex", hex_color()),
-    jov::field<&R::home_socks_hex>("homeSocksHex").in_group("homeSocksHex", hex_color()),
-    jov::field<&R::home_pattern_hex>("homePatternHex").in_group("homePatternHex", hex_color()),
-    jov::field<&R::away_shirt_hex>("awayShirtHex").in_group("awayShirtHex", hex_color()),
-    jov::field<&R::away_shorts_hex>("awayShortsHex").in_group("awayShortsHex", hex_color()),
-    jov::field<&R::away_socks_hex>("awaySocksHex").in_group("awaySocksHex", hex_color()),
-    jov::field<&R::away_pattern_hex>("awayPatternHex").in_group("awayPatternHex", hex_color()),
-    jov::field<&R::auto_resolve_clash>("autoResolveClash").in_group("autoResolveClash", on_off()),
+    jov::field<&R::format>("format").in_group(word(kCompetitionFormats)),
+    jov::field<&R::team_count>("teamCount").in_group(rounded_any()),
+    jov::field<&R::seed>("seed").in_group(seed()),
+    jov::field<&R::competition_label>("competitionLabel").in_group(free_text(48)),
+    jov::field<&R::home_pattern>("homePattern").in_group(rounded(0, 13)),
+    jov::field<&R::away_pattern>("awayPattern").in_group(rounded(0, 13)),
+    jov::field<&R::home_shirt_hex>("homeShirtHex").in_group(hex_color()),
+    jov::field<&R::home_shorts_hex>("homeShortsHex").in_group(hex_color()),
+    jov::field<&R::home_socks_hex>("homeSocksHex").in_group(hex_color()),
+    jov::field<&R::home_pattern_hex>("homePatternHex").in_group(hex_color()),
+    jov::field<&R::away_shirt_hex>("awayShirtHex").in_group(hex_color()),
+    jov::field<&R::away_shorts_hex>("awayShortsHex").in_group(hex_color()),
+    jov::field<&R::away_socks_hex>("awaySocksHex").in_group(hex_color()),
+    jov::field<&R::away_pattern_hex>("awayPatternHex").in_group(hex_color()),
+    jov::field<&R::auto_resolve_clash>("autoResolveClash").in_group(on_off()),
 };
 // The count is held to the format as it stands now, whether or not a count came with the group.
 void finish(const json&, R& r) { r.team_count = R::normalize_team_count(r.format, r.team_count); }
@@ -85,91 +85,91 @@ void finish(const json&, R& r) { r.team_count = R::normalize_team_count(r.format
 namespace facility_campus {
 using R = FacilityCampusWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    jov::field<&R::unlocked_floors>("unlockedFloors").in_group("unlockedFloors", rounded(1, 4)),
-    jov::field<&R::active_floor>("activeFloor").in_group("activeFloor", rounded(0, 3)),
-    jov::field<&R::cutaway_floor>("cutawayFloor").in_group("cutawayFloor", rounded(0, 4)),
-    jov::field<&R::show_roof>("showRoof").in_group("showRoof", on_off()),
-    jov::field<&R::include_training_pitch>("includeTrainingPitch").in_group("includeTrainingPitch", on_off()),
-    jov::field<&R::president_office_tier>("presidentOfficeTier").in_group("presidentOfficeTier", word(kPresidentTiers)),
-    jov::field<&R::focus_room_id>("focusRoomId").in_group("focusRoomId", identifier()),
-    jov::field<&R::active_minigame_id>("activeMinigameId").in_group("activeMinigameId", identifier()),
+    jov::field<&R::unlocked_floors>("unlockedFloors").in_group(rounded(1, 4)),
+    jov::field<&R::active_floor>("activeFloor").in_group(rounded(0, 3)),
+    jov::field<&R::cutaway_floor>("cutawayFloor").in_group(rounded(0, 4)),
+    jov::field<&R::show_roof>("showRoof").in_group(on_off()),
+    jov::field<&R::include_training_pitch>("includeTrainingPitch").in_group(on_off()),
+    jov::field<&R::president_office_tier>("presidentOfficeTier").in_group(word(kPresidentTiers)),
+    jov::field<&R::focus_room_id>("focusRoomId").in_group(identifier()),
+    jov::field<&R::active_minigame_id>("activeMinigameId").in_group(identifier()),
 };
 }  // namespace facility_campus
 
 namespace zuzadere_vivi {
 using R = ZuzadereViviWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    jov::field<&R::chapter_id>("chapterId").in_group("chapterId", word(kChapterIds)),
-    jov::field<&R::episode_id>("episodeId").in_group("episodeId", identifier()),
-    jov::field<&R::height_cm>("heightCm").in_group("heightCm", rounded(168, 198)),
-    jov::field<&R::weight_kg>("weightKg").in_group("weightKg", rounded(60, 95)),
-    jov::field<&R::training_focus>("trainingFocus").in_group("trainingFocus", word(kTrainingFocuses)),
-    jov::field<&R::coach_trust>("coachTrust").in_group("coachTrust", rounded(0, 100)),
-    jov::field<&R::fan_reputation>("fanReputation").in_group("fanReputation", rounded(0, 100)),
-    jov::field<&R::team_chemistry>("teamChemistry").in_group("teamChemistry", rounded(0, 100)),
-    jov::field<&R::player_morale>("playerMorale").in_group("playerMorale", rounded(0, 100)),
-    jov::field<&R::has_coach>("hasCoach").in_group("hasCoach", on_off()),
-    jov::field<&R::has_doctor>("hasDoctor").in_group("hasDoctor", on_off()),
+    jov::field<&R::chapter_id>("chapterId").in_group(word(kChapterIds)),
+    jov::field<&R::episode_id>("episodeId").in_group(identifier()),
+    jov::field<&R::height_cm>("heightCm").in_group(rounded(168, 198)),
+    jov::field<&R::weight_kg>("weightKg").in_group(rounded(60, 95)),
+    jov::field<&R::training_focus>("trainingFocus").in_group(word(kTrainingFocuses)),
+    jov::field<&R::coach_trust>("coachTrust").in_group(rounded(0, 100)),
+    jov::field<&R::fan_reputation>("fanReputation").in_group(rounded(0, 100)),
+    jov::field<&R::team_chemistry>("teamChemistry").in_group(rounded(0, 100)),
+    jov::field<&R::player_morale>("playerMorale").in_group(rounded(0, 100)),
+    jov::field<&R::has_coach>("hasCoach").in_group(on_off()),
+    jov::field<&R::has_doctor>("hasDoctor").in_group(on_off()),
 };
 }  // namespace zuzadere_vivi
 
 namespace club_economy {
 using R = ClubEconomyWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    jov::field<&R::division_level>("divisionLevel").in_group("divisionLevel", rounded(1, 5)),
-    jov::field<&R::month>("month").in_group("month", rounded(1, 12)),
-    jov::field<&R::stadium_capacity>("stadiumCapacity").in_group("stadiumCapacity", rounded(600, 2000)),
-    jov::field<&R::ticket_price>("ticketPrice").in_group("ticketPrice", rounded(1, 40)),
-    jov::field<&R::team_overall>("teamOverall").in_group("teamOverall", rounded(40, 99)),
-    jov::field<&R::opponent_strength>("opponentStrength").in_group("opponentStrength", rounded(1, 5)),
-    jov::field<&R::live_mascot_count>("liveMascotCount").in_group("liveMascotCount", rounded(0, 4)),
-    jov::field<&R::active_department>("activeDepartment").in_group("activeDepartment", word(kDepartments)),
-    jov::field<&R::focus_role_id>("focusRoleId").in_group("focusRoleId", identifier()),
-    jov::field<&R::career_screen>("careerScreen").in_group("careerScreen", word(kCareerScreens)),
-    jov::field<&R::has_stadium>("hasStadium").in_group("hasStadium", on_off()),
-    jov::field<&R::has_training_ground>("hasTrainingGround").in_group("hasTrainingGround", on_off()),
-    jov::field<&R::has_club_market>("hasClubMarket").in_group("hasClubMarket", on_off()),
-    jov::field<&R::has_club_restaurant>("hasClubRestaurant").in_group("hasClubRestaurant", on_off()),
-    jov::field<&R::has_sponsorships>("hasSponsorships").in_group("hasSponsorships", on_off()),
-    jov::field<&R::has_youth_center>("hasYouthCenter").in_group("hasYouthCenter", on_off()),
+    jov::field<&R::division_level>("divisionLevel").in_group(rounded(1, 5)),
+    jov::field<&R::month>("month").in_group(rounded(1, 12)),
+    jov::field<&R::stadium_capacity>("stadiumCapacity").in_group(rounded(600, 2000)),
+    jov::field<&R::ticket_price>("ticketPrice").in_group(rounded(1, 40)),
+    jov::field<&R::team_overall>("teamOverall").in_group(rounded(40, 99)),
+    jov::field<&R::opponent_strength>("opponentStrength").in_group(rounded(1, 5)),
+    jov::field<&R::live_mascot_count>("liveMascotCount").in_group(rounded(0, 4)),
+    jov::field<&R::active_department>("activeDepartment").in_group(word(kDepartments)),
+    jov::field<&R::focus_role_id>("focusRoleId").in_group(identifier()),
+    jov::field<&R::career_screen>("careerScreen").in_group(word(kCareerScreens)),
+    jov::field<&R::has_stadium>("hasStadium").in_group(on_off()),
+    jov::field<&R::has_training_ground>("hasTrainingGround").in_group(on_off()),
+    jov::field<&R::has_club_market>("hasClubMarket").in_group(on_off()),
+    jov::field<&R::has_club_restaurant>("hasClubRestaurant").in_group(on_off()),
+    jov::field<&R::has_sponsorships>("hasSponsorships").in_group(on_off()),
+    jov::field<&R::has_youth_center>("hasYouthCenter").in_group(on_off()),
 };
 }  // namespace club_economy
 
 namespace transfer_scout {
 using R = TransferScoutWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    jov::field<&R::scout_role_id>("scoutRoleId").in_group("scoutRoleId", word(kScoutRoles)),
-    jov::field<&R::scout_quality>("scoutQuality").in_group("scoutQuality", rounded(40, 99)),
-    jov::field<&R::base_accuracy_pct>("baseAccuracyPct").in_group("baseAccuracyPct", rounded(40, 95)),
-    jov::field<&R::base_candidate_capacity>("baseCandidateCapacity").in_group("baseCandidateCapacity", rounded(1, 20)),
-    jov::field<&R::region_focus>("regionFocus").in_group("regionFocus", word(kRegionFocuses)),
-    jov::field<&R::transfer_budget>("transferBudget").in_group("transferBudget", rounded(0, 10000000)),
-    jov::field<&R::market_screen>("marketScreen").in_group("marketScreen", word(kMarketScreens)),
+    jov::field<&R::scout_role_id>("scoutRoleId").in_group(word(kScoutRoles)),
+    jov::field<&R::scout_quality>("scoutQuality").in_group(rounded(40, 99)),
+    jov::field<&R::base_accuracy_pct>("baseAccuracyPct").in_group(rounded(40, 95)),
+    jov::field<&R::base_candidate_capacity>("baseCandidateCapacity").in_group(rounded(1, 20)),
+    jov::field<&R::region_focus>("regionFocus").in_group(word(kRegionFocuses)),
+    jov::field<&R::transfer_budget>("transferBudget").in_group(rounded(0, 10000000)),
+    jov::field<&R::market_screen>("marketScreen").in_group(word(kMarketScreens)),
 };
 }  // namespace transfer_scout
 
 namespace player_development {
 using R = PlayerDevelopmentWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    jov::field<&R::focus>("focus").in_group("focus", word(kTrainingFocusAreas)),
-    jov::field<&R::intensity>("intensity").in_group("intensity", word(kIntensities)),
-    jov::field<&R::coach_temperament>("coachTemperament").in_group("coachTemperament", word(kTemperaments)),
-    jov::field<&R::has_training_ground>("hasTrainingGround").in_group("hasTrainingGround", on_off()),
-    jov::field<&R::has_gym>("hasGym").in_group("hasGym", on_off()),
-    jov::field<&R::render_lod_bias>("renderLodBias").in_group("renderLodBias", fraction(0.4f, 2.2f)),
-    jov::field<&R::target_screen>("targetScreen").in_group("targetScreen", word(kDevelopmentTargets)),
+    jov::field<&R::focus>("focus").in_group(word(kTrainingFocusAreas)),
+    jov::field<&R::intensity>("intensity").in_group(word(kIntensities)),
+    jov::field<&R::coach_temperament>("coachTemperament").in_group(word(kTemperaments)),
+    jov::field<&R::has_training_ground>("hasTrainingGround").in_group(on_off()),
+    jov::field<&R::has_gym>("hasGym").in_group(on_off()),
+    jov::field<&R::render_lod_bias>("renderLodBias").in_group(fraction(0.4f, 2.2f)),
+    jov::field<&R::target_screen>("targetScreen").in_group(word(kDevelopmentTargets)),
 };
 }  // namespace player_development
 
 namespace career_sim {
 using R = CareerSimWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
-    jov::field<&R::division_level>("divisionLevel").in_group("divisionLevel", rounded(1, 5)),
-    jov::field<&R::home_identity>("homeIdentity").in_group("homeIdentity", word(kIdentities)),
-    jov::field<&R::away_identity>("awayIdentity").in_group("awayIdentity", word(kIdentities)),
-    jov::field<&R::matchday>("matchday").in_group("matchday", rounded(0, 38)),
-    jov::field<&R::seed>("seed").in_group("seed", seed()),
-    jov::field<&R::target_screen>("targetScreen").in_group("targetScreen", word(kSimTargets)),
+    jov::field<&R::division_level>("divisionLevel").in_group(rounded(1, 5)),
+    jov::field<&R::home_identity>("homeIdentity").in_group(word(kIdentities)),
+    jov::field<&R::away_identity>("awayIdentity").in_group(word(kIdentities)),
+    jov::field<&R::matchday>("matchday").in_group(rounded(0, 38)),
+    jov::field<&R::seed>("seed").in_group(seed()),
+    jov::field<&R::target_screen>("targetScreen").in_group(word(kSimTargets)),
 };
 }  // namespace career_sim
 

@@ -3,8 +3,8 @@
 // row's group key, read rule and write rule), so a key, a range or a word list is named once for both directions.
 //
 //   constexpr Field<PetLab> kPetLabFields[] = {
-//       field<&PetLab::species>("species").in_group("species", word(kPetSpecies)),
-//       field<&PetLab::loyalty>("loyalty").in_group("loyalty", truncated(0, 100)),
+//       field<&PetLab::species>("species").in_group(word(kPetSpecies)),
+//       field<&PetLab::loyalty>("loyalty").in_group(truncated(0, 100)),
 //   };
 //   constexpr GroupEntry<Owner> kGroups[] = {group<&Owner::pet, kPetLabFields>("pet")};
 //

@@ -10,30 +10,30 @@ namespace quor::jov {
 /// The group's rows, every one in the "apply_online_netcode" payload.
 inline constexpr Field<OnlineNetcodeWorkspaceSnapshot> kOnlineNetcodeFields[] = {
     field<&OnlineNetcodeWorkspaceSnapshot::impairment_preset>("impairmentPreset")
-        .in_group("impairmentPreset", word(kOnlineImpairmentPresets))
+        .in_group(word(kOnlineImpairmentPresets))
         .in_payload(),
     field<&OnlineNetcodeWorkspaceSnapshot::base_rtt_ms>("baseRttMs")
-        .in_group("baseRttMs", fraction(0.0f, 450.0f))
+        .in_group(fraction(0.0f, 450.0f))
         .in_payload(),
-    field<&OnlineNetcodeWorkspaceSnapshot::jitter_ms>("jitterMs").in_group("jitterMs", fraction(0.0f, 120.0f)).in_payload(),
+    field<&OnlineNetcodeWorkspaceSnapshot::jitter_ms>("jitterMs").in_group(fraction(0.0f, 120.0f)).in_payload(),
     field<&OnlineNetcodeWorkspaceSnapshot::packet_loss_pct>("packetLossPct")
-        .in_group("packetLossPct", fraction(0.0f, 25.0f))
+        .in_group(fraction(0.0f, 25.0f))
         .in_payload(),
     field<&OnlineNetcodeWorkspaceSnapshot::input_delay_frames>("inputDelayFrames")
-        .in_group("inputDelayFrames", rounded(1, 6))
+        .in_group(rounded(1, 6))
         .in_payload(),
     field<&OnlineNetcodeWorkspaceSnapshot::clock_sync_enabled>("clockSyncEnabled")
-        .in_group("clockSyncEnabled", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&OnlineNetcodeWorkspaceSnapshot::network_scope>("networkScope")
-        .in_group("networkScope", word(kOnlineNetworkScopes))
+        .in_group(word(kOnlineNetworkScopes))
         .in_payload(),
     field<&OnlineNetcodeWorkspaceSnapshot::control_mode>("controlMode")
-        .in_group("controlMode", word(kOnlineControlModes))
+        .in_group(word(kOnlineControlModes))
         .in_payload(),
-    field<&OnlineNetcodeWorkspaceSnapshot::side>("side").in_group("side", word(kOnlineSides)).in_payload(),
+    field<&OnlineNetcodeWorkspaceSnapshot::side>("side").in_group(word(kOnlineSides)).in_payload(),
     field<&OnlineNetcodeWorkspaceSnapshot::target_screen>("targetScreen")
-        .in_group("targetScreen", word(kOnlineTargetScreens))
+        .in_group(word(kOnlineTargetScreens))
         .in_payload(),
 };
 

@@ -266,7 +266,7 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
         jov::field<&Record::humans>("humans").edited(jov::slider_hint("Humans (1-4)", "Insan (1-4)", 1, 4)),
         jov::field<&Record::speed>("speed").edited(jov::slider_hint("Speed", "Hiz", 0.5, 3.0, "%.1f")),
         jov::field<&Record::mirror>("mirror").edited(jov::check_box_hint("Mirror", "Ayna")),
-        jov::field<&Record::ease>("ease").in_group("ease", jov::word(kEases)).edited(jov::combo_hint("Ease", "Gecis")),
+        jov::field<&Record::ease>("ease").in_group(jov::word(kEases)).edited(jov::combo_hint("Ease", "Gecis")),
         jov::field<&Record::hidden>("hidden"),
     };
     Record r;
@@ -305,10 +305,10 @@ TEST(LabPage, ARowsComboShowsItsFallbackForAValueOutsideItsWords) {
     static constexpr std::string_view kChapters[] = {"ch1", "ch2", "ch3"};
     static constexpr jov::Field<Record> kRows[] = {
         jov::field<&Record::chapter>("chapter")
-            .in_group("chapter", jov::word(kChapters))
+            .in_group(jov::word(kChapters))
             .edited(jov::combo_hint("Chapter", "Bolum", 1)),
         jov::field<&Record::post>("post")
-            .in_group("post", jov::word(kChapters))
+            .in_group(jov::word(kChapters))
             .edited(jov::combo_hint("Post", "Gonderi")),
     };
     Record r;

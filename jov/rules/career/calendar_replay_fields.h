@@ -12,21 +12,21 @@ namespace quor::jov {
 /// matchdays and the elapsed days; the studio's own pull gives its replay the angle and speed; the screen is the
 /// lab's own.
 inline constexpr Field<CalendarReplayRecord> kCalendarReplayRecordFields[] = {
-    field<&CalendarReplayRecord::season>("season").in_group("season", rounded(1, 25)).in_payload(),
+    field<&CalendarReplayRecord::season>("season").in_group(rounded(1, 25)).in_payload(),
     field<&CalendarReplayRecord::total_matchdays>("totalMatchdays")
-        .in_group("totalMatchdays", rounded(6, 46))
+        .in_group(rounded(6, 46))
         .in_payload(),
-    field<&CalendarReplayRecord::elapsed_days>("elapsedDays").in_group("elapsedDays", rounded(0, 10000)).in_payload(),
+    field<&CalendarReplayRecord::elapsed_days>("elapsedDays").in_group(rounded(0, 10000)).in_payload(),
     field<&CalendarReplayRecord::replay_angle>("replayAngle")
-        .in_group("replayAngle", word(kCalendarReplayAngles))
+        .in_group(word(kCalendarReplayAngles))
         .not_taken()
         .in_payload(),
     field<&CalendarReplayRecord::replay_speed>("replaySpeed")
-        .in_group("replaySpeed", fraction(0.1f, 2.0f))
+        .in_group(fraction(0.1f, 2.0f))
         .not_taken()
         .in_payload(),
     field<&CalendarReplayRecord::target_screen>("targetScreen")
-        .in_group("targetScreen", word(kCalendarReplayScreens))
+        .in_group(word(kCalendarReplayScreens))
         .not_taken()
         .in_payload(),
 };

@@ -11,36 +11,36 @@ namespace quor::jov {
 /// The rows the workspace group, the studio's pull and the lab page need.
 inline constexpr Field<CareerDevSimStaffConfig> kCareerDevSimStaffConfigFields[] = {
     field<&CareerDevSimStaffConfig::preset_id>("presetId")
-        .in_group("presetId", word(kCareerDevSimStaffPresetIds))
+        .in_group(word(kCareerDevSimStaffPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&CareerDevSimStaffConfig::dev_focus>("devFocus")
-        .in_group("devFocus", word(kDevelopmentFocuses))
+        .in_group(word(kDevelopmentFocuses))
         .in_payload(),
     field<&CareerDevSimStaffConfig::dev_intensity>("devIntensity")
-        .in_group("devIntensity", word(kDevelopmentIntensities))
+        .in_group(word(kDevelopmentIntensities))
         .in_payload(),
     field<&CareerDevSimStaffConfig::player_age>("playerAge")
-        .in_group("playerAge", truncated(15, 45), held_to_range())
+        .in_group(truncated(15, 45), held_to_range())
         .in_payload()
         .edited(slider_hint("Player Age (15..45)", "Oyuncu Yaşı (15..45)", 15, 45)),
     field<&CareerDevSimStaffConfig::uncoached_days>("uncoachedDays")
-        .in_group("uncoachedDays", truncated(0, 365))
+        .in_group(truncated(0, 365))
         .in_payload()
         .edited(slider_hint("Uncoached Days (0..60)", "Antrenörsüz Gün (0..60)", 0, 60)),
     field<&CareerDevSimStaffConfig::tactical_identity>("tacticalIdentity")
-        .in_group("tacticalIdentity", word(kTacticalIdentities))
+        .in_group(word(kTacticalIdentities))
         .in_payload(),
     field<&CareerDevSimStaffConfig::attack_defense_delta>("attackDefenseDelta")
         .edited(slider_hint("Attack-Defense Delta", "Hücum-Savunma Farkı", -15.0, 15.0, "%+.1f")),
     field<&CareerDevSimStaffConfig::staff_role_id>("staffRoleId")
-        .in_group("staffRoleId", whole_text(1, 40))
+        .in_group(whole_text(1, 40))
         .in_payload(),
     field<&CareerDevSimStaffConfig::pay_period>("payPeriod")
         .in_group("staffPayPeriod", word(kStaffPayPeriods))
         .in_payload(),
     field<&CareerDevSimStaffConfig::staff_quality>("staffQuality")
-        .in_group("staffQuality", truncated(42, 94), held_to_range())
+        .in_group(truncated(42, 94), held_to_range())
         .in_payload()
         .edited(slider_hint("Staff Quality (42..94)", "Personel Kalitesi (42..94)", 42, 94)),
     field<&CareerDevSimStaffConfig::current_effect_total>("currentEffectTotal")
@@ -52,25 +52,25 @@ inline constexpr Field<CareerDevSimStaffConfig> kCareerDevSimStaffConfigFields[]
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<CareerDevSimStaffResults> kCareerDevSimStaffResultFields[] = {
     field<&CareerDevSimStaffResults::daily_dev_rate>("dailyDevRate")
-        .in_group("dailyDevRate", fraction(0.0f, 2.39f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 2.39f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::home_possession_pct>("homePossessionPct")
-        .in_group("homePossessionPct", fraction(34.0f, 66.0f)).not_taken().in_payload(),
+        .in_group(fraction(34.0f, 66.0f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::expected_shots>("expectedShots")
-        .in_group("expectedShots", fraction(4.2f, 20.5f)).not_taken().in_payload(),
+        .in_group(fraction(4.2f, 20.5f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::injury_risk_pct>("injuryRiskPct")
-        .in_group("injuryRiskPct", fraction(4.5f, 19.0f)).not_taken().in_payload(),
+        .in_group(fraction(4.5f, 19.0f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::player_match_rating>("playerMatchRating")
-        .in_group("playerMatchRating", fraction(3.5f, 10.0f)).not_taken().in_payload(),
+        .in_group(fraction(3.5f, 10.0f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::staff_role_capacity>("staffRoleCapacity")
-        .in_group("staffRoleCapacity", truncated(0, 12)).not_taken().in_payload(),
+        .in_group(truncated(0, 12)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::staff_work_influence>("staffWorkInfluence")
-        .in_group("staffWorkInfluence", fraction(0.72f, 1.28f)).not_taken().in_payload(),
+        .in_group(fraction(0.72f, 1.28f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::severance_weeks>("severanceWeeks")
-        .in_group("severanceWeeks", fraction(1.0f, 3.25f)).not_taken().in_payload(),
+        .in_group(fraction(1.0f, 3.25f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::effective_impact_delta>("effectiveImpactDelta")
-        .in_group("effectiveImpactDelta", fraction(0.0f, 0.18f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 0.18f)).not_taken().in_payload(),
     field<&CareerDevSimStaffResults::projected_cycle_days>("projectedCycleDays")
-        .in_group("projectedCycleDays", truncated(1, 200)).not_taken().in_payload(),
+        .in_group(truncated(1, 200)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

@@ -13,51 +13,51 @@ namespace quor::jov {
 /// rows' hints.
 inline constexpr Field<CareerTacticsFlTrainingConfig> kCareerTacticsConfigFields[] = {
     field<&career_tactics_fields::C::preset_id>("presetId")
-        .in_group("presetId", word(kCareerTacticsPresetIds))
+        .in_group(word(kCareerTacticsPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&career_tactics_fields::C::transfer_route>("transferRoute")
-        .in_group("transferRoute", word(kCtftTransferRoutes))
+        .in_group(word(kCtftTransferRoutes))
         .in_payload(),
     field<&career_tactics_fields::C::negotiation_round>("negotiationRound")
-        .in_group("negotiationRound", truncated(1, kCtftMaxNegotiationRound))
+        .in_group(truncated(1, kCtftMaxNegotiationRound))
         .in_payload()
         .edited(slider_hint("Negotiation Round (1-4)", "Pazarlik Turu (1-4)", 1, kCtftMaxNegotiationRound)),
     field<&career_tactics_fields::C::transfer_fee>("transferFee"),
     field<&career_tactics_fields::C::upfront_amount>("upfrontAmount"),
     field<&career_tactics_fields::C::installment_count>("installmentCount")
-        .in_group("installmentCount", truncated_choice(kCtftInstallmentCounts)),
+        .in_group(truncated_choice(kCtftInstallmentCounts)),
     field<&career_tactics_fields::C::sell_on_pct>("sellOnPct")
         .in_group("sellOnPercent", truncated(0, 25))
         .edited(slider_hint("Sell-On Share (%)", "Sonraki Satistan Pay (%)", 0, 25)),
     field<&career_tactics_fields::C::extra_amount_a>("extraAmountA"),
     field<&career_tactics_fields::C::extra_amount_b>("extraAmountB"),
     field<&career_tactics_fields::C::release_clause_triggered>("releaseClauseTriggered")
-        .in_group("releaseClauseTriggered", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Release Clause Met (No Veto)", "Serbest Kalma Maddesi (Veto Yok)")),
     field<&career_tactics_fields::C::insurance_status>("insuranceStatus")
-        .in_group("insuranceStatus", word(kCtftInsuranceStatuses)),
+        .in_group(word(kCtftInsuranceStatuses)),
     field<&career_tactics_fields::C::insurance_covered>("insuranceCovered"),
     field<&career_tactics_fields::C::agent_mandate_status>("agentMandateStatus")
-        .in_group("agentMandateStatus", whole_text(0, 48)),
+        .in_group(whole_text(0, 48)),
     field<&career_tactics_fields::C::intention_reason>("intentionReason"),
     field<&career_tactics_fields::C::tactics_tab>("tacticsTab")
-        .in_group("tacticsTab", word(kCtftTacticsTabs)),
+        .in_group(word(kCtftTacticsTabs)),
     field<&career_tactics_fields::C::formation>("formation")
-        .in_group("formation", word(kCtftFormations))
+        .in_group(word(kCtftFormations))
         .in_payload()
         .edited(combo_hint("Formation", "Taktik Dizilisi", 0)),
     field<&career_tactics_fields::C::alternate_formation>("alternateFormation"),
     field<&career_tactics_fields::C::is_pre_game>("isPreGame")
-        .in_group("isPreGame", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Pre-Game", "Mac Oncesi (Pre-Game)")),
     field<&career_tactics_fields::C::away_formation_lock>("awayFormationLock"),
     field<&career_tactics_fields::C::layout_version>("layoutVersion")
-        .in_group("layoutVersion", truncated_through(&one_or_two)),
+        .in_group(truncated_through(&one_or_two)),
     field<&career_tactics_fields::C::legacy_spot_delta>("legacySpotDelta"),
     field<&career_tactics_fields::C::shirt_rgb>("shirtRgb"),
     field<&career_tactics_fields::C::subs_used>("subsUsed")
-        .in_group("subsUsed", truncated(0, 5))
+        .in_group(truncated(0, 5))
         .edited(slider_hint("Substitutions Used", "Kullanilan Degisiklik", 0, 5)),
     field<&career_tactics_fields::C::subs_planned>("subsPlanned"),
     field<&career_tactics_fields::C::extra_tab_available>("extraTabAvailable"),
@@ -86,19 +86,19 @@ inline constexpr Field<CareerTacticsFlTrainingConfig> kCareerTacticsConfigFields
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::outbox_events>("sessionOutboxEvents"),
     field<&career_tactics_fields::C::manifest_version>("manifestVersion"),
     field<&career_tactics_fields::C::honour_kind>("honourKind")
-        .in_group("honourKind", word(kCtftHonourKinds)),
+        .in_group(word(kCtftHonourKinds)),
     field<&career_tactics_fields::C::clause_type>("clauseType")
-        .in_group("clauseType", word(kCtftClauseTypes))
+        .in_group(word(kCtftClauseTypes))
         .in_payload(),
     field<&career_tactics_fields::C::clause_status>("clauseStatus")
-        .in_group("clauseStatus", word(kCtftClauseStatuses)),
+        .in_group(word(kCtftClauseStatuses)),
     field<&career_tactics_fields::C::loan_wage_share_pct>("loanWageSharePct"),
     field<&career_tactics_fields::C::purchase_option_fee>("purchaseOptionFee"),
     field<&career_tactics_fields::C::loan_days_elapsed>("loanDaysElapsed")
-        .in_group("loanDaysElapsed", truncated(0, 365))
+        .in_group(truncated(0, 365))
         .edited(slider_hint("Loan Days Elapsed", "Kiralama Gecen Gun", 0, 180)),
     field<&career_tactics_fields::C::loan_active_injury>("loanActiveInjury")
-        .in_group("loanActiveInjury", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Loan Injury Active (>=60d Blocks)", "Kiralik Aktif Sakatlik (>=60g Bloke)")),
     field<&career_tactics_fields::C::injury_days>("injuryDays")
         .edited(slider_hint("Injury Length (Days)", "Sakatlik Suresi (Gun)", 0, 180)),
@@ -109,7 +109,7 @@ inline constexpr Field<CareerTacticsFlTrainingConfig> kCareerTacticsConfigFields
 /// The shown value's row: written and read with the group, never taken back into the director.
 inline constexpr Field<CareerTacticsFlTrainingShown> kCareerTacticsShownFields[] = {
     field<&CareerTacticsFlTrainingShown::upfront_percent>("upfrontPercent")
-        .in_group("upfrontPercent", truncated(25, 100))
+        .in_group(truncated(25, 100))
         .not_taken(),
 };
 

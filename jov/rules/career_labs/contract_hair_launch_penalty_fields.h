@@ -13,7 +13,7 @@ namespace quor::jov {
 // scores to their ranges.
 inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenaltyConfigFields[] = {
     field<&contract_hair_fields::C::preset_id>("presetId")
-        .in_group("presetId", word(kContractHairLaunchPenaltyPresetIds))
+        .in_group(word(kContractHairLaunchPenaltyPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&contract_hair_fields::C::age>("age", limits(16, 45)),
@@ -40,40 +40,40 @@ inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenal
         .in_group("contractSquadRole", word(kContractSquadRoles))
         .in_payload()
         .edited(combo_hint("Squad role", "Kadro Rolu", 0)),
-    field<&contract_hair_fields::C::hair, &contract_hair_fields::H::base_mode>("hairBaseMode").in_group("hairBaseMode", word(kHairBaseModes)),
+    field<&contract_hair_fields::C::hair, &contract_hair_fields::H::base_mode>("hairBaseMode").in_group(word(kHairBaseModes)),
     field<&contract_hair_fields::C::hair, &contract_hair_fields::H::active_tool>("hairActiveTool")
-        .in_group("hairActiveTool", word(kHairTools))
+        .in_group(word(kHairTools))
         .in_payload()
         .edited(combo_hint("Hair tool (9 tools)", "Sac Araci (9 Arac)", 0)),
     field<&contract_hair_fields::C::hair, &contract_hair_fields::H::brush_px>("hairBrushPx", limits(6, 48))
-        .in_group("hairBrushPx", truncated_to_limits(), held_to_range())
+        .in_group(truncated_to_limits(), held_to_range())
         .in_payload()
         .edited(slider_hint("Brush / part size (px)", "Firca / Parca Boyutu (px)", 6, 48)),
     field<&contract_hair_fields::C::hair, &contract_hair_fields::H::head_hit_height>("hairHeadHitHeight"),
     field<&contract_hair_fields::C::hair, &contract_hair_fields::H::uv_stroke_jump>("hairUvStrokeJump"),
     field<&contract_hair_fields::C::hair, &contract_hair_fields::H::cam_pitch>("hairCamPitch"),
     field<&contract_hair_fields::C::hair, &contract_hair_fields::H::part_count>("hairPartCount", limits(0, 64))
-        .in_group("hairPartCount", truncated_to_limits(), held_to_range()),
+        .in_group(truncated_to_limits(), held_to_range()),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::route>("launchRoute"),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::match_handed_off>("launchMatchHandedOff"),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::native_lab>("launchNativeLab")
-        .in_group("launchNativeLab", word(kLaunchNativeLabs))
+        .in_group(word(kLaunchNativeLabs))
         .edited(combo_hint("Native diagnostics lab", "Yerel Teshis Labi", 0)),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::online_career_live>("launchOnlineCareerLive")
-        .in_group("launchOnlineCareerLive", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Online career live", "Online Kariyer Canli")),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::fl_authority>("launchFlAuthority")
-        .in_group("launchFlAuthority", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("FL authority", "FL Otorite")),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::side_select_mode>("launchSideSelectMode")
-        .in_group("launchSideSelectMode", word(kSideSelectModes))
+        .in_group(word(kSideSelectModes))
         .in_payload()
         .edited(combo_hint("Side select mode", "Taraf Secim Modu", 0)),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::home_seat_input>("launchHomeSeatInput"),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::away_seat_input>("launchAwaySeatInput"),
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::side_select_locked>("launchSideSelectLocked"),
     field<&contract_hair_fields::C::locale>("locale"),
-    field<&contract_hair_fields::C::penalty_role>("penaltyRole").in_group("penaltyRole", word(kPenaltyRoles)),
+    field<&contract_hair_fields::C::penalty_role>("penaltyRole").in_group(word(kPenaltyRoles)),
     field<&contract_hair_fields::C::player_score>("playerScore", limits(0, 20))
         .in_group("penaltyPlayerScore", truncated_to_limits(), held_to_range())
         .in_payload()

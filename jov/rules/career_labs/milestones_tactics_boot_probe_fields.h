@@ -13,7 +13,7 @@ namespace quor::jov {
 /// the low bound, +inf at the high one).
 inline constexpr Field<MilestonesTacticsBootProbeConfig> kMilestonesTacticsBootProbeConfigFields[] = {
     field<&MilestonesTacticsBootProbeConfig::preset_id>("presetId")
-        .in_group("presetId", word(kMilestonesTacticsBootProbePresetIds))
+        .in_group(word(kMilestonesTacticsBootProbePresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&MilestonesTacticsBootProbeConfig::weekly_drill_id>("weeklyDrillId")

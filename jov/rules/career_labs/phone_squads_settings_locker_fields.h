@@ -13,37 +13,37 @@ namespace quor::jov {
 // trust to their ranges.
 inline constexpr Field<PhoneSquadsSettingsLockerConfig> kPhoneSquadsSettingsLockerConfigFields[] = {
     field<&phone_locker_fields::C::preset_id>("presetId")
-        .in_group("presetId", word(kPhoneSquadsSettingsLockerPresetIds))
+        .in_group(word(kPhoneSquadsSettingsLockerPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&phone_locker_fields::C::phone_locale>("phoneLocale")
-        .in_group("phoneLocale", word(kPhoneLocales))
+        .in_group(word(kPhoneLocales))
         .in_payload()
         .edited(combo_hint("Phone language", "Telefon Dili", 0)),
     field<&phone_locker_fields::C::phone_active_app>("phoneActiveApp")
-        .in_group("phoneActiveApp", word(kPresidentPhoneApps))
+        .in_group(word(kPresidentPhoneApps))
         .in_payload()
         .edited(combo_hint("Active app", "Aktif Uygulama", 0)),
     field<&phone_locker_fields::C::club_name>("clubName"),
     field<&phone_locker_fields::C::phone_unread>("phoneUnread", limits(0, 999))
-        .in_group("phoneUnread", truncated_to_limits(), held_to_range())
+        .in_group(truncated_to_limits(), held_to_range())
         .edited(slider_hint("Unread notifications (>99 = 99+)", "Okunmamis Bildirim (>99 = 99+)", 0, 150)),
     field<&phone_locker_fields::C::phone_extra_count_1>("phoneExtraCount1", limits(0, 64)),
     field<&phone_locker_fields::C::phone_extra_count_2>("phoneExtraCount2", limits(0, 64)),
-    field<&phone_locker_fields::C::phone_social_available>("phoneSocialAvailable").in_group("phoneSocialAvailable", on_off()),
+    field<&phone_locker_fields::C::phone_social_available>("phoneSocialAvailable").in_group(on_off()),
     field<&phone_locker_fields::C::post_is_player>("postIsPlayer"),
     field<&phone_locker_fields::C::post_is_match>("postIsMatch"),
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::tactical_identity>("squadsTacticalIdentity")
-        .in_group("squadsTacticalIdentity", word(kTacticalIdentities))
+        .in_group(word(kTacticalIdentities))
         .in_payload()
         .edited(combo_hint("Opponent tactical identity", "Rakip Taktik Kimlik", 0)),
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::player_name>("squadsPlayerName"),
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::player_position>("squadsPlayerPosition")
-        .in_group("squadsPlayerPosition", word(&is_squad_position_code)),
+        .in_group(word(&is_squad_position_code)),
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::player_ovr>("squadsPlayerOvr", limits(40, 99))
-        .in_group("squadsPlayerOvr", truncated_to_limits(), held_to_range())
+        .in_group(truncated_to_limits(), held_to_range())
         .edited(slider_hint("Opponent player OVR", "Rakip Oyuncu OVR", 40, 99)),
-    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::view_mode>("squadsViewMode").in_group("squadsViewMode", word(kSquadViewModes)),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::view_mode>("squadsViewMode").in_group(word(kSquadViewModes)),
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::sort_key>("squadsSortKey"),
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::extra_flag>("squadsExtraFlag"),
     field<&phone_locker_fields::C::settings_club_name>("settingsClubName"),

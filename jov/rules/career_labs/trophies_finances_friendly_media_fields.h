@@ -13,11 +13,11 @@ namespace quor::jov {
 /// wait are what the game shows, never taken back by the pull.
 inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFriendlyMediaConfigFields[] = {
     field<&TrophiesFinancesFriendlyMediaConfig::preset_id>("presetId")
-        .in_group("presetId", word(kTrophiesFinancesFriendlyMediaPresetIds))
+        .in_group(word(kTrophiesFinancesFriendlyMediaPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&TrophiesFinancesFriendlyMediaConfig::trophies_unlocked>("trophiesUnlocked", limits(0, 7))
-        .in_group("trophiesUnlocked", truncated_to_limits(), held_to_range())
+        .in_group(truncated_to_limits(), held_to_range())
         .in_payload()
         .edited(slider_hint("Trophies in the museum (0-7)", "Muzedeki Kupa (0-7)", 0, 7)),
     field<&TrophiesFinancesFriendlyMediaConfig::milestone_badges>("milestoneBadges", limits(0, 8))
@@ -54,12 +54,12 @@ inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFri
     field<&TrophiesFinancesFriendlyMediaConfig::business_active>("businessActive"),
     field<&TrophiesFinancesFriendlyMediaConfig::expense_share>("expenseShare"),
     field<&TrophiesFinancesFriendlyMediaConfig::friendly_status>("friendlyStatus")
-        .in_group("friendlyStatus", word(kFriendlyStatuses), written_through(&normalize_friendly_status))
+        .in_group(word(kFriendlyStatuses), written_through(&normalize_friendly_status))
         .in_payload(),
     field<&TrophiesFinancesFriendlyMediaConfig::friendly_role>("friendlyRole")
-        .in_group("friendlyRole", word(kFriendlyRoles), written_through(&normalize_friendly_role)),
+        .in_group(word(kFriendlyRoles), written_through(&normalize_friendly_role)),
     field<&TrophiesFinancesFriendlyMediaConfig::friendly_entry_fee>("friendlyEntryFee", limits(0, 10000))
-        .in_group("friendlyEntryFee", truncated_to_limits(), held_to_range())
+        .in_group(truncated_to_limits(), held_to_range())
         .edited(slider_hint("Friendly entry fee ($)", "Dostluk Giris Ucreti ($)", 0, 500)),
     field<&TrophiesFinancesFriendlyMediaConfig::friendly_payout>("friendlyPayout", limits(0, 50000)),
     field<&TrophiesFinancesFriendlyMediaConfig::draw_refund_share>("drawRefundShare"),
@@ -70,7 +70,7 @@ inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFri
     field<&TrophiesFinancesFriendlyMediaConfig::host_ready>("hostReady"),
     field<&TrophiesFinancesFriendlyMediaConfig::guest_ready>("guestReady"),
     field<&TrophiesFinancesFriendlyMediaConfig::media_chapter_id>("mediaChapterId")
-        .in_group("mediaChapterId", word(kMediaChapterIds))
+        .in_group(word(kMediaChapterIds))
         .in_payload()
         .edited(combo_hint("Story chapter", "Hikaye Bolumu")),
     field<&TrophiesFinancesFriendlyMediaConfig::fan_display_name>("fanDisplayName"),

@@ -11,7 +11,7 @@ namespace quor::jov {
 /// The rows of group "workforceContracts", the pull, the command payload and the page's controls.
 inline constexpr Field<WorkforceContractsConfig> kWorkforceContractsConfigFields[] = {
     field<&WorkforceContractsConfig::preset_id>("presetId")
-        .in_group("presetId", word(kWorkforceContractsPresetIds))
+        .in_group(word(kWorkforceContractsPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&WorkforceContractsConfig::department>("department")
@@ -47,7 +47,7 @@ inline constexpr Field<WorkforceContractsConfig> kWorkforceContractsConfigFields
                   written_through(&normalize_transfer_medical_status))
         .in_payload(),
     field<&WorkforceContractsConfig::installment_interval_days>("installmentIntervalDays")
-        .in_group("installmentIntervalDays", truncated(1, 365), written_through(&normalize_installment_interval_days))
+        .in_group(truncated(1, 365), written_through(&normalize_installment_interval_days))
         .in_payload(),
     field<&WorkforceContractsConfig::release_clause_triggered>("releaseClauseTriggered")
         .edited(check_box_hint("Release Clause Triggered", "Serbest Kalma Maddesi Tetiklendi")),
@@ -59,11 +59,11 @@ inline constexpr Field<WorkforceContractsConfig> kWorkforceContractsConfigFields
         .in_group("agentCareerSuccessRate", fraction(0.0f, 100.0f), held_to_range())
         .in_payload(),
     field<&WorkforceContractsConfig::agent_reputation_delta>("agentReputationDelta")
-        .in_group("agentReputationDelta", truncated(-6, 8), held_to_range())
+        .in_group(truncated(-6, 8), held_to_range())
         .in_payload()
         .edited(slider_hint("Agent Reputation Delta", "Menajer İtibar Delta", -6, 8)),
     field<&WorkforceContractsConfig::injury_insurance_percent>("injuryInsurancePercent")
-        .in_group("injuryInsurancePercent", truncated(0, 90), held_to_range())
+        .in_group(truncated(0, 90), held_to_range())
         .in_payload()
         .edited(slider_hint("Injury Insurance (%)", "Sakatlık Sigortası (%)", 0, 90)),
 };

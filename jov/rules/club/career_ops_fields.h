@@ -11,49 +11,49 @@ namespace quor::jov {
 /// The settings' rows: group "careerOpsStaffTicket", the pull, the command payload and the page's controls.
 inline constexpr Field<CareerOpsStaffTicketSessionConfig> kCareerOpsConfigFields[] = {
     field<&CareerOpsStaffTicketSessionConfig::preset_id>("presetId")
-        .in_group("presetId", word(kCareerOpsPresetIds))
+        .in_group(word(kCareerOpsPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&CareerOpsStaffTicketSessionConfig::dev_focus>("devFocus")
-        .in_group("devFocus", word(kCareerDevFocuses))
+        .in_group(word(kCareerDevFocuses))
         .in_payload()
         .edited(combo_hint("Dev Focus (4)", "Gelişim Odağı (4)")),
     field<&CareerOpsStaffTicketSessionConfig::team_ovr>("teamOvr").edited(slider_hint("Team OVR", "Takım OVR", 50, 95)),
     field<&CareerOpsStaffTicketSessionConfig::ticket_price>("ticketPrice")
-        .in_group("ticketPrice", truncated(1, 100))
+        .in_group(truncated(1, 100))
         .in_payload(),
     field<&CareerOpsStaffTicketSessionConfig::negotiation_round>("negotiationRound")
-        .in_group("negotiationRound", truncated(1, 4))
+        .in_group(truncated(1, 4))
         .in_payload()
         .edited(slider_hint("Negotiation Round (1..4)", "Pazarlık Turu (1..4)", 1, 4)),
     field<&CareerOpsStaffTicketSessionConfig::training_focus>("trainingFocus")
-        .in_group("trainingFocus", word(kFlTrainingFocuses))
+        .in_group(word(kFlTrainingFocuses))
         .in_payload()
         .edited(combo_hint("FL Training Focus (5)", "FL Antrenman Odağı (5)")),
 };
 
 /// The shown values' rows in the same group: written and read with the settings, never taken back.
 inline constexpr Field<CareerOpsShown> kCareerOpsShownFields[] = {
-    field<&CareerOpsShown::role_fit>("roleFit").in_group("roleFit", fraction(0.0f, 1.25f)).not_taken().in_payload(),
+    field<&CareerOpsShown::role_fit>("roleFit").in_group(fraction(0.0f, 1.25f)).not_taken().in_payload(),
     field<&CareerOpsShown::attack_strength_mult>("attackStrengthMult")
-        .in_group("attackStrengthMult", fraction(0.968f, 1.032f))
+        .in_group(fraction(0.968f, 1.032f))
         .not_taken()
         .in_payload(),
     field<&CareerOpsShown::recommended_ticket_price>("recommendedTicketPrice")
-        .in_group("recommendedTicketPrice", truncated(1, 100))
+        .in_group(truncated(1, 100))
         .not_taken()
         .in_payload(),
     field<&CareerOpsShown::projected_attendance>("projectedAttendance")
-        .in_group("projectedAttendance", truncated(0, 120000))
+        .in_group(truncated(0, 120000))
         .not_taken()
         .in_payload(),
     field<&CareerOpsShown::projected_revenue>("projectedRevenue")
-        .in_group("projectedRevenue", truncated(0, 12000000))
+        .in_group(truncated(0, 12000000))
         .not_taken()
         .in_payload(),
-    field<&CareerOpsShown::upfront_pct>("upfrontPct").in_group("upfrontPct", truncated(25, 100)).not_taken().in_payload(),
+    field<&CareerOpsShown::upfront_pct>("upfrontPct").in_group(truncated(25, 100)).not_taken().in_payload(),
     field<&CareerOpsShown::refresh_mode>("refreshMode")
-        .in_group("refreshMode", word(kCareerServerRefreshModes))
+        .in_group(word(kCareerServerRefreshModes))
         .not_taken()
         .in_payload(),
 };

@@ -13,7 +13,7 @@ namespace quor::jov {
 /// 0; the lab shows the floor nearest to it) and the morale held to 0..100.
 inline constexpr Field<FacilityDecorLineupConfig> kFacilityDecorConfigFields[] = {
     field<&FacilityDecorLineupConfig::preset_id>("presetId")
-        .in_group("presetId", word(kFacilityDecorPresetIds))
+        .in_group(word(kFacilityDecorPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&FacilityDecorLineupConfig::probe_world_y>("probeWorldY")
@@ -23,7 +23,7 @@ inline constexpr Field<FacilityDecorLineupConfig> kFacilityDecorConfigFields[] =
     field<&FacilityDecorLineupConfig::accessory_id>("accessoryId"),
     field<&FacilityDecorLineupConfig::surface_id>("surfaceId"),
     field<&FacilityDecorLineupConfig::morale_value>("moraleValue")
-        .in_group("moraleValue", truncated(0, 100), held_to_range())
+        .in_group(truncated(0, 100), held_to_range())
         .in_payload()
         .edited(slider_hint("Player Morale", "Oyuncu Morali", 0, 100)),
     field<&FacilityDecorLineupConfig::language>("language")
@@ -37,24 +37,24 @@ inline constexpr Field<FacilityDecorLineupConfig> kFacilityDecorConfigFields[] =
 /// studio's pull takes the active accessory and surface back as the config's ids).
 inline constexpr Field<FacilityDecorShown> kFacilityDecorShownFields[] = {
     field<&FacilityDecorShown::accessory_id>("accessoryId")
-        .in_group("accessoryId", identifier_word(36))
+        .in_group(identifier_word(36))
         .not_taken()
         .in_payload(),
-    field<&FacilityDecorShown::surface_id>("surfaceId").in_group("surfaceId", identifier_word(36)).not_taken().in_payload(),
+    field<&FacilityDecorShown::surface_id>("surfaceId").in_group(identifier_word(36)).not_taken().in_payload(),
     field<&FacilityDecorShown::placement_fits>("placementFits")
-        .in_group("placementFits", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
     field<&FacilityDecorShown::accessory_price_eur>("accessoryPriceEur")
-        .in_group("accessoryPriceEur", truncated(30, 20000))
+        .in_group(truncated(30, 20000))
         .not_taken()
         .in_payload(),
     field<&FacilityDecorShown::morale_arrow>("moraleArrow")
-        .in_group("moraleArrow", word(kFacilityMoraleArrows))
+        .in_group(word(kFacilityMoraleArrows))
         .not_taken()
         .in_payload(),
     field<&FacilityDecorShown::name_fingerprint>("nameFingerprint")
-        .in_group("nameFingerprint", word(&is_facility_name_fingerprint))
+        .in_group(word(&is_facility_name_fingerprint))
         .not_taken()
         .in_payload(),
 };

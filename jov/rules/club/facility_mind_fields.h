@@ -12,7 +12,7 @@ namespace quor::jov {
 /// the group holds the hour as a 32-bit float and the business as its audit names it.
 inline constexpr Field<FacilityMindBusinessFocusConfig> kFacilityMindConfigFields[] = {
     field<&FacilityMindBusinessFocusConfig::preset_id>("presetId")
-        .in_group("presetId", word(kFacilityMindPresetIds))
+        .in_group(word(kFacilityMindPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&FacilityMindBusinessFocusConfig::facility_hour>("facilityHour")
@@ -20,17 +20,17 @@ inline constexpr Field<FacilityMindBusinessFocusConfig> kFacilityMindConfigField
         .in_payload()
         .edited(slider_hint("Facility Hour", "Tesis Saati", 0.0, 23.9, "%.2f h")),
     field<&FacilityMindBusinessFocusConfig::pet_loyalty>("petLoyalty")
-        .in_group("petLoyalty", truncated(0, 100))
+        .in_group(truncated(0, 100))
         .in_payload()
         .edited(slider_hint("Pet Loyalty", "Evcil Dost Sadakati", 0, 100)),
     field<&FacilityMindBusinessFocusConfig::player_age>("playerAge")
         .edited(slider_hint("Player Age (Exp)", "Oyuncu Yaşı (Deneyim)", 15, 42)),
     field<&FacilityMindBusinessFocusConfig::business_id>("businessId")
-        .in_group("businessId", word(kFacilityBusinessIds), written_through(&normalize_facility_business_id))
+        .in_group(word(kFacilityBusinessIds), written_through(&normalize_facility_business_id))
         .in_payload()
         .edited(combo_hint("Business (4)", "İşletme (4)")),
     field<&FacilityMindBusinessFocusConfig::focus_direction>("focusDirection")
-        .in_group("focusDirection", word(kFacilityFocusDirections))
+        .in_group(word(kFacilityFocusDirections))
         .in_payload()
         .edited(combo_hint("Focus Dir (4)", "Odak Yönü (4)")),
 };
@@ -38,32 +38,32 @@ inline constexpr Field<FacilityMindBusinessFocusConfig> kFacilityMindConfigField
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<FacilityMindShown> kFacilityMindShownFields[] = {
     field<&FacilityMindShown::day_period>("dayPeriod")
-        .in_group("dayPeriod", word(kFacilityDayPeriods))
+        .in_group(word(kFacilityDayPeriods))
         .not_taken()
         .in_payload(),
-    field<&FacilityMindShown::facility_open>("facilityOpen").in_group("facilityOpen", on_off()).not_taken().in_payload(),
+    field<&FacilityMindShown::facility_open>("facilityOpen").in_group(on_off()).not_taken().in_payload(),
     field<&FacilityMindShown::pet_block_reason>("petBlockReason")
-        .in_group("petBlockReason", word(kFacilityPetBlockReasons))
+        .in_group(word(kFacilityPetBlockReasons))
         .not_taken()
         .in_payload(),
     field<&FacilityMindShown::market_reputation>("marketReputation")
-        .in_group("marketReputation", truncated(0, 100))
+        .in_group(truncated(0, 100))
         .not_taken()
         .in_payload(),
     field<&FacilityMindShown::keeper_handling100>("keeperHandling100")
-        .in_group("keeperHandling100", truncated(0, 100))
+        .in_group(truncated(0, 100))
         .not_taken()
         .in_payload(),
     field<&FacilityMindShown::business_status>("businessStatus")
-        .in_group("businessStatus", word(kFacilityBusinessStatuses))
+        .in_group(word(kFacilityBusinessStatuses))
         .not_taken()
         .in_payload(),
     field<&FacilityMindShown::business_net_weekly>("businessNetWeekly")
-        .in_group("businessNetWeekly", fraction(-5000.0f, 50000.0f))
+        .in_group(fraction(-5000.0f, 50000.0f))
         .not_taken()
         .in_payload(),
     field<&FacilityMindShown::focus_target_id>("focusTargetId")
-        .in_group("focusTargetId", whole_text(1, 32))
+        .in_group(whole_text(1, 32))
         .not_taken()
         .in_payload(),
 };

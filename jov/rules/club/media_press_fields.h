@@ -12,32 +12,32 @@ namespace quor::jov {
 /// verified mark and the followers; the headline, unread count and income are what the director shows, the post
 /// type, tone, filter and screen the lab's own.
 inline constexpr Field<MediaPressRecord> kMediaPressRecordFields[] = {
-    field<&MediaPressRecord::club_handle>("clubHandle").in_group("clubHandle", cut_checked(32, &is_club_handle)).in_payload(),
-    field<&MediaPressRecord::verified>("verified").in_group("verified", on_off()).in_payload(),
-    field<&MediaPressRecord::followers>("followers").in_group("followers", rounded(0, 50000000)).in_payload(),
-    field<&MediaPressRecord::post_type>("postType").in_group("postType", word(kMediaPostTypes)).not_taken().in_payload(),
+    field<&MediaPressRecord::club_handle>("clubHandle").in_group(cut_checked(32, &is_club_handle)).in_payload(),
+    field<&MediaPressRecord::verified>("verified").in_group(on_off()).in_payload(),
+    field<&MediaPressRecord::followers>("followers").in_group(rounded(0, 50000000)).in_payload(),
+    field<&MediaPressRecord::post_type>("postType").in_group(word(kMediaPostTypes)).not_taken().in_payload(),
     field<&MediaPressRecord::press_tone>("pressTone")
-        .in_group("pressTone", word(kMediaPressTones))
+        .in_group(word(kMediaPressTones))
         .not_taken()
         .in_payload(),
     field<&MediaPressRecord::notif_category>("notifCategory")
-        .in_group("notifCategory", word(kMediaNotifCategories))
+        .in_group(word(kMediaNotifCategories))
         .not_taken()
         .in_payload(),
     field<&MediaPressRecord::unread_notifications>("unreadNotifications")
-        .in_group("unreadNotifications", rounded(0, 999))
+        .in_group(rounded(0, 999))
         .not_taken()
         .in_payload(),
     field<&MediaPressRecord::weekly_sponsorship_income>("weeklySponsorshipIncome")
-        .in_group("weeklySponsorshipIncome", rounded(0, 1000000))
+        .in_group(rounded(0, 1000000))
         .not_taken()
         .in_payload(),
     field<&MediaPressRecord::latest_headline>("latestHeadline")
-        .in_group("latestHeadline", free_text(120))
+        .in_group(free_text(120))
         .not_taken()
         .in_payload(),
     field<&MediaPressRecord::target_screen>("targetScreen")
-        .in_group("targetScreen", word(kMediaScreens))
+        .in_group(word(kMediaScreens))
         .not_taken()
         .in_payload(),
 };

@@ -12,17 +12,17 @@ namespace quor::jov {
 /// the paint, the lines, the four mascots and the budget; the target route is the lab's own.
 inline constexpr Field<StadiumArchitectRecord> kStadiumArchitectRecordFields[] = {
     field<&StadiumArchitectRecord::seat_capacity>("seatCapacity")
-        .in_group("seatCapacity", rounded_through(&normalize_stadium_capacity))
+        .in_group(rounded_through(&normalize_stadium_capacity))
         .in_payload(),
-    field<&StadiumArchitectRecord::seat_color_hex>("seatColorHex").in_group("seatColorHex", hex_color()).in_payload(),
-    field<&StadiumArchitectRecord::line_quality>("lineQuality").in_group("lineQuality", rounded(0, 100)).in_payload(),
-    field<&StadiumArchitectRecord::mascot_nw>("mascotNw").in_group("mascotNw", word(kStadiumMascotSlots)).in_payload(),
-    field<&StadiumArchitectRecord::mascot_ne>("mascotNe").in_group("mascotNe", word(kStadiumMascotSlots)).in_payload(),
-    field<&StadiumArchitectRecord::mascot_sw>("mascotSw").in_group("mascotSw", word(kStadiumMascotSlots)).in_payload(),
-    field<&StadiumArchitectRecord::mascot_se>("mascotSe").in_group("mascotSe", word(kStadiumMascotSlots)).in_payload(),
-    field<&StadiumArchitectRecord::budget>("budget").in_group("budget", rounded(0, 10000000)).in_payload(),
+    field<&StadiumArchitectRecord::seat_color_hex>("seatColorHex").in_group(hex_color()).in_payload(),
+    field<&StadiumArchitectRecord::line_quality>("lineQuality").in_group(rounded(0, 100)).in_payload(),
+    field<&StadiumArchitectRecord::mascot_nw>("mascotNw").in_group(word(kStadiumMascotSlots)).in_payload(),
+    field<&StadiumArchitectRecord::mascot_ne>("mascotNe").in_group(word(kStadiumMascotSlots)).in_payload(),
+    field<&StadiumArchitectRecord::mascot_sw>("mascotSw").in_group(word(kStadiumMascotSlots)).in_payload(),
+    field<&StadiumArchitectRecord::mascot_se>("mascotSe").in_group(word(kStadiumMascotSlots)).in_payload(),
+    field<&StadiumArchitectRecord::budget>("budget").in_group(rounded(0, 10000000)).in_payload(),
     field<&StadiumArchitectRecord::target_route>("targetRoute")
-        .in_group("targetRoute", word(kStadiumTargets))
+        .in_group(word(kStadiumTargets))
         .not_taken()
         .in_payload(),
 };

@@ -10,7 +10,7 @@
 //   struct Lab { std::string preset_id = "a"; bool on = true; std::int32_t level = 2; double gain = 0.5; };
 //   constexpr std::string_view kLabPresets[] = {"a", "b"};
 //   inline constexpr jov::Field<Lab> kLabFields[] = {
-//       jov::field<&Lab::preset_id>("presetId").in_group("presetId", jov::word(kLabPresets)).taken_by_preset(),
+//       jov::field<&Lab::preset_id>("presetId").in_group(jov::word(kLabPresets)).taken_by_preset(),
 //       jov::field<&Lab::on>("on").in_group("labOn", jov::on_off()).edited(jov::check_box_hint("On", "Acik")),
 //       jov::field<&Lab::level>("level", jov::limits(0, 7))
 //           .in_group("labLevel", jov::truncated_to_limits(), jov::held_to_range()).in_payload(),
@@ -119,7 +119,7 @@ enum class GroupPull : std::uint8_t {
 /// A row's side in its lab's workspace group (an empty key: the field is not in the group).
 template <class C>
 struct FieldGroup {
-    std::string_view key;      ///< its key in the group, often another name than the audit document's
+    std::string_view key;      ///< its key in the group: the row's name unless the row gives another
     FieldRule read{};          ///< how the group's reader takes it
     FieldWrite write{};        ///< how the group's writer puts it
     GroupPull pull = GroupPull::kTaken;
@@ -217,6 +217,11 @@ struct Field {
         row.group.read = rule;
         row.group.write = write;
         return row;
+    }
+    /// in_group under the row's own name, for a row whose group key is its document key.
+    template <class T>
+    constexpr Field in_group(Rule<T> read, FieldWrite write = {}) const {
+        return in_group(name, read, write);
     }
     /// The row holds the preset id: the pull applies that preset before it takes the other rows.
     constexpr Field taken_by_preset() const {

@@ -13,41 +13,41 @@ namespace quor::jov {
 /// normalised, the anchor's radius and authority clamped, as 32-bit floats).
 inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfigFields[] = {
     field<&AiV3TacticalDecisionAuditConfig::preset_id>("presetId")
-        .in_group("presetId", word(kAiV3DecisionAuditPresetIds))
+        .in_group(word(kAiV3DecisionAuditPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::override_reason_code>("overrideReasonCode")
-        .in_group("overrideReasonCode", truncated(0, 8), held_to_range())
+        .in_group(truncated(0, 8), held_to_range())
         .in_payload()
         .edited(slider_hint("Local Override Code (0..8)", "Yerel Override Kodu (0..8)", 0, 8)),
     field<&AiV3TacticalDecisionAuditConfig::controller_mode>("controllerMode")
-        .in_group("controllerMode", truncated(0, 4), held_to_range())
+        .in_group(truncated(0, 4), held_to_range())
         .in_payload()
         .edited(slider_hint("Controller Mode (0..4)", "Kontrolör Modu (0..4)", 0, 4)),
     field<&AiV3TacticalDecisionAuditConfig::kick_context>("kickContext")
         .in_group("zavoniKickContext", word(kAiV3KickContexts), written_through(&normalize_ai_v3_kick_context))
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::shot_reaction_role>("shotReactionRole")
-        .in_group("shotReactionRole", word(kAiV3ShotReactionRoles), written_through(&normalize_ai_v3_shot_role))
+        .in_group(word(kAiV3ShotReactionRoles), written_through(&normalize_ai_v3_shot_role))
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::match_phase>("matchPhase")
-        .in_group("matchPhase", truncated(0, 2), held_to_range())
+        .in_group(truncated(0, 2), held_to_range())
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::drill_reject_reason>("drillRejectReason")
-        .in_group("drillRejectReason", truncated(0, 6), held_to_range())
+        .in_group(truncated(0, 6), held_to_range())
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::carry_pressure_factor>("carryPressureFactor")
         .edited(slider_hint("Carry Pressure Factor", "Top Taşıma Baskı Erişimi", 0.0, 1.0, "%.2f")),
     field<&AiV3TacticalDecisionAuditConfig::through_aim_cone_scale>("throughAimConeScale")
         .edited(slider_hint("Through Aim Cone Scale (x8°)", "Ara Pas Koni Ölçeği (×8°)", 0.25, 3.0, "%.2fx")),
     field<&AiV3TacticalDecisionAuditConfig::forced_shot_type>("forcedShotType")
-        .in_group("forcedShotType", truncated(0, 4), held_to_range())
+        .in_group(truncated(0, 4), held_to_range())
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::condition_grade>("conditionGrade")
-        .in_group("conditionGrade", letter_within('A', 'E'), written_through(&ai_v3_condition_grade))
+        .in_group(letter_within('A', 'E'), written_through(&ai_v3_condition_grade))
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::form_value>("formValue")
-        .in_group("formValue", truncated(1, 8))
+        .in_group(truncated(1, 8))
         .in_payload()
         .edited(slider_hint("Form (1..8 -> Sharpness)", "Form (1..8 -> Keskinlik)", 1, 8)),
     field<&AiV3TacticalDecisionAuditConfig::career_load>("careerLoad")
@@ -56,17 +56,17 @@ inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfig
         .in_group("tacticalDelivery", word(kAiV3Deliveries), written_through(&normalize_ai_v3_delivery))
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::assignment_duty>("assignmentDuty")
-        .in_group("assignmentDuty", word(kAiV3Duties), written_through(&normalize_ai_v3_duty))
+        .in_group(word(kAiV3Duties), written_through(&normalize_ai_v3_duty))
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::anchor_radius>("anchorRadius")
-        .in_group("anchorRadius", fraction(0.02f, 0.35f), written_through(&ai_v3_anchor_radius))
+        .in_group(fraction(0.02f, 0.35f), written_through(&ai_v3_anchor_radius))
         .in_payload()
         .edited(slider_hint("Anchor Radius (0.02..0.35)", "Çapa Yarıçapı (0.02..0.35)", 0.02, 0.35, "%.2f")),
     field<&AiV3TacticalDecisionAuditConfig::anchor_authority>("anchorAuthority")
-        .in_group("anchorAuthority", fraction(0.0f, 0.85f), written_through(&ai_v3_anchor_authority))
+        .in_group(fraction(0.0f, 0.85f), written_through(&ai_v3_anchor_authority))
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::runner_count>("runnerCount")
-        .in_group("runnerCount", truncated(1, 5), held_to_range())
+        .in_group(truncated(1, 5), held_to_range())
         .in_payload()
         .edited(slider_hint("Runner Count (1..5)", "Koşucu Sayısı (1..5)", 1, 5)),
 };
@@ -74,23 +74,23 @@ inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfig
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<AiV3DecisionAuditShown> kAiV3DecisionAuditShownFields[] = {
     field<&AiV3DecisionAuditShown::carry_pressure_reach_m>("carryPressureReachM")
-        .in_group("carryPressureReachM", fraction(0.3f, 1.1f))
+        .in_group(fraction(0.3f, 1.1f))
         .not_taken()
         .in_payload(),
     field<&AiV3DecisionAuditShown::through_aim_cone_deg>("throughAimConeDeg")
-        .in_group("throughAimConeDeg", fraction(2.0f, 24.0f))
+        .in_group(fraction(2.0f, 24.0f))
         .not_taken()
         .in_payload(),
     field<&AiV3DecisionAuditShown::initial_energy>("initialEnergy")
-        .in_group("initialEnergy", fraction(0.76f, 1.0f))
+        .in_group(fraction(0.76f, 1.0f))
         .not_taken()
         .in_payload(),
     field<&AiV3DecisionAuditShown::expression_score>("expressionScore")
-        .in_group("expressionScore", fraction(0.72f, 1.0f))
+        .in_group(fraction(0.72f, 1.0f))
         .not_taken()
         .in_payload(),
     field<&AiV3DecisionAuditShown::assignment_lane>("assignmentLane")
-        .in_group("assignmentLane", fraction(-0.75f, 0.75f))
+        .in_group(fraction(-0.75f, 0.75f))
         .not_taken()
         .in_payload(),
 };

@@ -12,23 +12,23 @@ namespace quor::jov {
 /// first (it sets the keeper's line bias the row after it may override); the lab, case and context are held as
 /// their slugs.
 inline constexpr Field<MatchLabsRecord> kMatchLabsRecordFields[] = {
-    field<&MatchLabsRecord::lab_kind>("labKind").in_group("labKind", slug_of(kNativeMatchLabSlugs)).in_payload(),
-    field<&MatchLabsRecord::audit_case>("auditCase").in_group("auditCase", slug_of(kTacticalAuditCaseSlugs)).in_payload(),
+    field<&MatchLabsRecord::lab_kind>("labKind").in_group(slug_of(kNativeMatchLabSlugs)).in_payload(),
+    field<&MatchLabsRecord::audit_case>("auditCase").in_group(slug_of(kTacticalAuditCaseSlugs)).in_payload(),
     field<&MatchLabsRecord::run_context>("runContext")
-        .in_group("runContext", slug_of(kTacticalRunContextSlugs))
+        .in_group(slug_of(kTacticalRunContextSlugs))
         .in_payload(),
     field<&MatchLabsRecord::gameplay_preset>("gameplayPreset")
-        .in_group("gameplayPreset", whole_text(1, 40))
+        .in_group(whole_text(1, 40))
         .taken_by_preset()
         .in_payload(),
     field<&MatchLabsRecord::role_profile_defensive>("roleProfileDefensive")
-        .in_group("roleProfileDefensive", on_off())
+        .in_group(on_off())
         .in_payload(),
-    field<&MatchLabsRecord::players_in_box>("playersInBox").in_group("playersInBox", truncated(1, 10)).in_payload(),
-    field<&MatchLabsRecord::audit_seed>("auditSeed").in_group("auditSeed", truncated(0, 9999999)).in_payload(),
-    field<&MatchLabsRecord::target_speed>("targetSpeed").in_group("targetSpeed", truncated(1, 24)).in_payload(),
+    field<&MatchLabsRecord::players_in_box>("playersInBox").in_group(truncated(1, 10)).in_payload(),
+    field<&MatchLabsRecord::audit_seed>("auditSeed").in_group(truncated(0, 9999999)).in_payload(),
+    field<&MatchLabsRecord::target_speed>("targetSpeed").in_group(truncated(1, 24)).in_payload(),
     field<&MatchLabsRecord::gk_line_distance_bias>("gkLineDistanceBias")
-        .in_group("gkLineDistanceBias", fraction(-2.0f, 2.0f))
+        .in_group(fraction(-2.0f, 2.0f))
         .in_payload(),
 };
 

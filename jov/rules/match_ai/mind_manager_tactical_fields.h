@@ -12,11 +12,11 @@ namespace quor::jov {
 /// entered; the page's sliders come from the hinted rows.
 inline constexpr Field<MindManagerTacticalAdapterConfig> kMindManagerTacticalAdapterConfigFields[] = {
     field<&MindManagerTacticalAdapterConfig::preset_id>("presetId")
-        .in_group("presetId", word(kMindManagerTacticalPresetIds))
+        .in_group(word(kMindManagerTacticalPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&MindManagerTacticalAdapterConfig::signal_name>("signalName")
-        .in_group("signalName", whole_text(1, 40))
+        .in_group(whole_text(1, 40))
         .in_payload(),
     field<&MindManagerTacticalAdapterConfig::raw_mind_value>("rawMindValue")
         .edited(slider_hint("Raw Mind Value", "Ham Zihin Değeri", 0.0, 1.0, "%.2f")),
@@ -33,40 +33,40 @@ inline constexpr Field<MindManagerTacticalAdapterConfig> kMindManagerTacticalAda
     field<&MindManagerTacticalAdapterConfig::player_form>("playerForm")
         .edited(slider_hint("Player Form (1..8)", "Oyuncu Formu (1..8)", 1, 8)),
     field<&MindManagerTacticalAdapterConfig::source_schema>("sourceSchema")
-        .in_group("sourceSchema", truncated(3, 5))
+        .in_group(truncated(3, 5))
         .in_payload()
         .edited(slider_hint("Source Schema (3..5)", "Kaynak Şema (3..5)", 3, 5)),
     field<&MindManagerTacticalAdapterConfig::plan_revision>("planRevision")
         .edited(slider_hint("Plan Revision", "Plan Revizyonu", 1, 99)),
     field<&MindManagerTacticalAdapterConfig::formation_id>("formationId")
-        .in_group("formationId", word(kTacticalPlanFormations))
+        .in_group(word(kTacticalPlanFormations))
         .in_payload(),
 };
 
 /// The results' rows in the group, each also in the lab's payload; none is taken back as a setting by the table.
 inline constexpr Field<MindManagerTacticalResults> kMindManagerTacticalResultFields[] = {
     field<&MindManagerTacticalResults::signal_value>("signalValue")
-        .in_group("signalValue", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::signal_strength>("signalStrength")
-        .in_group("signalStrength", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::applied_delta>("appliedDelta")
-        .in_group("appliedDelta", fraction(-0.5f, 0.5f)).not_taken().in_payload(),
+        .in_group(fraction(-0.5f, 0.5f)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::manager_action>("managerAction")
-        .in_group("managerAction", word(kMindManagerActions)).not_taken().in_payload(),
+        .in_group(word(kMindManagerActions)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::workload_plan>("workloadPlan")
-        .in_group("workloadPlan", word(kMindManagerWorkloadPlans)).not_taken().in_payload(),
+        .in_group(word(kMindManagerWorkloadPlans)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::squad_readiness>("squadReadiness")
-        .in_group("squadReadiness", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::production_scale>("productionScale")
-        .in_group("productionScale", fraction(0.68f, 1.32f)).not_taken().in_payload(),
+        .in_group(fraction(0.68f, 1.32f)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::match_form_scale>("matchFormScale")
-        .in_group("matchFormScale", fraction(0.8f, 1.15f)).not_taken().in_payload(),
+        .in_group(fraction(0.8f, 1.15f)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::manager_comm>("managerComm")
-        .in_group("managerComm", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::target_schema>("targetSchema")
-        .in_group("targetSchema", truncated(3, 5)).not_taken().in_payload(),
+        .in_group(truncated(3, 5)).not_taken().in_payload(),
     field<&MindManagerTacticalResults::plan_revision>("planRevision")
-        .in_group("planRevision", truncated(1, 999999)).not_taken().in_payload(),
+        .in_group(truncated(1, 999999)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

@@ -13,28 +13,28 @@ namespace quor::jov {
 /// director takes the side and the kick's three settings; the band and the keeper's restart are what the preset and
 /// the arc give, the contact frame and the hold the lab's own.
 inline constexpr Field<SetPieceProbeRecord> kSetPieceProbeRecordFields[] = {
-    field<&SetPieceProbeRecord::kind>("kind").in_group("kind", word(kSetPiecePresetNames)).taken_by_preset().in_payload(),
-    field<&SetPieceProbeRecord::side>("side").in_group("side", word(kSetPieceSides)).in_payload(),
+    field<&SetPieceProbeRecord::kind>("kind").in_group(word(kSetPiecePresetNames)).taken_by_preset().in_payload(),
+    field<&SetPieceProbeRecord::side>("side").in_group(word(kSetPieceSides)).in_payload(),
     field<&SetPieceProbeRecord::wall_band>("wallBand")
-        .in_group("wallBand", word(kSetPieceWallBandIds))
+        .in_group(word(kSetPieceWallBandIds))
         .not_taken()
         .in_payload(),
     field<&SetPieceProbeRecord::keeper_restart>("keeperRestart")
-        .in_group("keeperRestart", word(kGoalKickRestartIds))
+        .in_group(word(kGoalKickRestartIds))
         .not_taken()
         .in_payload(),
-    field<&SetPieceProbeRecord::wall_count>("wallCount").in_group("wallCount", truncated(0, 6)).in_payload(),
+    field<&SetPieceProbeRecord::wall_count>("wallCount").in_group(truncated(0, 6)).in_payload(),
     field<&SetPieceProbeRecord::launch_speed_mps>("launchSpeedMps")
-        .in_group("launchSpeedMps", fraction(8.0f, 40.0f))
+        .in_group(fraction(8.0f, 40.0f))
         .in_payload(),
     field<&SetPieceProbeRecord::sidespin_rad_s>("sidespinRadS")
-        .in_group("sidespinRadS", fraction(-60.0f, 60.0f))
+        .in_group(fraction(-60.0f, 60.0f))
         .in_payload(),
     field<&SetPieceProbeRecord::contact_frame>("contactFrame")
-        .in_group("contactFrame", truncated(6, 180))
+        .in_group(truncated(6, 180))
         .not_taken()
         .in_payload(),
-    field<&SetPieceProbeRecord::hold>("hold").in_group("hold", on_off()).not_taken().in_payload(),
+    field<&SetPieceProbeRecord::hold>("hold").in_group(on_off()).not_taken().in_payload(),
 };
 
 /// The lab page's eight sliders over the director's kick (not in the group: the group holds the record above).

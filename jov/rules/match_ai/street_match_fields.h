@@ -16,35 +16,35 @@ inline constexpr Field<StreetMatchConfigState> kStreetMatchConfigFields[] = {
         .in_group("sideSize", truncated(1, 6))
         .in_payload(),
     field<&StreetMatchConfigState::goalkeeper_enabled>("goalkeeperEnabled")
-        .in_group("goalkeeperEnabled", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Goalkeeper Enabled (+1 GK)", "Kaleci Aktif (+1 GK)")),
-    field<&StreetMatchConfigState::venue_id>("venueId").in_group("venueId", word(kStreetVenues)).in_payload(),
-    field<&StreetMatchConfigState::goal_size>("goalSize").in_group("goalSize", word(kStreetGoalSizes)).in_payload(),
+    field<&StreetMatchConfigState::venue_id>("venueId").in_group(word(kStreetVenues)).in_payload(),
+    field<&StreetMatchConfigState::goal_size>("goalSize").in_group(word(kStreetGoalSizes)).in_payload(),
     field<&StreetMatchConfigState::control_mode>("controlMode")
-        .in_group("controlMode", word(kStreetControlModes))
+        .in_group(word(kStreetControlModes))
         .in_payload(),
     field<&StreetMatchConfigState::use_football_life_player>("useFootballLifePlayer")
         .in_group("useZuzadereViviPlayer", on_off())
         .in_payload()
         .edited(check_box_hint("Use Zuzadere Vivi Player", "Zuzadere Vivi Oyuncum")),
     field<&StreetMatchConfigState::offside>("offside")
-        .in_group("offside", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Offside Rule", "Ofsayt Kuralı")),
     field<&StreetMatchConfigState::throw_ins>("throwIns")
-        .in_group("throwIns", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Throw-Ins (Off = Wall Rebound)", "Taç Atışı (Kapalı = Kafes Sekmesi)")),
     field<&StreetMatchConfigState::ball_physics_id>("ballPhysicsId")
-        .in_group("ballPhysicsId", word(kStreetBallPhysicsIds))
+        .in_group(word(kStreetBallPhysicsIds))
         .in_payload(),
     field<&StreetMatchConfigState::pitch_condition>("pitchCondition")
-        .in_group("pitchCondition", word(kStreetPitchConditions))
+        .in_group(word(kStreetPitchConditions))
         .in_payload()
         .edited(combo_hint("Pitch Condition (7)", "Zemin Koşulu (7)")),
     field<&StreetMatchConfigState::weather_id>("weatherId")
-        .in_group("weatherId", word(kStreetWeatherIds))
+        .in_group(word(kStreetWeatherIds))
         .in_payload()
         .edited(combo_hint("Weather Physics (6)", "Hava Fiziği (6)")),
 };

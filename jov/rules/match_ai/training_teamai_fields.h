@@ -12,14 +12,14 @@ using TrainingTeamAiFlFields = Field<TrainingTeamAiFlConfig>;
 /// The rows the workspace group, the studio's pull and the lab page need.
 inline constexpr TrainingTeamAiFlFields kTrainingTeamAiFlConfigFields[] = {
     field<&TrainingTeamAiFlConfig::preset_id>("presetId")
-        .in_group("presetId", word(kTrainingTeamAiFlPresetIds))
+        .in_group(word(kTrainingTeamAiFlPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&TrainingTeamAiFlConfig::station_id>("stationId")
-        .in_group("stationId", word(kTrainingStationIds), written_through(&normalize_training_station))
+        .in_group(word(kTrainingStationIds), written_through(&normalize_training_station))
         .in_payload(),
     field<&TrainingTeamAiFlConfig::role>("role")
-        .in_group("role", word(kTeamRoleCodes), written_through(&normalize_training_role))
+        .in_group(word(kTeamRoleCodes), written_through(&normalize_training_role))
         .in_payload(),
     field<&TrainingTeamAiFlConfig::opponent_goals>("opponentGoals")
         .edited(slider_hint("Opponent Goals", "Rakip Gol", 0, 5)),
@@ -28,53 +28,53 @@ inline constexpr TrainingTeamAiFlFields kTrainingTeamAiFlConfigFields[] = {
     field<&TrainingTeamAiFlConfig::user_tactics>("userTactics")
         .edited(slider_hint("User Tactics (0..1)", "Kullanıcı Taktik (0..1)", 0.0, 1.0, "%.2f")),
     field<&TrainingTeamAiFlConfig::player_model>("playerModel")
-        .in_group("playerModel", word(kTrainingPlayerModels))
+        .in_group(word(kTrainingPlayerModels))
         .in_payload(),
     field<&TrainingTeamAiFlConfig::authority_locked>("authorityLocked")
-        .in_group("authorityLocked", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("FL Runtime Authority Lock (FF=0ms)", "FL Çalışma Zamanı Otorite Kilidi (FF=0ms)")),
     field<&TrainingTeamAiFlConfig::shot_input_buffer_ms>("shotInputBufferMs")
-        .in_group("shotInputBufferMs", truncated(0, 600), held_to_range())
+        .in_group(truncated(0, 600), held_to_range())
         .in_payload()
         .edited(slider_hint("Shot Input Buffer (ms)", "Şut Giriş Tamponu (ms)", 0, 600)),
     field<&TrainingTeamAiFlConfig::zavoni_kicks_version>("zavoniKicksVersion")
-        .in_group("zavoniKicksVersion", truncated_through(&one_or_two), written_through(&one_or_two))
+        .in_group(truncated_through(&one_or_two), written_through(&one_or_two))
         .in_payload(),
     field<&TrainingTeamAiFlConfig::full_sprint_touch_scale>("fullSprintTouchScale")
-        .in_group("fullSprintTouchScale", fraction(1.0f, 1.125f), held_to_range())
+        .in_group(fraction(1.0f, 1.125f), held_to_range())
         .in_payload()
         .edited(slider_hint("Full Sprint Touch Scale", "Tam Sprint Dokunuş Ölçeği", 1.0, 1.125, "%.3f")),
     field<&TrainingTeamAiFlConfig::defence_jockey_gap_m>("defenceJockeyGapM")
-        .in_group("defenceJockeyGapM", fraction(0.5f, 4.0f), held_to_range())
+        .in_group(fraction(0.5f, 4.0f), held_to_range())
         .in_payload()
         .edited(slider_hint("Defence Jockey Gap (m)", "Savunma Jockey Mesafesi (m)", 0.5, 4.0, "%.2f")),
     field<&TrainingTeamAiFlConfig::forced_shot_type>("forcedShotType")
-        .in_group("forcedShotType", truncated(0, 4), held_to_range())
+        .in_group(truncated(0, 4), held_to_range())
         .in_payload(),
     field<&TrainingTeamAiFlConfig::tracking_replay_active>("trackingReplayActive")
-        .in_group("trackingReplayActive", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&TrainingTeamAiFlConfig::saved_replay_slots>("savedReplaySlots")
-        .in_group("savedReplaySlots", truncated(0, 32), held_to_range())
+        .in_group(truncated(0, 32), held_to_range())
         .in_payload(),
     field<&TrainingTeamAiFlConfig::crowd_spectators>("crowdSpectators")
-        .in_group("crowdSpectators", truncated(0, 120000), held_to_range())
+        .in_group(truncated(0, 120000), held_to_range())
         .in_payload(),
 };
 
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<TrainingTeamAiFlResults> kTrainingTeamAiFlResultFields[] = {
     field<&TrainingTeamAiFlResults::station_flow>("stationFlow")
-        .in_group("stationFlow", word(kTrainingStationFlows)).not_taken().in_payload(),
+        .in_group(word(kTrainingStationFlows)).not_taken().in_payload(),
     field<&TrainingTeamAiFlResults::offensiveness_bias>("offensivenessBias")
-        .in_group("offensivenessBias", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&TrainingTeamAiFlResults::trap_offset_xm>("trapOffsetXM")
-        .in_group("trapOffsetXM", fraction(20.0f, 30.0f)).not_taken().in_payload(),
+        .in_group(fraction(20.0f, 30.0f)).not_taken().in_payload(),
     field<&TrainingTeamAiFlResults::marking_quality>("markingQuality")
-        .in_group("markingQuality", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&TrainingTeamAiFlResults::effective_fixed_frame_ms>("effectiveFixedFrameMs")
-        .in_group("effectiveFixedFrameMs", truncated(0, 100)).not_taken().in_payload(),
+        .in_group(truncated(0, 100)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

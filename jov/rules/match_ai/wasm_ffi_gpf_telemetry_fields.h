@@ -11,7 +11,7 @@ namespace quor::jov {
 /// The scenario's rows: group "wasmFfiGpf", the pull, the command payload and the page's controls.
 inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
     field<&WasmFfiGpfTelemetryConfig::preset_id>("presetId")
-        .in_group("presetId", word(kWasmFfiGpfPresetIds))
+        .in_group(word(kWasmFfiGpfPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&WasmFfiGpfTelemetryConfig::gfr_replay_version>("gfrReplayVersion")
@@ -19,27 +19,27 @@ inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
         .in_payload()
         .edited(slider_hint("GFR Replay Version (1..5)", "GFR Tekrar Sürümü (1..5)", 1, 5)),
     field<&WasmFfiGpfTelemetryConfig::active_runner_count>("activeRunnerCount")
-        .in_group("activeRunnerCount", truncated(0, 3), held_to_range())
+        .in_group(truncated(0, 3), held_to_range())
         .in_payload()
         .edited(slider_hint("Active Attacking Runners (0..3)", "Aktif Hücum Koşucusu (0..3)", 0, 3)),
     field<&WasmFfiGpfTelemetryConfig::offside_shadow_enabled>("offsideShadowEnabled")
-        .in_group("offsideShadowEnabled", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Referee v2 Offside Shadow Judge", "Hakem v2 Ofsayt Gölge Yargıcı")),
     field<&WasmFfiGpfTelemetryConfig::exact_replay_restore>("exactReplayRestore")
-        .in_group("exactReplayRestore", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&WasmFfiGpfTelemetryConfig::tired_factor>("tiredFactor")
-        .in_group("tiredFactor", fraction(0.0f, 1.0f))
+        .in_group(fraction(0.0f, 1.0f))
         .in_payload()
         .edited(slider_hint("GPF Tired Factor", "GPF Yorgunluk Faktörü", 0.0, 1.0, "%.2f")),
     field<&WasmFfiGpfTelemetryConfig::physical_velocity>("physicalVelocity")
-        .in_group("physicalVelocity", fraction(0.0f, 1.0f))
+        .in_group(fraction(0.0f, 1.0f))
         .in_payload(),
     field<&WasmFfiGpfTelemetryConfig::distance_to_ball_m>("distanceToBallM")
         .edited(slider_hint("Distance to Ball (m)", "Topa Mesafe (m)", 0.5, 45.0, "%.1fm")),
     field<&WasmFfiGpfTelemetryConfig::role>("role")
-        .in_group("role", word(kTeamAiRoles), written_through(&normalize_team_ai_role))
+        .in_group(word(kTeamAiRoles), written_through(&normalize_team_ai_role))
         .in_payload(),
     field<&WasmFfiGpfTelemetryConfig::offside_trap_line_x_m>("offsideTrapLineXM")
         .in_group("offsideTrapXM", fraction(-55.0f, 55.0f))
@@ -54,19 +54,19 @@ inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
 /// The shown values' rows in the same group: written and read with the scenario, never taken back.
 inline constexpr Field<WasmFfiGpfShown> kWasmFfiGpfShownFields[] = {
     field<&WasmFfiGpfShown::max_velocity_mps>("maxVelocityMps")
-        .in_group("maxVelocityMps", fraction(4.0f, 10.0f))
+        .in_group(fraction(4.0f, 10.0f))
         .not_taken()
         .in_payload(),
-    field<&WasmFfiGpfShown::usual_time_ms>("usualTimeMs").in_group("usualTimeMs", fraction(0.0f, 15000.0f)).not_taken().in_payload(),
-    field<&WasmFfiGpfShown::need_defend_move>("needDefendMove").in_group("needDefendMove", on_off()).not_taken().in_payload(),
+    field<&WasmFfiGpfShown::usual_time_ms>("usualTimeMs").in_group(fraction(0.0f, 15000.0f)).not_taken().in_payload(),
+    field<&WasmFfiGpfShown::need_defend_move>("needDefendMove").in_group(on_off()).not_taken().in_payload(),
     field<&WasmFfiGpfShown::strategy_kind>("strategyKind")
-        .in_group("strategyKind", word(kTeamAiStrategyKinds))
+        .in_group(word(kTeamAiStrategyKinds))
         .not_taken()
         .in_payload(),
-    field<&WasmFfiGpfShown::mindset>("mindset").in_group("mindset", fraction(0.0f, 1.0f)).not_taken().in_payload(),
-    field<&WasmFfiGpfShown::compressed_xm>("compressedXM").in_group("compressedXM", fraction(-55.0f, 55.0f)).not_taken().in_payload(),
+    field<&WasmFfiGpfShown::mindset>("mindset").in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+    field<&WasmFfiGpfShown::compressed_xm>("compressedXM").in_group(fraction(-55.0f, 55.0f)).not_taken().in_payload(),
     field<&WasmFfiGpfShown::force_field_speed_mps>("forceFieldSpeedMps")
-        .in_group("forceFieldSpeedMps", fraction(0.0f, 8.0f))
+        .in_group(fraction(0.0f, 8.0f))
         .not_taken()
         .in_payload(),
 };

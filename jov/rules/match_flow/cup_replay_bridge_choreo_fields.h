@@ -13,10 +13,10 @@ namespace quor::jov {
 /// and cut style held to their ranges.
 inline constexpr Field<CupReplayBridgeChoreoConfig> kCupReplayBridgeChoreoConfigFields[] = {
     field<&CupReplayBridgeChoreoConfig::preset_id>("presetId")
-        .in_group("presetId", word(kCupReplayBridgeChoreoPresetIds))
+        .in_group(word(kCupReplayBridgeChoreoPresetIds))
         .taken_by_preset(),
     field<&CupReplayBridgeChoreoConfig::cup_team_count>("cupTeamCount")
-        .in_group("cupTeamCount", truncated_choice(kCupTeamCounts), written_through(&normalize_cup_team_count)),
+        .in_group(truncated_choice(kCupTeamCounts), written_through(&normalize_cup_team_count)),
     field<&CupReplayBridgeChoreoConfig::human_player_count>("humanPlayerCount")
         .in_group("cupHumanCount", truncated(1, 4), written_through(&normalize_cup_human_count))
         .edited(slider_hint("Human players (1-4)", "Insan Oyuncu (1-4)", 1, 4)),
@@ -56,15 +56,15 @@ inline constexpr Field<CupReplayBridgeChoreoConfig> kCupReplayBridgeChoreoConfig
                   written_through(&normalize_sliding_tackle_version))
         .edited(slider_hint("Sliding tackle version (1-2)", "Kayarak Mud. Surumu (1-2)", 1, 2)),
     field<&CupReplayBridgeChoreoConfig::choreo_phase_disabled>("choreoPhaseDisabled")
-        .in_group("choreoPhaseDisabled", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Phase disabled (0.0001s)", "Faz Devre Disi (0.0001s)")),
     field<&CupReplayBridgeChoreoConfig::choreo_end_frame>("choreoEndFrame")
         .edited(slider_hint("Choreography end frame", "Koreografi Bitis Karesi", 1, 120)),
-    field<&CupReplayBridgeChoreoConfig::choreo_ease>("choreoEase").in_group("choreoEase", word(kChoreoRunnerEases)),
+    field<&CupReplayBridgeChoreoConfig::choreo_ease>("choreoEase").in_group(word(kChoreoRunnerEases)),
     field<&CupReplayBridgeChoreoConfig::choreo_ball_mode>("choreoBallMode")
-        .in_group("choreoBallMode", word(kChoreoRunnerBallModes)),
+        .in_group(word(kChoreoRunnerBallModes)),
     field<&CupReplayBridgeChoreoConfig::choreo_left_foot_mirror>("choreoLeftFootMirror")
-        .in_group("choreoLeftFootMirror", on_off()),
+        .in_group(on_off()),
 };
 
 }  // namespace quor::jov

@@ -16,59 +16,59 @@ namespace quor::jov {
 /// shot's strength and aim stay out.
 inline constexpr Field<GoalNetPhysicsAtmosphereConfig> kGoalNetPhysicsConfigFields[] = {
     field<&GoalNetPhysicsAtmosphereConfig::preset_id>("presetId")
-        .in_group("presetId", word(kGoalNetPresetIds))
+        .in_group(word(kGoalNetPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::goal_style>("goalStyle")
-        .in_group("goalStyle", word(kGoalNetGoalStyles))
+        .in_group(word(kGoalNetGoalStyles))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::net_system>("netSystem")
-        .in_group("netSystem", word(kGoalNetSystems))
+        .in_group(word(kGoalNetSystems))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::contact_panel>("contactPanel")
-        .in_group("contactPanel", word(kGoalNetContactPanels))
+        .in_group(word(kGoalNetContactPanels))
         .in_payload(),
-    field<&GoalNetPhysicsAtmosphereConfig::shot_kind>("shotKind").in_group("shotKind", word(kGoalNetShotKinds)).in_payload(),
+    field<&GoalNetPhysicsAtmosphereConfig::shot_kind>("shotKind").in_group(word(kGoalNetShotKinds)).in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::shot_power01>("shotPower01"),
     field<&GoalNetPhysicsAtmosphereConfig::strike_quality01>("strikeQuality01"),
     field<&GoalNetPhysicsAtmosphereConfig::power_boost>("powerBoost"),
     field<&GoalNetPhysicsAtmosphereConfig::impact_height_m>("impactHeightM"),
     field<&GoalNetPhysicsAtmosphereConfig::impact_lateral_m>("impactLateralM"),
     field<&GoalNetPhysicsAtmosphereConfig::ball_physics_id>("ballPhysicsId")
-        .in_group("ballPhysicsId", word(kGoalNetBallPhysicsIds), written_through(&normalize_ball_physics_id_v2))
+        .in_group(word(kGoalNetBallPhysicsIds), written_through(&normalize_ball_physics_id_v2))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::pitch_condition>("pitchCondition")
-        .in_group("pitchCondition", word(kPitchConditionIds), written_through(&normalize_pitch_condition_env))
+        .in_group(word(kPitchConditionIds), written_through(&normalize_pitch_condition_env))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::pitch_style>("pitchStyle")
-        .in_group("pitchStyle", whole_text(1, 24))
+        .in_group(whole_text(1, 24))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::grass_style>("grassStyle")
-        .in_group("grassStyle", whole_text(1, 24))
+        .in_group(whole_text(1, 24))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::pitch_line_color>("pitchLineColor")
-        .in_group("pitchLineColor", word(kGoalNetLineColours), written_through(&normalize_pitch_line_color_env))
+        .in_group(word(kGoalNetLineColours), written_through(&normalize_pitch_line_color_env))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::time_of_day>("timeOfDay")
-        .in_group("timeOfDay", word(kGoalNetTimesOfDay), written_through(&normalize_time_of_day_env))
+        .in_group(word(kGoalNetTimesOfDay), written_through(&normalize_time_of_day_env))
         .in_payload(),
     field<&GoalNetPhysicsAtmosphereConfig::weather>("weather")
-        .in_group("weather", word(kGoalNetWeathers), written_through(&normalize_weather_env))
+        .in_group(word(kGoalNetWeathers), written_through(&normalize_weather_env))
         .in_payload(),
 };
 
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<GoalNetPhysicsShown> kGoalNetPhysicsShownFields[] = {
     field<&GoalNetPhysicsShown::shot_speed_mps>("shotSpeedMps")
-        .in_group("shotSpeedMps", fraction(5.0f, 55.0f))
+        .in_group(fraction(5.0f, 55.0f))
         .not_taken()
         .in_payload(),
     field<&GoalNetPhysicsShown::peak_pocket_bulge_m>("peakPocketBulgeM")
-        .in_group("peakPocketBulgeM", fraction(0.0f, 2.0f))
+        .in_group(fraction(0.0f, 2.0f))
         .not_taken()
         .in_payload(),
     field<&GoalNetPhysicsShown::floodlights_active>("floodlightsActive")
-        .in_group("floodlightsActive", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
 };

@@ -11,11 +11,11 @@ namespace quor::jov {
 /// The settings' rows: group "padTraceRealism", the pull, the command payload and the page's controls.
 inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFields[] = {
     field<&PadTraceRealismAuthorityConfig::preset_id>("presetId")
-        .in_group("presetId", word(kPadTracePresetIds))
+        .in_group(word(kPadTracePresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&PadTraceRealismAuthorityConfig::second_seat_human>("secondSeatHuman")
-        .in_group("secondSeatHuman", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Second Seat Human", "2. Koltuk İnsan")),
     field<&PadTraceRealismAuthorityConfig::seat0_has_pad>("seat0HasPad").edited(check_box_hint("P1 Pad", "P1 Pad")),
@@ -23,11 +23,11 @@ inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFie
     field<&PadTraceRealismAuthorityConfig::frozen_time_ms>("frozenTimeMs")
         .edited(slider_hint("Frozen Time (ms)", "Donuk Süre (ms)", 0, 1200)),
     field<&PadTraceRealismAuthorityConfig::trace_version>("traceVersion")
-        .in_group("traceVersion", truncated_through(&one_or_two))
+        .in_group(truncated_through(&one_or_two))
         .in_payload()
         .edited(slider_hint("Trace Version (v1/v2)", "İz Protokolü (v1/v2)", 1, 2)),
     field<&PadTraceRealismAuthorityConfig::trace_purpose>("tracePurpose")
-        .in_group("tracePurpose", word(kActionTracePurposes))
+        .in_group(word(kActionTracePurposes))
         .in_payload(),
     field<&PadTraceRealismAuthorityConfig::shot_mask>("shotMask")
         .in_group("traceShotMask", truncated(0, 15))
@@ -38,7 +38,7 @@ inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFie
     field<&PadTraceRealismAuthorityConfig::goals_per_match>("goalsPerMatch")
         .edited(slider_hint("Goals / Match", "Maç Başına Gol", 0.5, 6.0, "%.2f")),
     field<&PadTraceRealismAuthorityConfig::replay_schema_version>("replaySchemaVersion")
-        .in_group("replaySchemaVersion", truncated_through(&one_or_two))
+        .in_group(truncated_through(&one_or_two))
         .in_payload()
         .edited(slider_hint("Authority Schema (v1/v2)", "Otorite Şeması (v1/v2)", 1, 2)),
 };
@@ -46,20 +46,20 @@ inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFie
 /// The shown values' rows in the same group: written and read with the settings, never taken back.
 inline constexpr Field<PadTraceShown> kPadTraceShownFields[] = {
     field<&PadTraceShown::keyboard_mode>("keyboardMode")
-        .in_group("keyboardMode", word(kLocalKeyboardModes))
+        .in_group(word(kLocalKeyboardModes))
         .not_taken()
         .in_payload(),
-    field<&PadTraceShown::pad_stalled>("padStalled").in_group("padStalled", on_off()).not_taken().in_payload(),
-    field<&PadTraceShown::aim_stick_valid>("aimStickValid").in_group("aimStickValid", on_off()).not_taken().in_payload(),
+    field<&PadTraceShown::pad_stalled>("padStalled").in_group(on_off()).not_taken().in_payload(),
+    field<&PadTraceShown::aim_stick_valid>("aimStickValid").in_group(on_off()).not_taken().in_payload(),
     field<&PadTraceShown::realism_score>("realismScore")
-        .in_group("realismScore", fraction(0.0f, 100.0f))
+        .in_group(fraction(0.0f, 100.0f))
         .not_taken()
         .in_payload(),
     field<&PadTraceShown::replay_player_model>("replayPlayerModel")
-        .in_group("replayPlayerModel", word(kReplayPlayerModels))
+        .in_group(word(kReplayPlayerModels))
         .not_taken()
         .in_payload(),
-    field<&PadTraceShown::authority_valid>("authorityValid").in_group("authorityValid", on_off()).not_taken().in_payload(),
+    field<&PadTraceShown::authority_valid>("authorityValid").in_group(on_off()).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

@@ -12,40 +12,40 @@ namespace quor::jov {
 /// pocket, the speed and the turn; the rest is what the lab shows (the frame budget's P95 also becomes the director's
 /// P95 target: see the lab's pull).
 inline constexpr Field<PlayerMotorPerfRecord> kPlayerMotorPerfRecordFields[] = {
-    field<&PlayerMotorPerfRecord::preset_id>("presetId").in_group("presetId", word(kPlayerMotorPresetIds)).in_payload(),
+    field<&PlayerMotorPerfRecord::preset_id>("presetId").in_group(word(kPlayerMotorPresetIds)).in_payload(),
     field<&PlayerMotorPerfRecord::dribble_mode>("dribbleMode")
-        .in_group("dribbleMode", word(kPlayerDribbleModes))
+        .in_group(word(kPlayerDribbleModes))
         .in_payload(),
     field<&PlayerMotorPerfRecord::target_speed_mps>("targetSpeedMps")
-        .in_group("targetSpeedMps", fraction(0.0f, 7.6f))
+        .in_group(fraction(0.0f, 7.6f))
         .in_payload(),
     field<&PlayerMotorPerfRecord::turn_angle_deg>("turnAngleDeg")
-        .in_group("turnAngleDeg", fraction(0.0f, 180.0f))
+        .in_group(fraction(0.0f, 180.0f))
         .in_payload(),
-    field<&PlayerMotorPerfRecord::gait>("gait").in_group("gait", word(kPlayerGaits)).not_taken().in_payload(),
-    field<&PlayerMotorPerfRecord::pivot_active>("pivotActive").in_group("pivotActive", on_off()).not_taken().in_payload(),
+    field<&PlayerMotorPerfRecord::gait>("gait").in_group(word(kPlayerGaits)).not_taken().in_payload(),
+    field<&PlayerMotorPerfRecord::pivot_active>("pivotActive").in_group(on_off()).not_taken().in_payload(),
     field<&PlayerMotorPerfRecord::capsule_separated>("capsuleSeparated")
-        .in_group("capsuleSeparated", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
     field<&PlayerMotorPerfRecord::final_duel_distance_m>("finalDuelDistanceM")
-        .in_group("finalDuelDistanceM", fraction(0.0f, 5.0f))
+        .in_group(fraction(0.0f, 5.0f))
         .not_taken()
         .in_payload(),
     field<&PlayerMotorPerfRecord::pocket_distance_m>("pocketDistanceM")
-        .in_group("pocketDistanceM", fraction(0.34f, 0.95f))
+        .in_group(fraction(0.34f, 0.95f))
         .not_taken()
         .in_payload(),
     field<&PlayerMotorPerfRecord::ball_launch_speed_mps>("ballLaunchSpeedMps")
-        .in_group("ballLaunchSpeedMps", fraction(0.0f, 40.0f))
+        .in_group(fraction(0.0f, 40.0f))
         .not_taken()
         .in_payload(),
     field<&PlayerMotorPerfRecord::frame_p95_ms>("frameP95Ms")
-        .in_group("frameP95Ms", fraction(1.0f, 50.0f))
+        .in_group(fraction(1.0f, 50.0f))
         .not_taken()
         .in_payload(),
     field<&PlayerMotorPerfRecord::meets120_fps_budget>("meets120FpsBudget")
-        .in_group("meets120FpsBudget", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
 };

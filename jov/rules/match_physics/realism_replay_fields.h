@@ -11,24 +11,24 @@ namespace quor::jov {
 /// The group's rows, every one in the "apply_realism_replay" payload. The pull gives the director every setting;
 /// the overall score is what the lab shows.
 inline constexpr Field<RealismReplayRecord> kRealismReplayRecordFields[] = {
-    field<&RealismReplayRecord::profile_id>("profileId").in_group("profileId", word(kRealismPresetIds)).in_payload(),
-    field<&RealismReplayRecord::real_timebase>("realTimebase").in_group("realTimebase", on_off()).in_payload(),
+    field<&RealismReplayRecord::profile_id>("profileId").in_group(word(kRealismPresetIds)).in_payload(),
+    field<&RealismReplayRecord::real_timebase>("realTimebase").in_group(on_off()).in_payload(),
     field<&RealismReplayRecord::overall_score>("overallScore")
-        .in_group("overallScore", fraction(0.0f, 100.0f))
+        .in_group(fraction(0.0f, 100.0f))
         .not_taken()
         .in_payload(),
-    field<&RealismReplayRecord::probe_shot_x>("probeShotX").in_group("probeShotX", fraction(50.0f, 105.0f)).in_payload(),
-    field<&RealismReplayRecord::probe_shot_y>("probeShotY").in_group("probeShotY", fraction(-34.0f, 34.0f)).in_payload(),
-    field<&RealismReplayRecord::probe_is_header>("probeIsHeader").in_group("probeIsHeader", on_off()).in_payload(),
-    field<&RealismReplayRecord::probe_pass_kind>("probePassKind").in_group("probePassKind", truncated(0, 6)).in_payload(),
-    field<&RealismReplayRecord::replay_angle>("replayAngle").in_group("replayAngle", word(kReplayCameraAngles)).in_payload(),
-    field<&RealismReplayRecord::replay_loops>("replayLoops").in_group("replayLoops", truncated(1, 4)).in_payload(),
+    field<&RealismReplayRecord::probe_shot_x>("probeShotX").in_group(fraction(50.0f, 105.0f)).in_payload(),
+    field<&RealismReplayRecord::probe_shot_y>("probeShotY").in_group(fraction(-34.0f, 34.0f)).in_payload(),
+    field<&RealismReplayRecord::probe_is_header>("probeIsHeader").in_group(on_off()).in_payload(),
+    field<&RealismReplayRecord::probe_pass_kind>("probePassKind").in_group(truncated(0, 6)).in_payload(),
+    field<&RealismReplayRecord::replay_angle>("replayAngle").in_group(word(kReplayCameraAngles)).in_payload(),
+    field<&RealismReplayRecord::replay_loops>("replayLoops").in_group(truncated(1, 4)).in_payload(),
     field<&RealismReplayRecord::var_offside_depth_m>("varOffsideDepthM")
-        .in_group("varOffsideDepthM", fraction(0.0f, 50.0f))
+        .in_group(fraction(0.0f, 50.0f))
         .in_payload(),
-    field<&RealismReplayRecord::haptic_event>("hapticEvent").in_group("hapticEvent", word(kRealismHapticEvents)).in_payload(),
+    field<&RealismReplayRecord::haptic_event>("hapticEvent").in_group(word(kRealismHapticEvents)).in_payload(),
     field<&RealismReplayRecord::haptic_intensity>("hapticIntensity")
-        .in_group("hapticIntensity", fraction(0.0f, 1.0f))
+        .in_group(fraction(0.0f, 1.0f))
         .in_payload(),
 };
 

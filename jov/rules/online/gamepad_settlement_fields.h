@@ -12,51 +12,51 @@ namespace quor::jov {
 /// the group holds the friendly club's name as its projection names it.
 inline constexpr Field<GamepadFriendlySettlementConfig> kGamepadSettlementConfigFields[] = {
     field<&GamepadFriendlySettlementConfig::preset_id>("presetId")
-        .in_group("presetId", word(kGamepadSettlementPresetIds))
+        .in_group(word(kGamepadSettlementPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&GamepadFriendlySettlementConfig::gamepad_preset>("gamepadPreset")
-        .in_group("gamepadPreset", word(kGamepadSettlementPadPresets))
+        .in_group(word(kGamepadSettlementPadPresets))
         .in_payload(),
     field<&GamepadFriendlySettlementConfig::movement_mode>("movementMode")
-        .in_group("movementMode", word(kGamepadMovementModes))
+        .in_group(word(kGamepadMovementModes))
         .in_payload(),
     field<&GamepadFriendlySettlementConfig::active_slot>("activeSlot")
-        .in_group("activeSlot", truncated(0, 11))
+        .in_group(truncated(0, 11))
         .in_payload()
         .edited(slider_hint("Active Slot (0-11)", "Aktif Yuva (0–11)", 0, 11)),
     field<&GamepadFriendlySettlementConfig::connected_slots>("connectedSlots")
-        .in_group("connectedSlots", truncated(0, 12))
+        .in_group(truncated(0, 12))
         .in_payload()
         .edited(slider_hint("Connected Pads (0-12)", "Bağlı Kollar (0–12)", 0, 12)),
     field<&GamepadFriendlySettlementConfig::friendly, &FriendlyTeamSnapshotSpec::club_name>("friendlyClubName")
-        .in_group("friendlyClubName", whole_text(1, 48), written_through(&normalize_friendly_club_name))
+        .in_group(whole_text(1, 48), written_through(&normalize_friendly_club_name))
         .in_payload(),
     field<&GamepadFriendlySettlementConfig::settlement, &MatchSettlementInput::match_type>("matchType")
-        .in_group("matchType", word(kSettlementMatchTypes))
+        .in_group(word(kSettlementMatchTypes))
         .in_payload()
         .edited(combo_hint("Match Type", "Maç Türü")),
     field<&GamepadFriendlySettlementConfig::settlement, &MatchSettlementInput::nations_stage>("nationsStage")
-        .in_group("nationsStage", word(kSettlementNationsStages))
+        .in_group(word(kSettlementNationsStages))
         .in_payload(),
     field<&GamepadFriendlySettlementConfig::settlement, &MatchSettlementInput::online_match>("onlineFriendly")
-        .in_group("onlineFriendly", on_off())
+        .in_group(on_off())
         .in_payload(),
 };
 
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<GamepadSettlementShown> kGamepadSettlementShownFields[] = {
     field<&GamepadSettlementShown::friendly_strength>("friendlyStrength")
-        .in_group("friendlyStrength", fraction(1.0f, 5.0f))
+        .in_group(fraction(1.0f, 5.0f))
         .not_taken()
         .in_payload(),
     field<&GamepadSettlementShown::friendly_roster_size>("friendlyRosterSize")
-        .in_group("friendlyRosterSize", truncated(18, 40))
+        .in_group(truncated(18, 40))
         .not_taken()
         .in_payload(),
-    field<&GamepadSettlementShown::is_knockout>("isKnockout").in_group("isKnockout", on_off()).not_taken().in_payload(),
+    field<&GamepadSettlementShown::is_knockout>("isKnockout").in_group(on_off()).not_taken().in_payload(),
     field<&GamepadSettlementShown::settlement_outcome>("settlementOutcome")
-        .in_group("settlementOutcome", word(kSettlementOutcomes))
+        .in_group(word(kSettlementOutcomes))
         .not_taken()
         .in_payload(),
 };

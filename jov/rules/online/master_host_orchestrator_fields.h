@@ -13,26 +13,26 @@ namespace quor::jov {
 /// as the config holds it; the page's sliders, check boxes and combos come from the hints.
 inline constexpr Field<MasterHostOrchestratorConfig> kMasterHostConfigFields[] = {
     field<&master_host_fields::C::preset_id>("presetId")
-        .in_group("presetId", word(kMasterHostPresetIds))
+        .in_group(word(kMasterHostPresetIds))
         .taken_by_preset()
         .in_payload(),
     flag_word<master_host_fields::C>(),
     field<&master_host_fields::C::fl_training_active>("flTrainingActive"),
     field<&master_host_fields::C::reload_invalidated>("reloadInvalidated")
-        .in_group("reloadInvalidated", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Reload Invalidated (Fail-Closed)", "Reload Invalidated (Fail-Closed)")),
     field<&master_host_fields::C::fl_training_completed>("flTrainingCompleted"),
     field<&master_host_fields::C::shot_outcome_matched>("shotOutcomeMatched")
-        .in_group("shotOutcomeMatched", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Human Shot Outcome Matched", "Human Shot Outcome Matched")),
     field<&master_host_fields::C::wasm_main_aux_flag>("wasmMainAuxFlag"),
     field<&master_host_fields::C::ready_announcement_consumed>("readyAnnouncementConsumed"),
     field<&master_host_fields::C::engine_online_lockstep>("engineOnlineLockstep")
-        .in_group("engineOnlineLockstep", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Online Career Lockstep Active", "Online Career Lockstep Active")),
     field<&master_host_fields::C::engine_aux_flag>("engineAuxFlag"),
     field<&master_host_fields::C::football_life, &master_host_fields::L::reward_verification_available>("flRewardVerificationAvailable")
-        .in_group("flRewardVerificationAvailable", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Reward Verification Available", "Reward Verification Available")),
     field<&master_host_fields::C::football_life, &master_host_fields::L::fl_aux_flag>("flAuxFlag"),
     field<&master_host_fields::C::career_sync_response_ok>("careerSyncResponseOk")
@@ -45,21 +45,21 @@ inline constexpr Field<MasterHostOrchestratorConfig> kMasterHostConfigFields[] =
     field<&master_host_fields::C::career_commit_requirement_1>("careerCommitRequirement1"),
     field<&master_host_fields::C::career_commit_requirement_2>("careerCommitRequirement2"),
     field<&master_host_fields::C::career_online_pyramid>("careerOnlinePyramid")
-        .in_group("careerOnlinePyramid", on_off())
+        .in_group(on_off())
         .edited(check_box_hint("Online League Pyramid", "Online League Pyramid")),
     field<&master_host_fields::C::fl_training_purpose>("flTrainingPurpose")
-        .in_group("flTrainingPurpose", word(kMasterHostTrainingPurposes))
+        .in_group(word(kMasterHostTrainingPurposes))
         .in_payload()
         .edited(combo_hint("FL Training Purpose", "FL Training Purpose", 4)),
     field<&master_host_fields::C::native_step>("nativeStep")
-        .in_group("nativeStep", truncated(0, 100000))
+        .in_group(truncated(0, 100000))
         .edited(slider_hint("Native Step (10Hz)", "Native Step (10Hz)", 0, 2400)),
     field<&master_host_fields::C::pending_human_shots>("pendingHumanShots"),
     field<&master_host_fields::C::quiet_pause_leases>("quietPauseLeases")
-        .in_group("quietPauseLeases", truncated(0, 8)),
+        .in_group(truncated(0, 8)),
     field<&master_host_fields::C::goal_celebration_pick>("goalCelebrationPick"),
     field<&master_host_fields::C::engine_startup_state>("engineStartupState")
-        .in_group("engineStartupState", word(kMasterHostStartupStates))
+        .in_group(word(kMasterHostStartupStates))
         .in_payload()
         .edited(combo_hint("Engine Startup State", "Engine Startup State", 3)),
     field<&master_host_fields::C::engine_checkpoint_id>("engineCheckpointId"),
@@ -69,37 +69,37 @@ inline constexpr Field<MasterHostOrchestratorConfig> kMasterHostConfigFields[] =
     field<&master_host_fields::C::start_deduct_first_ms>("startDeductFirstMs"),
     field<&master_host_fields::C::start_deduct_second_ms>("startDeductSecondMs"),
     field<&master_host_fields::C::engine_local_celebrations>("engineLocalCelebrations")
-        .in_group("engineLocalCelebrations", word(kMasterHostLocalCelebrations)),
+        .in_group(word(kMasterHostLocalCelebrations)),
     field<&master_host_fields::C::engine_finalized_episodes>("engineFinalizedEpisodes")
-        .in_group("engineFinalizedEpisodes", truncated(-1, 64)),
+        .in_group(truncated(-1, 64)),
     field<&master_host_fields::C::engine_slot_cache_episodes>("engineSlotCacheEpisodes"),
     field<&master_host_fields::C::engine_valid_slot_mask>("engineValidSlotMask")
-        .in_group("engineValidSlotMask", truncated_unsigned(0, 63)),
+        .in_group(truncated_unsigned(0, 63)),
     field<&master_host_fields::C::football_life, &master_host_fields::L::active_view>("flActiveView")
-        .in_group("flActiveView", word(kMasterHostLifeViews))
+        .in_group(word(kMasterHostLifeViews))
         .in_payload()
         .edited(combo_hint("FL Active View", "FL Active View", 3)),
     field<&master_host_fields::C::football_life, &master_host_fields::L::active_hub_tab>("flActiveHubTab")
-        .in_group("flActiveHubTab", word(kMasterHostHubTabs)),
+        .in_group(word(kMasterHostHubTabs)),
     field<&master_host_fields::C::football_life, &master_host_fields::L::position>("flPosition")
-        .in_group("flPosition", word(kMasterHostPositions))
+        .in_group(word(kMasterHostPositions))
         .in_payload()
         .edited(combo_hint("FL Position", "FL Position", 0)),
     field<&master_host_fields::C::football_life, &master_host_fields::L::locale>("flLocale")
-        .in_group("flLocale", word(kMasterHostLocales)),
+        .in_group(word(kMasterHostLocales)),
     field<&master_host_fields::C::football_life, &master_host_fields::L::training_return_status>("flTrainingReturnStatus")
-        .in_group("flTrainingReturnStatus", word(kMasterHostReturnStatuses)),
+        .in_group(word(kMasterHostReturnStatuses)),
     field<&master_host_fields::C::football_life, &master_host_fields::L::weekly_objective>("flWeeklyObjective"),
     field<&master_host_fields::C::career_season>("careerSeason")
-        .in_group("careerSeason", truncated(1, 99))
+        .in_group(truncated(1, 99))
         .in_payload()
         .edited(slider_hint("Career Season", "Career Season", 1, 20)),
     field<&master_host_fields::C::career_week>("careerWeek")
-        .in_group("careerWeek", truncated(1, 60))
+        .in_group(truncated(1, 60))
         .in_payload()
         .edited(slider_hint("Career Week", "Career Week", 1, 40)),
     field<&master_host_fields::C::career_sync_http_status>("careerSyncHttpStatus")
-        .in_group("careerSyncHttpStatus", truncated_choice(kMasterHostSyncStatuses))
+        .in_group(truncated_choice(kMasterHostSyncStatuses))
         .in_payload(),
 };
 

@@ -11,55 +11,55 @@ namespace quor::jov {
 /// The settings' rows: group "matchHandoffAuth", the pull, the command payload and the page's sliders.
 inline constexpr Field<MatchHandoffAuthDirectorConfig> kMatchHandoffAuthConfigFields[] = {
     field<&MatchHandoffAuthDirectorConfig::preset_id>("presetId")
-        .in_group("presetId", word(kMatchHandoffAuthPresetIds))
+        .in_group(word(kMatchHandoffAuthPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::game_mode>("gameMode")
         .edited(slider_hint("Game Mode (0..6)", "Oyun Modu (0..6)", 0, 6)),
     field<&MatchHandoffAuthDirectorConfig::handoff_mode>("handoffMode")
-        .in_group("handoffMode", word(kMatchHandoffModes))
+        .in_group(word(kMatchHandoffModes))
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::match_outcome>("matchOutcome")
-        .in_group("matchOutcome", word(kMatchOutcomes))
+        .in_group(word(kMatchOutcomes))
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::post_match_action>("postMatchAction")
-        .in_group("postMatchAction", word(kPostMatchActions))
+        .in_group(word(kPostMatchActions))
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::telemetry_valid>("telemetryValid")
-        .in_group("telemetryValid", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::played_steps>("playedSteps")
-        .in_group("playedSteps", truncated(0, 360000))
+        .in_group(truncated(0, 360000))
         .in_payload()
         .edited(slider_hint("Played Steps", "Oynanan Adım", 0, 5400)),
     field<&MatchHandoffAuthDirectorConfig::game_duration_steps>("gameDurationSteps")
-        .in_group("gameDurationSteps", truncated(1, 360000))
+        .in_group(truncated(1, 360000))
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::final_fatigue>("finalFatigue")
-        .in_group("finalFatigue", fraction(0.0f, 1.0f), held_to_range())
+        .in_group(fraction(0.0f, 1.0f), held_to_range())
         .in_payload()
         .edited(slider_hint("Final Fatigue", "Final Yorgunluk", 0.0, 1.0, "%.2f")),
     field<&MatchHandoffAuthDirectorConfig::career_generation>("careerGeneration")
-        .in_group("careerGeneration", truncated(1, 9999))
+        .in_group(truncated(1, 9999))
         .in_payload()
         .edited(slider_hint("Career Generation", "Kariyer Nesli", 1, 12)),
     field<&MatchHandoffAuthDirectorConfig::has_career_id>("hasCareerId")
-        .in_group("hasCareerId", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::mutation_path>("mutationPath")
-        .in_group("mutationPath", text_through(&same_site_path_or_empty))
+        .in_group(text_through(&same_site_path_or_empty))
         .in_payload(),
 };
 
 /// The shown values' rows in the same group: written and read with the settings, never taken back.
 inline constexpr Field<MatchHandoffAuthShown> kMatchHandoffAuthShownFields[] = {
     field<&MatchHandoffAuthShown::game_mode>("gameMode")
-        .in_group("gameMode", word(kMatchStatusGameModes))
+        .in_group(word(kMatchStatusGameModes))
         .not_taken()
         .in_payload(),
-    field<&MatchHandoffAuthShown::clip_source>("clipSource").in_group("clipSource", truncated(0, 2)).not_taken().in_payload(),
+    field<&MatchHandoffAuthShown::clip_source>("clipSource").in_group(truncated(0, 2)).not_taken().in_payload(),
     field<&MatchHandoffAuthShown::authority_valid>("authorityValid")
-        .in_group("authorityValid", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
 };

@@ -13,25 +13,25 @@ namespace quor::jov {
 /// the game and never pulled back.
 inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFields[] = {
     field<&ModelViewerSavePhoneConfig::preset_id>("presetId")
-        .in_group("presetId", word(kModelSavePhonePresetIds))
+        .in_group(word(kModelSavePhonePresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&ModelViewerSavePhoneConfig::model_category>("modelCategory")
-        .in_group("modelCategory", word(kModelViewerCategories))
+        .in_group(word(kModelViewerCategories))
         .in_payload(),
-    field<&ModelViewerSavePhoneConfig::model_id>("modelId").in_group("modelId", word(&is_model_viewer_id)).in_payload(),
+    field<&ModelViewerSavePhoneConfig::model_id>("modelId").in_group(word(&is_model_viewer_id)).in_payload(),
     field<&ModelViewerSavePhoneConfig::model_view>("modelView")
-        .in_group("modelView", word(kModelViewerViews))
+        .in_group(word(kModelViewerViews))
         .in_payload(),
     field<&ModelViewerSavePhoneConfig::squad_team_id>("squadTeamId")
-        .in_group("squadTeamId", word(&is_squad_archive_id))
+        .in_group(word(&is_squad_archive_id))
         .in_payload(),
     field<&ModelViewerSavePhoneConfig::squad_player_id>("squadPlayerId")
-        .in_group("squadPlayerId", word(&is_squad_archive_id))
+        .in_group(word(&is_squad_archive_id))
         .in_payload(),
-    field<&ModelViewerSavePhoneConfig::save_slot>("saveSlot").in_group("saveSlot", word(&is_save_slot_id)).in_payload(),
+    field<&ModelViewerSavePhoneConfig::save_slot>("saveSlot").in_group(word(&is_save_slot_id)).in_payload(),
     field<&ModelViewerSavePhoneConfig::save_schema_version>("saveSchemaVersion", limits(1, 99))
-        .in_group("saveSchemaVersion", truncated_to_limits(), held_to_range())
+        .in_group(truncated_to_limits(), held_to_range())
         .in_payload(),
     field<&ModelViewerSavePhoneConfig::simulate_corrupt_primary>("simulateCorruptPrimary")
         .in_group("backupRecovered", on_off())
@@ -40,16 +40,16 @@ inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFi
         .edited(check_box_hint("Simulate Corrupt Primary -> Backup Self-Heal",
                                "Bozuk Birincil Kayıt Yedekten Kurtarma Testi")),
     field<&ModelViewerSavePhoneConfig::phone_locale>("phoneLocale")
-        .in_group("phoneLocale", word(kPhoneLocales))
+        .in_group(word(kPhoneLocales))
         .in_payload()
         .edited(combo_hint("Phone Locale (4)", "Telefon Dili (4)")),
     field<&ModelViewerSavePhoneConfig::phone_app>("phoneApp")
-        .in_group("phoneApp", word(kPresidentPhoneApps))
+        .in_group(word(kPresidentPhoneApps))
         .in_payload()
         .edited(combo_hint("Phone App (7)", "Telefon Uygulaması (7)")),
     field<&ModelViewerSavePhoneConfig::contact_name>("contactName"),
     field<&ModelViewerSavePhoneConfig::pre_match_glyph>("preMatchGlyph")
-        .in_group("preMatchGlyph", word(kPreMatchGlyphControls))
+        .in_group(word(kPreMatchGlyphControls))
         .in_payload(),
 };
 

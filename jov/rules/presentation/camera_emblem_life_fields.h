@@ -12,52 +12,52 @@ namespace quor::jov {
 /// the group holds the field scale as a 32-bit float.
 inline constexpr Field<CameraEmblemLifeConfig> kCameraEmblemLifeConfigFields[] = {
     field<&CameraEmblemLifeConfig::preset_id>("presetId")
-        .in_group("presetId", word(kCameraEmblemPresetIds))
+        .in_group(word(kCameraEmblemPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&CameraEmblemLifeConfig::camera_mode_id>("cameraModeId")
-        .in_group("cameraModeId", word(kCameraEmblemModeIds))
+        .in_group(word(kCameraEmblemModeIds))
         .in_payload()
         .edited(combo_hint("Camera Mode (13)", "Kamera Modu (13)")),
     field<&CameraEmblemLifeConfig::ball_wing_z_m>("ballWingZM")
         .edited(slider_hint("Ball Wing Z (m)", "Top Kanat Z (m)", -32.0, 32.0, "%.3f")),
     field<&CameraEmblemLifeConfig::field_scale>("fieldScale")
-        .in_group("fieldScale", fraction(0.4f, 1.0f))
+        .in_group(fraction(0.4f, 1.0f))
         .in_payload()
         .edited(slider_hint("Field Scale (Street)", "Saha Ölçeği (Street)", 0.45, 1.0, "%.3f")),
     field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::shape>("emblemShape")
-        .in_group("emblemShape", word(&is_camera_emblem_word))
+        .in_group(word(&is_camera_emblem_word))
         .in_payload(),
     field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::symbol>("emblemSymbol")
-        .in_group("emblemSymbol", word(&is_camera_emblem_word))
+        .in_group(word(&is_camera_emblem_word))
         .in_payload(),
     field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::primary>("emblemPrimary")
-        .in_group("emblemPrimary", word(&is_camera_emblem_colour))
+        .in_group(word(&is_camera_emblem_colour))
         .in_payload(),
     field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::secondary>("emblemSecondary")
-        .in_group("emblemSecondary", word(&is_camera_emblem_colour))
+        .in_group(word(&is_camera_emblem_colour))
         .in_payload(),
-    field<&CameraEmblemLifeConfig::coach_hired>("coachHired").in_group("coachHired", on_off()).in_payload(),
-    field<&CameraEmblemLifeConfig::doctor_hired>("doctorHired").in_group("doctorHired", on_off()).in_payload(),
+    field<&CameraEmblemLifeConfig::coach_hired>("coachHired").in_group(on_off()).in_payload(),
+    field<&CameraEmblemLifeConfig::doctor_hired>("doctorHired").in_group(on_off()).in_payload(),
 };
 
 /// The shown values' rows: written and read with the group, never taken back as rows (the pull takes the month's
 /// points after the session as the config's points of the month: see the lab's pull).
 inline constexpr Field<CameraEmblemLifeShown> kCameraEmblemLifeShownFields[] = {
     field<&CameraEmblemLifeShown::resolved_fov_deg>("resolvedFovDeg")
-        .in_group("resolvedFovDeg", fraction(20.0f, 68.0f))
+        .in_group(fraction(20.0f, 68.0f))
         .not_taken()
         .in_payload(),
     field<&CameraEmblemLifeShown::radar_clearance_m>("radarClearanceM")
-        .in_group("radarClearanceM", fraction(0.0f, 20.0f))
+        .in_group(fraction(0.0f, 20.0f))
         .not_taken()
         .in_payload(),
     field<&CameraEmblemLifeShown::monthly_stat_points>("monthlyStatPoints")
-        .in_group("monthlyStatPoints", truncated(0, 2))
+        .in_group(truncated(0, 2))
         .not_taken()
         .in_payload(),
     field<&CameraEmblemLifeShown::monthly_cap_reached>("monthlyCapReached")
-        .in_group("monthlyCapReached", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
 };

@@ -12,34 +12,34 @@ namespace quor::jov {
 /// the group holds the cue power as a 32-bit float.
 inline constexpr Field<MatchAudioControlPaletteConfig> kAudioControlPaletteConfigFields[] = {
     field<&MatchAudioControlPaletteConfig::preset_id>("presetId")
-        .in_group("presetId", word(kAudioPalettePresetIds))
+        .in_group(word(kAudioPalettePresetIds))
         .taken_by_preset()
         .in_payload(),
-    field<&MatchAudioControlPaletteConfig::w12_cue>("w12Cue").in_group("w12Cue", word(kMatchAudioCueIds)).in_payload(),
-    field<&MatchAudioControlPaletteConfig::w12_power>("w12Power").in_group("w12Power", fraction(0.0f, 1.0f)).in_payload(),
+    field<&MatchAudioControlPaletteConfig::w12_cue>("w12Cue").in_group(word(kMatchAudioCueIds)).in_payload(),
+    field<&MatchAudioControlPaletteConfig::w12_power>("w12Power").in_group(fraction(0.0f, 1.0f)).in_payload(),
     field<&MatchAudioControlPaletteConfig::whistle_cue>("whistleCue")
-        .in_group("whistleCue", word(kRefereeWhistleCueIds))
+        .in_group(word(kRefereeWhistleCueIds))
         .in_payload(),
     field<&MatchAudioControlPaletteConfig::announcer_lang>("announcerLang")
-        .in_group("announcerLang", word(kAudioAnnouncerLangs))
+        .in_group(word(kAudioAnnouncerLangs))
         .in_payload(),
     field<&MatchAudioControlPaletteConfig::voice_gender>("voiceGender")
-        .in_group("voiceGender", word(kAnnouncerVoiceGenders))
+        .in_group(word(kAnnouncerVoiceGenders))
         .in_payload(),
     field<&MatchAudioControlPaletteConfig::home_human>("homeHuman")
-        .in_group("homeHuman", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Home Human", "Ev Sahibi İnsan")),
     field<&MatchAudioControlPaletteConfig::away_human>("awayHuman")
-        .in_group("awayHuman", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Away Human", "Deplasman İnsan")),
     field<&MatchAudioControlPaletteConfig::connected_gamepads>("connectedGamepads")
-        .in_group("connectedGamepads", truncated(0, 4))
+        .in_group(truncated(0, 4))
         .in_payload()
         .edited(slider_hint("Connected Pads", "Bağlı Gamepad", 0, 4)),
     field<&MatchAudioControlPaletteConfig::palette_id>("paletteId")
-        .in_group("paletteId", word(kAudioPaletteIds))
+        .in_group(word(kAudioPaletteIds))
         .in_payload(),
 };
 
@@ -47,18 +47,18 @@ inline constexpr Field<MatchAudioControlPaletteConfig> kAudioControlPaletteConfi
 /// background as the custom palette's colours: see the lab's pull).
 inline constexpr Field<AudioControlPaletteShown> kAudioControlPaletteShownFields[] = {
     field<&AudioControlPaletteShown::reverse_sides>("reverseSides")
-        .in_group("reverseSides", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
     field<&AudioControlPaletteShown::control_complete>("controlComplete")
-        .in_group("controlComplete", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
     field<&AudioControlPaletteShown::accent_hex>("accentHex")
-        .in_group("accentHex", word(&is_palette_colour_slot))
+        .in_group(word(&is_palette_colour_slot))
         .not_taken()
         .in_payload(),
-    field<&AudioControlPaletteShown::bg_hex>("bgHex").in_group("bgHex", word(&is_palette_colour_slot)).not_taken().in_payload(),
+    field<&AudioControlPaletteShown::bg_hex>("bgHex").in_group(word(&is_palette_colour_slot)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

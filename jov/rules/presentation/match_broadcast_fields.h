@@ -12,15 +12,15 @@ namespace quor::jov {
 /// the group holds the offside margin in whole centimetres (rounded half away from zero, as the verdict counts it).
 inline constexpr Field<MatchBroadcastOffsideTurfConfig> kMatchBroadcastConfigFields[] = {
     field<&MatchBroadcastOffsideTurfConfig::preset_id>("presetId")
-        .in_group("presetId", word(kMatchBroadcastPresetIds))
+        .in_group(word(kMatchBroadcastPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&MatchBroadcastOffsideTurfConfig::station_id>("stationId")
-        .in_group("stationId", word(kBroadcastStationIds))
+        .in_group(word(kBroadcastStationIds))
         .in_payload()
         .edited(combo_hint("Broadcast Station (7)", "Yayın İstasyonu (7)")),
     field<&MatchBroadcastOffsideTurfConfig::replay_angle>("replayAngle")
-        .in_group("replayAngle", word(kBroadcastReplayAngleIds))
+        .in_group(word(kBroadcastReplayAngleIds))
         .in_payload()
         .edited(combo_hint("Replay Angle (6)", "Tekrar Açısı (6)")),
     field<&MatchBroadcastOffsideTurfConfig::offside_margin_m>("offsideMarginM")
@@ -31,7 +31,7 @@ inline constexpr Field<MatchBroadcastOffsideTurfConfig> kMatchBroadcastConfigFie
         .in_payload()
         .edited(slider_hint("Legal Body Part (0..10)", "Yasal Gövde Parçası (0..10)", 0, 10)),
     field<&MatchBroadcastOffsideTurfConfig::commentary_cue>("commentaryCue")
-        .in_group("commentaryCue", word(kCommentaryCueIds))
+        .in_group(word(kCommentaryCueIds))
         .in_payload()
         .edited(combo_hint("W12 Cue (19)", "W12 İpucu (19)")),
     field<&MatchBroadcastOffsideTurfConfig::turf_probe_u>("turfProbeU")
@@ -41,23 +41,23 @@ inline constexpr Field<MatchBroadcastOffsideTurfConfig> kMatchBroadcastConfigFie
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<MatchBroadcastShown> kMatchBroadcastShownFields[] = {
     field<&MatchBroadcastShown::station_fov_deg>("stationFovDeg")
-        .in_group("stationFovDeg", fraction(2.4f, 30.0f))
+        .in_group(fraction(2.4f, 30.0f))
         .not_taken()
         .in_payload(),
     field<&MatchBroadcastShown::offside_marginal>("offsideMarginal")
-        .in_group("offsideMarginal", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
     field<&MatchBroadcastShown::commentary_allowed>("commentaryAllowed")
-        .in_group("commentaryAllowed", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
     field<&MatchBroadcastShown::turf_roll_count>("turfRollCount")
-        .in_group("turfRollCount", truncated(2, 8))
+        .in_group(truncated(2, 8))
         .not_taken()
         .in_payload(),
     field<&MatchBroadcastShown::turf_staged_bytes>("turfStagedBytes")
-        .in_group("turfStagedBytes", truncated(65536, 4194304))
+        .in_group(truncated(65536, 4194304))
         .not_taken()
         .in_payload(),
 };

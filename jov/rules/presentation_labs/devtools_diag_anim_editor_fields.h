@@ -13,7 +13,7 @@ namespace quor::jov {
 /// percent; the page's check boxes, sliders and the target combo come from the hints.
 inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFields[] = {
     field<&DevtoolsDiagAnimEditorConfig::preset_id>("presetId")
-        .in_group("presetId", word(kDevtoolsDiagAnimEditorPresetIds))
+        .in_group(word(kDevtoolsDiagAnimEditorPresetIds))
         .taken_by_preset()
         .in_payload(),
     flag_word<DevtoolsDiagAnimEditorConfig>(),
@@ -89,7 +89,7 @@ inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFiel
         .edited(check_box_hint("Profile Conflict", "Profile Conflict")),
     field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::profile_spare>("debug.profileSpare"),
     field<&DevtoolsDiagAnimEditorConfig::defense_audit_enabled>("defenseAuditEnabled")
-        .in_group("defenseAuditEnabled", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Live Defense Audit Active", "Live Defense Audit Active")),
     field<&DevtoolsDiagAnimEditorConfig::diagnostic_step>("diagnosticStep")

@@ -12,22 +12,22 @@ namespace quor::jov {
 /// the scope, joint and priority held to their ranges, the rest as entered.
 inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFields[] = {
     field<&GfxAnimTacticalAudioConfig::preset_id>("presetId")
-        .in_group("presetId", word(kGfxAnimTacticalAudioPresetIds))
+        .in_group(word(kGfxAnimTacticalAudioPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&GfxAnimTacticalAudioConfig::profile_id>("profileId")
         .in_group("gfxProfile", word(kGfxProfileIds))
         .in_payload(),
     field<&GfxAnimTacticalAudioConfig::render_style>("renderStyle")
-        .in_group("renderStyle", word(kGfxRenderStyles))
+        .in_group(word(kGfxRenderStyles))
         .in_payload(),
     field<&GfxAnimTacticalAudioConfig::color_style>("colorStyle")
-        .in_group("colorStyle", word(kGfxColorStyles))
+        .in_group(word(kGfxColorStyles))
         .in_payload(),
     field<&GfxAnimTacticalAudioConfig::upscale_ratio>("upscaleRatio")
         .edited(slider_hint("Upscale Ratio (0.5..2.5)", "Büyütme Oranı (0.5..2.5)", 0.5, 2.5, "%.2f")),
     field<&GfxAnimTacticalAudioConfig::shadow_map_size>("shadowMapSize")
-        .in_group("shadowMapSize", truncated_through(&snap_shadow_map_size), written_through(&snap_shadow_map_size))
+        .in_group(truncated_through(&snap_shadow_map_size), written_through(&snap_shadow_map_size))
         .in_payload(),
     field<&GfxAnimTacticalAudioConfig::clip_key>("clipKey")
         .in_group("animClipKey", word(&is_valid_gfx_clip_key))
@@ -57,7 +57,7 @@ inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFi
         .in_payload()
         .edited(slider_hint("Announcer Priority (1..10)", "Spiker Önceliği (1..10)", 1, 10)),
     field<&GfxAnimTacticalAudioConfig::var_cancel_active>("varCancelActive")
-        .in_group("varCancelActive", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("VAR Offside Goal Chain Cancel", "VAR Ofsayt Gol Zinciri İptali")),
 };
@@ -65,15 +65,15 @@ inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFi
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<GfxAnimTacticalAudioResults> kGfxAnimTacticalAudioResultFields[] = {
     field<&GfxAnimTacticalAudioResults::effective_sharpening>("effectiveSharpening")
-        .in_group("effectiveSharpening", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&GfxAnimTacticalAudioResults::crowd_render_count>("crowdRenderCount")
-        .in_group("crowdRenderCount", truncated(0, 120000)).not_taken().in_payload(),
+        .in_group(truncated(0, 120000)).not_taken().in_payload(),
     field<&GfxAnimTacticalAudioResults::anim_degrees>("animDegrees")
-        .in_group("animDegrees", fraction(-18.0f, 18.0f)).not_taken().in_payload(),
+        .in_group(fraction(-18.0f, 18.0f)).not_taken().in_payload(),
     field<&GfxAnimTacticalAudioResults::tac_familiarity>("tacFamiliarity")
-        .in_group("tacFamiliarity", fraction(0.2f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.2f, 1.0f)).not_taken().in_payload(),
     field<&GfxAnimTacticalAudioResults::tac_role_suitability>("tacRoleSuitability")
-        .in_group("tacRoleSuitability", fraction(0.88f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.88f, 1.0f)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

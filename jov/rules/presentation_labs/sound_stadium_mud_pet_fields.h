@@ -11,15 +11,15 @@ namespace quor::jov {
 /// The rows the workspace group, the studio's pull and the lab page need.
 inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields[] = {
     field<&SoundStadiumMudPetConfig::preset_id>("presetId")
-        .in_group("presetId", word(kSoundStadiumMudPetPresetIds))
+        .in_group(word(kSoundStadiumMudPetPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&SoundStadiumMudPetConfig::runtime_muted>("runtimeMuted")
-        .in_group("runtimeMuted", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Runtime Muted", "Sayfa Susturma")),
     field<&SoundStadiumMudPetConfig::announcer_ducked>("announcerDucked")
-        .in_group("announcerDucked", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Announcer Ducking (0.12 Base)", "Spiker Ducking (0.12 Taban)")),
     field<&SoundStadiumMudPetConfig::crowd_intensity>("crowdIntensity")
@@ -27,16 +27,16 @@ inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields
     field<&SoundStadiumMudPetConfig::post_impact_speed_mps>("postImpactSpeedMps")
         .edited(slider_hint("Post Impact Speed (m/s)", "Direk Darbe Hızı (m/s)", 1.0, 32.0, "%.1f")),
     field<&SoundStadiumMudPetConfig::club_code>("clubCode")
-        .in_group("clubCode", text_through(&ssmp_sanitize_club_code), written_through(&ssmp_sanitize_club_code))
+        .in_group(text_through(&ssmp_sanitize_club_code), written_through(&ssmp_sanitize_club_code))
         .in_payload(),
     field<&SoundStadiumMudPetConfig::mud_intensity>("mudIntensity")
-        .in_group("mudIntensity", word(kMudIntensities), written_through(&normalize_mud_intensity))
+        .in_group(word(kMudIntensities), written_through(&normalize_mud_intensity))
         .in_payload(),
     field<&SoundStadiumMudPetConfig::pet_species>("petSpecies")
-        .in_group("petSpecies", word(kPetSpecies), written_through(&ssmp_normalize_pet_species))
+        .in_group(word(kPetSpecies), written_through(&ssmp_normalize_pet_species))
         .in_payload(),
     field<&SoundStadiumMudPetConfig::pet_adopted>("petAdopted")
-        .in_group("petAdopted", on_off())
+        .in_group(on_off())
         .in_payload(),
     field<&SoundStadiumMudPetConfig::pet_morale_bonus>("petMoraleBonus")
         .edited(slider_hint("Morale Bonus (0..15)", "Moral Bonusu (0..15)", 0.0, 15.0, "%.1f")),
@@ -47,27 +47,27 @@ inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<SoundStadiumMudPetResults> kSoundStadiumMudPetResultFields[] = {
     field<&SoundStadiumMudPetResults::crowd_intensity>("crowdIntensity")
-        .in_group("crowdIntensity", fraction(0.5f, 1.6f)).not_taken().in_payload(),
+        .in_group(fraction(0.5f, 1.6f)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::crowd_loop_volume>("crowdLoopVolume")
-        .in_group("crowdLoopVolume", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::post_clang_volume>("postClangVolume")
-        .in_group("postClangVolume", fraction(0.34f, 0.74f)).not_taken().in_payload(),
+        .in_group(fraction(0.34f, 0.74f)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::stadium_texture_count>("stadiumTextureCount")
-        .in_group("stadiumTextureCount", truncated(1, 32)).not_taken().in_payload(),
+        .in_group(truncated(1, 32)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::stadium_total_texels>("stadiumTotalTexels")
-        .in_group("stadiumTotalTexels", truncated(1024, 16777216)).not_taken().in_payload(),
+        .in_group(truncated(1024, 16777216)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::seat_variants>("seatVariants")
-        .in_group("seatVariants", truncated(1, 16)).not_taken().in_payload(),
+        .in_group(truncated(1, 16)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::mud_water_pockets>("mudWaterPockets")
-        .in_group("mudWaterPockets", truncated(0, 64)).not_taken().in_payload(),
+        .in_group(truncated(0, 64)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::mud_stud_clusters>("mudStudClusters")
-        .in_group("mudStudClusters", truncated(0, 512)).not_taken().in_payload(),
+        .in_group(truncated(0, 512)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::pet_loyalty>("petLoyalty")
-        .in_group("petLoyalty", truncated(0, 100)).not_taken().in_payload(),
+        .in_group(truncated(0, 100)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::pet_morale_bonus>("petMoraleBonus")
-        .in_group("petMoraleBonus", fraction(0.0f, 15.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 15.0f)).not_taken().in_payload(),
     field<&SoundStadiumMudPetResults::pet_wander_radius_m>("petWanderRadiusM")
-        .in_group("petWanderRadiusM", fraction(0.5f, 20.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.5f, 20.0f)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

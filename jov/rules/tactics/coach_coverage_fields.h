@@ -11,37 +11,37 @@ namespace quor::jov {
 /// The config's rows the workspace group, the studio's pull, the payload and the lab page need, in record order;
 /// the group holds each setting as it is (the coach level and the moment stay out).
 inline constexpr Field<CoachCoverageConfig> kCoachCoverageConfigFields[] = {
-    field<&CoachCoverageConfig::clubName>("clubName").in_group("clubName", whole_text(1, 48)).in_payload(),
+    field<&CoachCoverageConfig::clubName>("clubName").in_group(whole_text(1, 48)).in_payload(),
     field<&CoachCoverageConfig::managerName>("managerName")
-        .in_group("managerName", free_text_or_empty(48))
+        .in_group(free_text_or_empty(48))
         .in_payload(),
     field<&CoachCoverageConfig::coachLevel>("coachLevel"),
     field<&CoachCoverageConfig::defensiveStyle>("defensiveStyle")
-        .in_group("defensiveStyle", word(kCoachDefensiveStyles))
+        .in_group(word(kCoachDefensiveStyles))
         .in_payload()
         .edited(combo_hint("Defensive Style", "Savunma Tarzı")),
     field<&CoachCoverageConfig::defensiveDepth>("defensiveDepth")
-        .in_group("defensiveDepth", truncated(1, 100))
+        .in_group(truncated(1, 100))
         .in_payload()
         .edited(slider_hint("Defensive Depth (1-100)", "Savunma Derinliği (1-100)", 1, 100)),
     field<&CoachCoverageConfig::buildUpPlay>("buildUpPlay")
-        .in_group("buildUpPlay", word(kCoachBuildUps))
+        .in_group(word(kCoachBuildUps))
         .in_payload()
         .edited(combo_hint("Build-Up Play", "Oyun Kurma")),
     field<&CoachCoverageConfig::chanceCreation>("chanceCreation")
-        .in_group("chanceCreation", word(kCoachChanceCreations))
+        .in_group(word(kCoachChanceCreations))
         .in_payload()
         .edited(combo_hint("Chance Creation", "Fırsat Yaratma")),
     field<&CoachCoverageConfig::narrowAttackingWidth>("narrowAttackingWidth")
-        .in_group("narrowAttackingWidth", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Narrow Attacking Width (Requires FB Overlap)",
                                "Dar Hücum Genişliği (Bek Bindirmesi Şartı)")),
     field<&CoachCoverageConfig::ballFlightModel>("ballFlightModel")
-        .in_group("ballFlightModel", word(kCoachBallFlightModels))
+        .in_group(word(kCoachBallFlightModels))
         .in_payload(),
     field<&CoachCoverageConfig::uniformPattern>("uniformPattern")
-        .in_group("uniformPattern", truncated(0, 13))
+        .in_group(truncated(0, 13))
         .in_payload()
         .edited(slider_hint("Uniform Pattern Gate (0-13)", "Forma Desen Kapısı (0-13)", 0, 13)),
     field<&CoachCoverageConfig::explainMoment>("explainMoment"),
@@ -50,11 +50,11 @@ inline constexpr Field<CoachCoverageConfig> kCoachCoverageConfigFields[] = {
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<CoachCoverageShown> kCoachCoverageShownFields[] = {
     field<&CoachCoverageShown::personality_slug>("personalitySlug")
-        .in_group("personalitySlug", word(kCoachPersonalitySlugs))
+        .in_group(word(kCoachPersonalitySlugs))
         .not_taken()
         .in_payload(),
     field<&CoachCoverageShown::coverage_violations>("coverageViolations")
-        .in_group("coverageViolations", truncated(0, 9))
+        .in_group(truncated(0, 9))
         .not_taken()
         .in_payload(),
 };

@@ -12,24 +12,24 @@ namespace quor::jov {
 /// lock; the action and the counts are what the match shows, the policy the lab's own.
 inline constexpr Field<ManagerDisciplineRecord> kManagerDisciplineRecordFields[] = {
     field<&ManagerDisciplineRecord::last_action>("lastAction")
-        .in_group("lastAction", word(kManagerActionIds))
+        .in_group(word(kManagerActionIds))
         .not_taken()
         .in_payload(),
     field<&ManagerDisciplineRecord::evidence_quality>("evidenceQuality")
-        .in_group("evidenceQuality", fraction(0.0f, 1.0f))
+        .in_group(fraction(0.0f, 1.0f))
         .not_taken()
         .in_payload(),
     field<&ManagerDisciplineRecord::cooldown_ms>("cooldownMs")
-        .in_group("cooldownMs", truncated(30000, 180000))
+        .in_group(truncated(30000, 180000))
         .not_taken()
         .in_payload(),
     field<&ManagerDisciplineRecord::substitutions_used>("substitutionsUsed")
-        .in_group("substitutionsUsed", truncated(0, 3))
+        .in_group(truncated(0, 3))
         .not_taken()
         .in_payload(),
-    field<&ManagerDisciplineRecord::yellow_cards>("yellowCards").in_group("yellowCards", truncated(0, 11)).not_taken().in_payload(),
-    field<&ManagerDisciplineRecord::red_cards>("redCards").in_group("redCards", truncated(0, 5)).not_taken().in_payload(),
-    field<&ManagerDisciplineRecord::owner_sub_locked>("ownerSubLocked").in_group("ownerSubLocked", on_off()).in_payload(),
+    field<&ManagerDisciplineRecord::yellow_cards>("yellowCards").in_group(truncated(0, 11)).not_taken().in_payload(),
+    field<&ManagerDisciplineRecord::red_cards>("redCards").in_group(truncated(0, 5)).not_taken().in_payload(),
+    field<&ManagerDisciplineRecord::owner_sub_locked>("ownerSubLocked").in_group(on_off()).in_payload(),
 };
 
 }  // namespace quor::jov

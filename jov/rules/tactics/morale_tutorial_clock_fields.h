@@ -12,43 +12,43 @@ namespace quor::jov {
 /// holds every setting as it is (the engine time and the pause flag stay out); its reader snaps the match length.
 inline constexpr Field<MoraleTutorialClockConfig> kMoraleTutorialClockConfigFields[] = {
     field<&MoraleTutorialClockConfig::season>("season")
-        .in_group("season", truncated(1, 99))
+        .in_group(truncated(1, 99))
         .in_payload()
         .edited(slider_hint("Season", "Sezon", 1, 10)),
     field<&MoraleTutorialClockConfig::week>("week")
-        .in_group("week", truncated(1, 52))
+        .in_group(truncated(1, 52))
         .in_payload()
         .edited(slider_hint("Week", "Hafta", 1, 38)),
-    field<&MoraleTutorialClockConfig::fixture_id>("fixtureId").in_group("fixtureId", whole_text(1, 64)).in_payload(),
+    field<&MoraleTutorialClockConfig::fixture_id>("fixtureId").in_group(whole_text(1, 64)).in_payload(),
     field<&MoraleTutorialClockConfig::match_length_minutes>("matchLengthMinutes")
-        .in_group("matchLengthMinutes", truncated_through(&nearest_match_length))
+        .in_group(truncated_through(&nearest_match_length))
         .in_payload(),
     field<&MoraleTutorialClockConfig::engine_elapsed_sec>("engineElapsedSec")
         .edited(slider_hint("Engine Elapsed (s)", "Motor Süresi (sn)", 0, 720, "%.0fs")),
     field<&MoraleTutorialClockConfig::second_half>("secondHalf")
-        .in_group("secondHalf", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Second Half (45+)", "İkinci Yarı (45+)")),
-    field<&MoraleTutorialClockConfig::match_state>("matchState").in_group("matchState", word(kMatchClockStates)).in_payload(),
+    field<&MoraleTutorialClockConfig::match_state>("matchState").in_group(word(kMatchClockStates)).in_payload(),
     field<&MoraleTutorialClockConfig::clock_paused>("clockPaused"),
     field<&MoraleTutorialClockConfig::tutorial_completed>("tutorialCompleted")
         .in_group("tutorialCompletedCount", truncated(0, 16))
         .in_payload()
         .edited(slider_hint("Tutorial Steps (0-16)", "Tamamlanan Ders (0-16)", 0, 16)),
     field<&MoraleTutorialClockConfig::active_tutorial_step>("activeTutorialStep")
-        .in_group("activeTutorialStep", word(kGameTutorialSteps))
+        .in_group(word(kGameTutorialSteps))
         .in_payload()
         .edited(combo_hint("Active Tutorial Step", "Aktif Ders Adımı")),
     field<&MoraleTutorialClockConfig::input_deadzone>("inputDeadzone")
-        .in_group("inputDeadzone", fraction(0.05f, 0.4f))
+        .in_group(fraction(0.05f, 0.4f))
         .in_payload()
         .edited(slider_hint("Radial Deadzone", "Analog Ölü Bölge", 0.05f, 0.40f, "%.2f")),
     field<&MoraleTutorialClockConfig::input_response_rate>("inputResponseRate")
-        .in_group("inputResponseRate", fraction(2.0f, 30.0f))
+        .in_group(fraction(2.0f, 30.0f))
         .in_payload()
         .edited(slider_hint("Input Response (1/s)", "Tepki Hızı (1/s)", 2.0f, 30.0f, "%.1f")),
     field<&MoraleTutorialClockConfig::show_heavy_rain_puddles>("showHeavyRainPuddles")
-        .in_group("showHeavyRainPuddles", on_off())
+        .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("10 Heavy-Rain Puddles", "10 Yağmur Birikintisi")),
 };

@@ -12,26 +12,26 @@ namespace quor::jov {
 /// the focused player's styles, the cost and the squad order switch are what the lab shows.
 inline constexpr Field<PlayStyleAdapterRecord> kPlayStyleAdapterRecordFields[] = {
     field<&PlayStyleAdapterRecord::formation>("formation")
-        .in_group("formation", word(kPlayStyleAdapterFormations))
+        .in_group(word(kPlayStyleAdapterFormations))
         .in_payload(),
     field<&PlayStyleAdapterRecord::focus_playing_style>("focusPlayingStyle")
-        .in_group("focusPlayingStyle", whole_text(1, 48))
+        .in_group(whole_text(1, 48))
         .not_taken()
         .in_payload(),
     field<&PlayStyleAdapterRecord::focus_play_style>("focusPlayStyle")
-        .in_group("focusPlayStyle", whole_text(1, 48))
+        .in_group(whole_text(1, 48))
         .not_taken()
         .in_payload(),
     field<&PlayStyleAdapterRecord::active_play_style_count>("activePlayStyleCount")
-        .in_group("activePlayStyleCount", truncated(0, 30))
+        .in_group(truncated(0, 30))
         .not_taken()
         .in_payload(),
     field<&PlayStyleAdapterRecord::total_affinity_cost>("totalAffinityCost")
-        .in_group("totalAffinityCost", truncated(0, 66))
+        .in_group(truncated(0, 66))
         .not_taken()
         .in_payload(),
     field<&PlayStyleAdapterRecord::preserve_squad_order>("preserveSquadOrder")
-        .in_group("preserveSquadOrder", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
 };

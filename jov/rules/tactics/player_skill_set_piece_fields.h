@@ -13,50 +13,50 @@ namespace quor::jov {
 /// PlayStyles and takers stay out. The stats are held to 40..99 where the page edits them.
 inline constexpr Field<PlayerSkillSetPieceConfig> kPlayerSkillSetPieceConfigFields[] = {
     field<&PlayerSkillSetPieceConfig::preset>("archetypePreset")
-        .in_group("archetypePreset", word(kPlayerSkillPresetIds))
+        .in_group(word(kPlayerSkillPresetIds))
         .taken_by_preset()
         .in_payload(),
-    field<&PlayerSkillSetPieceConfig::role>("role").in_group("role", word(kPlayerSkillRoles)).not_taken().in_payload(),
+    field<&PlayerSkillSetPieceConfig::role>("role").in_group(word(kPlayerSkillRoles)).not_taken().in_payload(),
     field<&PlayerSkillSetPieceConfig::primary_position>("primaryPosition")
-        .in_group("primaryPosition", word(kPlayerPositionCodes))
+        .in_group(word(kPlayerPositionCodes))
         .not_taken()
         .in_payload(),
     field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::dribbling>("dribblingStat", limits(40, 99))
-        .in_group("dribblingStat", truncated_to_limits())
+        .in_group(truncated_to_limits())
         .in_payload()
         .edited(slider_hint("Dribbling (40-99)", "Dribling (40-99)", 40, 99)),
     field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::tight_possession>("tightPossessionStat",
                                                                                       limits(40, 99))
-        .in_group("tightPossessionStat", truncated_to_limits())
+        .in_group(truncated_to_limits())
         .in_payload()
         .edited(slider_hint("Tight Poss (40-99)", "Dar Alan (40-99)", 40, 99)),
     field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::finishing>("finishingStat", limits(40, 99))
-        .in_group("finishingStat", truncated_to_limits())
+        .in_group(truncated_to_limits())
         .in_payload()
         .edited(slider_hint("Finishing (40-99)", "Bitiricilik (40-99)", 40, 99)),
     field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::low_pass>("lowPassStat", limits(40, 99))
-        .in_group("lowPassStat", truncated_to_limits())
+        .in_group(truncated_to_limits())
         .in_payload()
         .edited(slider_hint("Low Pass (40-99)", "Yerden Pas (40-99)", 40, 99)),
     field<&PlayerSkillSetPieceConfig::routine>("activeRoutine")
-        .in_group("activeRoutine", word(kPlayerSetPieceRoutines))
+        .in_group(word(kPlayerSetPieceRoutines))
         .in_payload()
         .edited(combo_hint("Set-Piece Routine (6)", "Duran Top Rutini (6)")),
 };
 
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<PlayerSkillSetPieceShown> kPlayerSkillSetPieceShownFields[] = {
-    field<&PlayerSkillSetPieceShown::overall>("overall").in_group("overall", truncated(40, 99)).not_taken().in_payload(),
+    field<&PlayerSkillSetPieceShown::overall>("overall").in_group(truncated(40, 99)).not_taken().in_payload(),
     field<&PlayerSkillSetPieceShown::touch_length_scale>("touchLengthScale")
-        .in_group("touchLengthScale", fraction(0.74f, 1.48f))
+        .in_group(fraction(0.74f, 1.48f))
         .not_taken()
         .in_payload(),
     field<&PlayerSkillSetPieceShown::primary_taker_id>("primaryTakerId")
-        .in_group("primaryTakerId", whole_text(1, 32))
+        .in_group(whole_text(1, 32))
         .not_taken()
         .in_payload(),
     field<&PlayerSkillSetPieceShown::has_playstyle_plus>("hasPlaystylePlus")
-        .in_group("hasPlaystylePlus", on_off())
+        .in_group(on_off())
         .not_taken()
         .in_payload(),
 };

@@ -12,28 +12,28 @@ namespace quor::jov {
 /// it names; the pull applies the preset, then the plan takes the four instructions and the offside trap; the
 /// moment and the focused role are the lab's own.
 inline constexpr Field<TacticsV3Record> kTacticsV3RecordFields[] = {
-    field<&TacticsV3Record::schema_version>("schemaVersion").in_group("schemaVersion", fixed(5)).not_taken().in_payload(),
+    field<&TacticsV3Record::schema_version>("schemaVersion").in_group(fixed(5)).not_taken().in_payload(),
     field<&TacticsV3Record::active_moment>("activeMoment")
-        .in_group("activeMoment", word(kTacticsMacroMomentIds))
+        .in_group(word(kTacticsMacroMomentIds))
         .not_taken()
         .in_payload(),
     field<&TacticsV3Record::preset_id>("presetId")
-        .in_group("presetId", word(kTacticsPresetIds))
+        .in_group(word(kTacticsPresetIds))
         .taken_by_preset()
         .in_payload(),
     field<&TacticsV3Record::focus_archetype>("focusArchetype")
-        .in_group("focusArchetype", whole_text(1, 40))
+        .in_group(whole_text(1, 40))
         .not_taken()
         .in_payload(),
-    field<&TacticsV3Record::tempo>("tempo").in_group("tempo", word(kTacticsTempos)).in_payload(),
-    field<&TacticsV3Record::line_height>("lineHeight").in_group("lineHeight", word(kTacticsLineHeights)).in_payload(),
+    field<&TacticsV3Record::tempo>("tempo").in_group(word(kTacticsTempos)).in_payload(),
+    field<&TacticsV3Record::line_height>("lineHeight").in_group(word(kTacticsLineHeights)).in_payload(),
     field<&TacticsV3Record::pressing_intensity>("pressingIntensity")
-        .in_group("pressingIntensity", word(kTacticsPressingIntensities))
+        .in_group(word(kTacticsPressingIntensities))
         .in_payload(),
     field<&TacticsV3Record::passing_directness>("passingDirectness")
-        .in_group("passingDirectness", word(kTacticsPassingDirectness))
+        .in_group(word(kTacticsPassingDirectness))
         .in_payload(),
-    field<&TacticsV3Record::offside_trap>("offsideTrap").in_group("offsideTrap", on_off()).in_payload(),
+    field<&TacticsV3Record::offside_trap>("offsideTrap").in_group(on_off()).in_payload(),
 };
 
 }  // namespace quor::jov

@@ -47,20 +47,20 @@ std::string upper_or_empty(std::string_view text) {
 constexpr int kFps[] = {30, 60, 120};
 
 constexpr Field<Probe> kProbeFields[] = {
-    jov::field<&Probe::name>("name").in_group("name", word(&is_word)),
-    jov::field<&Probe::code>("code").in_group("code", text_through(&upper_or_empty)),
-    jov::field<&Probe::on>("on").in_group("on", on_off()),
-    jov::field<&Probe::level>("level").in_group("level", truncated(0, 10)),
-    jov::field<&Probe::wrapped_level>("wrappedLevel").in_group("wrappedLevel", wrapped(-10, 10)),
-    jov::field<&Probe::stepped_level>("steppedLevel").in_group("steppedLevel", step(-10, 10)),
-    jov::field<&Probe::version>("version").in_group("version", truncated_through(&one_or_two)),
-    jov::field<&Probe::schema>("schema").in_group("schema", fixed(5)),
-    jov::field<&Probe::gain>("gain").in_group("gain", fraction(0.25f, 1.0f)),
-    jov::field<&Probe::tilt>("tilt").in_group("tilt", signed_fraction(-2.0f, 2.0f)),
-    jov::field<&Probe::fps>("fps").in_group("fps", unsigned_choice(kFps, 120)),
-    jov::field<&Probe::shirt>("shirt").in_group("shirt", unsigned_range(1, 99)),
-    jov::field<&Probe::seed>("seed").in_group("seed", seed()),
-    jov::field<&Probe::finished>("late").in_group("late", read_by_group<int>()),
+    jov::field<&Probe::name>("name").in_group(word(&is_word)),
+    jov::field<&Probe::code>("code").in_group(text_through(&upper_or_empty)),
+    jov::field<&Probe::on>("on").in_group(on_off()),
+    jov::field<&Probe::level>("level").in_group(truncated(0, 10)),
+    jov::field<&Probe::wrapped_level>("wrappedLevel").in_group(wrapped(-10, 10)),
+    jov::field<&Probe::stepped_level>("steppedLevel").in_group(step(-10, 10)),
+    jov::field<&Probe::version>("version").in_group(truncated_through(&one_or_two)),
+    jov::field<&Probe::schema>("schema").in_group(fixed(5)),
+    jov::field<&Probe::gain>("gain").in_group(fraction(0.25f, 1.0f)),
+    jov::field<&Probe::tilt>("tilt").in_group(signed_fraction(-2.0f, 2.0f)),
+    jov::field<&Probe::fps>("fps").in_group(unsigned_choice(kFps, 120)),
+    jov::field<&Probe::shirt>("shirt").in_group(unsigned_range(1, 99)),
+    jov::field<&Probe::seed>("seed").in_group(seed()),
+    jov::field<&Probe::finished>("late").in_group(read_by_group<int>()),
 };
 
 void mark_start(const json&, Probe& p) { p.started = 1; }
