@@ -36,6 +36,7 @@ inline constexpr Field<CareerDevSimStaffConfig> kCareerDevSimStaffConfigFields[]
     field<&CareerDevSimStaffConfig::staff_role_id>("staffRoleId")
         .in_group(whole_text(1, 40))
         .in_payload(),
+    // "payPeriod" is its key in the lab's audit document (staffWorkforce.payPeriod)
     field<&CareerDevSimStaffConfig::pay_period>("payPeriod")
         .in_group("staffPayPeriod", word(kStaffPayPeriods))
         .in_payload(),

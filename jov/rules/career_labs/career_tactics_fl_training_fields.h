@@ -28,7 +28,7 @@ inline constexpr Field<CareerTacticsFlTrainingConfig> kCareerTacticsConfigFields
     field<&career_tactics_fields::C::installment_count>("installmentCount")
         .in_group(truncated_choice(kCtftInstallmentCounts)),
     field<&career_tactics_fields::C::sell_on_pct>("sellOnPct")
-        .in_group("sellOnPercent", truncated(0, 25))
+        .in_group("sellOnPercent", truncated(0, 25))  // the page picks the row as "sellOnPct"
         .edited(slider_hint("Sell-On Share (%)", "Sonraki Satistan Pay (%)", 0, 25)),
     field<&career_tactics_fields::C::extra_amount_a>("extraAmountA"),
     field<&career_tactics_fields::C::extra_amount_b>("extraAmountB"),
@@ -63,24 +63,24 @@ inline constexpr Field<CareerTacticsFlTrainingConfig> kCareerTacticsConfigFields
     field<&career_tactics_fields::C::extra_tab_available>("extraTabAvailable"),
     field<&career_tactics_fields::C::extra_tab_enabled>("extraTabEnabled"),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::purpose>("sessionPurpose")
-        .in_group("flPurpose", word(kCtftSessionPurposes))
+        .in_group("flPurpose", word(kCtftSessionPurposes))  // the page picks the row as "sessionPurpose"
         .in_payload()
         .edited(combo_hint("Session Purpose", "FL Oturum Amaci", 3)),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::focus>("sessionFocus")
-        .in_group("flFocus", word(kCtftSessionFocuses))
+        .in_group("flFocus", word(kCtftSessionFocuses))  // the page picks the row as "sessionFocus"
         .in_payload()
         .edited(combo_hint("Training Focus", "FL Antrenman Odagi", 1)),
-    field<&career_tactics_fields::C::session, &career_tactics_fields::S::activity>("sessionActivity")
-        .in_group("flActivity", word(kCtftSessionActivities)),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::activity>("flActivity")
+        .in_group(word(kCtftSessionActivities)),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::route_activity>("sessionRouteActivity"),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::route_open>("sessionRouteOpen"),
-    field<&career_tactics_fields::C::session, &career_tactics_fields::S::verify_status>("sessionVerifyStatus")
-        .in_group("flVerifyStatus", word(kCtftVerifyStatuses))
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::verify_status>("flVerifyStatus")
+        .in_group(word(kCtftVerifyStatuses))
         .in_payload(),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::poll_after_ms>("sessionPollAfterMs")
         .edited(slider_hint("Verification Poll (ms)", "Dogrulama Poll (ms)", 50, 7000)),
-    field<&career_tactics_fields::C::session, &career_tactics_fields::S::http_status>("sessionHttpStatus")
-        .in_group("flHttpStatus", truncated_choice(kCtftHttpStatuses)),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::http_status>("flHttpStatus")
+        .in_group(truncated_choice(kCtftHttpStatuses)),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::error_code>("sessionErrorCode"),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::transport_error>("sessionTransportError"),
     field<&career_tactics_fields::C::session, &career_tactics_fields::S::outbox_events>("sessionOutboxEvents"),

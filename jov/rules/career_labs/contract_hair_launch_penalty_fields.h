@@ -20,7 +20,7 @@ inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenal
     field<&contract_hair_fields::C::overall>("overall", limits(40, 99)),
     field<&contract_hair_fields::C::market_value>("marketValue", limits(0, 50000000)),
     field<&contract_hair_fields::C::free_agent>("freeAgent")
-        .in_group("contractFreeAgent", on_off())
+        .in_group("contractFreeAgent", on_off())  // the page picks the row as "freeAgent"
         .edited(check_box_hint("Free agent (no transfer fee)", "Serbest Oyuncu (Bonservis 0)")),
     field<&contract_hair_fields::C::demand_factor>("demandFactor"),
     field<&contract_hair_fields::C::money_priority>("moneyPriority"),
@@ -28,16 +28,18 @@ inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenal
     field<&contract_hair_fields::C::min_fee_ratio>("minFeeRatio"),
     field<&contract_hair_fields::C::budget>("budget", limits(0, 50000000)),
     field<&contract_hair_fields::C::transfer_fee_offer>("transferFeeOffer", limits(0, 50000000)),
+    // the page picks the row as "weeklyWage"
     field<&contract_hair_fields::C::weekly_wage>("weeklyWage", limits(0, 500000))
         .in_group("contractWeeklyWage", truncated_to_limits(), held_to_range())
         .in_payload()
         .edited(slider_hint("Weekly wage ($)", "Haftalik Maas ($)", 500, 40000)),
     field<&contract_hair_fields::C::signing_bonus_offer>("signingBonusOffer", limits(0, 5000000)),
+    // the page picks the row as "durationYears"
     field<&contract_hair_fields::C::duration_years>("durationYears", limits(1, 5))
         .in_group("contractDurationYears", truncated_to_limits(), held_to_range())
         .edited(slider_hint("Contract length (years)", "Sozlesme Suresi (Yil)", 1, 5)),
     field<&contract_hair_fields::C::squad_role>("squadRole")
-        .in_group("contractSquadRole", word(kContractSquadRoles))
+        .in_group("contractSquadRole", word(kContractSquadRoles))  // the page picks the row as "squadRole"
         .in_payload()
         .edited(combo_hint("Squad role", "Kadro Rolu", 0)),
     field<&contract_hair_fields::C::hair, &contract_hair_fields::H::base_mode>("hairBaseMode").in_group(word(kHairBaseModes)),
@@ -74,10 +76,12 @@ inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenal
     field<&contract_hair_fields::C::launch, &contract_hair_fields::L::side_select_locked>("launchSideSelectLocked"),
     field<&contract_hair_fields::C::locale>("locale"),
     field<&contract_hair_fields::C::penalty_role>("penaltyRole").in_group(word(kPenaltyRoles)),
+    // the page picks the row as "playerScore", the lab's audit document has penalty.playerScore
     field<&contract_hair_fields::C::player_score>("playerScore", limits(0, 20))
         .in_group("penaltyPlayerScore", truncated_to_limits(), held_to_range())
         .in_payload()
         .edited(slider_hint("Penalty score (player)", "Penalti Skor (Oyuncu)", 0, 12)),
+    // the page picks the row as "opponentScore", the lab's audit document has penalty.opponentScore
     field<&contract_hair_fields::C::opponent_score>("opponentScore", limits(0, 20))
         .in_group("penaltyOpponentScore", truncated_to_limits(), held_to_range())
         .in_payload()
@@ -85,7 +89,7 @@ inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenal
     field<&contract_hair_fields::C::player_kicks>("playerKicks", limits(0, 20)),
     field<&contract_hair_fields::C::opponent_kicks>("opponentKicks", limits(0, 20)),
     field<&contract_hair_fields::C::sudden_death>("suddenDeath")
-        .in_group("penaltySuddenDeath", on_off())
+        .in_group("penaltySuddenDeath", on_off())  // the page picks the row as "suddenDeath"
         .edited(check_box_hint("Sudden death", "Seri Penaltilar (Sudden Death)")),
     field<&contract_hair_fields::C::shot_x>("shotX"),
     field<&contract_hair_fields::C::shot_y>("shotY"),

@@ -32,7 +32,7 @@ inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFigureHubBuilderFacili
     field<&figure_hub_fields::C::gk_shot_side>("gkShotSide"),
     field<&figure_hub_fields::C::gk_shot_height>("gkShotHeight"),
     field<&figure_hub_fields::C::gk_archetype>("gkArchetype")
-        .in_group("figureGkArchetype", word(kFigureGkArchetypes))
+        .in_group("figureGkArchetype", word(kFigureGkArchetypes))  // the page picks the row as "gkArchetype"
         .in_payload()
         .edited(combo_hint("Keeper save archetype", "GK Kurtaris Arketipi", 1)),
     field<&figure_hub_fields::C::gk_target_side>("gkTargetSide"),

@@ -47,27 +47,29 @@ inline constexpr Field<PhoneSquadsSettingsLockerConfig> kPhoneSquadsSettingsLock
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::sort_key>("squadsSortKey"),
     field<&phone_locker_fields::C::squads, &phone_locker_fields::S::extra_flag>("squadsExtraFlag"),
     field<&phone_locker_fields::C::settings_club_name>("settingsClubName"),
-    field<&phone_locker_fields::C::home_shirt_hex>("homeShirtHex").in_group("settingsHomeShirtHex", hex_color_lowered()),
-    field<&phone_locker_fields::C::home_shorts_hex>("homeShortsHex").in_group("settingsHomeShortsHex", hex_color_lowered()),
+    field<&phone_locker_fields::C::home_shirt_hex>("settingsHomeShirtHex").in_group(hex_color_lowered()),
+    field<&phone_locker_fields::C::home_shorts_hex>("settingsHomeShortsHex").in_group(hex_color_lowered()),
     field<&phone_locker_fields::C::settings_extra_hex>("settingsExtraHex"),
     field<&phone_locker_fields::C::kit_palette_changed>("kitPaletteChanged")
-        .in_group("settingsPaletteChanged", on_off())
+        .in_group("settingsPaletteChanged", on_off())  // the page picks the row as "kitPaletteChanged"
         .edited(check_box_hint("Kit palette changed (auto third kit)", "Forma Paleti Degisti (Oto 3. Forma)")),
     field<&phone_locker_fields::C::offline_ai_friendly>("offlineAiFriendly")
-        .in_group("settingsOfflineAi", on_off())
+        .in_group("settingsOfflineAi", on_off())  // the page picks the row as "offlineAiFriendly"
         .edited(check_box_hint("Offline AI friendly", "Cevrimdisi AI Dostluk")),
     field<&phone_locker_fields::C::locker_extra_count>("lockerExtraCount", limits(0, 13)),
+    // the page picks the row as "teamChemistry", the lab's audit document has locker.teamChemistry
     field<&phone_locker_fields::C::team_chemistry>("teamChemistry", limits(0, 100))
         .in_group("lockerTeamChemistry", truncated_to_limits(), held_to_range())
         .in_payload()
         .edited(slider_hint("Locker room chemistry (%)", "Soyunma Odasi Kimyasi (%)", 0, 100)),
+    // the page picks the row as "coachTrust", the lab's audit document has locker.coachTrust
     field<&phone_locker_fields::C::coach_trust>("coachTrust", limits(0, 100))
         .in_group("lockerCoachTrust", truncated_to_limits(), held_to_range())
         .in_payload()
         .edited(slider_hint("Coach trust index (%)", "Hoca Guven Indeksi (%)", 0, 100)),
     field<&phone_locker_fields::C::team_morale>("teamMorale", limits(0, 100)),
     field<&phone_locker_fields::C::teammate_id>("teammateId")
-        .in_group("lockerTeammateId", word(kLockerTeammateIds))
+        .in_group("lockerTeammateId", word(kLockerTeammateIds))  // the page picks the row as "teammateId"
         .edited(combo_hint("Locker room teammate", "Soyunma Odasi Arkadasi", 0)),
     field<&phone_locker_fields::C::pep_talk_delivered>("pepTalkDelivered"),
 };

@@ -16,6 +16,7 @@ inline constexpr Field<FacilityDecorLineupConfig> kFacilityDecorConfigFields[] =
         .in_group(word(kFacilityDecorPresetIds))
         .taken_by_preset()
         .in_payload(),
+    // the page picks the row as "probeWorldY", the lab's audit document has levels.probeWorldY
     field<&FacilityDecorLineupConfig::probe_world_y>("probeWorldY")
         .in_group("nearestFloorY", fraction(0.0f, 11.76f))
         .in_payload()
@@ -27,7 +28,7 @@ inline constexpr Field<FacilityDecorLineupConfig> kFacilityDecorConfigFields[] =
         .in_payload()
         .edited(slider_hint("Player Morale", "Oyuncu Morali", 0, 100)),
     field<&FacilityDecorLineupConfig::language>("language")
-        .in_group("moneyLocale", word(kFacilityMoneyLocales))
+        .in_group("moneyLocale", word(kFacilityMoneyLocales))  // the page picks the row as "language"
         .in_payload()
         .edited(combo_hint("Euro Locale (4)", "Euro Yereli (4)")),
     field<&FacilityDecorLineupConfig::name_sample>("nameSample"),

@@ -16,7 +16,7 @@ inline constexpr Field<FacilityMindBusinessFocusConfig> kFacilityMindConfigField
         .taken_by_preset()
         .in_payload(),
     field<&FacilityMindBusinessFocusConfig::facility_hour>("facilityHour")
-        .in_group("previewHour", fraction(0.0f, 23.99f))
+        .in_group("previewHour", fraction(0.0f, 23.99f))  // the page picks the row as "facilityHour"
         .in_payload()
         .edited(slider_hint("Facility Hour", "Tesis Saati", 0.0, 23.9, "%.2f h")),
     field<&FacilityMindBusinessFocusConfig::pet_loyalty>("petLoyalty")

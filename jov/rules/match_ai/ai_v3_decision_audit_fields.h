@@ -24,8 +24,8 @@ inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfig
         .in_group(truncated(0, 4), held_to_range())
         .in_payload()
         .edited(slider_hint("Controller Mode (0..4)", "Kontrolör Modu (0..4)", 0, 4)),
-    field<&AiV3TacticalDecisionAuditConfig::kick_context>("kickContext")
-        .in_group("zavoniKickContext", word(kAiV3KickContexts), written_through(&normalize_ai_v3_kick_context))
+    field<&AiV3TacticalDecisionAuditConfig::kick_context>("zavoniKickContext")
+        .in_group(word(kAiV3KickContexts), written_through(&normalize_ai_v3_kick_context))
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::shot_reaction_role>("shotReactionRole")
         .in_group(word(kAiV3ShotReactionRoles), written_through(&normalize_ai_v3_shot_role))
@@ -52,6 +52,7 @@ inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfig
         .edited(slider_hint("Form (1..8 -> Sharpness)", "Form (1..8 -> Keskinlik)", 1, 8)),
     field<&AiV3TacticalDecisionAuditConfig::career_load>("careerLoad")
         .edited(slider_hint("Career Load (0..1)", "Kariyer Yükü (0..1)", 0.0, 1.0, "%.2f")),
+    // "delivery" is its key in the lab's audit document (tacticalPlanV3Adapter.delivery)
     field<&AiV3TacticalDecisionAuditConfig::delivery>("delivery")
         .in_group("tacticalDelivery", word(kAiV3Deliveries), written_through(&normalize_ai_v3_delivery))
         .in_payload(),

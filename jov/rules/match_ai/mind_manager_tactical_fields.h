@@ -27,7 +27,7 @@ inline constexpr Field<MindManagerTacticalAdapterConfig> kMindManagerTacticalAda
     field<&MindManagerTacticalAdapterConfig::squad_fatigue>("squadFatigue")
         .edited(slider_hint("Active XI Avg Fatigue", "İlk-11 Ortalama Yorgunluk", 0.0, 1.0, "%.2f")),
     field<&MindManagerTacticalAdapterConfig::player_stat>("playerStat")
-        .in_group("playerStat99", truncated(40, 99))
+        .in_group("playerStat99", truncated(40, 99))  // the page picks the row as "playerStat"
         .in_payload()
         .edited(slider_hint("PVX Stat (40..99)", "PVX Stat (40..99)", 40, 99)),
     field<&MindManagerTacticalAdapterConfig::player_form>("playerForm")

@@ -12,8 +12,8 @@ namespace quor::jov {
 /// web game's names. Every group row is in the lab's payload; the physics model and the controllers are not in
 /// the group.
 inline constexpr Field<StreetMatchConfigState> kStreetMatchConfigFields[] = {
-    field<&StreetMatchConfigState::side_size_outfield>("sideSizeOutfield")
-        .in_group("sideSize", truncated(1, 6))
+    field<&StreetMatchConfigState::side_size_outfield>("sideSize")
+        .in_group(truncated(1, 6))
         .in_payload(),
     field<&StreetMatchConfigState::goalkeeper_enabled>("goalkeeperEnabled")
         .in_group(on_off())
@@ -25,7 +25,7 @@ inline constexpr Field<StreetMatchConfigState> kStreetMatchConfigFields[] = {
         .in_group(word(kStreetControlModes))
         .in_payload(),
     field<&StreetMatchConfigState::use_football_life_player>("useFootballLifePlayer")
-        .in_group("useZuzadereViviPlayer", on_off())
+        .in_group("useZuzadereViviPlayer", on_off())  // the page picks the row as "useFootballLifePlayer"
         .in_payload()
         .edited(check_box_hint("Use Zuzadere Vivi Player", "Zuzadere Vivi Oyuncum")),
     field<&StreetMatchConfigState::offside>("offside")

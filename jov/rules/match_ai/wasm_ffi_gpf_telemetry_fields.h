@@ -14,6 +14,7 @@ inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
         .in_group(word(kWasmFfiGpfPresetIds))
         .taken_by_preset()
         .in_payload(),
+    // the page picks the row as "gfrReplayVersion", the lab's audit document has webGameFfiContract.gfrReplayVersion
     field<&WasmFfiGpfTelemetryConfig::gfr_replay_version>("gfrReplayVersion")
         .in_group("gfrVersion", truncated(1, 5), written_through(&normalize_gfr_replay_version))
         .in_payload()
@@ -42,7 +43,7 @@ inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
         .in_group(word(kTeamAiRoles), written_through(&normalize_team_ai_role))
         .in_payload(),
     field<&WasmFfiGpfTelemetryConfig::offside_trap_line_x_m>("offsideTrapLineXM")
-        .in_group("offsideTrapXM", fraction(-55.0f, 55.0f))
+        .in_group("offsideTrapXM", fraction(-55.0f, 55.0f))  // the page picks the row as "offsideTrapLineXM"
         .in_payload()
         .edited(slider_hint("Offside Trap Line X (m)", "Ofsayt Tuzağı Hattı X (m)", -45.0, 45.0, "%.1fm")),
     field<&WasmFfiGpfTelemetryConfig::raw_player_x_m>("rawPlayerXM")

@@ -29,7 +29,7 @@ inline constexpr Field<LiveMatchRuntimeConfig> kLiveMatchRuntimeConfigFields[] =
         .in_group(on_off())
         .in_payload(),
     field<&LiveMatchRuntimeConfig::football_life_session>("footballLifeSession")
-        .in_group("zuzadereViviSession", on_off())
+        .in_group("zuzadereViviSession", on_off())  // the page picks the row as "footballLifeSession"
         .in_payload()
         .edited(check_box_hint("Zuzadere Vivi Session", "Zuzadere Vivi Oturumu")),
     field<&LiveMatchRuntimeConfig::real_broadcast_live>("realBroadcastLive")

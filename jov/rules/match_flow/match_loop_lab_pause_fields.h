@@ -32,7 +32,7 @@ inline constexpr Field<MatchLoopLabPauseConfig> kMatchLoopLabPauseConfigFields[]
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::time_scale>("timeScale"),
     flag_word<MatchLoopLabPauseConfig>(),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::football_life_authority>("footballLifeAuthority")
-        .in_group("zuzadereViviAuthority", on_off())
+        .in_group("zuzadereViviAuthority", on_off())  // the page picks the row as "footballLifeAuthority"
         .edited(check_box_hint("Zuzadere Vivi Authority Active", "Zuzadere Vivi Authority Active")),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::online_lockstep_active>("onlineLockstepActive")
         .in_group(on_off())

@@ -29,6 +29,7 @@ inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFie
     field<&PadTraceRealismAuthorityConfig::trace_purpose>("tracePurpose")
         .in_group(word(kActionTracePurposes))
         .in_payload(),
+    // the page picks the row as "shotMask", the lab's audit document has nativeActionTrace.shotMask
     field<&PadTraceRealismAuthorityConfig::shot_mask>("shotMask")
         .in_group("traceShotMask", truncated(0, 15))
         .in_payload()

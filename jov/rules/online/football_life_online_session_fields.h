@@ -21,12 +21,13 @@ inline constexpr Field<ZuzadereViviStorageOnlineSessionConfig> kZuzadereViviOnli
         .in_group(word(kLifeHomeTiers))
         .in_payload(),
     field<&ZuzadereViviStorageOnlineSessionConfig::corrupt_v7_fail_closed>("corruptV7FailClosed")
-        .in_group("failClosedBlocked", on_off())
+        .in_group("failClosedBlocked", on_off())  // the page picks the row as "corruptV7FailClosed"
         .in_payload()
         .edited(check_box_hint("Corrupt v7 (Fail-Closed)", "Bozuk v7 (Fail-Closed)")),
     field<&ZuzadereViviStorageOnlineSessionConfig::session_purpose>("sessionPurpose")
         .in_group(word(kLifeSessionPurposes))
         .in_payload(),
+    // the page picks the row as "physicsTickBudget"
     field<&ZuzadereViviStorageOnlineSessionConfig::physics_tick_budget>("physicsTickBudget")
         .in_group("reservedPhysicsTicks", truncated(1, 360000), held_to_range())
         .in_payload()
@@ -34,8 +35,8 @@ inline constexpr Field<ZuzadereViviStorageOnlineSessionConfig> kZuzadereViviOnli
     field<&ZuzadereViviStorageOnlineSessionConfig::verification_status>("verificationStatus")
         .in_group(word(kLifeVerificationStatuses))
         .in_payload(),
-    field<&ZuzadereViviStorageOnlineSessionConfig::repository_status>("repositoryStatus")
-        .in_group("repoStatus", word(kLifeRepositoryStatuses))
+    field<&ZuzadereViviStorageOnlineSessionConfig::repository_status>("repoStatus")
+        .in_group(word(kLifeRepositoryStatuses))
         .in_payload(),
     field<&ZuzadereViviStorageOnlineSessionConfig::profile_revision>("profileRevision")
         .in_group(truncated(1, 9999), written_through(&at_least_one))

@@ -34,7 +34,7 @@ inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFi
         .in_group(truncated_to_limits(), held_to_range())
         .in_payload(),
     field<&ModelViewerSavePhoneConfig::simulate_corrupt_primary>("simulateCorruptPrimary")
-        .in_group("backupRecovered", on_off())
+        .in_group("backupRecovered", on_off())  // the page picks the row as "simulateCorruptPrimary"
         .not_taken()
         .in_payload()
         .edited(check_box_hint("Simulate Corrupt Primary -> Backup Self-Heal",

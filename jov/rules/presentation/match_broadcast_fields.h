@@ -23,11 +23,12 @@ inline constexpr Field<MatchBroadcastOffsideTurfConfig> kMatchBroadcastConfigFie
         .in_group(word(kBroadcastReplayAngleIds))
         .in_payload()
         .edited(combo_hint("Replay Angle (6)", "Tekrar Açısı (6)")),
+    // the config holds metres, the group whole centimetres
     field<&MatchBroadcastOffsideTurfConfig::offside_margin_m>("offsideMarginM")
         .in_group("offsideMarginCm", whole_scaled(-200, 500, 100.0))
         .in_payload(),
     field<&MatchBroadcastOffsideTurfConfig::body_part>("bodyPart")
-        .in_group("offsideBodyPart", truncated(0, 10))
+        .in_group("offsideBodyPart", truncated(0, 10))  // the page picks the row as "bodyPart"
         .in_payload()
         .edited(slider_hint("Legal Body Part (0..10)", "Yasal Gövde Parçası (0..10)", 0, 10)),
     field<&MatchBroadcastOffsideTurfConfig::commentary_cue>("commentaryCue")

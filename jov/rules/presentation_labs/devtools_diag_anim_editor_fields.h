@@ -17,6 +17,8 @@ inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFiel
         .taken_by_preset()
         .in_payload(),
     flag_word<DevtoolsDiagAnimEditorConfig>(),
+    // The tuning.* and debug.* rows (to debug.profileConflict) are named by their path in the record, as the
+    // page picks them; the stored group is flat and has its own keys for them (tuningPanelOpen …).
     field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::panel_open>("tuning.panelOpen")
         .in_group("tuningPanelOpen", on_off())
         .in_payload()
@@ -95,8 +97,8 @@ inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFiel
     field<&DevtoolsDiagAnimEditorConfig::diagnostic_step>("diagnosticStep")
         .edited(slider_hint("Diagnostic Step (>=120)", "Diagnostic Step (>=120)", 0, 1200)),
     field<&DevtoolsDiagAnimEditorConfig::sample_start_step>("sampleStartStep"),
-    field<&DevtoolsDiagAnimEditorConfig::defense_phase>("defensePhase")
-        .in_group("defenseTargetPhase", truncated(0, 1)),
+    field<&DevtoolsDiagAnimEditorConfig::defense_phase>("defenseTargetPhase")
+        .in_group(truncated(0, 1)),
     field<&DevtoolsDiagAnimEditorConfig::sample_phase>("samplePhase"),
     field<&DevtoolsDiagAnimEditorConfig::admission_level_a>("admissionLevelA"),
     field<&DevtoolsDiagAnimEditorConfig::admission_level_b>("admissionLevelB"),
@@ -110,12 +112,14 @@ inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFiel
     field<&DevtoolsDiagAnimEditorConfig::worst_defender_slot>("worstDefenderSlot"),
     field<&DevtoolsDiagAnimEditorConfig::animation_path>("animationPath"),
     field<&DevtoolsDiagAnimEditorConfig::frame_count>("frameCount"),
+    // "currentFrame" is its key in the lab's audit document (clipEditor.currentFrame)
     field<&DevtoolsDiagAnimEditorConfig::current_frame>("currentFrame")
         .in_group("editorCurrentFrame", truncated(0, 600)),
     field<&DevtoolsDiagAnimEditorConfig::touch_frame>("touchFrame"),
     field<&DevtoolsDiagAnimEditorConfig::envelope_start>("envelopeStart", limits(0.0, 1.0)),
     field<&DevtoolsDiagAnimEditorConfig::envelope_end>("envelopeEnd", limits(0.0, 1.0)),
     field<&DevtoolsDiagAnimEditorConfig::envelope_feather>("envelopeFeather"),
+    // the config holds the speed factor, the group a whole percent
     field<&DevtoolsDiagAnimEditorConfig::playback_speed>("playbackSpeed")
         .in_group("editorPlaybackSpeedPct", percent_if(&is_playback_speed_percent))
         .in_payload(),

@@ -15,6 +15,7 @@ inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFi
         .in_group(word(kGfxAnimTacticalAudioPresetIds))
         .taken_by_preset()
         .in_payload(),
+    // "profileId" is its key in the lab's audit document (graphicsSettings.profileId)
     field<&GfxAnimTacticalAudioConfig::profile_id>("profileId")
         .in_group("gfxProfile", word(kGfxProfileIds))
         .in_payload(),
@@ -29,12 +30,15 @@ inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFi
     field<&GfxAnimTacticalAudioConfig::shadow_map_size>("shadowMapSize")
         .in_group(truncated_through(&snap_shadow_map_size), written_through(&snap_shadow_map_size))
         .in_payload(),
+    // "clipKey" is its key in the lab's audit document (animTuningProfile.clipKey)
     field<&GfxAnimTacticalAudioConfig::clip_key>("clipKey")
         .in_group("animClipKey", word(&is_valid_gfx_clip_key))
         .in_payload(),
+    // "scopeId" is its key in the lab's audit document (animTuningProfile.scopeId)
     field<&GfxAnimTacticalAudioConfig::scope_id>("scopeId")
         .in_group("animScopeId", truncated(0, 14), held_to_range())
         .in_payload(),
+    // "jointId" is its key in the lab's audit document (animTuningProfile.jointId)
     field<&GfxAnimTacticalAudioConfig::joint_id>("jointId")
         .in_group("animJointId", truncated(0, 12), held_to_range())
         .in_payload(),
@@ -42,16 +46,19 @@ inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFi
         .edited(slider_hint("Joint Offset (-18..+18°)", "Eklem Ofseti (-18..+18°)", -18.0, 18.0, "%+.1f°")),
     field<&GfxAnimTacticalAudioConfig::window_feather>("windowFeather")
         .edited(slider_hint("Window Feather (0..0.25)", "Geçiş Tüyü (0..0.25)", 0.0, 0.25, "%.3f")),
+    // "targetRole" is its key in the lab's audit document (tacticalPlanAdapter.targetRole)
     field<&GfxAnimTacticalAudioConfig::target_role>("targetRole")
         .in_group("tacTargetRole", word(kTeamRoleCodes))
         .in_payload(),
     field<&GfxAnimTacticalAudioConfig::press_trigger_mask>("pressTriggerMask")
-        .in_group("tacPressTriggerMask", truncated(0, 15))
+        .in_group("tacPressTriggerMask", truncated(0, 15))  // the page picks the row as "pressTriggerMask"
         .in_payload()
         .edited(slider_hint("Press Trigger Mask (0..15)", "Pres Tetik Maskesi (0..15)", 0, 15)),
+    // "language" is its key in the lab's audit document (announcerController.language)
     field<&GfxAnimTacticalAudioConfig::language>("language")
         .in_group("announcerLang", word(kAnnouncerLanguages))
         .in_payload(),
+    // the page picks the row as "priority", the lab's audit document has announcerController.priority
     field<&GfxAnimTacticalAudioConfig::priority>("priority")
         .in_group("announcerPriority", truncated(1, 10), held_to_range())
         .in_payload()

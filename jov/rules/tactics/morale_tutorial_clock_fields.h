@@ -32,7 +32,7 @@ inline constexpr Field<MoraleTutorialClockConfig> kMoraleTutorialClockConfigFiel
     field<&MoraleTutorialClockConfig::match_state>("matchState").in_group(word(kMatchClockStates)).in_payload(),
     field<&MoraleTutorialClockConfig::clock_paused>("clockPaused"),
     field<&MoraleTutorialClockConfig::tutorial_completed>("tutorialCompleted")
-        .in_group("tutorialCompletedCount", truncated(0, 16))
+        .in_group("tutorialCompletedCount", truncated(0, 16))  // the page picks the row as "tutorialCompleted"
         .in_payload()
         .edited(slider_hint("Tutorial Steps (0-16)", "Tamamlanan Ders (0-16)", 0, 16)),
     field<&MoraleTutorialClockConfig::active_tutorial_step>("activeTutorialStep")
