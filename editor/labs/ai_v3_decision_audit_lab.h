@@ -1,9 +1,11 @@
 // The AI V3 decision audit lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -21,6 +23,8 @@ struct AiV3DecisionAuditModule {
     using Director = jov::AiV3TacticalDecisionAuditDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("aiV3DecisionAudit", &jov::JovProjectWorkspace::ai_v3_decision_audit);
     AiV3AuditTabState tab;
     /// Builds the page (editor/lab_tabs/ai_v3_decision_audit_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,13 @@
 // page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
+#include "jov/motion/anim_tuning_fields.h"
+#include "jov/motion/anim_tuning_record.h"
 #include "jov/motion/rig_tuning_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -28,6 +32,13 @@ struct AnimTuningModule {
     using Director = jov::SkeletalAnimTuningDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The director holds its window (the start to 0..0.99, the end past it, the fade to 0..0.5): a window
+    /// row's probe moves the row to a value the director keeps as it is.
+    static constexpr auto group = lab::record_group("animTuning", &jov::JovProjectWorkspace::anim_tuning,
+        jov::kAnimTuningRecordFields, &jov::take_anim_tuning_record, &jov::capture_anim_tuning_record,
+        lab::moved_to("windowStart", &jov::AnimTuningRecord::window_start, 0.25f),
+        lab::moved_to("windowEnd", &jov::AnimTuningRecord::window_end, 0.75f),
+        lab::moved_to("windowFeather", &jov::AnimTuningRecord::window_feather, 0.25f));
     AnimTuningTabState tab;
     /// Builds the page (editor/lab_tabs/anim_tuning_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

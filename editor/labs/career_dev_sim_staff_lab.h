@@ -2,9 +2,11 @@
 // tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,8 @@ struct CareerDevSimStaffModule {
     using Director = jov::CareerDevSimStaffDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("careerDevSimStaff", &jov::JovProjectWorkspace::career_dev_sim_staff);
     CareerDevSimStaffTabState tab;
     /// Builds the page (editor/lab_tabs/career_dev_sim_staff_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

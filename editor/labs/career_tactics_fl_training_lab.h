@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -30,6 +32,9 @@ struct CareerTacticsFlTrainingModule {
     using Director = jov::CareerTacticsFlTrainingDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The up-front percent is a result of the fee and the up-front amount, not a setting: its row is not taken.
+    static constexpr auto group =
+        lab::config_group("careerTacticsFlTraining", &jov::JovProjectWorkspace::career_tactics_fl_training);
     CareerTacticsTabState tab;
     /// Builds the page (editor/lab_tabs/career_tactics_fl_training_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -1,9 +1,13 @@
 // The character motion lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/motion/character_motion_director.h"
+#include "jov/motion/character_motion_fields.h"
+#include "jov/motion/character_motion_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -21,6 +25,9 @@ struct CharacterMotionModule {
     using Director = jov::CharacterMotionMorphDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::record_group("characterMotionMorph",
+        &jov::JovProjectWorkspace::character_motion_morph, jov::kCharacterMotionMorphRecordFields,
+        &jov::take_character_motion_record, &jov::capture_character_motion_record);
     CharacterMotionTabState tab;
     /// Builds the page (editor/lab_tabs/character_motion_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -1,9 +1,11 @@
 // The coach DNA and coverage lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/tactics/coach_coverage_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -21,6 +23,7 @@ struct CoachCoverageModule {
     using Director = jov::CoachCoverageExplainDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("coachCoverage", &jov::JovProjectWorkspace::coach_coverage);
     CoachCoverageTabState tab;
     /// Builds the page (editor/lab_tabs/coach_coverage_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -30,6 +32,8 @@ struct ContractHairLaunchPenaltyModule {
     using Director = jov::ContractHairLaunchPenaltyDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("contractHairLaunchPenalty", &jov::JovProjectWorkspace::contract_hair_launch_penalty);
     ContractHairTabState tab;
     /// Builds the page (editor/lab_tabs/contract_hair_launch_penalty_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,11 @@
 // its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,12 @@ struct CrowdCharNetGlobeModule {
     using Director = jov::CrowdCharNetGlobeDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The longitude the group holds is the globe's (wrapped into -180..180); the pull takes it back as the
+    /// config's longitude.
+    static constexpr auto group = lab::config_group(
+        "crowdCharNetGlobe", &jov::JovProjectWorkspace::crowd_char_net_globe,
+        lab::shown_back("targetLonDeg", &jov::CrowdCharNetGlobeResults::target_lon_deg,
+                       &jov::CrowdCharNetGlobeConfig::target_lon_deg));
     CrowdCharNetGlobeTabState tab;
     /// Builds the page (editor/lab_tabs/crowd_char_net_globe_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

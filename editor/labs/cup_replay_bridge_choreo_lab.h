@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -30,6 +32,8 @@ struct CupReplayBridgeChoreoModule {
     using Director = jov::CupReplayBridgeChoreoDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("cupReplayBridgeChoreo", &jov::JovProjectWorkspace::cup_replay_bridge_choreo);
     CupReplayTabState tab;
     /// Builds the page (editor/lab_tabs/cup_replay_bridge_choreo_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

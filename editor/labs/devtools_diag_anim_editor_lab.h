@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -29,6 +31,8 @@ struct DevtoolsDiagAnimEditorModule {
     using Director = jov::DevtoolsDiagAnimEditorDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("devtoolsDiagAnimEditor", &jov::JovProjectWorkspace::devtools_diag_anim_editor);
     DevtoolsDiagTabState tab;
     /// Builds the page (editor/lab_tabs/devtools_diag_anim_editor_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -1,9 +1,11 @@
 // The facility decor, line-up and name guard lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/club/facility_decor_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -21,6 +23,14 @@ struct FacilityDecorModule {
     using Director = jov::FacilityDecorLineupGuardDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The group holds the active accessory and surface (an unknown id shows as the catalogue's first) among
+    /// the shown values; the pull takes them back as the config's ids.
+    static constexpr auto group = lab::config_group(
+        "facilityDecorLineup", &jov::JovProjectWorkspace::facility_decor_lineup,
+        lab::shown_back("accessoryId", &jov::FacilityDecorShown::accessory_id,
+                       &jov::FacilityDecorLineupConfig::accessory_id),
+        lab::shown_back("surfaceId", &jov::FacilityDecorShown::surface_id,
+                       &jov::FacilityDecorLineupConfig::surface_id));
     FacilityDecorTabState tab;
     /// Builds the page (editor/lab_tabs/facility_decor_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,11 @@
 // page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/club/facility_mind_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,8 @@ struct FacilityMindModule {
     using Director = jov::FacilityMindBusinessFocusDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("facilityMindFocus", &jov::JovProjectWorkspace::facility_mind_focus);
     FacilityMindTabState tab;
     /// Builds the page (editor/lab_tabs/facility_mind_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -30,6 +32,9 @@ struct FigureHubBuilderFacilitiesModule {
     using Director = jov::FigureHubBuilderFacilitiesDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The termination due is the facilities summary's result, not a setting: its row is not taken.
+    static constexpr auto group =
+        lab::config_group("figureHubBuilderFacilities", &jov::JovProjectWorkspace::figure_hub_builder_facilities);
     FigureHubBuilderFacilitiesTabState tab;
     /// Builds the page (editor/lab_tabs/figure_hub_builder_facilities_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

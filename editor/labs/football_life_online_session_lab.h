@@ -2,9 +2,11 @@
 // page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,13 @@ struct FootballLifeOnlineSessionModule {
     using Director = jov::ZuzadereViviStorageOnlineSessionDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The migration source the group holds is the storage's (a corrupt v7 state is "corrupt-v7-failclosed");
+    /// the pull takes it back as the config's source. The balance, the authority binding, the engine barrier and the
+    /// route check are results, not settings.
+    static constexpr auto group = lab::config_group(
+        "zuzadereViviOnlineSession", &jov::JovProjectWorkspace::zuzadere_vivi_online_session,
+        lab::shown_back("migrationSource", &jov::ZuzadereViviOnlineSessionResults::migration_source,
+                       &jov::ZuzadereViviStorageOnlineSessionConfig::migration_source));
     FootballLifeSessionTabState tab;
     /// Builds the page (editor/lab_tabs/football_life_online_session_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,11 @@
 // its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,8 @@ struct GamepadSettlementModule {
     using Director = jov::GamepadFriendlySettlementDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("gamepadFriendlySettlement", &jov::JovProjectWorkspace::gamepad_friendly_settlement);
     GamepadSettlementTabState tab;
     /// Builds the page (editor/lab_tabs/gamepad_settlement_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -4,10 +4,12 @@
 
 #include <optional>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/goal_net_cloth.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -27,6 +29,7 @@ struct GoalNetPhysicsModule {
     using Director = jov::GoalNetPhysicsAtmosphereDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("goalNetPhysics", &jov::JovProjectWorkspace::goal_net_physics);
     GoalNetPhysicsTabState tab;
     /// Builds the page (editor/lab_tabs/goal_net_physics_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

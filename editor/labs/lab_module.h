@@ -6,6 +6,7 @@
 //   static constexpr LabPlace place{...};   its place in the bar
 //   using Director = jov::X; Director director;   the registered director it directs, when it has one
 //   void prepare_staging();   the state its staging command sets first, when it has one
+//   static constexpr auto group = lab::config_group(...);   its workspace group, when it has one (lab_group.h)
 //   LabTabState tab;   its own values between frames (status line, selections), beside its director
 //   void page(LabPageContext& ctx, lab::LabPage& page);   builds its page as data, defined in its tab source
 // The module is the place for everything the lab keeps. Only the game manager calls `page`, so the studio's

@@ -1,9 +1,11 @@
 // The live match runtime lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -21,6 +23,7 @@ struct LiveMatchRuntimeModule {
     using Director = jov::LiveMatchRuntimeDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("liveMatchRuntime", &jov::JovProjectWorkspace::live_match_runtime);
     LiveMatchRuntimeTabState tab;
     /// Builds the page (editor/lab_tabs/live_match_runtime_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

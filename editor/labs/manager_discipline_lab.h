@@ -3,10 +3,14 @@
 
 #include <cstddef>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/tactics/manager_decision.h"
+#include "jov/rules/tactics/manager_discipline_fields.h"
+#include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -30,6 +34,9 @@ struct ManagerDisciplineModule {
     using Director = jov::MatchManagerDisciplineDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::record_group("managerDiscipline", &jov::JovProjectWorkspace::manager_discipline,
+        jov::kManagerDisciplineRecordFields, &jov::take_manager_discipline_record,
+        &jov::capture_manager_discipline_record);
     ManagerBrainTabState tab;
     /// Builds the page (editor/lab_tabs/manager_discipline_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -29,6 +31,8 @@ struct MasterHostOrchestratorModule {
     using Director = jov::MasterHostOrchestratorDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("masterHostOrchestrator", &jov::JovProjectWorkspace::master_host_orchestrator);
     MasterHostTabState tab;
     /// Builds the page (editor/lab_tabs/master_host_orchestrator_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

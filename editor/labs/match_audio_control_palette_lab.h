@@ -3,10 +3,12 @@
 
 #include <optional>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/rules/presentation/match_audio_synth.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -27,6 +29,14 @@ struct MatchAudioControlPaletteModule {
     using Director = jov::MatchAudioControlPaletteDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The accent and background the group shows are those of the palette in use; the pull gives them to
+    /// the director as its custom palette's colours.
+    static constexpr auto group = lab::config_group(
+        "audioControlPalette", &jov::JovProjectWorkspace::audio_control_palette,
+        lab::shown_back("accentHex", &jov::AudioControlPaletteShown::accent_hex,
+                       &jov::MatchAudioControlPaletteConfig::custom_accent),
+        lab::shown_back("bgHex", &jov::AudioControlPaletteShown::bg_hex,
+                       &jov::MatchAudioControlPaletteConfig::custom_bg));
     AudioPaletteTabState tab;
     /// Builds the page (editor/lab_tabs/match_audio_control_palette_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

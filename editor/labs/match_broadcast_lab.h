@@ -1,9 +1,11 @@
 // The match broadcast lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -21,6 +23,8 @@ struct MatchBroadcastModule {
     using Director = jov::MatchBroadcastOffsideTurfDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("matchBroadcastOffside", &jov::JovProjectWorkspace::match_broadcast_offside);
     MatchBroadcastTabState tab;
     /// Builds the page (editor/lab_tabs/match_broadcast_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

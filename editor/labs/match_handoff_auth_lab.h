@@ -2,9 +2,11 @@
 // it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,7 @@ struct MatchHandoffAuthModule {
     using Director = jov::MatchResultHandoffGenAuthDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("matchHandoffAuth", &jov::JovProjectWorkspace::match_handoff_auth);
     MatchHandoffTabState tab;
     /// Builds the page (editor/lab_tabs/match_handoff_auth_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/match_ai/match_labs_fields.h"
+#include "jov/rules/match_ai/match_labs_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -25,6 +29,8 @@ struct MatchLabsModule {
     using Director = jov::MatchLabsDiagnosticsDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::record_group("matchLabs", &jov::JovProjectWorkspace::match_labs,
+        jov::kMatchLabsRecordFields, &jov::take_match_labs_record, &jov::capture_match_labs_record);
     MatchLabsTabState tab;
     /// Builds the page (editor/lab_tabs/match_labs_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

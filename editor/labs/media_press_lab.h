@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_module.h"
+#include "jov/rules/club/media_press_fields.h"
+#include "jov/rules/club/media_press_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -28,6 +32,9 @@ namespace quor::editor::labs {
 
 struct MediaPressModule {
     static constexpr LabPlace place{23, "Media, Press & Sponsors", "Medya, Basın & Sponsor"};
+    static constexpr auto group = lab::shared_record_group("mediaPress", &jov::JovProjectWorkspace::media_press,
+        jov::kMediaPressRecordFields, &jov::take_media_press_record, &jov::capture_media_press_record,
+        [](auto& shared) -> auto& { return shared.club_media_press_director; });
     MediaPressTabState tab;
     /// Builds the page (editor/lab_tabs/media_press_tab.cpp): it reports on the studio's shared status line.
     void page(LabPageContext& ctx, lab::LabPage& page);

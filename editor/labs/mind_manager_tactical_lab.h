@@ -2,9 +2,11 @@
 // its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,12 @@ struct MindManagerTacticalModule {
     using Director = jov::MindManagerTacticalAdapterDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The plan revision the group holds is the adapter's (after the upgrade); the pull takes it back as the
+    /// config's plan revision.
+    static constexpr auto group = lab::config_group(
+        "mindManagerTactical", &jov::JovProjectWorkspace::mind_manager_tactical,
+        lab::shown_back("planRevision", &jov::MindManagerTacticalResults::plan_revision,
+                       &jov::MindManagerTacticalAdapterConfig::plan_revision));
     MindManagerTabState tab;
     /// Builds the page (editor/lab_tabs/mind_manager_tactical_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,11 @@
 // and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/online/model_save_phone_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,7 @@ struct ModelSavePhoneModule {
     using Director = jov::ModelViewerSavePhoneDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("modelSavePhone", &jov::JovProjectWorkspace::model_save_phone);
     ModelSavePhoneTabState tab;
     /// Builds the page (editor/lab_tabs/model_save_phone_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

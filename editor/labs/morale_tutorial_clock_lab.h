@@ -2,9 +2,11 @@
 // its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,8 @@ struct MoraleTutorialClockModule {
     using Director = jov::MoraleTutorialClockDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("moraleTutorialClock", &jov::JovProjectWorkspace::morale_tutorial_clock);
     /// Before staging: the heavy-rain puddles shown.
     void prepare_staging() { director.config.show_heavy_rain_puddles = true; }
     MoraleTutorialTabState tab;

@@ -2,9 +2,11 @@
 // tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,7 @@ struct PadTraceRealismModule {
     using Director = jov::PadTraceRealismAuthorityDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("padTraceRealism", &jov::JovProjectWorkspace::pad_trace_realism);
     PadTraceTabState tab;
     /// Builds the page (editor/lab_tabs/pad_trace_realism_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -30,6 +32,8 @@ struct PhoneSquadsSettingsLockerModule {
     using Director = jov::PhoneSquadsSettingsLockerDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("phoneSquadsSettingsLocker", &jov::JovProjectWorkspace::phone_squads_settings_locker);
     PhoneLockerTabState tab;
     /// Builds the page (editor/lab_tabs/phone_squads_settings_locker_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

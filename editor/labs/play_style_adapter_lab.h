@@ -5,9 +5,13 @@
 #include <array>
 #include <cstddef>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
+#include "jov/rules/tactics/play_style_adapter_fields.h"
+#include "jov/rules/tactics/play_style_adapter_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -29,6 +33,9 @@ struct PlayStyleAdapterModule {
     using Director = jov::PlayerPlayStyleAdapterDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::record_group("playStyleAdapter", &jov::JovProjectWorkspace::play_style_adapter,
+        jov::kPlayStyleAdapterRecordFields, &jov::take_play_style_adapter_record,
+        &jov::capture_play_style_adapter_record);
     PlayStyleAdapterTabState tab;
     /// Builds the page (editor/lab_tabs/play_style_adapter_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,13 @@
 // state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_physics/player_motor_director.h"
+#include "jov/rules/match_physics/player_motor_perf_fields.h"
+#include "jov/rules/match_physics/player_motor_perf_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +26,15 @@ struct PlayerMotorPerfModule {
     using Director = jov::PlayerMotorBallPerfDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The frame budget's P95 the group shows is the director's next P95 target (the take step gives it): a
+    /// moved value reaches the target.
+    static constexpr auto group = lab::record_group("playerMotorPerf", &jov::JovProjectWorkspace::player_motor_perf,
+        jov::kPlayerMotorPerfRecordFields, &jov::take_player_motor_perf_record, &jov::capture_player_motor_perf_record,
+        lab::probe(
+            "frameP95Ms", +[](jov::PlayerMotorPerfRecord& r) { r.frame_p95_ms += 3.0f; },
+            +[](const jov::PlayerMotorPerfRecord& r, const Director& d) {
+                return d.target_p95_frame_ms == static_cast<double>(r.frame_p95_ms);
+            }));
     PlayerMotorTabState tab;
     /// Builds the page (editor/lab_tabs/player_motor_perf_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,11 @@
 // and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/tactics/player_skill_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,8 @@ struct PlayerSkillSetPieceModule {
     using Director = jov::PlayerSkillSetPieceDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("playerSkillSetPiece", &jov::JovProjectWorkspace::player_skill_set_piece);
     SkillSetPieceTabState tab;
     /// Builds the page (editor/lab_tabs/player_skill_set_piece_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -2,9 +2,13 @@
 // page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
+#include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+#include "jov/rules/match_physics/realism_replay_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +26,8 @@ struct RealismReplayModule {
     using Director = jov::MatchRealismReplayHapticsDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::record_group("realismReplay", &jov::JovProjectWorkspace::realism_replay,
+        jov::kRealismReplayRecordFields, &jov::take_realism_replay_record, &jov::capture_realism_replay_record);
     RealismReplayTabState tab;
     /// Builds the page (editor/lab_tabs/realism_replay_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -1,7 +1,7 @@
 // Every lab of the game manager once, in bar order (`RegisteredLabs`), and the set of them the studio holds
 // (`LabSet`): the modules by value, each lab with its director. The game manager's bar, the plugins' staging
-// commands, the workspace pull and the studio's registered directors all follow from the one list. A new lab is its
-// module header, its include and its line here, and its page.
+// commands, the workspace pull (each lab's `group`) and the studio's registered directors all follow from the one
+// list. A new lab is its module header, its include and its line here, and its page.
 #pragma once
 
 #include <cstddef>

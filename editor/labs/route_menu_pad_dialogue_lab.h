@@ -2,9 +2,11 @@
 // page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,12 @@ struct RouteMenuPadDialogueModule {
     using Director = jov::RouteMenuPadDialogueDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The life-mode view the group holds is the one the route resolves; the pull takes it back as the route's
+    /// view. The soundtrack widget and the swap count are results, not settings.
+    static constexpr auto group = lab::config_group(
+        "routeMenuPadDialogue", &jov::JovProjectWorkspace::route_menu_pad_dialogue,
+        lab::shown_back("zuzadereViviView", &jov::RouteMenuPadDialogueShown::football_life_view,
+                       &jov::RouteMenuPadDialogueConfig::route, &jov::RouteConfig::football_life_view));
     RouteMenuPadTabState tab;
     /// Builds the page (editor/lab_tabs/route_menu_pad_dialogue_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

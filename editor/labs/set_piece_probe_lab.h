@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
+#include "jov/rules/match_ai/set_piece_probe_fields.h"
+#include "jov/rules/match_ai/set_piece_probe_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -27,6 +31,8 @@ struct SetPieceProbeModule {
     using Director = jov::SetPieceKickProbeDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::record_group("setPieceProbe", &jov::JovProjectWorkspace::set_piece_probe,
+        jov::kSetPieceProbeRecordFields, &jov::take_set_piece_probe_record, &jov::capture_set_piece_probe_record);
     SetPieceProbeTabState tab;
     /// Before staging: its preset "free-kick".
     void prepare_staging() { director.apply_preset("free-kick"); }

@@ -2,9 +2,11 @@
 // its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,18 @@ struct SoundStadiumMudPetModule {
     using Director = jov::SoundStadiumMudPetDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The crowd intensity and the pet's loyalty, morale bonus and wander radius the group holds are the lab's
+    /// (to hundredths, the loyalty whole); the pull takes them back as the config's.
+    static constexpr auto group = lab::config_group(
+        "soundStadiumMudPet", &jov::JovProjectWorkspace::sound_stadium_mud_pet,
+        lab::shown_back("crowdIntensity", &jov::SoundStadiumMudPetResults::crowd_intensity,
+                       &jov::SoundStadiumMudPetConfig::crowd_intensity),
+        lab::shown_back("petLoyalty", &jov::SoundStadiumMudPetResults::pet_loyalty,
+                       &jov::SoundStadiumMudPetConfig::pet_loyalty),
+        lab::shown_back("petMoraleBonus", &jov::SoundStadiumMudPetResults::pet_morale_bonus,
+                       &jov::SoundStadiumMudPetConfig::pet_morale_bonus),
+        lab::shown_back("petWanderRadiusM", &jov::SoundStadiumMudPetResults::pet_wander_radius_m,
+                       &jov::SoundStadiumMudPetConfig::pet_wander_radius_m));
     SoundStadiumMudPetTabState tab;
     /// Builds the page (editor/lab_tabs/sound_stadium_mud_pet_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

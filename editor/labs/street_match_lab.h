@@ -2,9 +2,11 @@
 // and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,7 @@ struct StreetMatchModule {
     using Director = jov::StreetMatchSurfaceDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("streetMatch", &jov::JovProjectWorkspace::street_match);
     StreetMatchTabState tab;
     /// Builds the page (editor/lab_tabs/street_match_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -4,9 +4,13 @@
 
 #include <cstddef>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/tactics/tactical_plan_catalogue.h"
+#include "jov/rules/tactics/tactics_v3_fields.h"
+#include "jov/rules/tactics/tactics_v3_record.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -24,6 +28,9 @@ namespace quor::editor::labs {
 
 struct TacticsV3Module {
     static constexpr LabPlace place{28, "Tactics V3 (33 Roles)", "Taktik V3 (33 Rol)"};
+    static constexpr auto group = lab::shared_record_group("tacticsPlanV3", &jov::JovProjectWorkspace::tactics_plan_v3,
+        jov::kTacticsV3RecordFields, &jov::take_tactics_v3_record, &jov::capture_tactics_v3_record,
+        [](auto& shared) -> auto& { return shared.tactical_plan_v3_director; });
     TacticsV3TabState tab;
     /// Builds the page (editor/lab_tabs/tactics_v3_tab.cpp), over the shared tactical plan director and this
     /// module's tab state.

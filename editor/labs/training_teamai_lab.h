@@ -2,11 +2,20 @@
 // tunes, its tab state and its page.
 #pragma once
 
+#include <string>
+
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
+
+/// The rig a player model runs: the full-body model the "player" skeleton, the other the JOV one.
+inline std::string rig_of(const jov::TrainingTeamAiFlConfig& config) {
+    return config.player_model == "fullbody" ? "player" : "jov_player";
+}
 
 /// The lab's own values for the life of the process (never saved).
 struct TrainingTeamAiTabState {
@@ -22,6 +31,17 @@ struct TrainingTeamaiModule {
     using Director = jov::TrainingTeamAiFlReplayDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The rig follows the player model (rig_of); the pull gives the director the rig of the group's model.
+    static constexpr auto group = lab::config_group(
+        "trainingTeamAiFl", &jov::JovProjectWorkspace::training_team_ai_fl,
+        lab::after_pull(
+            +[](const jov::TrainingTeamAiFlConfig& r, Director& d) { d.config.player_skeleton = rig_of(r); }),
+        lab::probe(
+            "player_model (rig)",
+            +[](jov::TrainingTeamAiFlConfig& r) { r.player_model = r.player_model == "fullbody" ? "jov" : "fullbody"; },
+            +[](const jov::TrainingTeamAiFlConfig& r, const Director& d) {
+                return d.config.player_skeleton == rig_of(r);
+            }));
     TrainingTeamAiTabState tab;
     /// Builds the page (editor/lab_tabs/training_teamai_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -30,6 +32,8 @@ struct TrophiesFinancesFriendlyMediaModule {
     using Director = jov::TrophiesFinancesFriendlyMediaDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("trophiesFinancesFriendlyMedia", &jov::JovProjectWorkspace::trophies_finances_friendly_media);
     TrophiesMediaTabState tab;
     /// Builds the page (editor/lab_tabs/trophies_finances_friendly_media_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

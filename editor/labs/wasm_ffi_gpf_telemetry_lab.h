@@ -2,9 +2,11 @@
 // state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,7 @@ struct WasmFfiGpfTelemetryModule {
     using Director = jov::WasmFfiGpfTelemetryDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group = lab::config_group("wasmFfiGpf", &jov::JovProjectWorkspace::wasm_ffi_gpf);
     WasmFfiGpfTabState tab;
     /// Builds the page (editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

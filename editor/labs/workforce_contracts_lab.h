@@ -2,9 +2,11 @@
 // state and its page.
 #pragma once
 
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 
@@ -22,6 +24,8 @@ struct WorkforceContractsModule {
     using Director = jov::WorkforceContractsProcgenDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    static constexpr auto group =
+        lab::config_group("workforceContracts", &jov::JovProjectWorkspace::workforce_contracts);
     WorkforceContractsTabState tab;
     /// Builds the page (editor/lab_tabs/workforce_contracts_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -1,28 +1,20 @@
 #include "editor/labs/workspace_lab_settings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "editor/features/shared_directors.h"
-#include "editor/features/stadium_architect_steps.h"
+#include "editor/labs/lab_group.h"
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/registered_labs.h"
-#include "jov/motion/anim_tuning_fields.h"
-#include "jov/motion/character_motion_fields.h"
-#include "jov/rules/career/calendar_replay_fields.h"
-#include "jov/rules/club/club_builder_fields.h"
-#include "jov/rules/club/media_press_fields.h"
-#include "jov/rules/club/stadium_architect_fields.h"
-#include "jov/rules/match_ai/match_lab_catalogue.h"
-#include "jov/rules/match_ai/match_labs_fields.h"
-#include "jov/rules/match_ai/set_piece_probe_fields.h"
-#include "jov/rules/match_physics/player_motor_perf_fields.h"
-#include "jov/rules/match_physics/realism_replay_fields.h"
-#include "jov/rules/tactics/manager_discipline_fields.h"
-#include "jov/rules/tactics/play_style_adapter_fields.h"
-#include "jov/rules/tactics/tactics_v3_fields.h"
+#include "jov/rules/common/config_and_shown.h"
+#include "jov/rules/common/field_table.h"
 
 namespace quor::editor {
 
@@ -42,21 +34,6 @@ void nudge(T& value) {
     }
 }
 
-/// Where a row's director lives: the named member of a shared director, or (null, `registered<D>`) the
-/// registered director of type D, held by its lab's module.
-template <class D>
-using DirectorMember = D SharedDirectors::*;
-template <class D>
-constexpr DirectorMember<D> registered = nullptr;
-
-template <class D, class Labs, class Shared>
-auto& director_of(Labs& labs, Shared& shared, DirectorMember<D> member) {
-    if constexpr (kIsRegisteredDirector<D>)
-        return labs.template director<D>();
-    else
-        return shared.*member;
-}
-
 /// A field moved away from the value it holds (for the probes of a config-held lab).
 void nudge_value(jov::FieldValue value) {
     std::visit(
@@ -67,72 +44,6 @@ void nudge_value(jov::FieldValue value) {
                 nudge(*field);
         },
         value);
-}
-
-/// A lab whose workspace group record is its director's config: the pull applies the record's preset, then the
-/// config takes every row of its field table that the pull takes back (no field list here); the push copies the
-/// config into the record whole.
-template <class D, class Base>
-WorkspaceLabRow config_lab(std::string_view group, typename D::ConfigType Base::*record,
-                           DirectorMember<D> director = registered<D>) {
-    using C = typename D::ConfigType;
-    WorkspaceLabRow row;
-    row.group = group;
-    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        records.*record = document.*record;
-        const C& r = records.*record;
-        D& d = director_of<D>(labs, shared, director);
-        if (const std::string* preset = jov::group_preset(D::kConfigFields, r)) (void)d.apply_preset(*preset);
-        jov::take_group_fields(D::kConfigFields, r, d.config);
-    };
-    row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
-        records.*record = director_of<D>(labs, shared, director).config;
-    };
-    for (const jov::Field<C>& f : D::kConfigFields) {
-        if (!jov::taken_back(f)) continue;
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_value(jov::field_value(f, w.*record)); },
-            [record, director, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-                C& config = const_cast<C&>(director_of<D>(labs, shared, director).config);
-                return jov::equal_values(jov::field_value(f, config), jov::field_value(f, const_cast<C&>(w.*record)));
-            }});
-    }
-    return row;
-}
-
-/// A lab whose workspace group record holds its director's config and the values the lab shows beside it
-/// (jov::ConfigAndShown): the pull applies the config's preset and takes the config's rows as `config_lab` does
-/// (the shown values are never taken back); the push copies the config and the values the director shows now.
-template <class D, class Base>
-WorkspaceLabRow config_lab(std::string_view group,
-                           jov::ConfigAndShown<typename D::ConfigType, typename D::ShownType> Base::*record,
-                           DirectorMember<D> director = registered<D>) {
-    using C = typename D::ConfigType;
-    WorkspaceLabRow row;
-    row.group = group;
-    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        records.*record = document.*record;
-        const C& r = (records.*record).config;
-        D& d = director_of<D>(labs, shared, director);
-        if (const std::string* preset = jov::group_preset(D::kConfigFields, r)) (void)d.apply_preset(*preset);
-        jov::take_group_fields(D::kConfigFields, r, d.config);
-    };
-    row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
-        lab::copy_config(director_of<D>(labs, shared, director), records.*record);
-    };
-    for (const jov::Field<C>& f : D::kConfigFields) {
-        if (!jov::taken_back(f)) continue;
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_value(jov::field_value(f, (w.*record).config)); },
-            [record, director, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-                C& config = const_cast<C&>(director_of<D>(labs, shared, director).config);
-                return jov::equal_values(jov::field_value(f, config),
-                                         jov::field_value(f, const_cast<C&>((w.*record).config)));
-            }});
-    }
-    return row;
 }
 
 /// Moves a record's row away from the value it holds: a text of a word list to the list's next word (a director
@@ -168,336 +79,176 @@ void nudge_row(const jov::Field<R>& row, R& record) {
     nudge_value(value);
 }
 
-/// A lab whose workspace group record is a record of its own beside its director (settings the director keeps
-/// among its own state): the pull reads the record from the document and the director takes it (`take`); the push
-/// fills the record from the director (`capture`, which leaves the lab's own members). Each row of the record's
-/// table that the pull takes back gets a probe: the row moved away (nudge_row), pulled, then captured afresh, comes
-/// back as moved.
-template <class D, class R, class Base, class Table>
-WorkspaceLabRow record_lab(std::string_view group, R Base::*record, const Table& rows,
-                           void (*take)(const R&, D&), void (*capture)(const D&, R&),
-                           DirectorMember<D> director = registered<D>) {
-    WorkspaceLabRow row;
-    row.group = group;
-    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        records.*record = document.*record;
-        take(records.*record, director_of<D>(labs, shared, director));
-    };
-    row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
-        capture(director_of<D>(labs, shared, director), records.*record);
-    };
-    for (const jov::Field<R>& f : rows) {
-        if (!jov::taken_back(f)) continue;
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_row(f, w.*record); },
-            [record, director, capture, f](const JovProjectWorkspace& w, const LabSet& labs,
-                                           const SharedDirectors& shared) {
-                R captured = w.*record;
-                capture(director_of<D>(labs, shared, director), captured);
-                return jov::equal_values(jov::field_value(f, captured), jov::field_value(f, const_cast<R&>(w.*record)));
-            }});
-    }
-    return row;
+/// The config a config group's record holds: the record itself, or its `config` beside the shown values. (A record
+/// group's record stands for itself here: the steps of its lab take it whole.)
+template <class C>
+C& config_of(C& record) {
+    return record;
+}
+template <class C, class S>
+C& config_of(jov::ConfigAndShown<C, S>& record) {
+    return record.config;
+}
+template <class C, class S>
+const C& config_of(const jov::ConfigAndShown<C, S>& record) {
+    return record.config;
 }
 
-/// A setting the group holds among its shown values, in the form the director worked it out (a revision after an
-/// upgrade, an angle held to its range): after the row's pull the config's setting (`setting_of` of the config, a
-/// reference) takes the record's `shown` value, and a probe checks that a moved value reaches the director.
-template <class D, class S, class Base, class V, class SettingOf>
-void take_shown_back_into(WorkspaceLabRow& row, std::string_view key,
-                          jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
+/// The director a lab's group drives: the lab module's own (`where` null), or the shared director `where` gives.
+template <class Lab, class Labs, class Shared, class Where>
+auto& director_of(Labs& labs, Shared& shared, const Where& where) {
+    if constexpr (std::is_same_v<Where, std::nullptr_t>)
+        return labs.template get<Lab>().director;
+    else
+        return where(shared);
+}
+
+/// A setting the group holds among its shown values: after the row's pull the config's setting (`setting_of` of
+/// the config, a reference) takes the record's `shown` value, and a probe checks that a moved value reaches the
+/// director.
+template <class Lab, class Record, class V, class S, class SettingOf>
+void take_shown_back_into(WorkspaceLabRow& row, std::string_view key, Record record, V S::*shown,
                           SettingOf setting_of) {
     row.apply = [apply = std::move(row.apply), record, shown, setting_of](
                     const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
                     SharedDirectors& shared) {
         apply(document, records, labs, shared);
-        setting_of(director_of<D>(labs, shared, registered<D>).config) = (records.*record).shown.*shown;
+        setting_of(labs.template get<Lab>().director.config) = (records.*record).shown.*shown;
     };
     row.fields.push_back(WorkspaceLabFieldProbe{
         key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
-        [record, shown, setting_of](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-            const auto& setting = setting_of(director_of<D>(labs, shared, registered<D>).config);
+        [record, shown, setting_of](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+            const auto& setting = setting_of(labs.template get<Lab>().director.config);
             return setting == static_cast<std::remove_cvref_t<decltype(setting)>>((w.*record).shown.*shown);
         }});
 }
 
-/// take_shown_back_into for a setting of the config.
-template <class D, class S, class Base, class V, class T>
-void take_shown_back(WorkspaceLabRow& row, std::string_view key,
-                     jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
-                     T D::ConfigType::*setting) {
-    take_shown_back_into<D>(row, key, record, shown, [setting](auto& config) -> auto& { return config.*setting; });
+/// The steps a lab's group names beyond its own pull (lab_group.h), each added to the lab's row in the group's order.
+template <class Lab, class Record, class Where, class S, class V, class C, class T>
+void add_step(WorkspaceLabRow& row, Record record, const Where&, const lab::ShownBack<S, V, C, T>& step) {
+    take_shown_back_into<Lab>(row, step.key, record, step.shown,
+                              [setting = step.setting](auto& config) -> auto& { return config.*setting; });
 }
 
-/// take_shown_back_into for a setting of a record nested in the config (`part`.`setting`).
-template <class D, class S, class Base, class V, class P, class T>
-void take_shown_back(WorkspaceLabRow& row, std::string_view key,
-                     jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
-                     P D::ConfigType::*part, T P::*setting) {
-    take_shown_back_into<D>(row, key, record, shown,
-                            [part, setting](auto& config) -> auto& { return (config.*part).*setting; });
+template <class Lab, class Record, class Where, class S, class V, class C, class P, class T>
+void add_step(WorkspaceLabRow& row, Record record, const Where&, const lab::ShownBackNested<S, V, C, P, T>& step) {
+    take_shown_back_into<Lab>(row, step.key, record, step.shown,
+                              [part = step.part, setting = step.setting](auto& config) -> auto& {
+                                  return (config.*part).*setting;
+                              });
 }
 
+template <class Lab, class Record, class Where, class R, class D>
+void add_step(WorkspaceLabRow& row, Record record, const Where& where, const lab::AfterPull<R, D>& step) {
+    row.apply = [apply = std::move(row.apply), record, where, after = step.step](
+                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        apply(document, records, labs, shared);
+        after(config_of(records.*record), director_of<Lab>(labs, shared, where));
+    };
+}
+
+template <class Lab, class Record, class Where, class R, class D>
+void add_step(WorkspaceLabRow& row, Record record, const Where& where, const lab::Probe<R, D>& step) {
+    row.fields.push_back(WorkspaceLabFieldProbe{
+        step.key, [record, perturb = step.perturb](JovProjectWorkspace& w) { perturb(config_of(w.*record)); },
+        [record, where, reached = step.reached](const JovProjectWorkspace& w, const LabSet& labs,
+                                                const SharedDirectors& shared) {
+            return reached(config_of(w.*record), director_of<Lab>(labs, shared, where));
+        }});
+}
+
+template <class Lab, class Record, class Where, class R, class T>
+void add_step(WorkspaceLabRow& row, Record record, const Where&, const lab::MovedTo<R, T>& step) {
+    for (WorkspaceLabFieldProbe& probe : row.fields)
+        if (probe.record_field == step.key)
+            probe.perturb = [record, member = step.member, moved = step.moved](JovProjectWorkspace& w) {
+                config_of(w.*record).*member = moved;
+            };
+}
+
+template <class Lab, class Record, class Where, class... Steps>
+void add_steps(WorkspaceLabRow& row, Record record, const Where& where, const std::tuple<Steps...>& steps) {
+    std::apply([&](const auto&... step) { (add_step<Lab>(row, record, where, step), ...); }, steps);
+}
+
+/// The row of a lab whose workspace group record is its director's config (or the config and the values shown
+/// beside it, jov::ConfigAndShown): the pull applies the record's preset, then the config takes every row of its
+/// field table that the pull takes back (the shown values are never taken back; no field list here); the copy step
+/// copies the config, and the values the director shows now, into the record whole.
+template <class Lab, class R, class Owner, class... Steps>
+WorkspaceLabRow lab_row(const lab::ConfigGroup<R, Owner, Steps...>& group) {
+    using D = typename Lab::Director;
+    using C = typename D::ConfigType;
+    const auto record = group.record;
+    WorkspaceLabRow row;
+    row.group = group.key;
+    row.apply = [record](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                         SharedDirectors&) {
+        records.*record = document.*record;
+        const C& r = config_of(records.*record);
+        D& d = labs.template get<Lab>().director;
+        if (const std::string* preset = jov::group_preset(D::kConfigFields, r)) (void)d.apply_preset(*preset);
+        jov::take_group_fields(D::kConfigFields, r, d.config);
+    };
+    row.capture = [record](const LabSet& labs, const SharedDirectors&, JovProjectWorkspace& records) {
+        lab::copy_config(labs.template get<Lab>().director, records.*record);
+    };
+    for (const jov::Field<C>& f : D::kConfigFields) {
+        if (!jov::taken_back(f)) continue;
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_value(jov::field_value(f, config_of(w.*record))); },
+            [record, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+                C& config = const_cast<C&>(labs.template get<Lab>().director.config);
+                return jov::equal_values(jov::field_value(f, config),
+                                         jov::field_value(f, const_cast<C&>(config_of(w.*record))));
+            }});
+    }
+    add_steps<Lab>(row, record, nullptr, group.steps);
+    return row;
+}
+
+/// The row of a lab whose workspace group record is a record of its own beside its director (settings the director
+/// keeps among its own state): the pull reads the record from the document and the director takes it (`take`); the
+/// copy step fills the record from the director (`capture`, which leaves the lab's own members). Each row of the
+/// record's table that the pull takes back gets a probe: the row moved away (nudge_row), pulled, then captured
+/// afresh, comes back as moved.
+template <class Lab, class R, class Owner, class D, class Where, class... Steps>
+WorkspaceLabRow lab_row(const lab::RecordGroup<R, Owner, D, Where, Steps...>& group) {
+    const auto record = group.record;
+    const auto take = group.take;
+    const auto capture = group.capture;
+    const Where where = group.where;
+    WorkspaceLabRow row;
+    row.group = group.key;
+    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        records.*record = document.*record;
+        take(records.*record, director_of<Lab>(labs, shared, where));
+    };
+    row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
+        capture(director_of<Lab>(labs, shared, where), records.*record);
+    };
+    for (const jov::Field<R>& f : group.rows) {
+        if (!jov::taken_back(f)) continue;
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_row(f, w.*record); },
+            [=](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                R captured = w.*record;
+                capture(director_of<Lab>(labs, shared, where), captured);
+                return jov::equal_values(jov::field_value(f, captured), jov::field_value(f, const_cast<R&>(w.*record)));
+            }});
+    }
+    add_steps<Lab>(row, record, where, group.steps);
+    return row;
+}
+
+/// Every registered lab that names a group, in bar order (which is the document's group order).
 std::vector<WorkspaceLabRow> build_rows() {
-    using namespace quor::jov;
-    using FD = SharedDirectors;
     std::vector<WorkspaceLabRow> rows;
-
-    // --- career and club labs ------------------------------------------------------------------------------
-    rows.push_back(record_lab("stadiumArchitect", &CareerLabWorkspaces::stadium_architect,
-                              kStadiumArchitectRecordFields, &take_stadium_architect_record,
-                              &capture_stadium_architect_record, &FD::stadium_architect_director));
-    rows.push_back(record_lab("mediaPress", &CareerLabWorkspaces::media_press, kMediaPressRecordFields,
-                              &take_media_press_record, &capture_media_press_record,
-                              &FD::club_media_press_director));
-    // The replay recorder's angle and speed are the studio's, set by the pull itself.
-    rows.push_back(record_lab("calendarReplay", &CareerLabWorkspaces::calendar_replay, kCalendarReplayRecordFields,
-                              &take_calendar_replay_record, &capture_calendar_replay_record, &FD::career_calendar));
-    rows.push_back(record_lab("clubBuilder", &CareerLabWorkspaces::club_builder, kClubBuilderRecordFields,
-                              &take_club_builder_record, &capture_club_builder_record, &FD::club_builder_director));
-    rows.push_back(record_lab("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields,
-                              &take_tactics_v3_record, &capture_tactics_v3_record, &FD::tactical_plan_v3_director));
-    rows.push_back(record_lab("managerDiscipline", &CareerLabWorkspaces::manager_discipline,
-                              kManagerDisciplineRecordFields, &take_manager_discipline_record,
-                              &capture_manager_discipline_record, registered<jov::MatchManagerDisciplineDirector>));
-    {
-        WorkspaceLabRow anim = record_lab("animTuning", &CareerLabWorkspaces::anim_tuning, kAnimTuningRecordFields,
-                                          &take_anim_tuning_record, &capture_anim_tuning_record,
-                                          registered<jov::SkeletalAnimTuningDirector>);
-        // The director holds its window (the start to 0..0.99, the end past it, the fade to 0..0.5): a window row's
-        // probe moves the row to a value the director keeps as it is.
-        const struct {
-            std::string_view key;
-            float AnimTuningRecord::*member;
-            float moved;
-        } windows[] = {{"windowStart", &AnimTuningRecord::window_start, 0.25f},
-                       {"windowEnd", &AnimTuningRecord::window_end, 0.75f},
-                       {"windowFeather", &AnimTuningRecord::window_feather, 0.25f}};
-        for (WorkspaceLabFieldProbe& probe : anim.fields)
-            for (const auto& w : windows)
-                if (probe.record_field == w.key)
-                    probe.perturb = [member = w.member, moved = w.moved](JovProjectWorkspace& doc) {
-                        doc.anim_tuning.*member = moved;
-                    };
-        rows.push_back(std::move(anim));
-    }
-    rows.push_back(record_lab("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, kSetPieceProbeRecordFields,
-                              &take_set_piece_probe_record, &capture_set_piece_probe_record,
-                              registered<jov::SetPieceKickProbeDirector>));
-
-    rows.push_back(record_lab("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
-                              kPlayStyleAdapterRecordFields, &take_play_style_adapter_record,
-                              &capture_play_style_adapter_record, registered<jov::PlayerPlayStyleAdapterDirector>));
-    rows.push_back(record_lab("matchLabs", &CareerLabWorkspaces::match_labs, kMatchLabsRecordFields,
-                              &take_match_labs_record, &capture_match_labs_record,
-                              registered<jov::MatchLabsDiagnosticsDirector>));
-    rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &CareerLabWorkspaces::street_match));
-    rows.push_back(record_lab("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
-                              kCharacterMotionMorphRecordFields, &take_character_motion_record,
-                              &capture_character_motion_record, registered<jov::CharacterMotionMorphDirector>));
-
-    // --- match, control, facility----------------------------------------------------------------------------
-    rows.push_back(config_lab<MoraleTutorialClockDirector>("moraleTutorialClock",
-                                                           &MatchControlFacilityLabWorkspaces::morale_tutorial_clock));
-    rows.push_back(config_lab<CoachCoverageExplainDirector>("coachCoverage",
-                                                            &MatchControlFacilityLabWorkspaces::coach_coverage));
-    rows.push_back(record_lab("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
-                              kRealismReplayRecordFields, &take_realism_replay_record,
-                              &capture_realism_replay_record));
-    rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
-                                                           &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
-    rows.push_back(config_lab<GoalNetPhysicsAtmosphereDirector>("goalNetPhysics",
-                                                                &MatchControlFacilityLabWorkspaces::goal_net_physics));
-    {
-        // The accent and background the group shows are those of the palette in use; the pull gives them to the
-        // director as its custom palette's colours.
-        using D = MatchAudioControlPaletteDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::audio_control_palette;
-        WorkspaceLabRow row = config_lab<D>("audioControlPalette", member);
-        take_shown_back<D>(row, "accentHex", member, &AudioControlPaletteShown::accent_hex,
-                           &MatchAudioControlPaletteConfig::custom_accent);
-        take_shown_back<D>(row, "bgHex", member, &AudioControlPaletteShown::bg_hex,
-                           &MatchAudioControlPaletteConfig::custom_bg);
-        rows.push_back(std::move(row));
-    }
-    {
-        // The month's points after the session, which the group shows, are the points of the month the pull gives
-        // the director (the next session starts from them).
-        using D = CameraGeometryEmblemLifeDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::camera_emblem_life;
-        WorkspaceLabRow row = config_lab<D>("cameraEmblemLife", member);
-        take_shown_back<D>(row, "monthlyStatPoints", member, &CameraEmblemLifeShown::monthly_stat_points,
-                           &CameraEmblemLifeConfig::monthly_stat_points);
-        rows.push_back(std::move(row));
-    }
-    rows.push_back(config_lab<GamepadFriendlySettlementDirector>(
-        "gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement));
-    rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
-    {
-        // The frame budget's P95 the group shows is the director's next P95 target (the take step gives it): a
-        // moved value reaches the target.
-        using D = PlayerMotorBallPerfDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::player_motor_perf;
-        WorkspaceLabRow row = record_lab("playerMotorPerf", member, kPlayerMotorPerfRecordFields,
-                                         &take_player_motor_perf_record, &capture_player_motor_perf_record);
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            "frameP95Ms", [member](JovProjectWorkspace& w) { nudge((w.*member).frame_p95_ms); },
-            [member](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-                return director_of<D>(labs, shared, registered<D>).target_p95_frame_ms ==
-                       static_cast<double>((w.*member).frame_p95_ms);
-            }});
-        rows.push_back(std::move(row));
-    }
-    rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
-                                                                 &MatchControlFacilityLabWorkspaces::facility_mind_focus));
-    {
-        // The group holds the active accessory and surface (an unknown id shows as the catalogue's first) among the
-        // shown values; the pull takes them back as the config's ids.
-        using D = FacilityDecorLineupGuardDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::facility_decor_lineup;
-        WorkspaceLabRow row = config_lab<D>("facilityDecorLineup", member);
-        take_shown_back<D>(row, "accessoryId", member, &FacilityDecorShown::accessory_id,
-                           &FacilityDecorLineupConfig::accessory_id);
-        take_shown_back<D>(row, "surfaceId", member, &FacilityDecorShown::surface_id,
-                           &FacilityDecorLineupConfig::surface_id);
-        rows.push_back(std::move(row));
-    }
-    rows.push_back(config_lab<MatchBroadcastOffsideTurfDirector>(
-        "matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside));
-    rows.push_back(config_lab<CareerOpsStaffTicketSessionDirector>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket));
-    rows.push_back(config_lab<PadTraceRealismAuthorityDirector>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism));
-    rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth));
-    rows.push_back(config_lab<WorkforceContractsProcgenDirector>("workforceContracts",
-                                                                 &MatchControlFacilityLabWorkspaces::workforce_contracts));
-    rows.push_back(config_lab<AiV3TacticalDecisionAuditDirector>("aiV3DecisionAudit",
-                                                                  &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit));
-    rows.push_back(config_lab<WasmFfiGpfTelemetryDirector>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf));
-
-    // --- mind, training, present----------------------------------------------------------------------------
-    {
-        // The plan revision the group holds is the adapter's (after the upgrade); the pull takes it back as the
-        // config's plan revision.
-        using D = MindManagerTacticalAdapterDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = config_lab<D>("mindManagerTactical", &W::mind_manager_tactical);
-        take_shown_back<D>(row, "planRevision", &W::mind_manager_tactical, &MindManagerTacticalResults::plan_revision,
-                           &MindManagerTacticalAdapterConfig::plan_revision);
-        rows.push_back(std::move(row));
-    }
-    {
-        // The rig follows the player model: the full-body model runs the "player" skeleton, the other the JOV one.
-        using D = TrainingTeamAiFlReplayDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
-        const auto skeleton = [](const TrainingTeamAiFlConfig& r) {
-            return std::string(r.player_model == "fullbody" ? "player" : "jov_player");
-        };
-        WorkspaceLabRow row = config_lab<D>("trainingTeamAiFl", &W::training_team_ai_fl);
-        row.apply = [apply = std::move(row.apply), skeleton](const JovProjectWorkspace& document,
-                                                             JovProjectWorkspace& records, LabSet& labs,
-                                                             SharedDirectors& shared) {
-            apply(document, records, labs, shared);
-            labs.director<D>().config.player_skeleton = skeleton(records.training_team_ai_fl.config);
-        };
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            "player_model (rig)",
-            [](JovProjectWorkspace& w) {
-                w.training_team_ai_fl.config.player_model = w.training_team_ai_fl.config.player_model == "fullbody" ? "jov" : "fullbody";
-            },
-            [skeleton](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                return labs.director<D>().config.player_skeleton == skeleton(w.training_team_ai_fl.config);
-            }});
-        rows.push_back(std::move(row));
-    }
-    {
-        // The joint offset the group holds is the tuning's (held, to thousandths); the pull takes it back as the
-        // config's offset.
-        using D = GraphicsAnimTacticalAudioDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = config_lab<D>("gfxAnimTacticalAudio", &W::gfx_anim_tactical_audio);
-        take_shown_back<D>(row, "animDegrees", &W::gfx_anim_tactical_audio, &GfxAnimTacticalAudioResults::anim_degrees,
-                           &GfxAnimTacticalAudioConfig::joint_offset_deg);
-        rows.push_back(std::move(row));
-    }
-    rows.push_back(config_lab<CareerDevSimStaffDirector>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff));
-    {
-        // The crowd intensity and the pet's loyalty, morale bonus and wander radius the group holds are the lab's
-        // (to hundredths, the loyalty whole); the pull takes them back as the config's.
-        using D = SoundStadiumMudPetDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
-        using S = SoundStadiumMudPetResults;
-        using C = SoundStadiumMudPetConfig;
-        WorkspaceLabRow row = config_lab<D>("soundStadiumMudPet", &W::sound_stadium_mud_pet);
-        take_shown_back<D>(row, "crowdIntensity", &W::sound_stadium_mud_pet, &S::crowd_intensity, &C::crowd_intensity);
-        take_shown_back<D>(row, "petLoyalty", &W::sound_stadium_mud_pet, &S::pet_loyalty, &C::pet_loyalty);
-        take_shown_back<D>(row, "petMoraleBonus", &W::sound_stadium_mud_pet, &S::pet_morale_bonus, &C::pet_morale_bonus);
-        take_shown_back<D>(row, "petWanderRadiusM", &W::sound_stadium_mud_pet, &S::pet_wander_radius_m,
-                           &C::pet_wander_radius_m);
-        rows.push_back(std::move(row));
-    }
-    {
-        // The migration source the group holds is the storage's (a corrupt v7 state is "corrupt-v7-failclosed");
-        // the pull takes it back as the config's source. The balance, the authority binding, the engine barrier
-        // and the route check are results, not settings.
-        using D = ZuzadereViviStorageOnlineSessionDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = config_lab<D>("zuzadereViviOnlineSession", &W::zuzadere_vivi_online_session);
-        take_shown_back<D>(row, "migrationSource", &W::zuzadere_vivi_online_session,
-                           &ZuzadereViviOnlineSessionResults::migration_source,
-                           &ZuzadereViviStorageOnlineSessionConfig::migration_source);
-        rows.push_back(std::move(row));
-    }
-    {
-        // The longitude the group holds is the globe's (wrapped into -180..180); the pull takes it back as the
-        // config's longitude.
-        using D = CrowdCharNetGlobeDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = config_lab<D>("crowdCharNetGlobe", &W::crowd_char_net_globe);
-        take_shown_back<D>(row, "targetLonDeg", &W::crowd_char_net_globe, &CrowdCharNetGlobeResults::target_lon_deg,
-                           &CrowdCharNetGlobeConfig::target_lon_deg);
-        rows.push_back(std::move(row));
-    }
-
-    // --- runtime, host, devtools----------------------------------------------------------------------------
-    {
-        // The life-mode view the group holds is the one the route resolves; the pull takes it back as the route's
-        // view. The soundtrack widget and the swap count are results, not settings.
-        using D = RouteMenuPadDialogueDirector;
-        using W = RuntimeHostDevtoolsLabWorkspaces;
-        WorkspaceLabRow row = config_lab<D>("routeMenuPadDialogue", &W::route_menu_pad_dialogue);
-        take_shown_back<D>(row, "zuzadereViviView", &W::route_menu_pad_dialogue,
-                           &RouteMenuPadDialogueShown::football_life_view, &RouteMenuPadDialogueConfig::route,
-                           &RouteConfig::football_life_view);
-        rows.push_back(std::move(row));
-    }
-    rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
-                                                         &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
-    rows.push_back(config_lab<MatchLoopLabPauseDirector>("matchLoopLabPause",
-                                                          &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause));
-    rows.push_back(config_lab<DevtoolsDiagAnimEditorDirector>(
-        "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
-    rows.push_back(config_lab<MasterHostOrchestratorDirector>(
-        "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator));
-    // The up-front percent is a result of the fee and the up-front amount, not a setting: its row is not taken.
-    rows.push_back(config_lab<CareerTacticsFlTrainingDirector>(
-        "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training));
-
-    // --- menu, hub, club screens----------------------------------------------------------------------------
-    rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",
-                                                           &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api));
-    // The termination due is the facilities summary's result, not a setting: its row is not taken.
-    rows.push_back(config_lab<FigureHubBuilderFacilitiesDirector>(
-        "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities));
-    rows.push_back(config_lab<MilestonesTacticsBootProbeDirector>(
-        "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe));
-    rows.push_back(config_lab<PhoneSquadsSettingsLockerDirector>(
-        "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker));
-    rows.push_back(config_lab<ContractHairLaunchPenaltyDirector>(
-        "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty));
-    rows.push_back(config_lab<TrophiesFinancesFriendlyMediaDirector>(
-        "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media));
-    rows.push_back(config_lab<CupReplayBridgeChoreoDirector>("cupReplayBridgeChoreo",
-                                                             &MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo));
+    for_each_lab([&]<class Lab>() {
+        if constexpr (LabWithGroup<Lab>) rows.push_back(lab_row<Lab>(Lab::group));
+    });
     return rows;
 }
 

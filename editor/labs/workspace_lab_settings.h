@@ -1,8 +1,10 @@
-// The labs' settings taken back from a workspace document: one table of labs, each naming its workspace group,
-// its director, the preset it applies and the record fields (with their conversions) that then override the
-// preset in the director's configuration. The pull walks the table in the document's group order. A lab whose
-// group record is its director's config needs no field list: its config's field table says which rows the pull
-// takes, and its copy step (the one its buttons run before they push) copies the config into the record whole.
+// The labs' settings taken back from a workspace document: one row for each registered lab that names its workspace
+// group (`group`, editor/labs/lab_group.h), built from that group: the record the pull takes, the director it gives
+// it to, the preset it applies and the record fields that then override the preset in the director's
+// configuration, and the lab's copy step. The rows follow the registered labs' bar order, which is the document's
+// group order. A lab whose group record is its director's config needs no field list: its config's field table
+// says which rows the pull takes, and its copy step (the one its buttons run before they push) copies the config
+// into the record whole.
 #pragma once
 
 #include <functional>
@@ -25,7 +27,7 @@ struct WorkspaceLabFieldProbe {
     std::function<bool(const jov::JovProjectWorkspace&, const LabSet&, const SharedDirectors&)> reached;
 };
 
-/// One lab of the table.
+/// One lab's row.
 struct WorkspaceLabRow {
     std::string_view group;  ///< the document's JSON key
     /// Copies the group into the records, then applies the preset and the listed fields to the director.
@@ -40,7 +42,7 @@ struct WorkspaceLabRow {
 /// Every lab whose settings a pull applies, in the document's group order.
 std::span<const WorkspaceLabRow> workspace_lab_rows();
 
-/// Runs every row of the table: records and directors take the document's lab settings.
+/// Runs every row: records and directors take the document's lab settings.
 void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records, LabSet& labs,
                           SharedDirectors& shared);
 
