@@ -35,17 +35,6 @@ LabLiveLink studio_live_link(EditorState& state) {
     return link;
 }
 
-LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer) {
-    LabStageTarget target;
-    target.current_template = state.document.current_template;
-    target.load_template = [&state, renderer](ProjectTemplate tpl) { state.load_template(tpl, renderer); };
-    target.live_view = &state.session.live_view;
-    target.scene = [&state]() -> Scene& { return state.document.scene; };
-    target.record_undo_step = [&state] { state.push_undo(); };
-    target.mark_unsaved = [&state] { state.mark_scene_dirty(); };
-    return target;
-}
-
 LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer) {
     LabStageTarget target = studio_stage_target(state, renderer);
     if (shell == nullptr) return target;
