@@ -11,6 +11,7 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/tools_dock/lighting_sky_model.h"
 #include "editor/tools_dock/world_bridge_model.h"
 #include "engine/assets/terrain.h"
@@ -192,8 +193,11 @@ void draw_jov_bridge_tab(ToolsDockContext& ctx) {
     // The rate the bridge is built for, and beside it what it receives now.
     dock_disabled_line(live_feed_rate_text(s));
     if (s.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
-        if (dock_button(ui_text(s, SceneTabsText::LoadJOV20273DFootballStadium)))
-            s.load_template(ProjectTemplate::FootballStadium, ctx.link);
+        // The load replaces the scene: over unsaved work the guard asks first.
+        if (dock_button(ui_text(s, SceneTabsText::LoadJOV20273DFootballStadium))) {
+            lab::LabStageTarget target = lab::studio_stage_target(s, ctx.shell, ctx.link);
+            lab::load_for_stage(target, ProjectTemplate::FootballStadium);
+        }
         return;
     }
     dock_checkbox(ui_text(s, SceneTabsText::Live22PlayerBallJOVBridge), &f.match_demo_enabled);

@@ -31,6 +31,7 @@
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_projects.h"
@@ -444,7 +445,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.shell.guard.runners.import_asset = [&st](const std::filesystem::path& file) {
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
-    setup_plugin_command_dispatcher(s, s.plugins, &st.link);
+    setup_plugin_command_dispatcher(s, s.plugins, &st.link,
+                                    [&st] { return lab::studio_stage_target(*st.state, &st.shell, &st.link); });
     // The embedded web view: a page the studio draws into the viewport, or none (the null backend says
     // why when the live game starts).
     st.web_view = std::make_unique<EmbeddedGameViewport>(make_studio_web_view_backend(st));

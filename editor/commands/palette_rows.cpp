@@ -20,6 +20,7 @@
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
@@ -110,7 +111,12 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
     tpl("Load: JOV 2027 3D Football Stadium", ProjectTemplate::FootballStadium);
     tpl("Load: Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Cage Arena)", ProjectTemplate::FiveVsFiveCage);
     add("Template", "Load: 4-Story 33-Room Club Facility Campus",
-        [&s, renderer] { load_club_facility_campus_3d(football_stage(s), renderer); });
+        [&s, &sv, renderer] {
+            // Built from the workspace's facility settings; over unsaved work the guard asks first.
+            lab::LabStageTarget target = lab::studio_stage_target(s, sv.shell, renderer);
+            target.load_template = [&s, renderer](ProjectTemplate) { load_club_facility_campus_3d(football_stage(s), renderer); };
+            lab::load_for_stage(target, ProjectTemplate::ClubFacilityCampus);
+        });
     tpl("Load: Neon Drift Track", ProjectTemplate::NeonDriftTrack);
     tpl("Load: Character & Rig Showcase", ProjectTemplate::CharacterShowcase);
     tpl("Load: Blank Sandbox", ProjectTemplate::BlankSandbox);

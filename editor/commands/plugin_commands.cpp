@@ -1,15 +1,19 @@
 #include "editor/commands/plugin_commands.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_build.h"
+#include "editor/shell/studio_stage_target.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/assets/match_balls.h"
@@ -44,15 +48,36 @@ PluginCommandResult not_available(Language language, std::string_view command) {
     return reply(language, false, "Not available in this build: " + c, "Bu sürümde kullanılamıyor: " + c);
 }
 
-bool football_venue(const StudioDocument& document) {
-    const auto tpl = static_cast<ProjectTemplate>(document.current_template);
-    return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
+// The scene a command builds into: the studio's own target (with its unsaved-changes guard) when it gave one, else
+// the editor state's without a guard.
+lab::LabStageTarget command_target(EditorState& state, const RendererLink* renderer, const CommandStageTarget& make) {
+    return make ? make() : lab::studio_stage_target(state, renderer);
 }
 
-// Loads `venue` unless a football venue shows already, then shows the 3D scene instead of the web game.
-void venue_guard(EditorState& state, const RendererLink* renderer, ProjectTemplate venue = ProjectTemplate::FootballStadium) {
-    if (!football_venue(state.document)) state.load_template(venue, renderer);
-    state.session.live_view = false;
+// A command whose template load the unsaved-changes guard took does nothing else and answers this.
+PluginCommandResult held(Language language) { return reply(language, false, lab::kStageHeld.en, lab::kStageHeld.tr); }
+
+// Shows a football venue for a command that only looks at it: `venue` loaded unless a football venue shows, then
+// the 3D scene instead of the web game; false when the guard took the load.
+bool show_venue(lab::LabStageTarget& target, ProjectTemplate venue = ProjectTemplate::FootballStadium) {
+    return lab::try_stage_lab(target, venue, {}).has_value();
+}
+
+// The same for a command that changes the scene: after any load, one undo step, then `change` on the scene.
+bool stage_on_venue(lab::LabStageTarget& target, const std::function<void(Scene&)>& change,
+                    ProjectTemplate venue = ProjectTemplate::FootballStadium) {
+    return lab::try_stage_lab(target, venue, [&change](Scene& scene) {
+               change(scene);
+               return std::size_t{0};
+           }).has_value();
+}
+
+// The same on exactly the stadium (the cage pitch is not enough): loaded unless it is, then one undo step and `change`.
+bool stage_on_stadium(lab::LabStageTarget& target, const std::function<void(Scene&)>& change) {
+    return lab::try_stage_on_template(target, ProjectTemplate::FootballStadium, [&change](Scene& scene) {
+               change(scene);
+               return std::size_t{0};
+           }).has_value();
 }
 
 void select_game_manager_tab(DockView& dock) {
@@ -63,7 +88,9 @@ void select_game_manager_tab(DockView& dock) {
 // --- articulation rig ---------------------------------------------------------------------------------
 
 std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, StudioPlugins& plugins,
-                                                        const RendererLink* renderer, std::string_view command) {
+                                                        const RendererLink* renderer, std::string_view command,
+                                                        const CommandStageTarget& stage_target) {
+    lab::LabStageTarget target = command_target(state, renderer, stage_target);
     if (command == "toggle_articulation") {
         bool& articulation = state.features.jov_workspace.graphics_profile.secondary_articulation;
         articulation = !articulation;
@@ -74,23 +101,31 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
                    : reply(state.language, true, "Secondary Articulation Rig: OFF", "İkincil Rig Eklemlemesi: KAPALI");
     }
     if (command == "spawn_3d_rig_mannequin") {
-        venue_guard(state, renderer);
-        const std::size_t joints = apply_staging_plan(
-            state.document.scene, state.labs->director<jov::SkeletalAnimTuningDirector>().mannequin_plan(0.5, state.features.jov_workspace.anim_tuning.mirrored,
-                                                                             DVec3{0.0, 0.0, 0.0}));
+        std::size_t joints = 0;
+        const bool staged = stage_on_venue(target, [&state, &joints](Scene& scene) {
+            joints = apply_staging_plan(
+                scene, state.labs->director<jov::SkeletalAnimTuningDirector>().mannequin_plan(
+                           0.5, state.features.jov_workspace.anim_tuning.mirrored, DVec3{0.0, 0.0, 0.0}));
+        });
+        if (!staged) return held(state.language);
         const std::string n = std::to_string(joints);
         return reply(state.language, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
                      "14-eklemli 3B FK iskelet mankeni sahneye kuruldu (" + n + " joints)");
     }
     if (command == "stage_aerial_gk_pose_3d") {
-        venue_guard(state, renderer);
-        const std::string n =
-            std::to_string(apply_staging_plan(state.document.scene, state.labs->director<jov::CharacterMotionMorphDirector>().staging_plan()));
+        std::size_t parts = 0;
+        const bool staged = stage_on_venue(target, [&state, &parts](Scene& scene) {
+            parts = apply_staging_plan(scene, state.labs->director<jov::CharacterMotionMorphDirector>().staging_plan());
+        });
+        if (!staged) return held(state.language);
+        const std::string n = std::to_string(parts);
         return reply(state.language, true, "Staged 3D aerial strike & GK CCD IK pose (" + n + " parts)",
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
     if (command == "play_freekick_choreo_3d") {
-        launch_choreography_3d(football_stage(state), "ball_place_freekick", renderer);
+        const bool staged = stage_on_venue(
+            target, [&state, renderer](Scene&) { launch_choreography_3d(football_stage(state), "ball_place_freekick", renderer); });
+        if (!staged) return held(state.language);
         return reply(state.language, true, "Started 3D Freekick Ball Placement choreography",
                      "3B Frikik Top Koyma koreografisi başlatıldı");
     }
@@ -154,15 +189,21 @@ ProjectTemplate staging_venue(jov::StagingVenue venue) {
 // --- arena builder venue and effect commands ----------------------------------------------------------
 
 std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& state, const RendererLink* renderer,
-                                                                 std::string_view command) {
+                                                                 std::string_view command,
+                                                                 const CommandStageTarget& stage_target) {
+    lab::LabStageTarget target = command_target(state, renderer, stage_target);
     if (command == "load_facility_campus_3d") {
-        load_club_facility_campus_3d(football_stage(state), renderer);
+        // The campus is built from the workspace's facility settings, not as the bare template.
+        target.load_template = [&state, renderer](ProjectTemplate) { load_club_facility_campus_3d(football_stage(state), renderer); };
+        if (!lab::load_for_stage(target, ProjectTemplate::ClubFacilityCampus)) return held(state.language);
         return reply(state.language, true, "Loaded 4-Story 33-Room 3D Club Facility Campus",
                      "4-Katlı 33 Odalı 3B Kulüp Tesisi Kampüsü yüklendi");
     }
     if (command == "upgrade_stadium_3d") {
-        const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(football_stage(state), renderer);
-        state.session.live_view = false;
+        StadiumSceneUpgradeResult r;
+        const bool staged = stage_on_stadium(
+            target, [&state, &r, renderer](Scene&) { r = apply_stadium_architect_3d(football_stage(state), renderer); });
+        if (!staged) return held(state.language);
         const std::string t = std::to_string(r.tier);
         const std::string n = std::to_string(r.spawned);
         const std::string m = std::to_string(r.mascots);
@@ -170,7 +211,7 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
                      "3B Stadyum yükseltmesi uygulandı (Kat " + t + " · " + n + " yapı · " + m + " maskot)");
     }
     if (command == "test_goal_net_shot") {
-        venue_guard(state, renderer);
+        if (!show_venue(target)) return held(state.language);
         const bool cage = static_cast<ProjectTemplate>(state.document.current_template) == ProjectTemplate::FiveVsFiveCage;
         const Vec3 point = cage ? Vec3{0.95f, 1.25f, 0.9f} : Vec3{1.48f, 1.55f, 0.9f};
         trigger_goal_net_impact(football_stage(state), true, point, Vec3{25.0f, 2.5f, 3.5f}, renderer);
@@ -178,20 +219,27 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
                      "3B Spring-Mass kale ağına test şutu gönderildi");
     }
     if (command == "apply_studio_kits_3d") {
-        if (!football_venue(state.document)) state.load_template(ProjectTemplate::FootballStadium, renderer);
-        const std::string n = std::to_string(apply_studio_kits_3d(state.features, state.document.scene, renderer));
-        state.session.live_view = false;
+        std::size_t dressed = 0;
+        const bool staged = stage_on_venue(
+            target, [&state, &dressed, renderer](Scene& scene) { dressed = apply_studio_kits_3d(state.features, scene, renderer); });
+        if (!staged) return held(state.language);
+        const std::string n = std::to_string(dressed);
         return reply(state.language, true, "Applied 14-pattern PBR kits in 3D: " + n + " players",
                      "14-desen PBR formalar 3B sahaya giydirildi: " + n + " oyuncu");
     }
     if (command == "trigger_mexican_wave") {
-        state.features.jov_workspace.crowd_tifo.wave_mode = "mexican_wave";
-        const std::string n = std::to_string(apply_crowd_tifo_3d(football_stage(state), renderer));
+        std::size_t fans = 0;
+        const bool staged = stage_on_stadium(target, [&state, &fans, renderer](Scene&) {
+            state.features.jov_workspace.crowd_tifo.wave_mode = "mexican_wave";
+            fans = apply_crowd_tifo_3d(football_stage(state), renderer);
+        });
+        if (!staged) return held(state.language);
+        const std::string n = std::to_string(fans);
         return reply(state.language, true, "Started 360° Mexican Wave: " + n + " GPU fans",
                      "360° Meksika Dalgası başlatıldı: " + n + " GPU fans");
     }
     if (command == "capture_3d_replay_clip") {
-        venue_guard(state, renderer);
+        if (!show_venue(target)) return held(state.language);
         const std::string n = std::to_string(state.features.replay.synthesize_highlight_clip(state.document.scene, 4.0f, 30.0f));
         state.features.replay.start_replay(0.35f, 4.0f);
         return reply(state.language, true, "Captured 3D goal highlight reel: " + n + " frames · 3 bookmarks",
@@ -205,12 +253,13 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
             if (styles[i].id == current) next = i + 1;
         }
         current = std::string(styles[next].id);
+        lab::take_undo_step(&target);  // the balls of the scene change their look
         apply_match_ball_style_3d(football_stage(state), renderer);
         return reply(state.language, true, "Switched 32-panel ball style: " + std::string(styles[next].label_en),
                      "32-panelli top stili değiştirildi: " + std::string(styles[next].label_tr));
     }
     if (command == "snap_tele_broadcast_cam") {
-        venue_guard(state, renderer);
+        if (!show_venue(target)) return held(state.language);
         state.features.jov_workspace.camera_rig.mode = "tele";
         apply_broadcast_camera_rig_3d(football_stage(state), true);
         return reply(state.language, true, "Framed 3D stadium with 26° Tele Broadcast lens",
@@ -242,25 +291,26 @@ void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, Stu
     };
 }
 
-void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer) {
+void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer,
+                                     CommandStageTarget stage_target) {
     plugins.manager.command_dispatcher = nullptr;
     plugins.renderer = renderer;
-    plugins.manager.command_dispatcher = [&state, &plugins, renderer](std::string_view plugin_id,
-                                                                      std::string_view command, std::string_view) {
-        return dispatch_studio_plugin_command(state, plugins, renderer, plugin_id, command);
+    plugins.manager.command_dispatcher = [&state, &plugins, renderer, stage_target = std::move(stage_target)](
+                                             std::string_view plugin_id, std::string_view command, std::string_view) {
+        return dispatch_studio_plugin_command(state, plugins, renderer, plugin_id, command, stage_target);
     };
 }
 
 PluginCommandResult dispatch_studio_plugin_command(EditorState& state, StudioPlugins& plugins,
                                                    const RendererLink* renderer, std::string_view plugin_id,
-                                                   std::string_view command) {
+                                                   std::string_view command, const CommandStageTarget& stage_target) {
     std::optional<PluginCommandResult> answer;
     if (plugin_id == kGameManagerPluginId) {
         answer = dispatch_jov_plugin_command(state, plugins, renderer, command);
     } else if (plugin_id == kArenaBuilderPluginId) {
-        answer = dispatch_arena_plugin_command(state, plugins, renderer, command);
+        answer = dispatch_arena_plugin_command(state, plugins, renderer, command, stage_target);
     } else if (plugin_id == kArticulationPluginId) {
-        answer = dispatch_rig_command(state, plugins, renderer, command);
+        answer = dispatch_rig_command(state, plugins, renderer, command, stage_target);
     }
     return answer ? std::move(*answer) : unknown_command(state.language, command);
 }
@@ -307,15 +357,17 @@ std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& stat
 
 std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& state, StudioPlugins& plugins,
                                                                  const RendererLink* renderer,
-                                                                 std::string_view command) {
+                                                                 std::string_view command,
+                                                                 const CommandStageTarget& stage_target) {
     if (command.size() < 15 || command.size() > 41) return std::nullopt;
+    lab::LabStageTarget target = command_target(state, renderer, stage_target);
     if (command == "load_stadium_3d") {
-        state.load_template(ProjectTemplate::FootballStadium, renderer);
+        if (!lab::load_for_stage(target, ProjectTemplate::FootballStadium)) return held(state.language);
         state.session.live_view = false;
         return reply(state.language, true, "Loaded FIFA 105x68m 3D Stadium", "FIFA 105x68m 3B Stadyum sahnesi yüklendi");
     }
     if (command == "load_hali_saha_3d") {
-        state.load_template(ProjectTemplate::FiveVsFiveCage, renderer);
+        if (!lab::load_for_stage(target, ProjectTemplate::FiveVsFiveCage)) return held(state.language);
         state.session.live_view = false;
         return reply(state.language, true, "Loaded Pro 3G/4G Halı Saha 3D Arena", "Pro 3G/4G Halı Saha 3B sahnesi yüklendi");
     }
@@ -333,8 +385,9 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         const std::string id(pbr_preset_id(params.preset));
         renderer->device->upload_pbr_texture(id, generate_pbr_texture_set(params));
         state.services.pbr_texture_set_name = id;
-        if (state.document.selected_entity) {
-            if (Entity* e = state.document.scene.get(*state.document.selected_entity)) e->material.texture_id = id;
+        if (state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) {
+            lab::take_undo_step(&target);  // the selected entity's material changes
+            state.document.scene.get(*state.document.selected_entity)->material.texture_id = id;
         }
         return reply(state.language, true, "Uploaded Pro 3G/4G Turf PBR to GPU", "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
     }
@@ -353,14 +406,18 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
                                  " culled";
         return reply(state.language, true, "WebGPU Render Budget " + tail, "WebGPU Render Bütçesi " + tail);
     }
-    if (auto answer = dispatch_arena_effect_command(state, renderer, command)) return answer;
+    if (auto answer = dispatch_arena_effect_command(state, renderer, command, stage_target)) return answer;
     if (const jov::DirectorEntry* entry = jov::find_director_by(&jov::DirectorEntry::staging_command, command)) {
         const LabStaging* director = lab_staging(entry->lab.sub_tab);
         if (director == nullptr) return not_available(state.language, command);
-        venue_guard(state, renderer, staging_venue(entry->venue));
         LabSet& labs = *state.labs;
-        if (director->prepare != nullptr) director->prepare(labs);
-        const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(labs)));
+        const std::optional<std::size_t> placed =
+            lab::try_stage_lab(target, staging_venue(entry->venue), [director, &labs](Scene& scene) {
+                if (director->prepare != nullptr) director->prepare(labs);
+                return apply_staging_plan(scene, director->plan(labs));
+            }, /*reload_when_loaded=*/true);  // a loaded campus is built afresh
+        if (!placed) return held(state.language);
+        const std::string n = std::to_string(*placed);
         const jov::ReplyTexts& staged = entry->staging.staged;
         return reply(state.language, true, std::string(staged.en) + n + " objs)", std::string(staged.tr) + n + " objs)");
     }

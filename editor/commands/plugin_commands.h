@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/lab_kit.h"
 #include "editor/services/studio_plugins.h"
 #include "plugins/plugin_manager.h"
 
@@ -24,14 +25,23 @@ struct StudioShell;
 void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
                                  ProjectBuildRunner& runner);
 
-/// Installs the host dispatcher over this editor state and renderer (both outlive the manager's use
-/// of it), replacing one installed earlier.
-void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer);
+/// Makes, for one command, the scene it builds into: the studio's stage target with the shell's unsaved-changes
+/// guard in front of its template loads (editor/shell/studio_lab_link.h). Without one, the editor state's scene
+/// with no guard.
+using CommandStageTarget = std::function<lab::LabStageTarget()>;
 
-/// Routes one command by plugin id; unknown plugins and commands get "Unknown plugin command: ".
+/// Installs the host dispatcher over this editor state and renderer (both outlive the manager's use
+/// of it), replacing one installed earlier. Through the stage target, while unsaved work would be lost, a command
+/// that would load a template hands the load to the guard, changes nothing and answers "Save or discard scene
+/// changes first".
+void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer,
+                                     CommandStageTarget stage_target = {});
+
+/// Routes one command by plugin id; unknown plugins and commands get "Unknown plugin command: ". A command that
+/// changes the scene keeps it as one undo step first; its template load goes through the target's guard, if any.
 PluginCommandResult dispatch_studio_plugin_command(EditorState& state, StudioPlugins& plugins,
                                                    const RendererLink* renderer, std::string_view plugin_id,
-                                                   std::string_view command);
+                                                   std::string_view command, const CommandStageTarget& stage_target = {});
 
 /// The game-manager plugin's commands; empty for any other command id.
 std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& state, StudioPlugins& plugins,
@@ -39,6 +49,7 @@ std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& stat
 /// The arena-builder plugin's commands; empty for any other command id.
 std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& state, StudioPlugins& plugins,
                                                                  const RendererLink* renderer,
-                                                                 std::string_view command);
+                                                                 std::string_view command,
+                                                                 const CommandStageTarget& stage_target = {});
 
 }  // namespace quor::editor

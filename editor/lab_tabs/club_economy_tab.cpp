@@ -273,8 +273,16 @@ lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& d, Language lan
 }
 
 std::size_t sync_attendance_to_crowd(const FootballStage& stage, const RendererLink* renderer, double frame_fill,
-                                     lab::LabStatus& status, Language lang) {
-    const std::size_t n = apply_club_economy_attendance_3d(stage, renderer);
+                                     lab::LabStatus& status, Language lang, lab::LabStageTarget* target) {
+    std::size_t n = 0;
+    if (target == nullptr) {
+        n = apply_club_economy_attendance_3d(stage, renderer);
+    } else if (!lab::try_stage_on_template(*target, ProjectTemplate::FootballStadium, [&](Scene&) {
+                   return n = apply_club_economy_attendance_3d(stage, renderer);
+               })) {
+        status = lab::LabStatus{false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms())};
+        return 0;
+    }
     stage.live_view = false;
     status = lab::LabStatus{
         true, buffered(144, pick(kText.crowd_synced, lang).data(), frame_fill * 100.0, n, lab::now_hms().c_str())};
@@ -449,7 +457,7 @@ jov::MatchFinanceResult economy_section(LabPageContext& ctx, const ClubEconomyLa
     s.small_button(text(kText.crowd, tr), [&ctx, fill = day.occupancy, tr] {
         if (!ctx.football) return;
         on_studio_line(ctx, [&](lab::LabStatus& status) {
-            sync_attendance_to_crowd(*ctx.football, ctx.renderer, fill, status, tr);
+            sync_attendance_to_crowd(*ctx.football, ctx.renderer, fill, status, tr, &ctx.stage);
         });
     });
     return day;

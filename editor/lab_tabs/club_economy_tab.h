@@ -103,9 +103,11 @@ std::string matchday_attendance_line(const jov::MatchFinanceResult& day, Languag
 lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& day, Language lang);
 
 /// "Sync Attendance to 3D Crowd": the crowd filled to a home win's attendance on the football stadium, the 3D view
-/// shown; reported with this frame's fill (not held) and the figures placed, which are returned.
+/// shown; reported with this frame's fill (not held) and the figures placed, which are returned. Through a stage
+/// target the stadium's load goes to the unsaved-changes guard over unsaved work (nothing placed, the status says
+/// so) and the crowd is one undo step.
 std::size_t sync_attendance_to_crowd(const FootballStage& stage, const RendererLink* renderer, double frame_fill,
-                                     lab::LabStatus& status, Language lang);
+                                     lab::LabStatus& status, Language lang, lab::LabStageTarget* target = nullptr);
 
 // --- the web game -------------------------------------------------------------------------------------------
 

@@ -25,7 +25,9 @@ LabLiveLink studio_live_link(EditorState& state) {
     link.navigate = [&state](std::string_view route) { navigate_embedded_live_game(state, route); };
     link.delivery = [&state] {
         const jov::JovLiveGameServer& server = state.features.live_server;
-        return LiveDelivery{server.is_running(), server.latest_telemetry().connected, server.pending_command_count()};
+        // The record keeps the last post after the server stops; no game is connected to a stopped server.
+        const bool running = server.is_running();
+        return LiveDelivery{running, running && server.latest_telemetry().connected, server.pending_command_count()};
     };
     link.run_page_script = [&state](std::string_view script) {
         if (!is_live_game_viewport_visible(state)) return false;
@@ -33,17 +35,6 @@ LabLiveLink studio_live_link(EditorState& state) {
         return true;
     };
     return link;
-}
-
-LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer) {
-    LabStageTarget target;
-    target.current_template = state.document.current_template;
-    target.load_template = [&state, renderer](ProjectTemplate tpl) { state.load_template(tpl, renderer); };
-    target.live_view = &state.session.live_view;
-    target.scene = [&state]() -> Scene& { return state.document.scene; };
-    target.record_undo_step = [&state] { state.push_undo(); };
-    target.mark_unsaved = [&state] { state.mark_scene_dirty(); };
-    return target;
 }
 
 LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/shell/studio_stage_target.h"
 #include "engine/world/scene_templates.h"
 
 namespace quor::editor {
@@ -18,10 +19,9 @@ namespace lab {
 
 /// The studio's workspace push, the command queue of its live-game server and the embedded view's navigation.
 LabLiveLink studio_live_link(EditorState& state);
-/// The studio's scene, template and live-view mode, with the renderer for template loads.
-LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer);
-/// The same with the shell's unsaved-changes guard in front of template loads, when there is a shell: while the
-/// scene or a code file is unsaved, a stage's load is parked behind the guard's question instead.
+/// The studio's scene as a stage target (editor/shell/studio_stage_target.h) with the shell's unsaved-changes guard
+/// in front of template loads, when there is a shell: while the scene or a code file is unsaved, a stage's load is
+/// parked behind the guard's question instead.
 LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer);
 /// Whether an operation that loads `tpl` unless exactly that template is loaded may go ahead: yes when it is
 /// loaded or no unsaved work would be lost; else the shell's unsaved-changes guard (when there is a shell) is asked

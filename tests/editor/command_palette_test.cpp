@@ -643,6 +643,40 @@ TEST_F(CommandPaletteTest, UnsavedEditsStopATemplateLoadAtTheGuard) {
     EXPECT_EQ(s.document.current_template, static_cast<int>(ProjectTemplate::BlankSandbox));
 }
 
+// Every template row, the campus's own build among them, stops at the guard over unsaved edits and keeps the scene.
+TEST_F(CommandPaletteTest, EveryTemplateRowStopsAtTheGuardOverUnsavedEdits) {
+    const struct {
+        const char* label;
+        ProjectTemplate tpl;
+    } loads[] = {
+        {"Load: Open World City (QuorCity)", ProjectTemplate::OpenWorldCity},
+        {"Load: JOV 2027 3D Football Stadium", ProjectTemplate::FootballStadium},
+        {"Load: Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Cage Arena)", ProjectTemplate::FiveVsFiveCage},
+        {"Load: 4-Story 33-Room Club Facility Campus", ProjectTemplate::ClubFacilityCampus},
+        {"Load: Neon Drift Track", ProjectTemplate::NeonDriftTrack},
+        {"Load: Character & Rig Showcase", ProjectTemplate::CharacterShowcase},
+        {"Load: Blank Sandbox", ProjectTemplate::BlankSandbox},
+    };
+    std::size_t template_rows = 0;
+    for (const PaletteEntry& row : rows())
+        template_rows += row.category == "Template" ? 1 : 0;
+    EXPECT_EQ(template_rows, std::size(loads));
+    for (const auto& row : loads) {
+        SCOPED_TRACE(row.label);
+        s.load_template(ProjectTemplate::BlankSandbox);
+        s.push_undo();
+        s.document.scene.spawn("Unsaved edit", Transform64{});
+        const std::string scene = s.document.scene.to_json_pretty();
+        run(row.label);
+        EXPECT_TRUE(s.modals.show_unsaved_guard);
+        EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
+        EXPECT_EQ(shell.guard.pending_template, row.tpl);
+        EXPECT_EQ(s.document.current_template, static_cast<int>(ProjectTemplate::BlankSandbox));
+        EXPECT_EQ(s.document.scene.to_json_pretty(), scene);
+        cancel_pending_dirty_action(s.modals, shell.guard);
+    }
+}
+
 TEST_F(CommandPaletteTest, SelectionCommandsNeedEnoughSelected) {
     struct Case {
         SceneOperation op;

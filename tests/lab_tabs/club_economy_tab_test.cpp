@@ -396,6 +396,47 @@ TEST_F(ClubEconomyTab, TheCrowdDensityIsHeldWhileTheMessageShowsTheFrameFill) {
     }
 }
 
+// Through the page's stage target the crowd sync is a guarded, undoable stage: away from the stadium over unsaved
+// work the stadium's load goes to the guard and nothing is placed; otherwise the crowd is one undo step.
+TEST_F(ClubEconomyTab, CrowdSyncThroughTheStageTargetIsGuardedAndUndoable) {
+    const struct {
+        ProjectTemplate loaded;
+        bool unsaved;
+        bool staged;
+    } rows[] = {
+        {ProjectTemplate::OpenWorldCity, true, false},
+        {ProjectTemplate::FiveVsFiveCage, true, false},  // the crowd stands in the stadium alone
+        {ProjectTemplate::FootballStadium, true, true},  // nothing to load: unsaved work stays and grows
+        {ProjectTemplate::OpenWorldCity, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.loaded)) + (row.unsaved ? " unsaved" : " saved"));
+        load_template(row.loaded);
+        unsaved_work = row.unsaved;
+        asked_loads.clear();
+        undo_steps = 0;
+        const std::size_t entities = document.scene.entities.size();
+        lab::LabStageTarget target = stage_target();
+        const LabPageContext ctx = context();
+        const std::size_t n = sync_attendance_to_crowd(*ctx.football, nullptr, 0.20, status_, Language::English, &target);
+        if (!row.staged) {
+            EXPECT_EQ(n, 0u);
+            EXPECT_FALSE(status_.ok);
+            EXPECT_EQ(status_.text, "Save or discard scene changes first (09:05:03)");
+            EXPECT_EQ(asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
+            EXPECT_EQ(undo_steps, 0);
+            EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.loaded));
+            EXPECT_EQ(document.scene.entities.size(), entities);
+            continue;
+        }
+        EXPECT_GT(n, 0u);
+        EXPECT_TRUE(status_.ok);
+        EXPECT_TRUE(asked_loads.empty());
+        EXPECT_EQ(undo_steps, 1);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    }
+}
+
 TEST_F(ClubEconomyTab, PayloadsListTheirKeysInByteOrder) {
     EXPECT_EQ(club_economy_payload(group()),
               "{\"activeDepartment\":\"technical\",\"careerScreen\":\"finances\",\"divisionLevel\":5,"

@@ -236,6 +236,25 @@ protected:
     int window_ = 0;
 };
 
+// A game counts as connected while the server it posted to runs: once the server stops, the commands sent wait with
+// the note that says so, although the telemetry record keeps the last post.
+TEST_F(LabTabsLive, AStoppedServerHasNoGameConnected) {
+    const lab::LabLiveLink link = lab::studio_live_link(state);
+    EXPECT_FALSE(link.delivery().game_connected);
+    const std::string posted = testing::loopback_http_request(state.features.live_server.port(), "POST",
+                                                              "/quor-studio/telemetry.json", R"({"fps":60})");
+    ASSERT_EQ(posted.rfind("HTTP/1.1 200", 0), 0u) << posted.substr(0, 80);
+    EXPECT_TRUE(link.delivery().game_connected);
+
+    state.features.live_server.stop();
+    EXPECT_TRUE(state.features.live_server.latest_telemetry().connected);
+    ASSERT_TRUE(lab::queue_lab_command(link, "apply_tactics_v3_schema5", "{}"));
+    const lab::LiveDelivery stopped = link.delivery();
+    EXPECT_FALSE(stopped.server_running);
+    EXPECT_FALSE(stopped.game_connected);
+    EXPECT_EQ(lab::delivery_note(stopped, Language::English), "1 queued for the game, live game server stopped");
+}
+
 TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     press_tactics_v3_preset(tactics(), tab, 1, Language::English);  // Gegenpress

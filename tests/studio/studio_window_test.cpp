@@ -406,6 +406,66 @@ TEST_F(StudioWindow, CtrlQQuitsThroughTheGuard) {
     EXPECT_EQ(pressed_again_at, 6u);
 }
 
+// A palette row of a plugin command that stages over an unsaved scene of another template: the guard's question
+// shows over the window and the scene stays; its "continue without saving" loads the stadium.
+TEST_F(StudioWindow, APaletteStagingCommandOverAnUnsavedSceneAsksTheGuard) {
+    const auto home = fresh_home("palette-guard");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    bool ran = false, asked = false, loaded = false;
+    std::size_t entities_before = 0, entities_asked = 0;
+    std::string toast;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::BlankSandbox, probe.shell->renderer);
+            s.push_undo();  // an edit of the user's, not saved
+            s.document.scene.spawn("Unsaved edit", Transform64{});
+            entities_before = s.document.scene.entities.size();
+            PaletteServices services;
+            services.shell = probe.shell;
+            services.renderer = probe.shell->renderer;
+            std::vector<PaletteEntry> rows = build_palette_rows(s, services);
+            for (PaletteEntry& row : palette_filter(rows, "Spawn 14-Joint 3D FK Rig Mannequin"))
+                if (!ran && row.action) {
+                    row.action();
+                    ran = true;
+                }
+            toast = s.services.log.toast_text;
+        } else if (probe.frame == 12) {
+            asked = s.modals.show_unsaved_guard && probe.shell->guard.pending_action == PendingDirtyAction::LoadTemplate &&
+                    probe.shell->guard.pending_template == ProjectTemplate::FootballStadium &&
+                    s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox);
+            entities_asked = s.document.scene.entities.size();
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_palette_guard_test.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+                // The modal's title bar (the active title colour) sits 175 / 2 above the window's centre.
+                const int cx = probe.window_x + 1480 / 2, cy = probe.window_y + 920 / 2 - 175 / 2 + 6;
+                const unsigned char* p = shot.at(cx, cy);
+                EXPECT_TRUE(near_colour(p, 17, 27, 46, 3)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+            }
+            s.document.scene_dirty = false;  // discarded
+            execute_pending_dirty_action(s, *probe.shell);
+        } else if (probe.frame == 16) {
+            loaded = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        } else if (probe.frame == 200) {
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(toast, "\xE2\x9C\x97 Save or discard scene changes first");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(entities_asked, entities_before);
+    EXPECT_TRUE(loaded);
+}
+
 // The start builds the one scene it shows: with no project to open, the stadium, and no other template before it.
 TEST_F(StudioWindow, TheStartBuildsOnlyTheSceneItShows) {
     const auto home = fresh_home("start-scene");

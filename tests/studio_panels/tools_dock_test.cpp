@@ -25,6 +25,7 @@
 #include "editor/editor_state.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/rules/studio_layout.h"
+#include "editor/session/unsaved_guard.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/console_profiler_model.h"
 #include "editor/services/renderer_link.h"
@@ -451,6 +452,24 @@ TEST_F(ToolsDock, AWebExportIsServedAndAnotherTargetLaunchesItsArchive) {
     EXPECT_TRUE(tools_dock_items().has("\xE2\x96\xB6 Launch Standalone"));
     EXPECT_FALSE(tools_dock_items().has("Start Localhost COOP/COEP Server"));
     std::filesystem::remove_all(root);
+}
+
+// The Bridge tab's stadium load replaces the scene: over an unsaved edit the guard asks first and the scene stays.
+TEST_F(ToolsDock, TheBridgesStadiumLoadStopsAtTheGuardOverAnUnsavedEdit) {
+    set_football_plugin(true);
+    state_->dock.workspace_mode = 1;
+    open_tab(ToolTab::JovBridge);
+    state_->load_template(ProjectTemplate::OpenWorldCity);
+    state_->push_undo();
+    state_->document.scene.spawn("Unsaved edit", Transform64{});
+    const std::size_t entities = state_->document.scene.entities.size();
+    frame();
+    press("Load JOV 2027 3D Football Stadium");
+    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_EQ(state_->document.scene.entities.size(), entities);
+    EXPECT_TRUE(state_->modals.show_unsaved_guard);
+    EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::LoadTemplate);
+    EXPECT_EQ(shell_.guard.pending_template, ProjectTemplate::FootballStadium);
 }
 
 TEST_F(ToolsDock, BridgeTestPulseReachesTheStudiosOwnReceiver) {
