@@ -4,6 +4,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/services/renderer_link.h"
+#include "editor/services/studio_log.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/rules/viewport_interaction.h"
 
@@ -39,6 +40,12 @@ constexpr auto kStateTexts = text_table<StateText>({
 /// and the export name).
 constexpr std::array<std::string_view, kProjectTemplateCount> kTemplateGameNames = {
     "QuorCity", "Neon Night Drift", "JOV 2027", "JOV 2027", "JOV 2027", "Character Showcase", "Sandbox"};
+
+/// Shows the state text as the toast in both languages.
+void toast_state_text(StudioLog& log, StateText text, Language lang) {
+    log.toast_in_both(std::string(kStateTexts(text, Language::English)),
+                      std::string(kStateTexts(text, Language::Turkish)), is_turkish(lang));
+}
 
 bool is_football_template(ProjectTemplate tpl) {
     return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
@@ -109,13 +116,13 @@ void EditorState::push_undo() { quor::editor::push_undo(document); }
 void EditorState::undo() {
     if (!undo_step(document)) return;
     services.physics.reset();
-    toast(std::string(kStateTexts(StateText::Undone, language)));
+    toast_state_text(services.log, StateText::Undone, language);
 }
 
 void EditorState::redo() {
     if (!redo_step(document)) return;
     services.physics.reset();
-    toast(std::string(kStateTexts(StateText::Redone, language)));
+    toast_state_text(services.log, StateText::Redone, language);
 }
 
 void EditorState::mark_scene_dirty() { document.scene_dirty = true; }
@@ -135,7 +142,7 @@ void EditorState::enter_play() {
     document.play_state = 1;
     viewport.photo_mode = false;
     play_sound(SfxPreset::V8EngineRev, 0.65f);
-    toast(std::string(kStateTexts(StateText::PlayModeActiveWasd, language)));
+    toast_state_text(services.log, StateText::PlayModeActiveWasd, language);
 }
 
 void EditorState::pause_play() {
@@ -155,7 +162,7 @@ void EditorState::stop_play() {
     services.wanted.clear(document.scene);
     document.play_state = 0;
     viewport.photo_mode = false;
-    toast(std::string(kStateTexts(StateText::ReturnedToEditMode, language)));
+    toast_state_text(services.log, StateText::ReturnedToEditMode, language);
 }
 
 void EditorState::request_play_step_frame() {
@@ -249,7 +256,7 @@ void EditorState::set_camera_view_preset(int preset) {
     viewport.camera.yaw = p.yaw;
     viewport.camera.pitch = p.pitch;
     viewport.camera.fov_deg = p.fov;
-    toast(is_turkish(language) ? p.tr : p.en);
+    services.log.toast_in_both(p.en, p.tr, is_turkish(language));
 }
 
 // --- templates --------------------------------------------------------------------------------------
@@ -356,7 +363,11 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     viewport.gizmo_drag.active_handle = 0;
 
     // The toast naming the template.
-    toast(std::string(kStateTexts(StateText::TemplateLoaded, language)) + std::string(template_label(tpl, is_turkish(language))));
+    const auto loaded_in = [tpl](Language lang) {
+        return std::string(kStateTexts(StateText::TemplateLoaded, lang)) +
+               std::string(template_label(tpl, is_turkish(lang)));
+    };
+    services.log.toast_in_both(loaded_in(Language::English), loaded_in(Language::Turkish), is_turkish(language));
 }
 
 FootballStage football_stage(EditorState& state) {

@@ -332,7 +332,7 @@ void gameplay_page(CockpitFrame& f, lab::LabPage& page) {
     tactics.slider(say(kText.magnus, tr), g.ball.magnus_scale, 0.0f, 0.18f, "%.3f");
     tactics.button(say(kText.push_live, tr), [&s, &shell, tr] {
         const lab::LabStatus st = push_gameplay_live(lab::studio_live_link(s), s.features.workspace_revision, tr);
-        lab::set_studio_status(shell, st.ok, st.text);
+        lab::set_studio_status(shell, st);
     }, kLaunchColour);
     tactics.same_line().button(say(kText.pull_live, tr), [&s, &shell, renderer, tr] {
         const bool pulled = sync_pull_jov_workspace(s, renderer, false);
@@ -340,7 +340,7 @@ void gameplay_page(CockpitFrame& f, lab::LabPage& page) {
         const bool file_there = std::filesystem::exists(jov::default_jov_workspace_file(), ec);
         const lab::LabStatus st = gameplay_pull_status(pulled, s.features.workspace_revision,
                                                        file_there ? s.features.workspace_pull_problem : "", tr);
-        lab::set_studio_status(shell, st.ok, st.text);
+        lab::set_studio_status(shell, st);
     });
 }
 
@@ -455,7 +455,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
     const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
     fitted_line(bridge.text, bridge.colour);
     bool second_line_used = false;
-    if (const auto segment = football_status_segment(lab::studio_status(shell))) {
+    if (const auto segment = football_status_segment(lab::studio_status(shell), tr)) {
         // What became of the commands the status may speak of follows it on its line.
         std::string text = segment->text;
         if (const auto note = lab::delivery_note(lab::studio_live_link(state).delivery(), tr)) text += " \xC2\xB7 " + *note;

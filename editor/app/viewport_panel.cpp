@@ -551,7 +551,8 @@ void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size
     const ImVec2 box = top_left(r);
     dl->AddRectFilled(box, bottom_right(r), IM_COL32(14, 42, 68, 235), 8.0f);
     dl->AddRect(box, bottom_right(r), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
-    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), services.log.toast_text.c_str());
+    const std::string text(services.log.toast_in(is_turkish(s.language)));
+    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
 }
 
 }  // namespace

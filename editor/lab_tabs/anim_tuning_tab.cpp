@@ -79,8 +79,8 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 constexpr DVec3 kOrigin{0.0, 0.0, 0.0};
 
-void report(AnimTuningTabState& tab, bool ok, std::string_view message) {
-    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
+void report(AnimTuningTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
 }  // namespace
@@ -141,7 +141,12 @@ void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::Lab
     lab.director.apply_pose_preset(kPoses[row].id);
     copy_anim_tuning(lab, tab);
     refresh_anim_mannequin(lab, tab, target, true);
-    report(tab, true, std::string(pick(kText.pose_applied, lang)) + std::string(pick(kPoses[row].label, lang)));
+    report(
+        tab, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.pose_applied, l)) + std::string(pick(kPoses[row].label, l));
+        },
+        lang);
 }
 
 void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target, int axis,
@@ -154,21 +159,24 @@ void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab
 bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     const bool done = lab.director.undo();
     copy_anim_tuning(lab, tab);
-    report(tab, done, pick(done ? kText.undone : kText.undo_empty, lang));
+    report(
+        tab, done, [&](Language l) -> std::string { return std::string(pick(done ? kText.undone : kText.undo_empty, l)); }, lang);
     return done;
 }
 
 bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     const bool done = lab.director.redo();
     copy_anim_tuning(lab, tab);
-    report(tab, done, pick(done ? kText.redone : kText.redo_empty, lang));
+    report(
+        tab, done, [&](Language l) -> std::string { return std::string(pick(done ? kText.redone : kText.redo_empty, l)); }, lang);
     return done;
 }
 
 void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     lab.director.reset_neutral();
     copy_anim_tuning(lab, tab);
-    report(tab, true, pick(kText.reset_done, lang));
+    report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.reset_done, l)); }, lang);
 }
 
 void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, const jov::TuningWindowRange& window) {
@@ -180,7 +188,8 @@ void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Languag
     lab.director.focus_window_on_touch_frame(tab.touch_frame, 60);
     tab.phase = static_cast<float>(tab.touch_frame) / 59.0f;  // shown as it is; the solver holds it to 0..1
     copy_anim_tuning(lab, tab);
-    report(tab, true, pick(kText.focused, lang));
+    report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.focused, l)); }, lang);
 }
 
 lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,

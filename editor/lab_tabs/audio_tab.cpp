@@ -103,9 +103,8 @@ constexpr LabColour kPriorityColour{0.76f, 0.90f, 1.0f, 1.0f};
 
 Audio& audio_group(const FootballStage& stage) { return stage.features.jov_workspace.studio_audio; }
 
-void audio_report(lab::LabStatus& status, bool ok, std::string text) {
-    status.ok = ok;
-    status.text = std::move(text);
+void audio_report(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
+    status = lab::status_in_both(ok, text, lang);
 }
 
 /// A share as a whole percentage, the product taken in single precision and truncated.
@@ -195,17 +194,25 @@ void press_audio_preset(const FootballStage& stage, std::size_t index, lab::LabS
     if (index >= std::size(kPresets)) return;
     audio_group(stage) = Audio::preset_by_name(kPresets[index].name);
     apply_studio_audio_to_engine(stage.features, stage.services.audio);
-    audio_report(status, true,
-                 std::string(pick(kText.preset_applied, lang)) + std::string(pick(kPresets[index].label, lang)) +
-                     " (" + lab::now_hms() + ")");
+    audio_report(
+        status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.preset_applied, l)) + std::string(pick(kPresets[index].label, l)) + " (" +
+                   lab::now_hms() + ")";
+        },
+        lang);
 }
 
 void audition_stadium_sound(const FootballStage& stage, StadiumSfxKind kind, lab::LabStatus& status, Language lang) {
     play_stadium_sfx_pa(stage, kind);
-    audio_report(status, true,
-                 std::string(pick(kText.auditioned, lang)) + std::string(stadium_sfx_label(kind, is_turkish(lang))) + " (wet " +
-                     std::to_string(audio_percent(audio_group(stage).stadium_reverb_wet)) + "% · " + lab::now_hms() +
-                     ")");
+    audio_report(
+        status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.auditioned, l)) + std::string(stadium_sfx_label(kind, is_turkish(l))) +
+                   " (wet " + std::to_string(audio_percent(audio_group(stage).stadium_reverb_wet)) + "% · " +
+                   lab::now_hms() + ")";
+        },
+        lang);
 }
 
 std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, std::size_t rule, lab::LabStatus& status) {
@@ -221,7 +228,9 @@ std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, std::siz
     const std::string line = lab::format_text("✓ [%s #%u] \"%s\" · duck %.0f%% (%s)", fired->rule_id.c_str(),
                                               fired->variant, fired->caption.c_str(),
                                               static_cast<double>(fired->duck_gain * 100.0f), lab::now_hms().c_str());
-    audio_report(status, true, std::string(detail::utf8_truncate(line, 255)));
+    audio_report(
+        status, true, [&](Language) -> std::string { return std::string(detail::utf8_truncate(line, 255)); },
+        Language::English);
     return fired;
 }
 
@@ -231,11 +240,15 @@ bool sync_audio_live(const FootballStage& stage, const lab::LabLiveLink& link, l
     const std::string payload = audio_settings_payload(a);
     const bool saved = lab::sync_lab(link, kAudioSettingsCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kAudioSettingsCommand, payload));
-    audio_report(status, saved,
-                 saved ? std::string(pick(kText.synced, lang)) + a.announcer_language + " · Master " +
-                             std::to_string(audio_percent(a.master_volume)) + "%) eşitlendi (rev " +
-                             std::to_string(stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
-                       : std::string(pick(lab::kWorkspaceSaveFailed, lang)));
+    audio_report(
+        status, saved,
+        [&](Language l) -> std::string {
+            return saved ? std::string(pick(kText.synced, l)) + a.announcer_language + " · Master " +
+                               std::to_string(audio_percent(a.master_volume)) + "%) eşitlendi (rev " +
+                               std::to_string(stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
+                         : std::string(pick(lab::kWorkspaceSaveFailed, l));
+        },
+        lang);
     return saved;
 }
 

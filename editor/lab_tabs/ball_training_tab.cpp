@@ -116,9 +116,8 @@ void choice_row(lab::PageItems& items, std::span<const BallTrainingChoice> choic
 
 std::string stamp_end(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
-void post(lab::LabStatus& status, bool ok, std::string text) {
-    status.ok = ok;
-    status.text = std::move(text);
+void post(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
+    status = lab::status_in_both(ok, text, lang);
 }
 
 }  // namespace
@@ -132,8 +131,13 @@ std::string_view ball_style_label(const BallStyleSpec& style, Language lang) { r
 std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, lab::LabStatus& status, Language lang) {
     lab.group.ball_style = std::string(id);
     if (lab.apply_ball_style) lab.apply_ball_style();
-    post(status, true,
-         stamp_end(std::string(pick(kText.updated, lang)) + std::string(ball_style_label(ball_style_spec(id), lang))));
+    post(
+        status, true,
+        [&](Language l) -> std::string {
+            return stamp_end(std::string(pick(kText.updated, l)) +
+                             std::string(ball_style_label(ball_style_spec(id), l)));
+        },
+        lang);
     return status.text;
 }
 
@@ -147,7 +151,9 @@ std::string apply_ball_to_arena(const BallTrainingLab& lab, lab::LabStageTarget&
     };
     if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, restyle, status, lab::StampPlace::End, lang))
         return status.text;
-    post(status, true, stamp_end(std::string(pick(kText.rebuilt, lang)) + id));
+    post(
+        status, true, [&](Language l) -> std::string { return stamp_end(std::string(pick(kText.rebuilt, l)) + id); },
+        lang);
     return status.text;
 }
 
@@ -241,9 +247,13 @@ std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target,
     const std::optional<std::size_t> props =
         lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::StampPlace::End, lang);
     if (!props) return status.text;
-    post(status, true,
-         std::string(pick(kText.staged, lang)) + lab.group.training_scenario + " (" + std::to_string(*props) +
-             " props · " + lab::now_hms() + ")");
+    post(
+        status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.staged, l)) + lab.group.training_scenario + " (" + std::to_string(*props) +
+                   " props · " + lab::now_hms() + ")";
+        },
+        lang);
     return status.text;
 }
 
@@ -257,7 +267,9 @@ std::string launch_drill(const BallTrainingLab& lab, const lab::LabLiveLink& lin
     const std::string route = lab.group.build_training_launch_route();
     if (link.queue_command) link.queue_command("launch_training_scenario", ball_training_payload(lab.group));
     if (link.navigate) link.navigate(route);
-    post(status, true, stamp_end(std::string(pick(kText.launched, lang)) + route));
+    post(
+        status, true,
+        [&](Language l) -> std::string { return stamp_end(std::string(pick(kText.launched, l)) + route); }, lang);
     return status.text;
 }
 
@@ -268,11 +280,16 @@ std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLin
     const std::string payload = ball_training_payload(lab.group);
     if (link.queue_command) link.queue_command("apply_ball_style", payload);
     if (link.run_page_script) link.run_page_script(lab::studio_control_script("apply_ball_style", payload));
-    post(status, saved,
-         saved ? std::string(pick(kText.synced1, lang)) + lab.group.ball_style + std::string(pick(kText.synced2, lang)) +
-                     lab.group.training_scenario + std::string(pick(kText.synced3, lang)) +
-                     std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
-               : std::string(pick(kText.save_failed, lang)));
+    post(
+        status, saved,
+        [&](Language l) -> std::string {
+            return saved ? std::string(pick(kText.synced1, l)) + lab.group.ball_style +
+                               std::string(pick(kText.synced2, l)) + lab.group.training_scenario +
+                               std::string(pick(kText.synced3, l)) + std::to_string(lab.workspace_revision) + " · " +
+                               lab::now_hms() + ")"
+                         : std::string(pick(kText.save_failed, l));
+        },
+        lang);
     return status.text;
 }
 

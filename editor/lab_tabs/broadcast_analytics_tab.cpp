@@ -219,18 +219,22 @@ jov::ShotEventRecord record_broadcast_shot(const BroadcastAnalyticsLab& lab, Bro
         point.y, static_cast<std::uint8_t>(std::clamp(tab.click_outcome, 0, 4)), pitch);
     tab.click_minute = std::min(tab.click_minute, 87) + 3;
     apply_hud(lab);
-    const std::string text =
-        lab::format_text(pick(kText.shot_recorded, lang).data(), shot.shooter.c_str(), static_cast<double>(shot.xg),
-                         static_cast<double>(shot.xgot), std::string(jov::shot_outcome_id(shot.outcome)).c_str(),
-                         lab::now_hms().c_str());
-    status = lab::LabStatus{true, std::string(detail::utf8_truncate(text, 159))};
+    const auto text = [&](Language l) {
+        return std::string(detail::utf8_truncate(
+            lab::format_text(pick(kText.shot_recorded, l).data(), shot.shooter.c_str(), static_cast<double>(shot.xg),
+                             static_cast<double>(shot.xgot), std::string(jov::shot_outcome_id(shot.outcome)).c_str(),
+                             lab::now_hms().c_str()),
+            159));
+    };
+    status = lab::status_in_both(true, text, lang);
     return shot;
 }
 
 void reset_broadcast_derby(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang) {
     lab.features.broadcast_analytics_engine.reset_sample_derby();
     apply_hud(lab);
-    status = lab::LabStatus{true, with_time(kText.reset_done, lang)};
+    status = lab::status_in_both(
+        true, [&](Language l) -> std::string { return with_time(kText.reset_done, l); }, lang);
 }
 
 void clear_broadcast_analytics(const BroadcastAnalyticsLab& lab) {
@@ -252,8 +256,12 @@ void play_broadcast_stinger(const BroadcastAnalyticsLab& lab, lab::LabStatus& st
         stinger.use_variant(jov::stinger_variant_from_id(b.stinger_variant));
     stinger.trigger_cover_then_reveal(static_cast<float>(b.stinger_hold_ms) * 0.001f, 0);
     show_scene(lab);
-    status =
-        lab::LabStatus{true, std::string(pick(kText.played, lang)) + b.stinger_variant + " (" + lab::now_hms() + ")"};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.played, l)) + b.stinger_variant + " (" + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 void cut_broadcast_stinger(const BroadcastAnalyticsLab& lab) {
@@ -266,7 +274,8 @@ void cut_broadcast_stinger(const BroadcastAnalyticsLab& lab) {
 void apply_broadcast_hud(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang) {
     apply_hud(lab);
     show_scene(lab);
-    status = lab::LabStatus{true, with_time(kText.applied, lang)};
+    status = lab::status_in_both(
+        true, [&](Language l) -> std::string { return with_time(kText.applied, l); }, lang);
 }
 
 bool push_broadcast_live(const BroadcastAnalyticsLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
@@ -275,10 +284,14 @@ bool push_broadcast_live(const BroadcastAnalyticsLab& lab, const lab::LabLiveLin
     const Broadcast& b = broadcast_group(lab);
     const bool saved =
         lab::sync_lab(link, kBroadcastAnalyticsCommand, nullptr, [&] { return broadcast_analytics_payload(b); });
-    status = lab::LabStatus{saved, saved ? std::string(pick(kText.pushed, lang)) + b.stinger_variant +
-                                               " \xC2\xB7 rev " + std::to_string(lab.features.workspace_revision) +
-                                               " \xC2\xB7 " + lab::now_hms() + ")"
-                                         : std::string(pick(kText.push_failed, lang))};
+    status = lab::status_in_both(
+        saved,
+        [&](Language l) -> std::string {
+            return saved ? std::string(pick(kText.pushed, l)) + b.stinger_variant + " \xC2\xB7 rev " +
+                               std::to_string(lab.features.workspace_revision) + " \xC2\xB7 " + lab::now_hms() + ")"
+                         : std::string(pick(kText.push_failed, l));
+        },
+        lang);
     return saved;
 }
 
@@ -288,7 +301,12 @@ std::string open_broadcast_moment_viewer(const BroadcastAnalyticsLab& lab, const
     (void)lab::send_lab(link, kMomentViewerCommand, nullptr, [&] { return moment_viewer_payload(b); });
     const std::string route = b.build_moment_viewer_route();
     if (link.navigate) link.navigate(route);
-    status = lab::LabStatus{true, std::string(pick(kText.opened, lang)) + route + " (" + lab::now_hms() + ")"};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.opened, l)) + route + " (" + lab::now_hms() + ")";
+        },
+        lang);
     return route;
 }
 

@@ -172,12 +172,15 @@ void advance_calendar_days(const CalendarReplayLab& lab, int days, lab::LabStatu
         for (int i = 0; i < r.matchdays_advanced; ++i) league += lab.league.simulate_division_matchday();
     }
     copy_calendar_replay(lab);
-    std::string message = str(kText.advanced, lang) + std::to_string(r.days_advanced) +
-                          str(kText.advanced_days, lang) + r.current_date + " · " + std::to_string(r.events_resolved) +
-                          str(kText.events, lang) + " · " + std::to_string(dev) + str(kText.dev, lang) + " · " +
-                          std::to_string(builds) + str(kText.builds, lang);
-    if (league >= 1) message += " · " + std::to_string(league) + str(kText.league, lang);
-    lab::set_status(status, lab::StampPlace::Front, true, message);
+    const auto message = [&](Language l) {
+        std::string text = str(kText.advanced, l) + std::to_string(r.days_advanced) + str(kText.advanced_days, l) +
+                           r.current_date + " · " + std::to_string(r.events_resolved) + str(kText.events, l) + " · " +
+                           std::to_string(dev) + str(kText.dev, l) + " · " + std::to_string(builds) +
+                           str(kText.builds, l);
+        if (league >= 1) text += " · " + std::to_string(league) + str(kText.league, l);
+        return text;
+    };
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, message, lang);
 }
 
 void advance_to_next_match(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
@@ -188,15 +191,16 @@ void advance_to_next_match(const CalendarReplayLab& lab, lab::LabStatus& status,
 void start_next_season(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const jov::CareerCalendarState state = lab.calendar.begin_next_season();
     copy_calendar_replay(lab);
-    lab::set_status(status, lab::StampPlace::Front, true,
-                    str(kText.started, lang) + std::to_string(state.season) + " (" + state.current_date + ", Gün " +
-                        std::to_string(state.elapsed_day) + ")");
+    lab::set_status_in_both(
+        status, lab::StampPlace::Front, true, kText.started,
+        std::to_string(state.season) + " (" + state.current_date + ", Gün " + std::to_string(state.elapsed_day) + ")",
+        lang);
 }
 
 void reset_calendar(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.calendar.reset(1, 38);
     copy_calendar_replay(lab);
-    lab::set_status(status, lab::StampPlace::Front, true, pick(kText.was_reset, lang));
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.was_reset, "", lang);
 }
 
 std::string replay_state_text(const jov::ReplayRecorder& recorder, Language lang) {
@@ -226,28 +230,29 @@ std::size_t capture_replay_clip(const CalendarReplayLab& lab, lab::LabStageTarge
     if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::StampPlace::Front, lang))
         return 0;
     copy_calendar_replay(lab);
-    lab::set_status(status, lab::StampPlace::Front, true,
-                    str(kText.captured, lang) + std::to_string(frames) + str(kText.captured_end, lang));
+    lab::set_status_in_both(
+        status, lab::StampPlace::Front, true,
+        [&](Language l) { return str(kText.captured, l) + std::to_string(frames) + str(kText.captured_end, l); }, lang);
     return frames;
 }
 
 void toggle_replay_playback(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     jov::ReplayRecorder& recorder = lab.recorder;
     if (recorder.frames.size() < 2) {
-        lab::set_status(status, lab::StampPlace::Front, false, pick(kText.no_clip, lang));
+        lab::set_status_in_both(status, lab::StampPlace::Front, false, kText.no_clip, "", lang);
     } else if (recorder.playing) {
         recorder.paused = !recorder.paused;
-        lab::set_status(status, lab::StampPlace::Front, true,
-                        pick(recorder.paused ? kText.replay_paused : kText.replay_resumed, lang));
+        lab::set_status_in_both(status, lab::StampPlace::Front, true,
+                                recorder.paused ? kText.replay_paused : kText.replay_resumed, "", lang);
     } else {
         recorder.start_replay(recorder.speed, static_cast<float>(recorder.duration_sec()));
-        lab::set_status(status, lab::StampPlace::Front, true, pick(kText.replay_started, lang));
+        lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.replay_started, "", lang);
     }
 }
 
 void stop_replay(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.recorder.stop_replay();
-    lab::set_status(status, lab::StampPlace::Front, true, pick(kText.stopped, lang));
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.stopped, "", lang);
 }
 
 void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fraction) {
@@ -277,15 +282,19 @@ void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, s
         pose_and_follow(recorder, view, angle);
     else
         follow_replay_camera(view.camera, angle, kNoClipFocus, recorder.cursor_normalized());
-    lab::set_status(status, lab::StampPlace::Front, true,
-                    str(kText.angle_set, lang) + std::string(jov::replay_camera_angle_label(angle, is_turkish(lang))));
+    lab::set_status_in_both(
+        status, lab::StampPlace::Front, true,
+        [&](Language l) {
+            return str(kText.angle_set, l) + std::string(jov::replay_camera_angle_label(angle, is_turkish(l)));
+        },
+        lang);
 }
 
 void add_replay_bookmark(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const std::size_t k = lab.recorder.bookmarks.size();
     const std::size_t n = lab.recorder.add_bookmark("custom", str(kText.moment, lang) + std::to_string(k + 1),
                                                     lab.recorder.angle);
-    lab::set_status(status, lab::StampPlace::Front, true, str(kText.bookmark_added, lang) + std::to_string(n) + ")");
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.bookmark_added, std::to_string(n) + ")", lang);
 }
 
 void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& view, std::size_t index,
@@ -295,7 +304,7 @@ void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& vie
     recorder.paused = true;
     const jov::ReplayBookmark bookmark = recorder.bookmarks[index];
     pose_and_follow(recorder, view, bookmark.angle);
-    lab::set_status(status, lab::StampPlace::Front, true, str(kText.jumped, lang) + bookmark.label);
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.jumped, bookmark.label, lang);
 }
 
 std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, std::size_t index) {
@@ -310,7 +319,7 @@ bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& 
                           Language lang) {
     const bool saved = lab::sync_lab(link, kCalendarReplayCommand, [&] { copy_calendar_replay(lab); },
                                      [&] { return calendar_replay_payload(lab.record); });
-    lab::set_status(status, lab::StampPlace::Front, saved, pick(saved ? kText.synced : kText.sync_failed, lang));
+    lab::set_status_in_both(status, lab::StampPlace::Front, saved, saved ? kText.synced : kText.sync_failed, "", lang);
     return saved;
 }
 
@@ -333,7 +342,7 @@ std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab:
         payload = lab::build_payload(entries);
     }
     if (link.queue_command) link.queue_command("open_calendar_replay_screen", std::move(payload));
-    lab::set_status(status, lab::StampPlace::Front, true, str(kText.opened, lang) + route);
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.opened, route, lang);
     return route;
 }
 

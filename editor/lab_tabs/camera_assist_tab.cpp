@@ -191,13 +191,15 @@ void camera_live_follow_changed(const CameraAssistLab& lab, lab::LabStageTarget&
 std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& target, float shot_fov_deg,
                                lab::LabStatus& status, Language lang) {
     if (!camera_template_rule(lab, target)) {
-        lab::set_status(status, lab::StampPlace::End, false, pick(lab::kStageHeld, lang));
+        lab::set_status_in_both(status, lab::StampPlace::End, false, lab::kStageHeld, "", lang);
         return status.text;
     }
     if (lab.frame_camera) lab.frame_camera(true);
-    status.ok = true;
-    status.text = std::string(pick(kText.framed, lang)) + lab.rig.mode + " (FOV " +
-                  lab::format_text("%.0f", static_cast<double>(std::round(shot_fov_deg))) + "° · " + lab::now_hms() + ")";
+    const std::string tail = lab.rig.mode + " (FOV " +
+                             lab::format_text("%.0f", static_cast<double>(std::round(shot_fov_deg))) + "° · " +
+                             lab::now_hms() + ")";
+    status = lab::status_in_both(
+        true, [&](Language l) { return std::string(pick(kText.framed, l)) + tail; }, lang);
     return status.text;
 }
 
@@ -318,12 +320,16 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
         link.queue_command("apply_gameplay_control", gameplay);
     }
     if (link.run_page_script) link.run_page_script(camera_assist_script(camera, gameplay));
-    status.ok = saved;
-    status.text = saved ? std::string(pick(kText.synced1, lang)) + lab.rig.mode + std::string(pick(kText.synced2, lang)) +
-                              lab.control.difficulty + std::string(pick(kText.synced3, lang)) +
-                              std::to_string(game_speed_percent(lab.control)) + std::string(pick(kText.synced4, lang)) +
-                              std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
-                        : std::string(pick(kText.save_failed, lang));
+    status = lab::status_in_both(
+        saved,
+        [&](Language l) {
+            return saved ? std::string(pick(kText.synced1, l)) + lab.rig.mode + std::string(pick(kText.synced2, l)) +
+                               lab.control.difficulty + std::string(pick(kText.synced3, l)) +
+                               std::to_string(game_speed_percent(lab.control)) + std::string(pick(kText.synced4, l)) +
+                               std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
+                         : std::string(pick(kText.save_failed, l));
+        },
+        lang);
     return status.text;
 }
 

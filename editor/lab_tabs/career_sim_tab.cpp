@@ -70,7 +70,7 @@ constexpr struct {
 
 std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
+lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
 
 }  // namespace
 
@@ -112,31 +112,41 @@ lab::LabStatus press_career_division(const CareerSimLab& lab, int level, Languag
     lab.snapshot.division_level = level;
     lab.sim.reset_division_season(level, lab.snapshot.seed);
     lab.snapshot.matchday = 0;
-    return ok_status(str(kText.division_reset, lang) + career_division_name(level, lang) + " (" + lab::now_hms() +
-                     ")");
+    return ok_status(
+        [&](Language l) -> std::string {
+            return str(kText.division_reset, l) + career_division_name(level, l) + " (" + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 lab::LabStatus sim_career_matchday(const CareerSimLab& lab, Language lang) {
     const int played = lab.sim.simulate_division_matchday();
     lab.snapshot.matchday = lab.sim.matchday;
-    return ok_status(str(kText.simulated_md, lang) + std::to_string(lab.sim.matchday) + " (" +
-                     std::to_string(played) + str(kText.matches, lang) +
-                     std::to_string(lab.sim.receipts.receipts.size()) + str(kText.receipts, lang) + lab::now_hms() +
-                     ")");
+    return ok_status(
+        [&](Language l) -> std::string {
+            return str(kText.simulated_md, l) + std::to_string(lab.sim.matchday) + " (" + std::to_string(played) +
+                   str(kText.matches, l) + std::to_string(lab.sim.receipts.receipts.size()) + str(kText.receipts, l) +
+                   lab::now_hms() + ")";
+        },
+        lang);
 }
 
 lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, Language lang) {
     int played = 0;
     for (int i = 0; i < 5; ++i) played += lab.sim.simulate_division_matchday();
     lab.snapshot.matchday = lab.sim.matchday;
-    return ok_status(str(kText.simulated_five, lang) + std::to_string(played) + str(kText.matches, lang) +
-                     lab::now_hms() + ")");
+    return ok_status(
+        [&](Language l) -> std::string {
+            return str(kText.simulated_five, l) + std::to_string(played) + str(kText.matches, l) + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 lab::LabStatus reset_career_season(const CareerSimLab& lab, Language lang) {
     lab.sim.reset_division_season(lab.snapshot.division_level, lab.snapshot.seed);
     lab.snapshot.matchday = 0;
-    return ok_status(str(kText.standings_reset, lang) + lab::now_hms() + ")");
+    return ok_status([&](Language l) -> std::string { return str(kText.standings_reset, l) + lab::now_hms() + ")"; },
+                     lang);
 }
 
 jov::TeamStrengthInput career_derby_input(std::string_view identity) {
@@ -164,11 +174,13 @@ lab::LabStatus run_career_derby(const CareerSimLab& lab, Language lang) {
     const jov::SimulatedCareerMatchReport r = lab.sim.simulate_single_match(
         lab.venue.home_club, home, lab.venue.away_club, away, lab.snapshot.division_level);
     lab.banner = career_derby_banner(r);
-    const std::string text =
-        lab::format_text(str(kText.derby_status, lang).c_str(), r.home_club.c_str(), r.home.goals, r.away.goals,
-                         r.away_club.c_str(), r.home.xg, r.away.xg, r.home.possession, r.away.possession,
-                         lab::now_hms().c_str());
-    return ok_status(std::string(quor::detail::utf8_truncate(text, kDerbyStatusBytes - 1)));
+    const auto text = [&](Language l) {
+        const std::string words = lab::format_text(
+            str(kText.derby_status, l).c_str(), r.home_club.c_str(), r.home.goals, r.away.goals, r.away_club.c_str(),
+            r.home.xg, r.away.xg, r.home.possession, r.away.possession, lab::now_hms().c_str());
+        return std::string(quor::detail::utf8_truncate(words, kDerbyStatusBytes - 1));
+    };
+    return ok_status(text, lang);
 }
 
 std::vector<CareerReportLine> career_report_lines(const jov::SimulatedCareerMatchReport& r, std::size_t receipts,

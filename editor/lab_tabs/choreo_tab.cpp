@@ -101,8 +101,8 @@ constexpr struct {
 } kText;
 
 /// "<message> (HH:MM:SS)".
-lab::LabStatus stamped_status(bool ok, std::string_view message) {
-    return lab::stamped_status(lab::StampPlace::End, ok, message);
+lab::LabStatus stamped_status(bool ok, const LabText& text, std::string_view suffix, Language lang) {
+    return lab::stamped_status_in_both(lab::StampPlace::End, ok, text, suffix, lang);
 }
 
 float held_unit(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN counts as 0
@@ -133,7 +133,7 @@ std::string choreo_entry_line(const jov::JovChoreoCatalogEntry& entry, Language 
 lab::LabStatus scan_choreo_catalog(jov::JovChoreoCatalog& catalog, const std::filesystem::path& game_root,
                                    Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
-    return stamped_status(true, std::string(pick(kText.scanned, lang)) + std::to_string(count));
+    return stamped_status(true, kText.scanned, std::to_string(count), lang);
 }
 
 lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, Language lang) {
@@ -141,7 +141,7 @@ lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& l
     const lab::PayloadEntry entries[] = {{"choreoId", std::string(id)}};
     if (link.queue_command) link.queue_command("open_choreo_def", lab::build_payload(entries));
     if (link.navigate) link.navigate(route);
-    return stamped_status(true, std::string(pick(kText.opened, lang)) + route);
+    return stamped_status(true, kText.opened, route, lang);
 }
 
 bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
@@ -159,7 +159,7 @@ bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* rend
 }
 
 lab::LabStatus choreo_playing_status(std::string_view id, Language lang) {
-    return stamped_status(true, std::string(pick(kText.playing, lang)) + std::string(id));
+    return stamped_status(true, kText.playing, id, lang);
 }
 
 float choreo_timeline_width(float available) { return std::max(available - 6.0f, 1.0f); }
@@ -291,17 +291,25 @@ lab::LabStatus push_choreo_live(const jov::ChoreographyPlayer& player, jov::Chor
                                      [&] { return choreo_preview_payload(snap); });
     if (link.run_page_script)
         link.run_page_script(lab::studio_control_script(kChoreoPreviewCommand, choreo_preview_payload(snap)));
-    if (!saved) return lab::LabStatus{false, std::string(pick(kText.sync_failed, lang))};
-    return lab::LabStatus{true, std::string(pick(kText.synced, lang)) + player.sequence.id + " (rev " +
-                                    std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")"};
+    if (!saved)
+        return lab::status_in_both(
+            false, [&](Language l) -> std::string { return std::string(pick(kText.sync_failed, l)); }, lang);
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.synced, l)) + player.sequence.id + " (rev " +
+                   std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::filesystem::path& folder, Language lang) {
     const std::string name = jov::choreo_file_name(seq.id);
     std::string error;
     if (!atomic_write_text(folder / name, seq.to_json_pretty() + "\n", &error))
-        return lab::LabStatus{false, "✗ " + error};
-    return stamped_status(true, std::string(pick(kText.saved, lang)) + name);
+        return lab::status_in_both(
+            false, [&](Language) { return "✗ " + error; }, lang);  // the system's own words
+    return stamped_status(true, kText.saved, name, lang);
 }
 
 namespace {
@@ -417,7 +425,7 @@ void labs::ChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page.presets.pick = [&ctx, stage, this, tr](std::size_t row) {
         if (row >= std::size(kPresets)) return;
         if (!launch_choreo_from_tab(stage, ctx.renderer, kPresets[row].id, tab, &ctx.stage)) {
-            ctx.report(lab::stamped_status(lab::StampPlace::End, false, pick(lab::kStageHeld, tr)));
+            ctx.report(lab::stamped_status_in_both(lab::StampPlace::End, false, lab::kStageHeld, "", tr));
             return;
         }
         ctx.report_and_toast(choreo_playing_status(kPresets[row].id, tr));

@@ -175,7 +175,7 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
     if (lab::stage_needs_template(stage.target.current_template) && stage.target.unsaved_work &&
         stage.target.unsaved_work()) {
         if (stage.target.ask_to_load) stage.target.ask_to_load(ProjectTemplate::FootballStadium);
-        lab::set_status(tab.status, lab::StampPlace::Front, false, pick(lab::kStageHeld, lang));
+        lab::set_status_in_both(tab.status, lab::StampPlace::Front, false, lab::kStageHeld, "", lang);
         return false;
     }
     const jov::ClubIdentitySettings& id = lab.director.identity;
@@ -193,9 +193,8 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
     if (stage.matchup) stage.matchup();
     if (stage.target.live_view != nullptr) *stage.target.live_view = false;
     jov::capture_club_builder_record(lab.director, lab.record);
-    lab::set_status(tab.status, lab::StampPlace::Front, true,
-                    std::string(pick(kText.applied, lang)) + id.club_name + " (" + id.home_shirt_hex + " / 3rd " +
-                        id.third_shirt_hex + ")");
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied,
+                            id.club_name + " (" + id.home_shirt_hex + " / 3rd " + id.third_shirt_hex + ")", lang);
     return true;
 }
 
@@ -203,8 +202,7 @@ int claim_club_builder_pack(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
                             Language lang) {
     const int added = lab.director.claim_credit_package(pack_id);
     jov::capture_club_builder_record(lab.director, lab.record);
-    lab::set_status(tab.status, lab::StampPlace::Front, added > 0,
-                    std::string(pick(kText.claimed, lang)) + std::to_string(added));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, added > 0, kText.claimed, std::to_string(added), lang);
     return added;
 }
 
@@ -214,18 +212,17 @@ bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& t
     const bool drafted = lab.director.select_player(player_id);
     jov::capture_club_builder_record(lab.director, lab.record);
     if (drafted && player)
-        lab::set_status(
-            tab.status, lab::StampPlace::Front, true,
-            std::string(pick(kText.drafted, lang)) + player->name + " (-" + std::to_string(player->price) + "€)");
+        lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.drafted,
+                                player->name + " (-" + std::to_string(player->price) + "€)", lang);
     else
-        lab::set_status(tab.status, lab::StampPlace::Front, false, pick(kText.refused, lang));
+        lab::set_status_in_both(tab.status, lab::StampPlace::Front, false, kText.refused, "", lang);
     return drafted;
 }
 
 void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language lang) {
     lab.director.reset_default_draft(kResetBudget);
     jov::capture_club_builder_record(lab.director, lab.record);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, pick(kText.reset_done, lang));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.reset_done, "", lang);
 }
 
 bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
@@ -235,7 +232,7 @@ bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, cons
                       [&lab] { jov::capture_club_builder_record(lab.director, lab.record); },
                       [&lab] { return club_builder_payload(lab.record); });
     const lab::LabStatus said = lab::sync_report(outcome, kText.synced, lang, kText.sync_failed);
-    lab::set_status(tab.status, lab::StampPlace::Front, said.ok, said.text);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, said.ok, said.text_en, said.text_tr, lang);
     return outcome.saved;
 }
 
@@ -249,7 +246,7 @@ std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabSt
         link, copy, [&] { return jov::build_club_builder_route(jov::group_form(kFields, lab.record)); });
     const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     lab::queue_lab_command(link, "open_club_builder_screen", lab::build_payload(entries));
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.opened, lang)) + route);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.opened, route, lang);
     return route;
 }
 

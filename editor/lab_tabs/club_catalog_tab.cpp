@@ -82,8 +82,12 @@ bool club_row_shown(const JovClubEntry& club, const ClubCatalogTabState& filters
 lab::LabStatus pick_club(const ClubCatalogLab& lab, const JovClubEntry& club, bool home, Language lang) {
     (home ? lab.venue.home_club : lab.venue.away_club) = club.name;
     (home ? lab.home_squad : lab.away_squad) = club.to_club_squad();
-    return lab::LabStatus{true, stamp_end(std::string(pick(home ? kText.selected_home : kText.selected_away, lang)) +
-                                          club.name)};
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return stamp_end(std::string(pick(home ? kText.selected_home : kText.selected_away, l)) + club.name);
+        },
+        lang);
 }
 
 std::string club_dressing_note(std::string_view shown_club, const jov::ClubSquad& dressed, Language lang) {
@@ -102,7 +106,12 @@ std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogL
 }
 
 lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, Language lang) {
-    return lab::LabStatus{true, stamp_end(std::string(pick(kText.applied, lang)) + home.name + " vs " + away.name)};
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return stamp_end(std::string(pick(kText.applied, l)) + home.name + " vs " + away.name);
+        },
+        lang);
 }
 
 void prepare_club_launch(jov::VenueMatchPresetSnapshot& venue) {
@@ -112,8 +121,13 @@ void prepare_club_launch(jov::VenueMatchPresetSnapshot& venue) {
 
 lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::filesystem::path& game_root, Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
-    return lab::LabStatus{true, std::string(pick(kText.loaded, lang)) + std::to_string(count) +
-                                    std::string(pick(kText.clubs, lang)) + lab::now_hms() + ")"};
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.loaded, l)) + std::to_string(count) + std::string(pick(kText.clubs, l)) +
+                   lab::now_hms() + ")";
+        },
+        lang);
 }
 
 namespace {
@@ -142,7 +156,9 @@ void matchup_line(lab::PageItems& items, const ClubCatalogLab& lab, LabPageConte
         lab::LabStageTarget& target = ctx.stage;
         if (lab::stage_needs_template(target.current_template) &&
             !lab::load_for_stage(target, ProjectTemplate::FootballStadium)) {
-            ctx.report(lab::LabStatus{false, stamp_end(std::string(pick(lab::kStageHeld, tr)))});
+            ctx.report(lab::status_in_both(
+                false, [&](Language l) -> std::string { return stamp_end(std::string(pick(lab::kStageHeld, l))); },
+                tr));
             return;
         }
         const auto [home, away] = club_matchup_squads(lab);

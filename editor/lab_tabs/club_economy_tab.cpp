@@ -176,27 +176,38 @@ bool hire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language
     const int cap = role_cap(role);
     const StaffHireTerms terms = staff_hire_terms(lab.group.division_level);
     if (lab.staff.hire_staff(role, terms.rating, terms.level)) {
-        status = lab::LabStatus{true, text(kText.hired, lang) + role + " (" +
-                                          std::to_string(lab.staff.assigned_count(role)) + "/" + std::to_string(cap) +
-                                          " · " + lab::now_hms() + ")"};
+        status = lab::status_in_both(
+            true,
+            [&](Language l) -> std::string {
+                return text(kText.hired, l) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
+                       std::to_string(cap) + " · " + lab::now_hms() + ")";
+            },
+            lang);
         return true;
     }
-    status =
-        lab::LabStatus{false, text(kText.cap_reached, lang) + role + " (" +
-                                  std::to_string(lab.staff.assigned_count(role)) + "/" + std::to_string(cap) + ")"};
+    status = lab::status_in_both(
+        false,
+        [&](Language l) -> std::string {
+            return text(kText.cap_reached, l) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
+                   std::to_string(cap) + ")";
+        },
+        lang);
     return false;
 }
 
 bool fire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     const std::string& role = lab.group.focus_role_id;
     if (!lab.staff.fire_last_in_role(role)) return false;
-    status = lab::LabStatus{true, text(kText.fired, lang) + role + " (" + lab::now_hms() + ")"};
+    status = lab::status_in_both(
+        true, [&](Language l) -> std::string { return text(kText.fired, l) + role + " (" + lab::now_hms() + ")"; },
+        lang);
     return true;
 }
 
 void reset_club_starter_staff(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     lab.staff.reset_starter_staff();
-    status = lab::LabStatus{true, text(kText.reset_done, lang) + lab::now_hms() + ")"};
+    status = lab::status_in_both(
+        true, [&](Language l) -> std::string { return text(kText.reset_done, l) + lab::now_hms() + ")"; }, lang);
 }
 
 std::string staff_negotiation_header(std::string_view focus_role_id, Language lang) {
@@ -284,8 +295,12 @@ std::size_t sync_attendance_to_crowd(const FootballStage& stage, const RendererL
         return 0;
     }
     stage.live_view = false;
-    status = lab::LabStatus{
-        true, buffered(144, pick(kText.crowd_synced, lang).data(), frame_fill * 100.0, n, lab::now_hms().c_str())};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return buffered(144, pick(kText.crowd_synced, l).data(), frame_fill * 100.0, n, lab::now_hms().c_str());
+        },
+        lang);
     return n;
 }
 
@@ -327,13 +342,16 @@ bool push_club_economy(const Group& group, const lab::LabLiveLink& link, const s
                        lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kClubEconomyCommand, nullptr, [&group] { return club_economy_payload(group); });
-    std::string message = outcome.saved ? text(kText.pushed, lang) + std::to_string(group.division_level) +
-                                              " · Net " + std::to_string(frame_net) + "€ · rev " +
-                                              std::to_string(revision) + " · " + lab::now_hms() + ")"
-                                        : text(kText.push_failed, lang);
-    // A command the live game's queue refused is no push either.
-    if (!outcome.queued) message += pick(lab::kNotQueued, lang);
-    status = lab::LabStatus{outcome.saved && outcome.queued, std::move(message)};
+    const auto message = [&](Language l) {
+        std::string words = outcome.saved ? text(kText.pushed, l) + std::to_string(group.division_level) + " · Net " +
+                                                std::to_string(frame_net) + "€ · rev " + std::to_string(revision) +
+                                                " · " + lab::now_hms() + ")"
+                                          : text(kText.push_failed, l);
+        // A command the live game's queue refused is no push either.
+        if (!outcome.queued) words += pick(lab::kNotQueued, l);
+        return words;
+    };
+    status = lab::status_in_both(outcome.saved && outcome.queued, message, lang);
     return outcome.saved;
 }
 
@@ -344,7 +362,10 @@ std::string open_club_career_screen(Group& group, const lab::LabLiveLink& link, 
     const std::string route = group.build_career_screen_route();
     lab::queue_lab_command(link, kCareerScreenCommand, career_screen_payload(group));
     if (link.navigate) link.navigate(route);
-    status = lab::LabStatus{true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")"};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string { return text(kText.screen_opened, l) + route + " (" + lab::now_hms() + ")"; },
+        lang);
     return route;
 }
 

@@ -146,14 +146,16 @@ lab::StatusLine kit_contrast_line(std::uint32_t home_shirt, std::uint32_t away_s
 void auto_fix_away_kit(Group& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false);
     write_away_colours(g, compute_auto_away_kit(home.shirt_hex, home.shorts_hex, g.away_pattern));
-    status = lab::LabStatus{true, timed(std::string(pick(kText.auto_fixed, lang)))};
+    status = lab::status_in_both(
+        true, [&](Language l) -> std::string { return timed(std::string(pick(kText.auto_fixed, l))); }, lang);
 }
 
 void generate_third_kit(Group& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
     write_away_colours(g, compute_auto_third_kit(home.shirt_hex, away.shirt_hex, {}));
     g.away_pattern = 0;
-    status = lab::LabStatus{true, timed(std::string(pick(kText.third_made, lang)))};
+    status = lab::status_in_both(
+        true, [&](Language l) -> std::string { return timed(std::string(pick(kText.third_made, l))); }, lang);
 }
 
 void apply_kit_colour_preset(Group& g, bool away, std::size_t index) {
@@ -177,15 +179,21 @@ std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status,
         if (lab.target == nullptr) {
             stage.load_template(ProjectTemplate::FootballStadium, lab.renderer);
         } else if (!lab::load_for_stage(*lab.target, ProjectTemplate::FootballStadium)) {
-            status = lab::LabStatus{false, timed(std::string(pick(lab::kStageHeld, lang)) + " (")};
+            status = lab::status_in_both(
+                false, [&](Language l) -> std::string { return timed(std::string(pick(lab::kStageHeld, l)) + " ("); },
+                lang);
             return 0;
         }
     }
     lab::take_undo_step(lab.target);  // the squads' kits change in the scene
     const std::size_t n = apply_studio_kits_3d(stage.features, stage.document.scene, lab.renderer);
     stage.live_view = false;
-    status = lab::LabStatus{true, timed(std::string(pick(kText.dressed, lang)) + std::to_string(n) +
-                                        std::string(pick(kText.players, lang)))};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return timed(std::string(pick(kText.dressed, l)) + std::to_string(n) + std::string(pick(kText.players, l)));
+        },
+        lang);
     return n;
 }
 
@@ -213,7 +221,8 @@ bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, 
     // The save's own toast tells of a failure; the command goes out either way.
     const bool saved = lab::sync_lab(link, "apply_kit_design", nullptr,
                                      [&f] { return kit_design_payload(f.jov_workspace.competition_kit); });
-    status = lab::LabStatus{true, timed(std::string(pick(kText.synced, lang)))};
+    status = lab::status_in_both(
+        true, [&](Language l) -> std::string { return timed(std::string(pick(kText.synced, l))); }, lang);
     return saved;
 }
 
@@ -317,8 +326,13 @@ void new_competition_draw(FootballFeatures& features, lab::LabStatus& status, La
     store_competition_seed(g, g.seed + 1u);  // past the largest seed: 0, held to 1
     rebuild_competition_from_workspace(features);
     const std::size_t fixtures = features.shared->competition_director.fixtures.size();
-    status = lab::LabStatus{true, timed(std::string(pick(kText.drawn, lang)) + std::to_string(fixtures) +
-                                        std::string(pick(kText.fixtures, lang)))};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return timed(std::string(pick(kText.drawn, l)) + std::to_string(fixtures) +
+                         std::string(pick(kText.fixtures, l)));
+        },
+        lang);
 }
 
 void simulate_one_fixture(jov::CompetitionDirector& d, lab::LabStatus& status) {
@@ -332,21 +346,33 @@ void simulate_one_fixture(jov::CompetitionDirector& d, lab::LabStatus& status) {
                              std::to_string(f != nullptr ? f->away_goals : 0) + " " +
                              (away != nullptr ? away->short_code : std::string("AWY")) +
                              (f != nullptr && f->decided_on_penalties ? " [PEN]" : "") + " (" + lab::now_hms() + ")";
-    status = lab::LabStatus{true, std::string(detail::utf8_truncate(text, 159))};
+    const std::string shown(detail::utf8_truncate(text, 159));
+    status = lab::status_in_both(
+        true, [&](Language) { return shown; }, Language::English);  // a score, no words
 }
 
 void simulate_competition_round(jov::CompetitionDirector& d, lab::LabStatus& status, Language lang) {
     const std::size_t n = d.simulate_current_round();
-    status = lab::LabStatus{true, timed(std::string(pick(kText.round_done, lang)) + std::to_string(n) +
-                                        std::string(pick(kText.matches, lang)))};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return timed(std::string(pick(kText.round_done, l)) + std::to_string(n) +
+                         std::string(pick(kText.matches, l)));
+        },
+        lang);
 }
 
 void simulate_to_champion(jov::CompetitionDirector& d, lab::LabStatus& status, Language lang) {
     const std::size_t n = d.simulate_all_remaining();
     const jov::CompetitionTeam* champion = d.champion_team_id.empty() ? nullptr : d.find_team(d.champion_team_id);
     const std::string name = champion != nullptr ? champion->name : "?";
-    status = lab::LabStatus{true, timed(std::string(pick(kText.champion_is, lang)) + name + " (" + std::to_string(n) +
-                                        std::string(pick(kText.matches, lang)))};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return timed(std::string(pick(kText.champion_is, l)) + name + " (" + std::to_string(n) +
+                         std::string(pick(kText.matches, l)));
+        },
+        lang);
 }
 
 std::string competition_mode_payload(const Group& g) {
@@ -363,7 +389,12 @@ std::string open_competition_hub(const Group& g, const lab::LabLiveLink& link, l
     else if (link.queue_command)
         link.queue_command("open_competition_mode", payload);
     if (link.navigate) link.navigate(route);
-    status = lab::LabStatus{true, std::string(pick(kText.hub_opened, lang)) + route + " (" + lab::now_hms() + ")"};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.hub_opened, l)) + route + " (" + lab::now_hms() + ")";
+        },
+        lang);
     return route;
 }
 

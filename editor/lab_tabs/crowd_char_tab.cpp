@@ -110,9 +110,9 @@ jov::CharacterAppearanceSnapshot& look_group(const CrowdCharLab& lab) {
     return lab.stage.features.jov_workspace.character_studio;
 }
 
-void crowd_report(const CrowdCharLab& lab, lab::LabStatus& status, bool ok, std::string text, bool toast) {
-    status.ok = ok;
-    status.text = std::move(text);
+void crowd_report(const CrowdCharLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
+                  Language lang) {
+    status = lab::status_in_both(ok, text, lang);
     if (toast && lab.toast) lab.toast(status.text);
 }
 
@@ -222,18 +222,25 @@ void randomize_character(jov::CharacterAppearanceSnapshot& look, std::uint32_t& 
 /// says so (false).
 bool tifo_stadium_cleared(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     if (lab.target == nullptr || lab::template_load_cleared(*lab.target, ProjectTemplate::FootballStadium)) return true;
-    crowd_report(lab, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
-                 true);
+    crowd_report(
+        lab, status, false,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, l), lab::now_hms());
+        },
+        true, lang);
     return false;
 }
 
 std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = apply_crowd_tifo_3d(lab.stage, lab.renderer);
-    crowd_report(lab, status, true,
-                 std::string(pick(kText.tifo_applied, lang)) + std::to_string(n) + " GPU instances [" +
-                     tifo_group(lab).banner_code + "] (" + lab::now_hms() + ")",
-                 true);
+    crowd_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.tifo_applied, l)) + std::to_string(n) + " GPU instances [" +
+                   tifo_group(lab).banner_code + "] (" + lab::now_hms() + ")";
+        },
+        true, lang);
     return n;
 }
 
@@ -241,9 +248,12 @@ std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& sta
     tifo_group(lab).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = apply_crowd_tifo_3d(lab.stage, lab.renderer);
-    crowd_report(lab, status, true,
-                 std::string(pick(kText.wave_active, lang)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")",
-                 true);
+    crowd_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.wave_active, l)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")";
+        },
+        true, lang);
     return n;
 }
 
@@ -251,11 +261,14 @@ bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, 
     lab::take_undo_step(lab.target);  // the player's look changes in the scene
     const bool ok = apply_character_appearance_3d(lab.stage.features, lab.stage.document.scene);
     const jov::CharacterAppearanceSnapshot& look = look_group(lab);
-    crowd_report(lab, status, ok,
-                 ok ? std::string(pick(kText.player_applied, lang)) + look.hair_style + " / " + look.beard_style +
-                          " (" + lab::now_hms() + ")"
-                    : std::string(pick(kText.no_player, lang)),
-                 true);
+    crowd_report(
+        lab, status, ok,
+        [&](Language l) -> std::string {
+            return ok ? std::string(pick(kText.player_applied, l)) + look.hair_style + " / " + look.beard_style + " (" +
+                            lab::now_hms() + ")"
+                      : std::string(pick(kText.no_player, l));
+        },
+        true, lang);
     return ok;
 }
 
@@ -265,8 +278,12 @@ std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLin
     const std::string route = look.build_character_studio_route();
     lab::queue_lab_command(link, kCharacterCommand, character_payload(look, true));
     if (link.navigate) link.navigate(route);
-    crowd_report(lab, status, true,
-                 std::string(pick(kText.opened, lang)) + route + " (" + lab::now_hms() + ")", false);
+    crowd_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.opened, l)) + route + " (" + lab::now_hms() + ")";
+        },
+        false, lang);
     return route;
 }
 
@@ -277,12 +294,15 @@ bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link,
     lab::queue_lab_command(link, kCrowdTifoCommand, tifo);
     lab::queue_lab_command(link, kCharacterCommand, look);
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kCrowdTifoCommand, tifo, kCharacterCommand, look));
-    crowd_report(lab, status, saved,
-                 saved ? std::string(pick(kText.synced, lang)) + tifo_group(lab).banner_code + "] & Karakter (" +
-                             look_group(lab).hair_style + ") eşitlendi (rev " +
-                             std::to_string(lab.stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
-                       : std::string(pick(lab::kWorkspaceSaveFailed, lang)),
-                 true);
+    crowd_report(
+        lab, status, saved,
+        [&](Language l) -> std::string {
+            return saved ? std::string(pick(kText.synced, l)) + tifo_group(lab).banner_code + "] & Karakter (" +
+                               look_group(lab).hair_style + ") eşitlendi (rev " +
+                               std::to_string(lab.stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
+                         : std::string(pick(lab::kWorkspaceSaveFailed, l));
+        },
+        true, lang);
     return saved;
 }
 

@@ -109,7 +109,7 @@ constexpr TrainingScreen kScreens[] = {
 
 std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
+lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
 
 /// The words, then the time in parentheses (the self-drawn tabs' stamp).
 std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
@@ -198,13 +198,17 @@ lab::LabStatus run_development_camp(const DevelopmentLab& lab, Language tr) {
     const jov::DevCoachProfile coach = development_coach_profile(club.development_coaches, lab.snapshot.coach_temperament);
     const int n = lab.dev.advance_training_days(14, lab.snapshot.has_training_ground, lab.snapshot.has_gym, coach,
                                                 club.development_bonus, club.recovery_bonus);
-    return ok_status(timed(str(kText.camp_done, tr) + std::to_string(n)));
+    return ok_status([&](Language l) -> std::string { return timed(str(kText.camp_done, l) + std::to_string(n)); }, tr);
 }
 
 lab::LabStatus apply_development_match(const DevelopmentLab& lab, std::size_t player, jov::MatchOutcomeKind outcome,
                                        Language tr) {
     lab.dev.apply_match_result_to_player(player, outcome, 90.0);
-    return ok_status(timed(str(outcome == jov::MatchOutcomeKind::Win ? kText.win_done : kText.loss_done, tr)));
+    return ok_status(
+        [&](Language l) -> std::string {
+            return timed(str(outcome == jov::MatchOutcomeKind::Win ? kText.win_done : kText.loss_done, l));
+        },
+        tr);
 }
 
 lab::LabStatus resolve_development_concern(const DevelopmentLab& lab, std::size_t player,
@@ -213,7 +217,8 @@ lab::LabStatus resolve_development_concern(const DevelopmentLab& lab, std::size_
     const ConcernButton* button = &kConcernButtons[0];
     for (const ConcernButton& b : kConcernButtons)
         if (b.action == action) button = &b;
-    return lab::LabStatus{button->ok, timed(str(button->message, tr) + outcome)};
+    return lab::status_in_both(
+        button->ok, [&](Language l) -> std::string { return timed(str(button->message, l) + outcome); }, tr);
 }
 
 void store_render_lod_bias(const DevelopmentLab& lab) { lab.snapshot.render_lod_bias = lab.render.lod_bias; }
@@ -227,11 +232,14 @@ lab::LabStatus audit_render_budget_3d(const RenderBudgetTarget& target, const Re
     target.last = audit_scene_render_budget(target.scene, target.assets, target.camera, aspect, target.origin,
                                             render.lod_bias);
     const RenderBudgetReport& r = *target.last;
-    const std::string text = lab::format_text(
-        pick(kText.audited, tr).data(), r.grade, static_cast<std::size_t>(r.estimated_draw_calls),
-        static_cast<std::size_t>(r.estimated_triangles), static_cast<std::size_t>(r.culled_entities),
-        static_cast<std::size_t>(r.tris_saved_by_lod), lab::now_hms().c_str());
-    return lab::LabStatus{r.grade != 'C', cut(text, kAuditStatusBytes - 1)};
+    const auto text = [&](Language l) {
+        return cut(lab::format_text(
+                       pick(kText.audited, l).data(), r.grade, static_cast<std::size_t>(r.estimated_draw_calls),
+                       static_cast<std::size_t>(r.estimated_triangles), static_cast<std::size_t>(r.culled_entities),
+                       static_cast<std::size_t>(r.tris_saved_by_lod), lab::now_hms().c_str()),
+                   kAuditStatusBytes - 1);
+    };
+    return lab::status_in_both(r.grade != 'C', text, tr);
 }
 
 std::vector<RenderBudgetLine> render_budget_lines(const RenderBudgetReport& r, Language tr) {

@@ -258,30 +258,41 @@ bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::
     const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
     if (!room) return false;
     if (!load_campus_unless_shown(lab)) {
-        status = lab::LabStatus{false, end_stamped(std::string(pick(lab::kStageHeld, lang)))};
+        status = lab::status_in_both(
+            false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
         return false;
     }
     fly_to_facility_room_3d(lab.stage, room_id);
-    status =
-        lab::LabStatus{true, end_stamped(std::string(pick(kText.flew, lang)) + std::string(room_label(*room, lang)))};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return end_stamped(std::string(pick(kText.flew, l)) + std::string(room_label(*room, l)));
+        },
+        lang);
     return true;
 }
 
 void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Language lang) {
     if (!load_campus_guarded(lab)) {
-        status = lab::LabStatus{false, end_stamped(std::string(pick(lab::kStageHeld, lang)))};
+        status = lab::status_in_both(
+            false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
         return;
     }
-    status = lab::LabStatus{true, std::string(pick(kText.loaded, lang)) +
-                                      std::to_string(lab.stage.document.scene.entities.size()) +
-                                      std::string(pick(kText.entities, lang)) + lab::now_hms() + ")"};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.loaded, l)) + std::to_string(lab.stage.document.scene.entities.size()) +
+                   std::string(pick(kText.entities, l)) + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kProps)) return 0;
     if (facility_campus_loaded(lab.stage.document)) lab::take_undo_step(lab.target);  // a prop placed on the campus
     else if (!load_campus_guarded(lab)) {
-        status = lab::LabStatus{false, end_stamped(std::string(pick(lab::kStageHeld, lang)))};
+        status = lab::status_in_both(
+            false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
         return 0;
     }
     const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
@@ -292,8 +303,12 @@ std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab
     const std::uint64_t id =
         spawn_facility_furniture_prop(lab.stage.document.scene, kProps[index].prop, floor, Vec3{x, 0.0f, z});
     select_single(lab.stage.document, id);
-    status = lab::LabStatus{
-        true, end_stamped(std::string(pick(kText.spawned, lang)) + std::string(pick(kProps[index].label, lang)))};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return end_stamped(std::string(pick(kText.spawned, l)) + std::string(pick(kProps[index].label, l)));
+        },
+        lang);
     return id;
 }
 
@@ -306,17 +321,24 @@ std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& l
     if (link.offer_command) link.offer_command(kFacilityTourCommand, payload);
     else if (link.queue_command) link.queue_command(kFacilityTourCommand, payload);
     if (link.navigate) link.navigate(route);
-    status =
-        lab::LabStatus{true, end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, lang)) + route)};
+    status = lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, l)) + route);
+        },
+        lang);
     return route;
 }
 
 bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kFacilityCampusCommand, nullptr, [&] { return facility_campus_payload(campus_of(lab)); });
-    std::string text(pick(outcome.saved ? kText.synced : kText.sync_failed, lang));
-    if (!outcome.queued) text += pick(lab::kNotQueued, lang);
-    status = lab::LabStatus{outcome.saved && outcome.queued, end_stamped(std::move(text))};
+    const auto text = [&](Language l) {
+        std::string words(pick(outcome.saved ? kText.synced : kText.sync_failed, l));
+        if (!outcome.queued) words += pick(lab::kNotQueued, l);
+        return end_stamped(std::move(words));
+    };
+    status = lab::status_in_both(outcome.saved && outcome.queued, text, lang);
     return outcome.saved;
 }
 

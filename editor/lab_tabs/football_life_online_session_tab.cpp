@@ -112,7 +112,7 @@ void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSess
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_group(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(ids[row]), lang);
 }
 
 lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSessionTabState& tab,

@@ -97,7 +97,7 @@ constexpr const char* kShortNames[] = {"DRI", "FIN", "PAS", "PAC", "STA"};
 
 std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
+lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
 
 /// A message formatted into a buffer of `bytes`, cut back to a whole UTF-8 character.
 template <typename... Values>
@@ -163,8 +163,12 @@ std::vector<StoryEpisodeRow> story_episode_rows(const FootballLifeLab& lab, Lang
 std::optional<lab::LabStatus> complete_story_episode(const FootballLifeLab& lab, Language lang) {
     if (!lab.story.complete_episode(lab.snapshot.episode_id)) return std::nullopt;
     follow_story(lab);
-    return ok_status(str(kText.completed, lang) + std::to_string(lab.story.unlocked_trophy_count()) + "/7 (" +
-                     lab::now_hms() + ")");
+    return ok_status(
+        [&](Language l) -> std::string {
+            return str(kText.completed, l) + std::to_string(lab.story.unlocked_trophy_count()) + "/7 (" +
+                   lab::now_hms() + ")";
+        },
+        lang);
 }
 
 void reset_story(const FootballLifeLab& lab) {
@@ -179,7 +183,11 @@ lab::LabStatus record_story_tone(const FootballLifeLab& lab, std::size_t tone, L
     lab.snapshot.fan_reputation = lab.story.fan_reputation;
     lab.snapshot.team_chemistry = lab.story.team_chemistry;
     lab.snapshot.player_morale = lab.story.player_morale;
-    return ok_status(str(kText.tone_recorded, lang) + str(choice.label, lang) + " (" + lab::now_hms() + ")");
+    return ok_status(
+        [&](Language l) -> std::string {
+            return str(kText.tone_recorded, l) + str(choice.label, l) + " (" + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 std::vector<StoryMeter> story_meters(const jov::ZuzadereViviWorkspaceSnapshot& s, Language lang) {
@@ -242,8 +250,12 @@ int apply_football_life_physique(const FootballLifeLab& lab) {
 
 lab::LabStatus physique_applied_status(const jov::ZuzadereViviWorkspaceSnapshot& s, Language lang) {
     const int bmi = jov::compute_physique_bmi_tenths(s.height_cm, s.weight_kg);
-    return ok_status(fixed_buffer_text(kPhysiqueStatusBytes, str(kText.applied, lang), s.height_cm, s.weight_kg,
-                                       bmi * 0.1, lab::now_hms().c_str()));
+    return ok_status(
+        [&](Language l) -> std::string {
+            return fixed_buffer_text(kPhysiqueStatusBytes, str(kText.applied, l), s.height_cm, s.weight_kg, bmi * 0.1,
+                                     lab::now_hms().c_str());
+        },
+        lang);
 }
 
 lab::LabStatus run_story_training(const FootballLifeLab& lab, Language lang) {
@@ -251,9 +263,13 @@ lab::LabStatus run_story_training(const FootballLifeLab& lab, Language lang) {
     profile.has_coach = lab.snapshot.has_coach;
     profile.has_physician = lab.snapshot.has_doctor;
     const jov::MasteryAwardResult r = profile.run_training_session(lab.snapshot.training_focus);
-    return ok_status(fixed_buffer_text(kTrainingStatusBytes, str(kText.trained, lang),
-                                       lab.snapshot.training_focus.c_str(), r.mastery_gained, r.permanent_points_gained,
-                                       r.monthly_stat_gains, lab::now_hms().c_str()));
+    return ok_status(
+        [&](Language l) -> std::string {
+            return fixed_buffer_text(kTrainingStatusBytes, str(kText.trained, l), lab.snapshot.training_focus.c_str(),
+                                     r.mastery_gained, r.permanent_points_gained, r.monthly_stat_gains,
+                                     lab::now_hms().c_str());
+        },
+        lang);
 }
 
 std::string story_training_line(const jov::StoryCampaignDirector& story, Language lang) {
@@ -293,14 +309,17 @@ std::string open_football_life(const FootballLifeLab& lab, const lab::LabLiveLin
     const lab::PayloadEntry entries[] = {{"chapterId", lab.snapshot.chapter_id}, {"episodeId", lab.snapshot.episode_id}};
     if (link.queue_command) link.queue_command("open_football_life_chapter", lab::build_payload(entries));
     if (link.navigate) link.navigate(route);
-    status = ok_status(str(kText.opened, lang) + route + " (" + lab::now_hms() + ")");
+    status = ok_status(
+        [&](Language l) -> std::string { return str(kText.opened, l) + route + " (" + lab::now_hms() + ")"; }, lang);
     return route;
 }
 
 lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, Language lang) {
     const bool saved = lab::sync_lab(link, kFootballLifeCommand, {}, [&] { return football_life_payload(lab.snapshot); });
-    if (!saved) return lab::LabStatus{false, str(kText.sync_failed, lang)};
-    return ok_status(str(kText.synced, lang) + lab::now_hms() + ")");
+    if (!saved)
+        return lab::status_in_both(
+            false, [&](Language l) -> std::string { return str(kText.sync_failed, l); }, lang);
+    return ok_status([&](Language l) -> std::string { return str(kText.synced, l) + lab::now_hms() + ")"; }, lang);
 }
 
 namespace {

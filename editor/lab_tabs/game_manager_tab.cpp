@@ -76,9 +76,10 @@ lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& t, Language lan
     return lab::StatusLine{buf, kReadyColour};
 }
 
-std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& status) {
-    if (status.text.empty()) return std::nullopt;
-    return lab::StatusLine{status.text, status.ok ? kFootballOkColour : kFootballFailColour};
+std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& status, Language lang) {
+    const std::string_view text = lab::status_text_in(status, lang);
+    if (text.empty()) return std::nullopt;
+    return lab::StatusLine{std::string(text), status.ok ? kFootballOkColour : kFootballFailColour};
 }
 
 bool sub_tab_requested(std::int32_t request, int index) { return request >= 4 && request == index; }

@@ -46,8 +46,9 @@ std::string lab_sub_tab_label(const LabSubTabSlot& slot, Language lang, const Su
 
 /// The first segment of the status line, from the live game's telemetry.
 lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& telemetry, Language lang);
-/// The second segment: the football status message in green or red by its flag alone; none when empty.
-std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& status);
+/// The second segment: the football status message in the language (lab::status_text_in), in green or red by its flag
+/// alone; none when empty.
+std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& status, Language lang = Language::English);
 
 /// Whether the request asks for the slot at `index` (position − 1) this frame.
 bool sub_tab_requested(std::int32_t request, int index);

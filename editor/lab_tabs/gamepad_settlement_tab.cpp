@@ -128,8 +128,7 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
-    lab::set_status(tab.status, lab::StampPlace::Front, true,
-                    std::string(pick(kText.applied, lang)) + std::string(ids[row]));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(ids[row]), lang);
 }
 
 void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row) {

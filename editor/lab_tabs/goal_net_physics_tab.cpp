@@ -167,9 +167,13 @@ void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabStat
     resimulate_goal_net(lab, tab);
     lab::copy_config(lab.director, lab.record);
     const jov::GoalNetImpactTelemetry& i = *tab.impact;
-    const std::string text = lab::format_text(pick(kText.solved, lang).data(), i.total_vertices,
-                                              i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, detail::utf8_truncate(text, 159));
+    const auto text = [&](Language l) -> std::string {
+        return std::string(
+            detail::utf8_truncate(lab::format_text(pick(kText.solved, l).data(), i.total_vertices,
+                                                   i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s),
+                                  159));
+    };
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, text, lang);
 }
 
 void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {

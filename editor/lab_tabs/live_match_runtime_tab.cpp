@@ -154,12 +154,15 @@ std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRu
         target, ProjectTemplate::FootballStadium,
         [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
     if (!staged) {
-        lab::set_status(tab.status, lab::StampPlace::Front, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, lang)));
+        lab::set_status_in_both(
+            tab.status, lab::StampPlace::Front, false,
+            [&](Language l) -> std::string { return "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, l)); }, lang);
         return 0;
     }
     const std::size_t placed = *staged;
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.staged, std::to_string(placed) + " objs)",
+                            lang);
     return placed;
 }
 

@@ -94,8 +94,13 @@ constexpr struct {
 
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 
+/// A message with no version of its own in either language (a name, a key and its value).
 void report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
+    lab::set_status_same_in_both(tab.status, lab::StampPlace::Front, ok, message);
+}
+
+void report(ManagerBrainTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
 constexpr lab::ColumnReports kReports{
@@ -174,23 +179,36 @@ void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     lab.director.memory = jov::ManagerMemoryV3{};
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.evaluated, lang)) +
-                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " (" +
-                          std::to_string(manager_confidence_percent(decision.confidence)) + "%)");
+    report(
+        tab, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.evaluated, l)) +
+                   std::string(jov::manager_action_v3_label(decision.action, is_turkish(l))) + " (" +
+                   std::to_string(manager_confidence_percent(decision.confidence)) + "%)";
+        },
+        lang);
 }
 
 void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     tab.evidence.now_ms += 30000;
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.decision, lang)) +
-                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " · " + decision.reason);
+    report(
+        tab, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.decision, l)) +
+                   std::string(jov::manager_action_v3_label(decision.action, is_turkish(l))) + " · " + decision.reason;
+        },
+        lang);
 }
 
 bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     const bool changed = jov::apply_manager_decision_to_tactics_v3(lab.director.last_decision, lab.tactics);
     copy_manager_brain(lab, tab);
-    report(tab, changed, std::string(pick(changed ? kText.applied : kText.not_applied, lang)));
+    report(
+        tab, changed,
+        [&](Language l) -> std::string { return std::string(pick(changed ? kText.applied : kText.not_applied, l)); },
+        lang);
     return changed;
 }
 
@@ -198,7 +216,9 @@ void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     tab.owner_lock = on;
     lab.director.owner_locked_player_id = on ? std::string(jov::kOwnerLockedPlayerId) : std::string();
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(on ? kText.lock_on : kText.lock_off, lang)));
+    report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(on ? kText.lock_on : kText.lock_off, l)); },
+        lang);
 }
 
 void clamp_manager_selection(const ManagerBrainLab& lab, ManagerBrainTabState& tab) {
@@ -214,10 +234,16 @@ bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState&
     const bool done = lab.director.perform_substitution(out, in, &refusal);
     copy_manager_brain(lab, tab);
     if (done)
-        report(tab, true, std::string(pick(kText.substituted, lang)) +
-                              std::to_string(lab.director.substitutions_used) + "/3)");
+        report(
+            tab, true,
+            [&](Language l) -> std::string {
+                return std::string(pick(kText.substituted, l)) + std::to_string(lab.director.substitutions_used) +
+                       "/3)";
+            },
+            lang);
     else
-        report(tab, false, std::string(pick(kText.blocked, lang)) + refusal);
+        report(
+            tab, false, [&](Language l) -> std::string { return std::string(pick(kText.blocked, l)) + refusal; }, lang);
     return done;
 }
 
@@ -235,17 +261,22 @@ void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, 
     lab.director.reset_match("Quor Athletic FC");
     tab.owner_lock = false;
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.reset_done, lang)));
+    report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.reset_done, l)); }, lang);
 }
 
 void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     jov::QuietPauseLeaseStack& pause = lab.director.quiet_pause;
     if (pause.paused) {
         pause.set_external_pause(false);
-        report(tab, true, std::string(pick(kText.released, lang)));
+        report(
+            tab, true, [&](Language l) -> std::string { return std::string(pick(kText.released, l)); }, lang);
     } else {
         const std::uint64_t token = pause.acquire("studio-manager-lab");
-        report(tab, true, std::string(pick(kText.acquired, lang)) + std::to_string(token));
+        report(
+            tab, true,
+            [&](Language l) -> std::string { return std::string(pick(kText.acquired, l)) + std::to_string(token); },
+            lang);
     }
 }
 

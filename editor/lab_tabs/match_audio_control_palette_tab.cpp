@@ -121,19 +121,21 @@ void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState
     refresh_w12(lab.director, tab);
     refresh_whistle(lab.director, tab);
     copy_audio_palette(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true,
-                    std::string(pick(kText.applied, lang)) + std::string(kPresets[row]));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(kPresets[row]), lang);
 }
 
 void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang) {
     refresh_w12(lab.director, tab);
     refresh_whistle(lab.director, tab);
     copy_audio_palette(lab);
-    const std::string text = lab::format_text(pick(kText.synthesized, lang).data(),
-                                              static_cast<std::size_t>(tab.w12->sample_count), tab.w12->rms_amplitude,
-                                              static_cast<std::size_t>(tab.whistle->sample_count),
-                                              tab.whistle->primary_freq_hz);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(detail::utf8_truncate(text, 159)));
+    const auto text = [&](Language l) -> std::string {
+        return std::string(detail::utf8_truncate(
+            lab::format_text(pick(kText.synthesized, l).data(), static_cast<std::size_t>(tab.w12->sample_count),
+                             tab.w12->rms_amplitude, static_cast<std::size_t>(tab.whistle->sample_count),
+                             tab.whistle->primary_freq_hz),
+            159));
+    };
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, text, lang);
 }
 
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {

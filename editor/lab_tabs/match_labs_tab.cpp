@@ -82,7 +82,7 @@ std::vector<std::string> row_labels(std::size_t count, std::string_view (*slug)(
 }
 
 void report(MatchLabsTabState& tab, const LabText& opening, std::string_view slug, Language lang) {
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(opening, lang)) + std::string(slug));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, opening, std::string(slug), lang);
 }
 
 }  // namespace

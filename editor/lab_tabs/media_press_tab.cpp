@@ -88,7 +88,7 @@ constexpr MediaScreen kScreens[] = {
 
 std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
+lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
 
 /// The words, then the time in parentheses (the self-drawn tabs' stamp).
 std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
@@ -148,9 +148,12 @@ lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabS
     lab.banner = post.text;
     lab.broadcast.lower_third_headline = post.text;
     jov::capture_media_press_record(lab.media, lab.record);
-    const std::string text = lab::format_text(pick(kText.published, tr).data(), post.follower_gain, post.reach,
-                                              post.engagement_pct, lab::now_hms().c_str());
-    return ok_status(std::string(detail::utf8_truncate(text, kPublishStatusBytes - 1)));
+    const auto text = [&](Language l) -> std::string {
+        const std::string words = lab::format_text(pick(kText.published, l).data(), post.follower_gain, post.reach,
+                                                   post.engagement_pct, lab::now_hms().c_str());
+        return std::string(detail::utf8_truncate(words, kPublishStatusBytes - 1));
+    };
+    return ok_status(text, tr);
 }
 
 std::string media_inbox_header(const jov::ClubMediaPressDirector& m, Language tr) {
@@ -161,7 +164,7 @@ std::string media_inbox_header(const jov::ClubMediaPressDirector& m, Language tr
 lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, Language tr) {
     const int n = lab.media.mark_all_notifications_read();
     jov::capture_media_press_record(lab.media, lab.record);
-    return ok_status(timed(str(kText.marked, tr) + std::to_string(n)));
+    return ok_status([&](Language l) -> std::string { return timed(str(kText.marked, l) + std::to_string(n)); }, tr);
 }
 
 void mark_media_notification_read(const MediaPressLab& lab, std::uint32_t id) {
@@ -230,7 +233,11 @@ std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::
     const std::string& headline = is_turkish(tr) ? r.headline_tr : r.headline_en;
     lab.banner = headline;
     jov::capture_media_press_record(lab.media, lab.record);
-    return ok_status(timed(str(kText.headline, tr) + headline));
+    return ok_status(
+        [&](Language l) -> std::string {
+            return timed(str(kText.headline, l) + (is_turkish(l) ? r.headline_tr : r.headline_en));
+        },
+        tr);
 }
 
 std::string sponsorship_header(const MediaPressLab& lab, Language tr) {
@@ -253,11 +260,20 @@ std::string sponsorship_deal_line(const jov::SponsorshipDeal& d) {
 
 lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::SponsorshipDeal& d, Language tr) {
     if (!lab.media.sign_sponsorship(d.id, lab.story_group.fan_reputation, lab.story_group.chapter_id))
-        return lab::LabStatus{false, str(kText.refused, tr) + std::to_string(d.required_reputation) + " & " +
-                                         d.required_chapter_id + " (" + lab::now_hms() + ")"};
+        return lab::status_in_both(
+            false,
+            [&](Language l) -> std::string {
+                return str(kText.refused, l) + std::to_string(d.required_reputation) + " & " + d.required_chapter_id +
+                       " (" + lab::now_hms() + ")";
+            },
+            tr);
     jov::capture_media_press_record(lab.media, lab.record);
-    return ok_status(str(kText.signed_sponsor, tr) + d.brand_name + " (+" + std::to_string(d.signing_bonus) + "€ · +" +
-                     std::to_string(d.weekly_income) + "€/hf · " + lab::now_hms() + ")");
+    return ok_status(
+        [&](Language l) -> std::string {
+            return str(kText.signed_sponsor, l) + d.brand_name + " (+" + std::to_string(d.signing_bonus) + "€ · +" +
+                   std::to_string(d.weekly_income) + "€/hf · " + lab::now_hms() + ")";
+        },
+        tr);
 }
 
 std::string media_press_payload(const jov::MediaPressRecord& record) { return lab::rows_payload(kFields, record); }

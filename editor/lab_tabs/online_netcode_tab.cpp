@@ -124,8 +124,13 @@ lab::LabStatus press_netcode_preset(NetcodeLab& lab, const jov::NetImpairmentPre
     n.packet_loss_pct = p.loss_pct;
     n.input_delay_frames = p.input_delay_frames;
     lab.simulator.run_burst(netcode_burst_config(n, kNetcodeBurstSeed), kNetcodeBurstFrames);
-    return lab::LabStatus{true, text_of(kText.simulated, lang) + (is_turkish(lang) ? p.label_tr : p.label_en) + " (" +
-                                    lab::now_hms() + ")"};
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return text_of(kText.simulated, l) + (is_turkish(l) ? p.label_tr : p.label_en) + " (" + lab::now_hms() +
+                   ")";
+        },
+        lang);
 }
 
 void netcode_control_changed(NetcodeLab& lab, bool impairment_control) {
@@ -137,10 +142,14 @@ lab::LabStatus run_netcode_burst(NetcodeLab& lab, NetcodeTabState& tab, Language
     const std::uint32_t seed = kNetcodeBurstSeed + static_cast<std::uint32_t>(tab.frame_counter);
     const jov::LockstepBurstReport r = lab.simulator.run_burst(netcode_burst_config(lab.snapshot, seed), kNetcodeBurstFrames);
     tab.frame_counter += kNetcodeBurstFrames;
-    return lab::LabStatus{r.grade != jov::NetworkQualityGrade::Critical,
-                          lab::format_text(text_of(kText.burst, lang).c_str(), static_cast<double>(r.latency.median_ms),
-                                           static_cast<double>(r.latency.p95_ms), r.stall_frames,
-                                           grade_label(r.grade, lang), lab::now_hms().c_str())};
+    return lab::status_in_both(
+        r.grade != jov::NetworkQualityGrade::Critical,
+        [&](Language l) -> std::string {
+            return lab::format_text(text_of(kText.burst, l).c_str(), static_cast<double>(r.latency.median_ms),
+                                    static_cast<double>(r.latency.p95_ms), r.stall_frames, grade_label(r.grade, l),
+                                    lab::now_hms().c_str());
+        },
+        lang);
 }
 
 lab::LabStatus netcode_loopback_status(const NetSnapshotPacker& packer, Language lang) {
@@ -149,9 +158,13 @@ lab::LabStatus netcode_loopback_status(const NetSnapshotPacker& packer, Language
         const double ratio = 1.0 - static_cast<double>(packer.last_bytes) / static_cast<double>(packer.last_full_bytes);
         if (ratio > 0.0) saved = ratio * 100.0;
     }
-    return lab::LabStatus{packer.packets_rejected == 0,
-                          lab::format_text(text_of(kText.loopback, lang).c_str(), static_cast<std::size_t>(packer.last_bytes),
-                                           saved, static_cast<std::size_t>(packer.packets_applied), lab::now_hms().c_str())};
+    return lab::status_in_both(
+        packer.packets_rejected == 0,
+        [&](Language l) -> std::string {
+            return lab::format_text(text_of(kText.loopback, l).c_str(), static_cast<std::size_t>(packer.last_bytes),
+                                    saved, static_cast<std::size_t>(packer.packets_applied), lab::now_hms().c_str());
+        },
+        lang);
 }
 
 std::string input_delay_format(int frames) { return lab::format_text("%%d (%dms)", frames * 20); }
@@ -185,14 +198,16 @@ int netcode_pause_side(const OnlineNetcodeWorkspaceSnapshot& n) { return n.side 
 
 lab::LabStatus request_netcode_pause(NetcodeLab& lab, Language lang) {
     const bool ok = lab.pause.request_pause(netcode_pause_side(lab.snapshot));
-    return lab::LabStatus{ok, text_of(ok ? kText.queued : kText.refused, lang)};
+    return lab::status_in_both(
+        ok, [&](Language l) -> std::string { return text_of(ok ? kText.queued : kText.refused, l); }, lang);
 }
 
 lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, Language lang) {
     const bool home = lab.pause.commit_tactics(0, payload_kib * 1024);
     const bool away = lab.pause.commit_tactics(1, payload_kib * 1024);
     const bool ok = home || away;
-    return lab::LabStatus{ok, text_of(ok ? kText.committed : kText.rejected, lang)};
+    return lab::status_in_both(
+        ok, [&](Language l) -> std::string { return text_of(ok ? kText.committed : kText.rejected, l); }, lang);
 }
 
 std::string netcode_payload(const OnlineNetcodeWorkspaceSnapshot& n) {
@@ -202,11 +217,14 @@ std::string netcode_payload(const OnlineNetcodeWorkspaceSnapshot& n) {
 lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, Language lang) {
     const lab::LabSendOutcome sent =
         lab::send_lab(link, "apply_online_netcode", nullptr, [&] { return netcode_payload(lab.snapshot); });
-    std::string text = sent.saved ? text_of(kText.pushed, lang) + lab.snapshot.impairment_preset + " · rev " +
-                                        std::to_string(lab.revision) + " · " + lab::now_hms() + ")"
-                                  : text_of(kText.write_failed, lang);
-    if (!sent.queued) text += text_of(lab::kNotQueued, lang);
-    return lab::LabStatus{sent.saved && sent.queued, text};
+    const auto text = [&](Language l) {
+        std::string words = sent.saved ? text_of(kText.pushed, l) + lab.snapshot.impairment_preset + " · rev " +
+                                             std::to_string(lab.revision) + " · " + lab::now_hms() + ")"
+                                       : text_of(kText.write_failed, l);
+        if (!sent.queued) words += text_of(lab::kNotQueued, l);
+        return words;
+    };
+    return lab::status_in_both(sent.saved && sent.queued, text, lang);
 }
 
 lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link, std::string_view target,
@@ -222,7 +240,9 @@ lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link
         link.queue_command("open_online_netcode_screen", payload);
     if (link.navigate) link.navigate(route);
     const LabText& opened = target == "latency" ? kText.opened_latency : kText.opened_career;
-    return lab::LabStatus{true, text_of(opened, lang) + route + " (" + lab::now_hms() + ")"};
+    return lab::status_in_both(
+        true, [&](Language l) -> std::string { return text_of(opened, l) + route + " (" + lab::now_hms() + ")"; },
+        lang);
 }
 
 void draw_netcode_sparkline(DrawSink& sink, const lab::CanvasPlace& place, const std::vector<float>& samples,

@@ -70,8 +70,13 @@ constexpr struct {
     LabText open{"Open Squad Screen", "Kadro Ekranında Aç"};
 } kText;
 
+/// A message with no version of its own in either language (a name, a key and its value).
 void report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
+    lab::set_status_same_in_both(tab.status, lab::StampPlace::Front, ok, message);
+}
+
+void report(PlayStyleAdapterTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
 constexpr lab::ColumnReports kReports{
@@ -209,7 +214,12 @@ void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTab
     if (row >= std::size(kAdapterFormations)) return;
     lab.director.set_formation(kAdapterFormations[row]);
     copy_playstyle_adapter(lab, tab.focus);
-    report(tab, true, std::string(pick(kText.formation, lang)) + std::string(kAdapterFormations[row]));
+    report(
+        tab, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.formation, l)) + std::string(kAdapterFormations[row]);
+        },
+        lang);
 }
 
 std::size_t apply_adapter_squad(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
@@ -235,7 +245,8 @@ void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapt
     const std::string id = styles[row - 1].name;
     lab.director.set_player_playing_style(tab.focus, id);
     copy_playstyle_adapter(lab, tab.focus);
-    report(tab, true, std::string(pick(kText.assigned, lang)) + id);
+    report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.assigned, l)) + id; }, lang);
 }
 
 void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row) {

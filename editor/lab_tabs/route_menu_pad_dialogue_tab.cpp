@@ -142,13 +142,14 @@ void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabStat
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_route_menu_pad(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(ids[row]), lang);
 }
 
 void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, Language lang) {
     lab.director.step_menu_section(direction);
     copy_route_menu_pad(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.menu_section, lang)) + lab.director.active_menu_summary().progress_label);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.menu_section,
+                            lab.director.active_menu_summary().progress_label, lang);
 }
 
 void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
@@ -160,20 +161,22 @@ void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
 bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool swapped = lab.director.assign_pad_to_slot_atomic(0, 1);
     copy_route_menu_pad(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, swapped, std::string(pick(swapped ? kText.swapped : kText.swap_refused, lang)));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, swapped, swapped ? kText.swapped : kText.swap_refused,
+                            "", lang);
     return swapped;
 }
 
 void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     lab.director.advance_dialogue_session(true);
     copy_route_menu_pad(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.guarded, lang)));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.guarded, "", lang);
 }
 
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_route_menu_pad(lab);
-    lab::set_status(tab.status, lab::StampPlace::Front, passed, std::string(pick(passed ? kText.passed : kText.flagged, lang)));
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, passed, passed ? kText.passed : kText.flagged, "",
+                            lang);
     return passed;
 }
 

@@ -145,10 +145,12 @@ void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState&
     const jov::KickProbeSupportWindow p = lab.director.run_support_probe(
         tab.contact_frame, tab.mirrored, kProbeCorrection, kProbeFirstError, kProbeSecondError);
     copy_setpiece_probe(lab, tab.contact_frame);
-    const std::string message = std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kText.sole, lang)) +
-                                std::to_string(p.first_frame) + ".." + std::to_string(p.last_frame) + "] (" +
-                                p.support_foot + kText.sole_tail;
-    lab::set_status(tab.status, lab::StampPlace::Front, p.verified, message);
+    const auto message = [&](Language l) {
+        return std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kText.sole, l)) +
+               std::to_string(p.first_frame) + ".." + std::to_string(p.last_frame) + "] (" + p.support_foot +
+               kText.sole_tail;
+    };
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, p.verified, message, lang);
 }
 
 lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,

@@ -97,16 +97,20 @@ constexpr Rgba8 kStaticMascot{56, 189, 248, 255};
 /// Status texts of the form "… (HH:MM:SS)" fit in 160 bytes, cut at a whole character.
 constexpr std::size_t kMessageBytes = 159;
 
-void report(lab::LabStatus& status, bool ok, std::string text) {
-    status.ok = ok;
-    status.text = std::move(text);
+void report(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
+    status = lab::status_in_both(ok, text, lang);
 }
 
 /// The stadium may be loaded for the build: it is loaded or nothing unsaved is lost; else the guard asks, the status
 /// says so (false).
 bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     if (lab.target == nullptr || lab::template_load_cleared(*lab.target, ProjectTemplate::FootballStadium)) return true;
-    report(status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()));
+    report(
+        status, false,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, l), lab::now_hms());
+        },
+        lang);
     return false;
 }
 
@@ -219,11 +223,16 @@ bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTa
     const bool ok = architect(lab).start_upgrade_project(id, static_cast<StadiumMascotCorner>(corner), tab.instant);
     sync_groups(lab);
     if (ok && item) {
-        report(status, true,
-               end_stamped(std::string(pick(kText.built, lang)) +
-                           std::string(is_turkish(lang) ? item->label_tr : item->label_en)));
+        report(
+            status, true,
+            [&](Language l) -> std::string {
+                return end_stamped(std::string(pick(kText.built, l)) +
+                                   std::string(is_turkish(l) ? item->label_tr : item->label_en));
+            },
+            lang);
     } else {
-        report(status, false, std::string(pick(kText.refused, lang)));
+        report(
+            status, false, [&](Language l) -> std::string { return std::string(pick(kText.refused, l)); }, lang);
     }
     return ok;
 }
@@ -231,14 +240,24 @@ bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTa
 int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     const int n = architect(lab).advance_career_days(3);
     sync_groups(lab);
-    report(status, true, end_stamped(std::string(pick(kText.advanced, lang)) + std::to_string(n)));
+    report(
+        status, true,
+        [&](Language l) -> std::string {
+            return end_stamped(std::string(pick(kText.advanced, l)) + std::to_string(n));
+        },
+        lang);
     return n;
 }
 
 int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     const int n = architect(lab).complete_all_projects();
     sync_groups(lab);
-    report(status, true, end_stamped(std::string(pick(kText.finished, lang)) + std::to_string(n)));
+    report(
+        status, true,
+        [&](Language l) -> std::string {
+            return end_stamped(std::string(pick(kText.finished, l)) + std::to_string(n));
+        },
+        lang);
     return n;
 }
 
@@ -247,9 +266,14 @@ StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& la
     take_build_undo_step(lab);
     const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(lab.stage, lab.renderer);
     lab.stage.live_view = false;
-    const std::string text = lab::format_text(pick(kText.built_3d, lang).data(), static_cast<int>(r.tier), r.spawned,
-                                              r.mascots, r.led_boards, lab::now_hms().c_str());
-    report(status, true, std::string(detail::utf8_truncate(text, kMessageBytes)));
+    report(
+        status, true,
+        [&](Language l) -> std::string {
+            const std::string text = lab::format_text(pick(kText.built_3d, l).data(), static_cast<int>(r.tier),
+                                                      r.spawned, r.mascots, r.led_boards, lab::now_hms().c_str());
+            return std::string(detail::utf8_truncate(text, kMessageBytes));
+        },
+        lang);
     return r;
 }
 
@@ -263,7 +287,10 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
     take_build_undo_step(lab);
     apply_stadium_architect_3d(lab.stage, lab.renderer);
     lab.stage.live_view = false;
-    report(status, true, std::string(pick(kText.elite_built, lang)) + lab::now_hms() + ")");
+    report(
+        status, true,
+        [&](Language l) -> std::string { return std::string(pick(kText.elite_built, l)) + lab::now_hms() + ")"; },
+        lang);
 }
 
 bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
@@ -271,12 +298,18 @@ bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLi
     const jov::StadiumArchitectRecord& arch = lab.stage.features.jov_workspace.stadium_architect;
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kStadiumArchitectCommand, [&] { sync_groups(lab); }, [&] { return stadium_architect_payload(arch); });
-    std::string text = outcome.saved ? std::string(pick(kText.pushed, lang)) + std::to_string(arch.seat_capacity) +
-                                           " seats · rev " + std::to_string(lab.stage.features.workspace_revision) +
-                                           " · " + lab::now_hms() + ")"
-                                     : std::string(pick(kText.push_failed, lang));
-    if (!outcome.queued) text += pick(lab::kNotQueued, lang);
-    report(status, outcome.saved && outcome.queued, std::move(text));
+    report(
+        status, outcome.saved && outcome.queued,
+        [&](Language l) -> std::string {
+            std::string text = outcome.saved
+                                   ? std::string(pick(kText.pushed, l)) + std::to_string(arch.seat_capacity) +
+                                         " seats · rev " + std::to_string(lab.stage.features.workspace_revision) +
+                                         " · " + lab::now_hms() + ")"
+                                   : std::string(pick(kText.push_failed, l));
+            if (!outcome.queued) text += pick(lab::kNotQueued, l);
+            return text;
+        },
+        lang);
     return outcome.saved;
 }
 
@@ -292,7 +325,12 @@ std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLive
     else if (link.queue_command) link.queue_command(kStadiumTourCommand, payload);
     if (link.navigate) link.navigate(route);
     const bool career = target == "career-stadium";
-    report(status, true, end_stamped(std::string(pick(career ? kText.careered : kText.toured, lang)) + route));
+    report(
+        status, true,
+        [&](Language l) -> std::string {
+            return end_stamped(std::string(pick(career ? kText.careered : kText.toured, l)) + route);
+        },
+        lang);
     return route;
 }
 

@@ -186,9 +186,9 @@ jov::StadiumEnvironmentSnapshot& stadium_env(const StadiumLab& lab) {
     return lab.stage.features.jov_workspace.stadium_environment;
 }
 
-void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, std::string text, bool toast) {
-    status.ok = ok;
-    status.text = std::move(text);
+void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
+                    Language lang) {
+    status = lab::status_in_both(ok, text, lang);
     if (toast && lab.toast) lab.toast(status.text);
 }
 
@@ -207,8 +207,12 @@ bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language
         return true;
     }
     if (lab::load_for_stage(*lab.target, ProjectTemplate::FootballStadium)) return true;
-    stadium_report(lab, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
-                   true);
+    stadium_report(
+        lab, status, false,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, l), lab::now_hms());
+        },
+        true, lang);
     return false;
 }
 
@@ -327,26 +331,37 @@ void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStat
     const StadiumPreset& preset = kPresets[index];
     stadium_env(lab) = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
     apply_stadium_environment(lab);
-    stadium_report(lab, status, true,
-                   lab::stamped(lab::StampPlace::End,
-                                std::string(pick(kText.preset_applied, lang)) + std::string(pick(preset.label, lang)),
-                                lab::now_hms()),
-                   true);
+    stadium_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End,
+                                std::string(pick(kText.preset_applied, l)) + std::string(pick(preset.label, l)),
+                                lab::now_hms());
+        },
+        true, lang);
 }
 
 void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_apply_on_venue(lab, status, lang)) return;
     const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
-    stadium_report(lab, status, true,
-                   lab::stamped(lab::StampPlace::End,
-                                std::string(pick(kText.baked, lang)) + env.pitch_style + "/" + env.pitch_condition,
-                                lab::now_hms()),
-                   true);
+    stadium_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End,
+                                std::string(pick(kText.baked, l)) + env.pitch_style + "/" + env.pitch_condition,
+                                lab::now_hms());
+        },
+        true, lang);
 }
 
 void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_apply_on_venue(lab, status, lang)) return;
-    stadium_report(lab, status, true, lab::stamped(lab::StampPlace::End, pick(kText.applied, lang), lab::now_hms()), true);
+    stadium_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End, pick(kText.applied, l), lab::now_hms());
+        },
+        true, lang);
 }
 
 bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
@@ -365,23 +380,36 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Langu
     if (audio.is_ready())
         audio.play_preset_3d(SfxPreset::ImpactCrash, DVec3{camera.target.x, 1.5, camera.target.z}, 0.75f, 110.0f);
     const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
-    stadium_report(lab, status, true,
-                   std::string(pick(kText.shot_fired, lang)) + env.goal_style + "/" + env.goal_net_system + " · " +
-                       lab::now_hms() + ")",
-                   true);
+    stadium_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.shot_fired, l)) + env.goal_style + "/" + env.goal_net_system + " · " +
+                   lab::now_hms() + ")";
+        },
+        true, lang);
     return accepted;
 }
 
 void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     rebuild_goal_nets(lab.stage, lab.renderer);
-    stadium_report(lab, status, true, lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, lang), lab::now_hms()), false);
+    stadium_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, l), lab::now_hms());
+        },
+        false, lang);
 }
 
 void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     lab.stage.features.home_goal_net.reset_to_rest();
     lab.stage.features.away_goal_net.reset_to_rest();
     rebuild_goal_nets(lab.stage, lab.renderer);
-    stadium_report(lab, status, true, lab::stamped(lab::StampPlace::End, pick(kText.calmed, lang), lab::now_hms()), false);
+    stadium_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return lab::stamped(lab::StampPlace::End, pick(kText.calmed, l), lab::now_hms());
+        },
+        false, lang);
 }
 
 bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
@@ -389,11 +417,14 @@ bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab:
     const std::string payload = stadium_environment_payload(stadium_env(lab));
     const bool saved = lab::sync_lab(link, kStadiumEnvironmentCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kStadiumEnvironmentCommand, payload));
-    stadium_report(lab, status, saved,
-                   saved ? std::string(pick(kText.pushed, lang)) + std::to_string(lab.stage.features.workspace_revision) +
+    stadium_report(
+        lab, status, saved,
+        [&](Language l) -> std::string {
+            return saved ? std::string(pick(kText.pushed, l)) + std::to_string(lab.stage.features.workspace_revision) +
                                " · " + lab::now_hms() + ")"
-                         : std::string(pick(kText.push_failed, lang)),
-                   true);
+                         : std::string(pick(kText.push_failed, l));
+        },
+        true, lang);
     return saved;
 }
 
@@ -411,10 +442,13 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
     const std::string route = stadium_match_route(lab.stage.features);
     if (link.navigate) link.navigate(route);
     const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
-    stadium_report(lab, status, true,
-                   std::string(pick(kText.launched, lang)) + env.pitch_style + "/" + env.weather + " · " +
-                       lab::now_hms() + ")",
-                   true);
+    stadium_report(
+        lab, status, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.launched, l)) + env.pitch_style + "/" + env.weather + " · " + lab::now_hms() +
+                   ")";
+        },
+        true, lang);
     return route;
 }
 

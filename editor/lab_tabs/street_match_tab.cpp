@@ -157,13 +157,13 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     const std::optional<std::size_t> staged = lab::try_stage_on_template(
         target, wanted, [&lab, cage](Scene& scene) { return apply_staging_plan(scene, lab.director.street_plan(cage)); });
     if (!staged) {
-        lab::set_status(tab.status, lab::StampPlace::Front, false, pick(lab::kStageHeld, lang));
+        lab::set_status_in_both(tab.status, lab::StampPlace::Front, false, lab::kStageHeld, "", lang);
         return 0;
     }
     const std::size_t placed = *staged;
     lab::copy_config(lab.director, lab.record);
-    lab::set_status(tab.status, lab::StampPlace::Front, true,
-                    std::string(pick(kText.staged, lang)) + std::to_string(placed) + " entities)");
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.staged,
+                            std::to_string(placed) + " entities)", lang);
     return placed;
 }
 

@@ -194,7 +194,7 @@ void press_tactics_board_formation(const TacticsBoardLab& lab, std::string_view 
         lab.lineup.starters[i].x_norm = anchors[i].first;
         lab.lineup.starters[i].y_norm = anchors[i].second;
     }
-    lab::set_status(status, lab::StampPlace::End, true, std::string(pick(kText.formation_updated, lang)) + std::string(formation));
+    lab::set_status_in_both(status, lab::StampPlace::End, true, kText.formation_updated, std::string(formation), lang);
 }
 
 float tactics_board_sim_tempo(int build_up_tempo) {
@@ -215,8 +215,12 @@ std::string apply_tactics_board_shape(const TacticsBoardLab& lab, lab::LabStageT
     lab.simulator.press_intensity = tactics_board_sim_pressing(lab.tactics.pressing_intensity);
     if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, lang))
         return status.text;
-    status.ok = true;
-    status.text = std::string(pick(kText.applied, lang)) + lab.lineup.formation + " · " + lab::now_hms() + ")";
+    status = lab::status_in_both(
+        true,
+        [&](Language l) {
+            return std::string(pick(kText.applied, l)) + lab.lineup.formation + " · " + lab::now_hms() + ")";
+        },
+        lang);
     return status.text;
 }
 
@@ -235,17 +239,21 @@ bool push_tactics_board(const TacticsBoardLab& lab, const lab::LabLiveLink& link
                         Language lang) {
     const bool saved = lab::sync_lab(link, "apply_tactics_plan", nullptr, [&] { return tactics_board_payload(lab); });
     if (link.run_page_script) link.run_page_script(kTacticsPlanScript);
-    status.ok = saved;
-    status.text = saved ? std::string(pick(kText.pushed, lang)) + std::to_string(lab.workspace_revision) + " · " +
-                              lab::now_hms() + ")"
-                        : std::string(pick(kText.push_failed, lang));
+    status = lab::status_in_both(
+        saved,
+        [&](Language l) {
+            return saved ? std::string(pick(kText.pushed, l)) + std::to_string(lab.workspace_revision) + " · " +
+                               lab::now_hms() + ")"
+                         : std::string(pick(kText.push_failed, l));
+        },
+        lang);
     return saved;
 }
 
 void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Language lang) {
     lab.simulator.clear_custom_formation(true);
     lab.lineup = jov::SquadLineupSnapshot::from_club_squad(lab.home_squad, lab.tactics.formation);
-    lab::set_status(status, lab::StampPlace::End, true, pick(kText.was_reset, lang));
+    lab::set_status_in_both(status, lab::StampPlace::End, true, kText.was_reset, "", lang);
 }
 
 void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {

@@ -70,8 +70,13 @@ constexpr lab::LabColour kActiveMomentColour{0.16f, 0.56f, 0.86f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr lab::LabColour kCurrentValueColour{0.18f, 0.62f, 0.44f, 1.0f};
 
+/// A message with no version of its own in either language (a name, a key and its value).
 void report(TacticsV3TabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
+    lab::set_status_same_in_both(tab.status, lab::StampPlace::Front, ok, message);
+}
+
+void report(TacticsV3TabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
 std::size_t morph(const TacticsV3Lab& lab, Scene& scene, TacticalMacroMomentV3 moment) {
@@ -122,7 +127,12 @@ void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, st
     lab.director.apply_tactical_preset(kPresets[row].id);
     lab.record.preset_id = std::string(kPresets[row].id);
     copy_tactics_v3(lab, tab);
-    report(tab, true, std::string(pick(kText.preset_loaded, lang)) + std::string(pick(kPresets[row].label, lang)));
+    report(
+        tab, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.preset_loaded, l)) + std::string(pick(kPresets[row].label, l));
+        },
+        lang);
 }
 
 void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
@@ -142,8 +152,13 @@ void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, l
     tab.moment = moment;
     lab::restage_on_venue(target, [&](Scene& scene) { return morph(lab, scene, moment); }, true);
     copy_tactics_v3(lab, tab);
-    report(tab, true, std::string(pick(kText.moment_chosen, lang)) +
-                          std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))));
+    report(
+        tab, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.moment_chosen, l)) +
+                   std::string(jov::tactical_macro_moment_label(moment, is_turkish(l)));
+        },
+        lang);
 }
 
 void choose_tactics_v3_archetype(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view archetype) {

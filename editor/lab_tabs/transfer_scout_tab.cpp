@@ -87,9 +87,8 @@ constexpr int kSquadLimit = 32;
 
 std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
 
-void report(lab::LabStatus& status, bool ok, std::string message) {
-    status.ok = ok;
-    status.text = std::move(message);
+void report(lab::LabStatus& status, bool ok, const lab::LabMessage& message, Language lang) {
+    status = lab::status_in_both(ok, message, lang);
 }
 
 }  // namespace
@@ -132,8 +131,12 @@ std::size_t run_transfer_scouting_search(const TransferScoutLab& lab, TransferSc
     ++tab.scout_seed;  // wraps past the largest seed, as the counter is unsigned
     const std::size_t n = lab.market.run_scouting_search(transfer_scouting_input(lab), tab.scout_seed).size();
     tab.selected_cand_idx = 0;
-    report(status, true,
-           text(kText.searched, lang) + std::to_string(n) + text(kText.candidates, lang) + lab::now_hms() + ")");
+    report(
+        status, true,
+        [&](Language l) -> std::string {
+            return text(kText.searched, l) + std::to_string(n) + text(kText.candidates, l) + lab::now_hms() + ")";
+        },
+        lang);
     return n;
 }
 
@@ -170,10 +173,14 @@ std::optional<jov::TransferSigningResult> sign_selected_candidate(const Transfer
     const jov::TransferSigningResult result = lab.market.attempt_sign_candidate(candidate, true);
     lab.group.transfer_budget = lab.market.transfer_budget;
     const bool accepted = result == jov::TransferSigningResult::Accepted;
-    report(status, accepted,
-           accepted ? text(kText.signed_player, lang) + candidate.name + " (" + lab::now_hms() + ")"
-                    : text(kText.sign_rejected, lang) + jov::transfer_signing_result_id(result) + "): " +
-                          candidate.name + " (" + lab::now_hms() + ")");
+    report(
+        status, accepted,
+        [&](Language l) -> std::string {
+            return accepted ? text(kText.signed_player, l) + candidate.name + " (" + lab::now_hms() + ")"
+                            : text(kText.sign_rejected, l) + jov::transfer_signing_result_id(result) +
+                                  "): " + candidate.name + " (" + lab::now_hms() + ")";
+        },
+        lang);
     return result;
 }
 
@@ -194,7 +201,12 @@ int pay_transfer_weekly_wages(const TransferScoutLab& lab, lab::LabStatus& statu
     lab.market.transfer_budget = lab.group.transfer_budget;
     const int total = lab.market.collect_weekly_wages();
     lab.group.transfer_budget = lab.market.transfer_budget;
-    report(status, true, text(kText.paid, lang) + std::to_string(total) + "€ (" + lab::now_hms() + ")");
+    report(
+        status, true,
+        [&](Language l) -> std::string {
+            return text(kText.paid, l) + std::to_string(total) + "€ (" + lab::now_hms() + ")";
+        },
+        lang);
     return total;
 }
 
@@ -242,12 +254,17 @@ bool push_transfer_scout(const Group& group, const lab::LabLiveLink& link, const
                          lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kTransferScoutCommand, nullptr, [&group] { return transfer_scout_payload(group); });
-    std::string message = outcome.saved ? text(kText.pushed, lang) + group.scout_role_id + " · rev " +
-                                              std::to_string(revision) + " · " + lab::now_hms() + ")"
-                                        : text(kText.push_failed, lang);
-    // A command the live game's queue refused is no push either.
-    if (!outcome.queued) message += pick(lab::kNotQueued, lang);
-    report(status, outcome.saved && outcome.queued, std::move(message));
+    report(
+        status, outcome.saved && outcome.queued,
+        [&](Language l) -> std::string {
+            std::string message = outcome.saved ? text(kText.pushed, l) + group.scout_role_id + " · rev " +
+                                                      std::to_string(revision) + " · " + lab::now_hms() + ")"
+                                                : text(kText.push_failed, l);
+            // A command the live game's queue refused is no push either.
+            if (!outcome.queued) message += pick(lab::kNotQueued, l);
+            return message;
+        },
+        lang);
     return outcome.saved;
 }
 
@@ -258,7 +275,10 @@ std::string open_transfer_market_screen(Group& group, const lab::LabLiveLink& li
     const std::string route = group.build_transfer_route();
     lab::queue_lab_command(link, kTransferScreenCommand, transfer_screen_payload(group));
     if (link.navigate) link.navigate(route);
-    report(status, true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")");
+    report(
+        status, true,
+        [&](Language l) -> std::string { return text(kText.screen_opened, l) + route + " (" + lab::now_hms() + ")"; },
+        lang);
     return route;
 }
 
@@ -271,7 +291,9 @@ template <class Step>
 void on_studio_status(LabPageContext& ctx, Step step) {
     lab::LabStatus status = ctx.studio_status;
     step(status);
-    if (status.ok != ctx.studio_status.ok || status.text != ctx.studio_status.text) ctx.report(status);
+    if (status.ok != ctx.studio_status.ok || status.text != ctx.studio_status.text ||
+        status.text_en != ctx.studio_status.text_en || status.text_tr != ctx.studio_status.text_tr)
+        ctx.report(status);
 }
 
 void scouting_section(lab::LabPage& page, const TransferScoutLab& lab, TransferScoutTabState& tab, LabPageContext& ctx,

@@ -123,24 +123,40 @@ std::span<const V3FlagPreset> v3_flag_presets() { return kPresets; }
 
 lab::LabStatus apply_v3_flag_preset(V3FlagOverridesSnapshot& overrides, const V3FlagPreset& preset, Language lang) {
     overrides = V3FlagOverridesSnapshot::preset_by_name(preset.id);
-    return lab::LabStatus{true, std::string(pick(kText.applied, lang)) + std::string(pick(preset.label, lang)) +
-                                    " (" + std::to_string(overrides.active_count()) +
-                                    std::string(pick(kText.flags, lang)) + lab::now_hms() + ")"};
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.applied, l)) + std::string(pick(preset.label, l)) + " (" +
+                   std::to_string(overrides.active_count()) + std::string(pick(kText.flags, l)) + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 lab::LabStatus rescan_v3_flag_catalog(jov::V3MechanismCatalog& catalog, const std::filesystem::path& game_root,
                                       Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
-    return lab::LabStatus{true, std::string(pick(kText.rescanned, lang)) + std::to_string(count) +
-                                    std::string(pick(kText.rescanned_flags, lang)) + lab::now_hms() + ")"};
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.rescanned, l)) + std::to_string(count) +
+                   std::string(pick(kText.rescanned_flags, l)) + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 lab::LabStatus sync_v3_flags(const lab::LabLiveLink& link, const V3FlagOverridesSnapshot& overrides,
                              const std::uint32_t& revision, Language lang) {
     const bool saved = link.push_workspace && link.push_workspace();
-    if (!saved) return lab::LabStatus{false, std::string(pick(kText.sync_failed, lang))};
-    return lab::LabStatus{true, std::string(pick(kText.synced, lang)) + std::to_string(overrides.active_count()) +
-                                    " · rev " + std::to_string(revision) + " · " + lab::now_hms() + ")"};
+    if (!saved)
+        return lab::status_in_both(
+            false, [&](Language l) -> std::string { return std::string(pick(kText.sync_failed, l)); }, lang);
+    return lab::status_in_both(
+        true,
+        [&](Language l) -> std::string {
+            return std::string(pick(kText.synced, l)) + std::to_string(overrides.active_count()) + " · rev " +
+                   std::to_string(revision) + " · " + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 namespace {

@@ -62,7 +62,9 @@ constexpr struct {
 constexpr std::size_t kCategoryCount = 7;
 
 /// "<message> (HH:MM:SS)", ok.
-lab::LabStatus reported(std::string_view message) { return lab::stamped_status(lab::StampPlace::End, true, message); }
+lab::LabStatus reported(const LabText& text, std::string_view suffix, Language lang) {
+    return lab::stamped_status_in_both(lab::StampPlace::End, true, text, suffix, lang);
+}
 
 }  // namespace
 
@@ -110,20 +112,27 @@ lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::ZavoniBan
                                   const std::filesystem::path& game_root, Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
     bank = catalog.to_animation_bank_snapshot();
-    return reported(std::string(pick(kText.scanned, lang)) + std::to_string(count) +
-                    std::string(pick(kText.clips, lang)));
+    const std::string hms = lab::now_hms();
+    return lab::status_in_both(
+        true,
+        [&](Language l) {
+            return lab::stamped(
+                lab::StampPlace::End,
+                std::string(pick(kText.scanned, l)) + std::to_string(count) + std::string(pick(kText.clips, l)), hms);
+        },
+        lang);
 }
 
 lab::LabStatus open_zavoni_anim_edit(const ZavoniClipEntry& clip, const lab::LabLiveLink& link, Language lang) {
     const std::string route = jov::JovZavoniCatalog::build_preview_route(clip, false);
     if (link.queue_command) link.queue_command(kZavoniOpenClipCommand, zavoni_anim_edit_payload(clip));
     if (link.navigate) link.navigate(route);
-    return reported(std::string(pick(kText.opened_anim_edit, lang)) + clip.id);
+    return reported(kText.opened_anim_edit, clip.id, lang);
 }
 
 lab::LabStatus open_zavoni_character_studio(const ZavoniClipEntry& clip, const lab::LabLiveLink& link, Language lang) {
     if (link.navigate) link.navigate(jov::JovZavoniCatalog::build_preview_route(clip, true));
-    return reported(std::string(pick(kText.opened_studio, lang)) + clip.id);
+    return reported(kText.opened_studio, clip.id, lang);
 }
 
 std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry& clip, AssetRegistry& assets,
@@ -136,7 +145,7 @@ std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry
     const auto it = std::find_if(clips.begin(), clips.end(), [&](const AnimationClip& c) { return c.name == target; });
     if (it == clips.end()) return std::nullopt;
     it->events.push_back(AnimEventMarker{zavoni_contact_time(clip), clip.id, "impact"});
-    return reported(std::string(pick(kText.imported, lang)) + clip.id);
+    return reported(kText.imported, clip.id, lang);
 }
 
 namespace {

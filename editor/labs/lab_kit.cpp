@@ -98,6 +98,46 @@ LabStatus stamped_status(StampPlace place, bool ok, std::string_view message) {
     return status;
 }
 
+void set_status_in_both(LabStatus& status, StampPlace place, bool ok, const LabText& text, std::string_view suffix,
+                        Language lang) {
+    set_status_in_both(status, place, ok, std::string(pick(text, Language::English)) + std::string(suffix),
+                       std::string(pick(text, Language::Turkish)) + std::string(suffix), lang);
+}
+
+void set_status_in_both(LabStatus& status, StampPlace place, bool ok, const LabMessage& message, Language lang) {
+    const ClockTime now = lab_clock()();
+    const ScopedLabClock same_second([now] { return now; });
+    set_status_in_both(status, place, ok, message(Language::English), message(Language::Turkish), lang);
+}
+
+void set_status_same_in_both(LabStatus& status, StampPlace place, bool ok, std::string_view message) {
+    set_status_in_both(status, place, ok, message, message, Language::English);
+}
+
+LabStatus status_in_both(bool ok, const LabMessage& message, Language lang) {
+    const ClockTime now = lab_clock()();
+    const ScopedLabClock same_second([now] { return now; });
+    LabStatus status;
+    status.ok = ok;
+    status.text_en = message(Language::English);
+    status.text_tr = message(Language::Turkish);
+    status.text = is_turkish(lang) ? status.text_tr : status.text_en;
+    return status;
+}
+
+LabStatus stamped_status_in_both(StampPlace place, bool ok, const LabMessage& message, Language lang) {
+    LabStatus status;
+    set_status_in_both(status, place, ok, message, lang);
+    return status;
+}
+
+LabStatus stamped_status_in_both(StampPlace place, bool ok, const LabText& text, std::string_view suffix,
+                                 Language lang) {
+    LabStatus status;
+    set_status_in_both(status, place, ok, text, suffix, lang);
+    return status;
+}
+
 double finite_or(double value, double fallback) {
     if (std::isfinite(value)) return value;
     return std::isfinite(fallback) ? fallback : 0.0;
@@ -268,8 +308,9 @@ bool sync_lab(const LabLiveLink& link, std::string_view command, const std::func
 }
 
 void set_table_status(LabStatus& status, std::string_view opening, std::string_view details) {
-    status.ok = !opening.starts_with("!");
-    status.text = stamped(StampPlace::AfterWords, opening, now_hms()).append(details);
+    // The table layout's messages have one version, shown in either language.
+    const std::string text = stamped(StampPlace::AfterWords, opening, now_hms()).append(details);
+    status = LabStatus{!opening.starts_with("!"), text, text, text};
 }
 
 void set_table_send_status(LabStatus& status, std::string_view words, const LabSendOutcome& outcome) {
@@ -323,9 +364,12 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
 LabStatus self_drawn_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
                                 const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
                                 const LabText& pushed, const LabText& failed, Language lang) {
-    if (!sync_lab(link, command, copy, payload)) return LabStatus{false, std::string(pick(failed, lang))};
-    return LabStatus{true, std::string(pick(pushed, lang)) + std::to_string(revision ? revision() : 0u) +
-                               " \xC2\xB7 " + now_hms() + ")"};
+    if (!sync_lab(link, command, copy, payload))
+        return status_in_both(
+            false, [&](Language l) { return std::string(pick(failed, l)); }, lang);
+    const std::string tail = std::to_string(revision ? revision() : 0u) + " \xC2\xB7 " + now_hms() + ")";
+    return status_in_both(
+        true, [&](Language l) { return std::string(pick(pushed, l)) + tail; }, lang);
 }
 
 LabStatus open_self_drawn_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
@@ -335,7 +379,9 @@ LabStatus open_self_drawn_screen(const LabLiveLink& link, std::string_view comma
     const PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     queue_lab_command(link, command, build_payload(entries));
     if (link.navigate) link.navigate(r);
-    return LabStatus{true, std::string(pick(opened, lang)) + r + " (" + now_hms() + ")"};
+    const std::string tail = r + " (" + now_hms() + ")";
+    return status_in_both(
+        true, [&](Language l) { return std::string(pick(opened, l)) + tail; }, lang);
 }
 
 void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, Language lang) {

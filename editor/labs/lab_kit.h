@@ -149,6 +149,26 @@ void set_status_in_both(LabStatus& status, StampPlace place, bool ok, std::strin
 /// A status of the flag and the message stamped with the lab clock's time.
 LabStatus stamped_status(StampPlace place, bool ok, std::string_view message);
 
+/// A message put together the same way in either language: its words picked in the language given, what has no
+/// version of its own in either (a name, a number, a route) the same in both.
+using LabMessage = std::function<std::string(Language)>;
+
+/// `set_status_in_both` of the text in both languages followed by the same suffix in both (a name, a number, a route).
+void set_status_in_both(LabStatus& status, StampPlace place, bool ok, const LabText& text, std::string_view suffix,
+                        Language lang);
+/// `set_status_in_both` of the message put together in each language (both read the lab clock at the same second).
+void set_status_in_both(LabStatus& status, StampPlace place, bool ok, const LabMessage& message, Language lang);
+/// `set_status_in_both` of a message with no version of its own in either language (a name, a number, a route).
+void set_status_same_in_both(LabStatus& status, StampPlace place, bool ok, std::string_view message);
+/// A status of the message put together in each language, as it is (for writers that place their own time stamp; both
+/// read the lab clock at the same second): `text` is the one in `lang`.
+LabStatus status_in_both(bool ok, const LabMessage& message, Language lang);
+/// `status_in_both` with each message stamped at `place` with the same time of the lab clock.
+LabStatus stamped_status_in_both(StampPlace place, bool ok, const LabMessage& message, Language lang);
+/// `stamped_status_in_both` of the text in both languages followed by the same suffix in both.
+LabStatus stamped_status_in_both(StampPlace place, bool ok, const LabText& text, std::string_view suffix,
+                                 Language lang);
+
 /// One drawn status line.
 struct StatusLine {
     std::string text;
@@ -353,6 +373,7 @@ struct TextCombo {
 
 /// A table-layout message: the opening (its first character is the mark: "✓", "i" or "!"), the time stamp in
 /// brackets, then the details; the ok flag is false only for the "!" mark.
+/// The message has one version, kept as the same in both languages.
 void set_table_status(LabStatus& status, std::string_view opening, std::string_view details);
 /// A table-layout send message: "✓" and the words when the save worked and the queue took the command, else "!"
 /// and the words, the time stamp, then " · workspace yazilamadi" and/or " · komut kuyruga alinmadi".

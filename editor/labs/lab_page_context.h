@@ -57,6 +57,9 @@ struct LabPageContext {
     std::function<void(const lab::LabStatus&)> set_studio_status;
     /// Shows a toast; none shows nothing.
     std::function<void(std::string)> toast;
+    /// Shows a toast given in English and in Turkish, in the studio's language while it shows; none: `toast` shows
+    /// the status's text.
+    std::function<void(std::string en, std::string tr)> toast_in_both;
     /// Prepares, saves and opens the venue preset's live match in the embedded view, as the cockpit's launch button
     /// does (reported on the studio's status line); none does nothing.
     std::function<void()> launch_venue_live;
@@ -90,10 +93,13 @@ struct LabPageContext {
         act(status);
         report(status);
     }
-    /// `report`, then the status text as a toast.
+    /// `report`, then the status text as a toast (in both languages when the status has them).
     void report_and_toast(const lab::LabStatus& status) {
         report(status);
-        if (toast) toast(status.text);
+        if (toast_in_both && !status.text_en.empty() && !status.text_tr.empty())
+            toast_in_both(status.text_en, status.text_tr);
+        else if (toast)
+            toast(status.text);
     }
 };
 

@@ -85,14 +85,25 @@ void choose_formation(GameplayLab& lab, std::string_view formation) {
 lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, Language lang) {
     const bool saved = lab::sync_lab(link, "pull_workspace", nullptr, [] { return std::string("{}"); });
     if (link.run_page_script) link.run_page_script(kPullScript);
-    if (!saved) return lab::LabStatus{false, std::string(pick(kRuleText.push_failed, lang))};
-    return lab::LabStatus{true, std::string(pick(kRuleText.pushed, lang)) + revision_stamp(revision)};
+    if (!saved)
+        return lab::status_in_both(
+            false, [](Language l) { return std::string(pick(kRuleText.push_failed, l)); }, lang);
+    const std::string stamp = revision_stamp(revision);
+    return lab::status_in_both(
+        true, [&](Language l) { return std::string(pick(kRuleText.pushed, l)) + stamp; }, lang);
 }
 
 lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, Language lang) {
-    if (pulled) return lab::LabStatus{true, std::string(pick(kRuleText.pulled, lang)) + revision_stamp(revision)};
-    if (refusal.empty()) return lab::LabStatus{false, std::string(pick(kRuleText.no_workspace, lang))};
-    return lab::LabStatus{false, "✗ " + std::string(refusal)};
+    if (pulled) {
+        const std::string stamp = revision_stamp(revision);
+        return lab::status_in_both(
+            true, [&](Language l) { return std::string(pick(kRuleText.pulled, l)) + stamp; }, lang);
+    }
+    if (refusal.empty())
+        return lab::status_in_both(
+            false, [](Language l) { return std::string(pick(kRuleText.no_workspace, l)); }, lang);
+    return lab::status_in_both(
+        false, [&](Language) { return "✗ " + std::string(refusal); }, lang);  // the reader's own words
 }
 
 std::size_t fps_cap_item(std::uint32_t max_fps) {

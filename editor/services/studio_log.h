@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace quor::editor {
 
@@ -12,6 +13,9 @@ struct StudioLog {
     std::deque<std::string> lines;
     std::string toast_text;
     float toast_time_left = 0.0f;
+    /// The toast in English and in Turkish when its writer gave both (else empty).
+    std::string toast_en;
+    std::string toast_tr;
 
     static constexpr std::size_t kLogLimit = 160;
     static constexpr float kToastSeconds = 3.2f;
@@ -20,6 +24,12 @@ struct StudioLog {
     void add(std::string text);
     /// Shows the text as the toast for kToastSeconds and logs it.
     void toast(std::string text);
+    /// `toast` of the text in the language (Turkish when `turkish`), keeping both, so that a language switch while it
+    /// shows does not leave it in the other language (the log keeps the line as it was written).
+    void toast_in_both(std::string en, std::string tr, bool turkish);
+    /// The toast in the language (Turkish when `turkish`): its writer's version in it while `toast_text` is still one
+    /// of the two, else `toast_text`.
+    std::string_view toast_in(bool turkish) const;
 };
 
 }  // namespace quor::editor

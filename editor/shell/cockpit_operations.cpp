@@ -71,11 +71,13 @@ void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTa
     const bool turf = venue_is_turf(state.features.jov_workspace.venue_preset);
     const Language tr = state.language;
     if (!lab::load_for_stage(target, turf ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium)) {
-        lab::set_studio_status(shell, false, end_stamp(pick(lab::kStageHeld, tr)));
+        lab::set_studio_status(shell, lab::status_in_both(
+                                          false, [](Language l) { return end_stamp(pick(lab::kStageHeld, l)); }, tr));
         return;
     }
     if (target.live_view != nullptr) *target.live_view = false;
-    lab::set_studio_status(shell, true, end_stamp(pick(kText.scene_loaded, tr)));
+    lab::set_studio_status(shell, lab::status_in_both(
+                                      true, [](Language l) { return end_stamp(pick(kText.scene_loaded, l)); }, tr));
 }
 
 void toggle_live_drawer(EditorState& state) {
@@ -96,11 +98,18 @@ bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSetti
         state.session.web_view->eval_js(lab::studio_control_script("apply_graphics_profile", graphics_profile_payload(g)));
     const Language tr = state.language;
     if (saved)
-        lab::set_studio_status(shell, true,
-                               std::string(pick(kText.applied, tr)) + g.profile + " / " + g.render_style + " (rev " +
-                                   std::to_string(state.features.workspace_revision) + " · " + lab::now_hms() + ")");
+        lab::set_studio_status(
+            shell, lab::status_in_both(
+                       true,
+                       [&](Language l) {
+                           return std::string(pick(kText.applied, l)) + g.profile + " / " + g.render_style + " (rev " +
+                                  std::to_string(state.features.workspace_revision) + " · " + lab::now_hms() + ")";
+                       },
+                       tr));
     else
-        lab::set_studio_status(shell, false, std::string(pick(kText.not_persisted, tr)));
+        lab::set_studio_status(shell,
+                               lab::status_in_both(
+                                   false, [](Language l) { return std::string(pick(kText.not_persisted, l)); }, tr));
     state.toast(shell.build_status);
     return saved;
 }

@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/services/renderer_link.h"
+#include "editor/services/studio_log.h"
 #include "editor/shell/cockpit_operations.h"
 #include "editor/shell/studio_lab_link.h"
 
@@ -17,8 +18,11 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     ctx.link = lab::studio_live_link(state);
     ctx.stage = lab::studio_stage_target(state, &shell, renderer);
     ctx.studio_status = lab::studio_status(shell);
-    ctx.set_studio_status = [&shell](const lab::LabStatus& status) { lab::set_studio_status(shell, status.ok, status.text); };
+    ctx.set_studio_status = [&shell](const lab::LabStatus& status) { lab::set_studio_status(shell, status); };
     ctx.toast = [&state](std::string text) { state.toast(std::move(text)); };
+    ctx.toast_in_both = [&state](std::string en, std::string tr) {
+        state.services.log.toast_in_both(std::move(en), std::move(tr), is_turkish(state.language));
+    };
     ctx.launch_venue_live = [&state, &shell, renderer] {
         launch_jov_venue_live(state, shell, renderer != nullptr ? renderer->settings : nullptr);
     };

@@ -56,11 +56,22 @@ bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTempla
     return false;
 }
 
-LabStatus studio_status(const StudioShell& shell) { return LabStatus{shell.build_status_ok, shell.build_status}; }
+LabStatus studio_status(const StudioShell& shell) {
+    return LabStatus{shell.build_status_ok, shell.build_status, shell.build_status_en, shell.build_status_tr};
+}
 
 void set_studio_status(StudioShell& shell, bool ok, std::string message) {
     shell.build_status_ok = ok;
     shell.build_status = std::move(message);
+    shell.build_status_en.clear();
+    shell.build_status_tr.clear();
+}
+
+void set_studio_status(StudioShell& shell, const LabStatus& status) {
+    shell.build_status_ok = status.ok;
+    shell.build_status = status.text;
+    shell.build_status_en = status.text_en;
+    shell.build_status_tr = status.text_tr;
 }
 
 }  // namespace lab

@@ -31,6 +31,8 @@ bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTempla
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.
 void set_studio_status(StudioShell& shell, bool ok, std::string message);
+/// Writes the studio's shared status line with the status's message in both languages, when it has them.
+void set_studio_status(StudioShell& shell, const LabStatus& status);
 
 }  // namespace lab
 }  // namespace quor::editor

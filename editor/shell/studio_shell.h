@@ -42,6 +42,9 @@ struct StudioShell {
     std::optional<ProjectBuildCompletion> last_build;
     std::string build_status;
     bool build_status_ok = false;
+    /// The status line's message in English and in Turkish when its writer gave both (see lab::status_text_in).
+    std::string build_status_en;
+    std::string build_status_tr;
     /// The renderer the project operations hand on (set by the program; null in headless use).
     const RendererLink* renderer = nullptr;
 };

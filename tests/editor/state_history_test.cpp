@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/services/studio_log.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -65,6 +66,41 @@ TEST(EditorToast, ReplacesTheShownToastAndLogsOneEntry) {
     in.raw_frame_time = 0.05f;
     for (int i = 0; i < 70; ++i) state.run_frame(in);
     EXPECT_EQ(state.services.log.toast_time_left, 0.0f);
+}
+
+// A toast the studio writes in both languages shows in the language it is switched to while the toast shows; the
+// log keeps the line as it was written. Every template's load, and the other state toasts, over both languages.
+TEST(EditorToast, FollowsALanguageSwitchWhileItShows) {
+    EditorState state;
+    const StudioLog& log = state.services.log;
+    for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
+        const auto tpl = static_cast<ProjectTemplate>(t);
+        const std::string en = "Template loaded: " + std::string(template_label(tpl, false));
+        const std::string tr = "Şablon yüklendi: " + std::string(template_label(tpl, true));
+        for (const Language written : {Language::Turkish, Language::English}) {
+            SCOPED_TRACE(std::to_string(t) + (is_turkish(written) ? " tr" : " en"));
+            state.language = written;
+            state.load_template(tpl);
+            EXPECT_EQ(log.toast_text, is_turkish(written) ? tr : en);
+            EXPECT_EQ(log.lines.front(), log.toast_text);
+            EXPECT_EQ(log.toast_in(false), en);
+            EXPECT_EQ(log.toast_in(true), tr);
+        }
+    }
+    // Play mode's toasts and the camera's view presets likewise.
+    state.language = Language::Turkish;
+    state.enter_play();
+    EXPECT_EQ(log.toast_in(false), "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
+    EXPECT_EQ(log.toast_in(true), "Oynatma Modu Aktif (WASD / Shift / Space / F / C / R / P)");
+    state.stop_play();
+    EXPECT_EQ(log.toast_in(false), "Returned to Edit Mode");
+    state.set_camera_view_preset(1);
+    EXPECT_EQ(log.toast_in(false), "Camera: Top View");
+    EXPECT_EQ(log.toast_in(true), "Kamera: Üstten Görünüm (Top)");
+    // A toast given once replaces it and shows as it was written in either language.
+    state.toast("Camera -> 1: Hero Street");
+    EXPECT_EQ(log.toast_in(false), "Camera -> 1: Hero Street");
+    EXPECT_EQ(log.toast_in(true), "Camera -> 1: Hero Street");
 }
 
 TEST(EditorProfiler, WrapsAfter120Samples) {

@@ -80,6 +80,16 @@ TEST(GameManagerTab, TheFootballStatusShowsOnlyWithAMessageAndByItsFlagAlone) {
               (lab::StatusLine{"✓ looks fine", {1.0f, 0.42f, 0.42f, 1.0f}}));
 }
 
+// The shared status line shows a message written in both languages in the studio's language now; a message written
+// over it alone shows as it is.
+TEST(GameManagerTab, TheFootballStatusFollowsTheLanguageWhereItsWriterGaveBoth) {
+    lab::LabStatus status{true, "✓ Synced", "✓ Synced", "✓ Eşitlendi"};
+    EXPECT_EQ(football_status_segment(status, Language::Turkish)->text, "✓ Eşitlendi");
+    EXPECT_EQ(football_status_segment(status, Language::English)->text, "✓ Synced");
+    status.text = "✓ Build finished";  // written over by a writer of one language
+    EXPECT_EQ(football_status_segment(status, Language::Turkish)->text, "✓ Build finished");
+}
+
 TEST(GameManagerTab, ARequestSelectsItsLabSlotOnceAndNeverACoreTab) {
     struct Row {
         std::int32_t request;

@@ -9,6 +9,9 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "editor/lab_tabs/lab_page.h"
@@ -156,6 +159,140 @@ TEST_F(LabPages, AStatusFollowsALanguageSwitchWhereItsWriterGaveBoth) {
         }
     });
     EXPECT_GE(followed, 2 * 27u) << followed;  // the labs whose writers give both languages, each way
+}
+
+/// A button of a page as a click reaches it: its label and what pressing it runs.
+struct PageClick {
+    std::string label;
+    std::function<void()> press;
+};
+
+/// Every button of the page in drawing order: its presets, the buttons, radio buttons and selectables among its items,
+/// the table rows and their own buttons, then its actions.
+std::vector<PageClick> page_clicks(const lab::LabPage& page) {
+    std::vector<PageClick> out;
+    for (std::size_t i = 0; i < page.presets.labels.size(); ++i)
+        if (page.presets.pick) out.push_back({page.presets.labels[i], [pick = page.presets.pick, i] { pick(i); }});
+    lab::testing::walk_page(page, [&](const lab::PageItem& item) {
+        std::visit(
+            [&](const auto& w) {
+                using W = std::decay_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, lab::PageButton> || std::is_same_v<W, lab::PageRadio> ||
+                              std::is_same_v<W, lab::PageSelectable>) {
+                    if (w.press) out.push_back({w.label, w.press});
+                } else if constexpr (std::is_same_v<W, lab::PageTable>) {
+                    for (const lab::PageTableRow& row : w.rows) {
+                        if (row.press && !row.cells.empty()) out.push_back({row.cells.front(), row.press});
+                        if (row.button_press && !row.button.empty()) out.push_back({row.button, row.button_press});
+                    }
+                }
+            },
+            item.what);
+    });
+    for (const lab::PageButton& b : page.actions)
+        if (b.press) out.push_back({b.label, b.press});
+    return out;
+}
+
+bool same_status(const lab::LabStatus& a, const lab::LabStatus& b) {
+    return a.ok == b.ok && a.text == b.text && a.text_en == b.text_en && a.text_tr == b.text_tr;
+}
+
+/// What one press of a button left: the page's own status and the studio's shared one, each as written and as the
+/// page shows it once the studio is switched to the other language.
+struct PressResult {
+    bool pressed = false;
+    std::string label;
+    bool own_written = false;  ///< the press changed the page's own status
+    lab::LabStatus own;
+    std::string own_switched;
+    bool shared_written = false;  ///< the press changed the shared status
+    lab::LabStatus shared;
+    std::string shared_switched;
+};
+
+/// A fixture of its own for each language a lab is walked in.
+struct LanguageWalk : testing::LabPageTest {
+    void TestBody() override {}
+
+    /// Presses lab M's button `i` on its page in `written`, then reads the statuses in the other language.
+    template <class M>
+    PressResult press_and_switch(std::size_t i, Language written) {
+        PressResult r;
+        language = written;
+        const lab::LabPage p = page<M>();
+        const std::vector<PageClick> clicks = page_clicks(p);
+        if (i >= clicks.size()) return r;  // a button an earlier press took away
+        const lab::LabStatus own_before = p.status.value_or(lab::LabStatus{});
+        const lab::LabStatus shared_before = studio_status;
+        r.pressed = true;
+        r.label = clicks[i].label;
+        clicks[i].press();
+        const lab::LabPage after = page<M>();
+        const Language shown = is_turkish(written) ? Language::English : Language::Turkish;
+        language = shown;
+        lab::LabPage switched = page<M>();
+        lab::finish_lab_page(switched, page_context->link, shown);
+        if (after.status && switched.status && !after.status->text.empty() && !same_status(own_before, *after.status)) {
+            r.own_written = true;
+            r.own = *after.status;
+            r.own_switched = switched.status->text;
+        }
+        if (!studio_status.text.empty() && !same_status(shared_before, studio_status)) {
+            r.shared_written = true;
+            r.shared = studio_status;
+            r.shared_switched = std::string(lab::status_text_in(studio_status, shown));
+        }
+        language = written;
+        return r;
+    }
+};
+
+// Every button of every lab that writes a status (the page's own, or the studio's shared one), pressed in one
+// language, then the page shown in the other: the status carries its message in both languages and shows the one in
+// the language now. A message with no version of its own in either (a name, a number, a route) is the same in both,
+// and then the same press in the other language writes exactly it. Each lab is walked in both languages at once, on
+// a fixture of its own for each, button by button; a button whose status is put together in one language alone fails.
+TEST(LabStatusLanguages, EveryButtonThatWritesAStatusLeavesItInBothLanguages) {
+    std::size_t written_statuses = 0;
+    std::set<std::string> labs_writing;
+    LabSet bar;
+    bar.for_each([&]<class M>(M&) {
+        if constexpr (BuildsItsPage<M>) {
+            LanguageWalk in_en, in_tr;
+            in_en.language = Language::English;
+            const std::size_t count = page_clicks(in_en.page<M>()).size();
+            for (std::size_t i = 0; i < count; ++i) {
+                const PressResult en = in_en.press_and_switch<M>(i, Language::English);
+                const PressResult tr = in_tr.press_and_switch<M>(i, Language::Turkish);
+                const auto expect_in_both = [&](const PressResult& r, const PressResult& other, bool own, Language written) {
+                    const bool wrote = own ? r.own_written : r.shared_written;
+                    if (!r.pressed || !wrote) return;
+                    const lab::LabStatus& status = own ? r.own : r.shared;
+                    const std::string& switched = own ? r.own_switched : r.shared_switched;
+                    const std::string where = std::string(M::place.en) + ": " + r.label + (own ? " (page's status" : " (shared status") +
+                                              (is_turkish(written) ? ", pressed in tr)" : ", pressed in en)");
+                    ++written_statuses;
+                    labs_writing.insert(std::string(M::place.en));
+                    ASSERT_FALSE(status.text_en.empty() || status.text_tr.empty()) << where << " in one language: " << status.text;
+                    EXPECT_EQ(status.text, is_turkish(written) ? status.text_tr : status.text_en) << where;
+                    EXPECT_EQ(switched, is_turkish(written) ? status.text_en : status.text_tr) << where;
+                    // The same in both: the same press in the other language says exactly it.
+                    const bool other_wrote = own ? other.own_written : other.shared_written;
+                    if (status.text_en == status.text_tr && other.pressed && other_wrote) {
+                        EXPECT_EQ((own ? other.own : other.shared).text, status.text)
+                            << where << ": one language's text given as both";
+                    }
+                };
+                for (const bool own : {true, false}) {
+                    expect_in_both(en, tr, own, Language::English);
+                    expect_in_both(tr, en, own, Language::Turkish);
+                }
+            }
+        }
+    });
+    EXPECT_GE(labs_writing.size(), 70u) << labs_writing.size();  // every lab whose buttons write a status
+    EXPECT_GE(written_statuses, 1300u) << written_statuses;
 }
 
 // A shown text never keeps a placeholder meant to be filled (a "{NAME}"): every line and label of every page, in both

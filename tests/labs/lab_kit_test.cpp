@@ -455,6 +455,40 @@ TEST(LabKit, AStatusWrittenInBothLanguagesFollowsTheStudiosLanguage) {
     EXPECT_EQ(status_text_in(report, Language::Turkish), "Eşitlendi · komut kuyruğa alınmadı");
 }
 
+// A message put together in each language keeps both versions with one time stamp, even while the clock moves on
+// between the two (each read of this clock is a second later); a text pair with a suffix, a message the same in both,
+// and the table layout's one-version messages carry both too.
+TEST(LabKit, AMessagePutTogetherInBothLanguagesKeepsOneTimeStamp) {
+    int second = 0;
+    const ScopedLabClock clock([&second] { return ClockTime{9, 5, second++}; });
+    const LabMessage message = [](Language l) {
+        return std::string(is_turkish(l) ? "Kaydedildi " : "Saved ") + now_hms();
+    };
+    const LabStatus plain = status_in_both(true, message, Language::Turkish);
+    EXPECT_EQ(plain.text_en, "Saved 09:05:00");
+    EXPECT_EQ(plain.text_tr, "Kaydedildi 09:05:00");
+    EXPECT_EQ(plain.text, plain.text_tr);
+    LabStatus status;
+    set_status_in_both(status, StampPlace::End, false, message, Language::English);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.text, "Saved 09:05:01 (09:05:01)");
+    EXPECT_EQ(status_text_in(status, Language::Turkish), "Kaydedildi 09:05:01 (09:05:01)");
+    const LabStatus pair = stamped_status_in_both(StampPlace::Front, true, LabText{"Opened: ", "Açıldı: "}, "#/squad",
+                                                  Language::Turkish);
+    EXPECT_EQ(pair.text, "[09:05:02] Açıldı: #/squad");
+    EXPECT_EQ(status_text_in(pair, Language::English), "[09:05:02] Opened: #/squad");
+    // A text given once is the same in both.
+    const LabStatus once = stamped_status_in_both(StampPlace::Front, true, LabText{"4-3-3"}, "", Language::Turkish);
+    EXPECT_EQ(once.text_en, once.text_tr);
+    set_status_same_in_both(status, StampPlace::End, true, "rev 7");
+    EXPECT_EQ(status.text_en, "rev 7 (09:05:04)");
+    EXPECT_EQ(status.text_tr, status.text_en);
+    set_table_preset_status(status, "derby");
+    EXPECT_EQ(status.text_en, status.text);
+    EXPECT_EQ(status.text_tr, status.text);
+    EXPECT_EQ(status.text.rfind("\xE2\x9C\x93 Profil uygulandi [09:05:05] -> derby", 0), 0u) << status.text;
+}
+
 // The line beside a status tells what became of the commands sent: nothing while a game is connected or nothing
 // waits; else how many wait, and why none reached a game.
 TEST(LabKit, TheDeliveryNoteSaysWhereTheQueuedCommandsAre) {
