@@ -245,24 +245,24 @@ std::vector<WorkspaceLabRow> build_rows() {
     std::vector<WorkspaceLabRow> rows;
 
     // --- career and club labs ------------------------------------------------------------------------------
-    rows.push_back(record_lab("stadiumArchitect", &CareerLabWorkspaces::stadium_architect,
+    rows.push_back(record_lab("stadiumArchitect", &JovProjectWorkspace::stadium_architect,
                               kStadiumArchitectRecordFields, &take_stadium_architect_record,
                               &capture_stadium_architect_record, &FD::stadium_architect_director));
-    rows.push_back(record_lab("mediaPress", &CareerLabWorkspaces::media_press, kMediaPressRecordFields,
+    rows.push_back(record_lab("mediaPress", &JovProjectWorkspace::media_press, kMediaPressRecordFields,
                               &take_media_press_record, &capture_media_press_record,
                               &FD::club_media_press_director));
     // The replay recorder's angle and speed are the studio's, set by the pull itself.
-    rows.push_back(record_lab("calendarReplay", &CareerLabWorkspaces::calendar_replay, kCalendarReplayRecordFields,
+    rows.push_back(record_lab("calendarReplay", &JovProjectWorkspace::calendar_replay, kCalendarReplayRecordFields,
                               &take_calendar_replay_record, &capture_calendar_replay_record, &FD::career_calendar));
-    rows.push_back(record_lab("clubBuilder", &CareerLabWorkspaces::club_builder, kClubBuilderRecordFields,
+    rows.push_back(record_lab("clubBuilder", &JovProjectWorkspace::club_builder, kClubBuilderRecordFields,
                               &take_club_builder_record, &capture_club_builder_record, &FD::club_builder_director));
-    rows.push_back(record_lab("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields,
+    rows.push_back(record_lab("tacticsPlanV3", &JovProjectWorkspace::tactics_plan_v3, kTacticsV3RecordFields,
                               &take_tactics_v3_record, &capture_tactics_v3_record, &FD::tactical_plan_v3_director));
-    rows.push_back(record_lab("managerDiscipline", &CareerLabWorkspaces::manager_discipline,
+    rows.push_back(record_lab("managerDiscipline", &JovProjectWorkspace::manager_discipline,
                               kManagerDisciplineRecordFields, &take_manager_discipline_record,
                               &capture_manager_discipline_record, registered<jov::MatchManagerDisciplineDirector>));
     {
-        WorkspaceLabRow anim = record_lab("animTuning", &CareerLabWorkspaces::anim_tuning, kAnimTuningRecordFields,
+        WorkspaceLabRow anim = record_lab("animTuning", &JovProjectWorkspace::anim_tuning, kAnimTuningRecordFields,
                                           &take_anim_tuning_record, &capture_anim_tuning_record,
                                           registered<jov::SkeletalAnimTuningDirector>);
         // The director holds its window (the start to 0..0.99, the end past it, the fade to 0..0.5): a window row's
@@ -282,38 +282,38 @@ std::vector<WorkspaceLabRow> build_rows() {
                     };
         rows.push_back(std::move(anim));
     }
-    rows.push_back(record_lab("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, kSetPieceProbeRecordFields,
+    rows.push_back(record_lab("setPieceProbe", &JovProjectWorkspace::set_piece_probe, kSetPieceProbeRecordFields,
                               &take_set_piece_probe_record, &capture_set_piece_probe_record,
                               registered<jov::SetPieceKickProbeDirector>));
 
-    rows.push_back(record_lab("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
+    rows.push_back(record_lab("playStyleAdapter", &JovProjectWorkspace::play_style_adapter,
                               kPlayStyleAdapterRecordFields, &take_play_style_adapter_record,
                               &capture_play_style_adapter_record, registered<jov::PlayerPlayStyleAdapterDirector>));
-    rows.push_back(record_lab("matchLabs", &CareerLabWorkspaces::match_labs, kMatchLabsRecordFields,
+    rows.push_back(record_lab("matchLabs", &JovProjectWorkspace::match_labs, kMatchLabsRecordFields,
                               &take_match_labs_record, &capture_match_labs_record,
                               registered<jov::MatchLabsDiagnosticsDirector>));
-    rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &CareerLabWorkspaces::street_match));
-    rows.push_back(record_lab("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
+    rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &JovProjectWorkspace::street_match));
+    rows.push_back(record_lab("characterMotionMorph", &JovProjectWorkspace::character_motion_morph,
                               kCharacterMotionMorphRecordFields, &take_character_motion_record,
                               &capture_character_motion_record, registered<jov::CharacterMotionMorphDirector>));
 
     // --- match, control, facility----------------------------------------------------------------------------
     rows.push_back(config_lab<MoraleTutorialClockDirector>("moraleTutorialClock",
-                                                           &MatchControlFacilityLabWorkspaces::morale_tutorial_clock));
+                                                           &JovProjectWorkspace::morale_tutorial_clock));
     rows.push_back(config_lab<CoachCoverageExplainDirector>("coachCoverage",
-                                                            &MatchControlFacilityLabWorkspaces::coach_coverage));
-    rows.push_back(record_lab("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
+                                                            &JovProjectWorkspace::coach_coverage));
+    rows.push_back(record_lab("realismReplay", &JovProjectWorkspace::realism_replay,
                               kRealismReplayRecordFields, &take_realism_replay_record,
                               &capture_realism_replay_record));
     rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
-                                                           &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
+                                                           &JovProjectWorkspace::player_skill_set_piece));
     rows.push_back(config_lab<GoalNetPhysicsAtmosphereDirector>("goalNetPhysics",
-                                                                &MatchControlFacilityLabWorkspaces::goal_net_physics));
+                                                                &JovProjectWorkspace::goal_net_physics));
     {
         // The accent and background the group shows are those of the palette in use; the pull gives them to the
         // director as its custom palette's colours.
         using D = MatchAudioControlPaletteDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::audio_control_palette;
+        constexpr auto member = &JovProjectWorkspace::audio_control_palette;
         WorkspaceLabRow row = config_lab<D>("audioControlPalette", member);
         take_shown_back<D>(row, "accentHex", member, &AudioControlPaletteShown::accent_hex,
                            &MatchAudioControlPaletteConfig::custom_accent);
@@ -325,20 +325,20 @@ std::vector<WorkspaceLabRow> build_rows() {
         // The month's points after the session, which the group shows, are the points of the month the pull gives
         // the director (the next session starts from them).
         using D = CameraGeometryEmblemLifeDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::camera_emblem_life;
+        constexpr auto member = &JovProjectWorkspace::camera_emblem_life;
         WorkspaceLabRow row = config_lab<D>("cameraEmblemLife", member);
         take_shown_back<D>(row, "monthlyStatPoints", member, &CameraEmblemLifeShown::monthly_stat_points,
                            &CameraEmblemLifeConfig::monthly_stat_points);
         rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<GamepadFriendlySettlementDirector>(
-        "gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement));
-    rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
+        "gamepadFriendlySettlement", &JovProjectWorkspace::gamepad_friendly_settlement));
+    rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &JovProjectWorkspace::model_save_phone));
     {
         // The frame budget's P95 the group shows is the director's next P95 target (the take step gives it): a
         // moved value reaches the target.
         using D = PlayerMotorBallPerfDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::player_motor_perf;
+        constexpr auto member = &JovProjectWorkspace::player_motor_perf;
         WorkspaceLabRow row = record_lab("playerMotorPerf", member, kPlayerMotorPerfRecordFields,
                                          &take_player_motor_perf_record, &capture_player_motor_perf_record);
         row.fields.push_back(WorkspaceLabFieldProbe{
@@ -350,12 +350,12 @@ std::vector<WorkspaceLabRow> build_rows() {
         rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
-                                                                 &MatchControlFacilityLabWorkspaces::facility_mind_focus));
+                                                                 &JovProjectWorkspace::facility_mind_focus));
     {
         // The group holds the active accessory and surface (an unknown id shows as the catalogue's first) among the
         // shown values; the pull takes them back as the config's ids.
         using D = FacilityDecorLineupGuardDirector;
-        constexpr auto member = &MatchControlFacilityLabWorkspaces::facility_decor_lineup;
+        constexpr auto member = &JovProjectWorkspace::facility_decor_lineup;
         WorkspaceLabRow row = config_lab<D>("facilityDecorLineup", member);
         take_shown_back<D>(row, "accessoryId", member, &FacilityDecorShown::accessory_id,
                            &FacilityDecorLineupConfig::accessory_id);
@@ -364,22 +364,22 @@ std::vector<WorkspaceLabRow> build_rows() {
         rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<MatchBroadcastOffsideTurfDirector>(
-        "matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside));
-    rows.push_back(config_lab<CareerOpsStaffTicketSessionDirector>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket));
-    rows.push_back(config_lab<PadTraceRealismAuthorityDirector>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism));
-    rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth));
+        "matchBroadcastOffside", &JovProjectWorkspace::match_broadcast_offside));
+    rows.push_back(config_lab<CareerOpsStaffTicketSessionDirector>("careerOpsStaffTicket", &JovProjectWorkspace::career_ops_staff_ticket));
+    rows.push_back(config_lab<PadTraceRealismAuthorityDirector>("padTraceRealism", &JovProjectWorkspace::pad_trace_realism));
+    rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &JovProjectWorkspace::match_handoff_auth));
     rows.push_back(config_lab<WorkforceContractsProcgenDirector>("workforceContracts",
-                                                                 &MatchControlFacilityLabWorkspaces::workforce_contracts));
+                                                                 &JovProjectWorkspace::workforce_contracts));
     rows.push_back(config_lab<AiV3TacticalDecisionAuditDirector>("aiV3DecisionAudit",
-                                                                  &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit));
-    rows.push_back(config_lab<WasmFfiGpfTelemetryDirector>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf));
+                                                                  &JovProjectWorkspace::ai_v3_decision_audit));
+    rows.push_back(config_lab<WasmFfiGpfTelemetryDirector>("wasmFfiGpf", &JovProjectWorkspace::wasm_ffi_gpf));
 
     // --- mind, training, present----------------------------------------------------------------------------
     {
         // The plan revision the group holds is the adapter's (after the upgrade); the pull takes it back as the
         // config's plan revision.
         using D = MindManagerTacticalAdapterDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
+        using W = JovProjectWorkspace;
         WorkspaceLabRow row = config_lab<D>("mindManagerTactical", &W::mind_manager_tactical);
         take_shown_back<D>(row, "planRevision", &W::mind_manager_tactical, &MindManagerTacticalResults::plan_revision,
                            &MindManagerTacticalAdapterConfig::plan_revision);
@@ -388,7 +388,7 @@ std::vector<WorkspaceLabRow> build_rows() {
     {
         // The rig follows the player model: the full-body model runs the "player" skeleton, the other the JOV one.
         using D = TrainingTeamAiFlReplayDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
+        using W = JovProjectWorkspace;
         const auto skeleton = [](const TrainingTeamAiFlConfig& r) {
             return std::string(r.player_model == "fullbody" ? "player" : "jov_player");
         };
@@ -413,18 +413,18 @@ std::vector<WorkspaceLabRow> build_rows() {
         // The joint offset the group holds is the tuning's (held, to thousandths); the pull takes it back as the
         // config's offset.
         using D = GraphicsAnimTacticalAudioDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
+        using W = JovProjectWorkspace;
         WorkspaceLabRow row = config_lab<D>("gfxAnimTacticalAudio", &W::gfx_anim_tactical_audio);
         take_shown_back<D>(row, "animDegrees", &W::gfx_anim_tactical_audio, &GfxAnimTacticalAudioResults::anim_degrees,
                            &GfxAnimTacticalAudioConfig::joint_offset_deg);
         rows.push_back(std::move(row));
     }
-    rows.push_back(config_lab<CareerDevSimStaffDirector>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff));
+    rows.push_back(config_lab<CareerDevSimStaffDirector>("careerDevSimStaff", &JovProjectWorkspace::career_dev_sim_staff));
     {
         // The crowd intensity and the pet's loyalty, morale bonus and wander radius the group holds are the lab's
         // (to hundredths, the loyalty whole); the pull takes them back as the config's.
         using D = SoundStadiumMudPetDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
+        using W = JovProjectWorkspace;
         using S = SoundStadiumMudPetResults;
         using C = SoundStadiumMudPetConfig;
         WorkspaceLabRow row = config_lab<D>("soundStadiumMudPet", &W::sound_stadium_mud_pet);
@@ -440,7 +440,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         // the pull takes it back as the config's source. The balance, the authority binding, the engine barrier
         // and the route check are results, not settings.
         using D = ZuzadereViviStorageOnlineSessionDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
+        using W = JovProjectWorkspace;
         WorkspaceLabRow row = config_lab<D>("zuzadereViviOnlineSession", &W::zuzadere_vivi_online_session);
         take_shown_back<D>(row, "migrationSource", &W::zuzadere_vivi_online_session,
                            &ZuzadereViviOnlineSessionResults::migration_source,
@@ -451,7 +451,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         // The longitude the group holds is the globe's (wrapped into -180..180); the pull takes it back as the
         // config's longitude.
         using D = CrowdCharNetGlobeDirector;
-        using W = MindTrainingPresentationLabWorkspaces;
+        using W = JovProjectWorkspace;
         WorkspaceLabRow row = config_lab<D>("crowdCharNetGlobe", &W::crowd_char_net_globe);
         take_shown_back<D>(row, "targetLonDeg", &W::crowd_char_net_globe, &CrowdCharNetGlobeResults::target_lon_deg,
                            &CrowdCharNetGlobeConfig::target_lon_deg);
@@ -463,7 +463,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         // The life-mode view the group holds is the one the route resolves; the pull takes it back as the route's
         // view. The soundtrack widget and the swap count are results, not settings.
         using D = RouteMenuPadDialogueDirector;
-        using W = RuntimeHostDevtoolsLabWorkspaces;
+        using W = JovProjectWorkspace;
         WorkspaceLabRow row = config_lab<D>("routeMenuPadDialogue", &W::route_menu_pad_dialogue);
         take_shown_back<D>(row, "zuzadereViviView", &W::route_menu_pad_dialogue,
                            &RouteMenuPadDialogueShown::football_life_view, &RouteMenuPadDialogueConfig::route,
@@ -471,33 +471,33 @@ std::vector<WorkspaceLabRow> build_rows() {
         rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
-                                                         &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
+                                                         &JovProjectWorkspace::live_match_runtime));
     rows.push_back(config_lab<MatchLoopLabPauseDirector>("matchLoopLabPause",
-                                                          &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause));
+                                                          &JovProjectWorkspace::match_loop_lab_pause));
     rows.push_back(config_lab<DevtoolsDiagAnimEditorDirector>(
-        "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
+        "devtoolsDiagAnimEditor", &JovProjectWorkspace::devtools_diag_anim_editor));
     rows.push_back(config_lab<MasterHostOrchestratorDirector>(
-        "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator));
+        "masterHostOrchestrator", &JovProjectWorkspace::master_host_orchestrator));
     // The up-front percent is a result of the fee and the up-front amount, not a setting: its row is not taken.
     rows.push_back(config_lab<CareerTacticsFlTrainingDirector>(
-        "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training));
+        "careerTacticsFlTraining", &JovProjectWorkspace::career_tactics_fl_training));
 
     // --- menu, hub, club screens----------------------------------------------------------------------------
     rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",
-                                                           &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api));
+                                                           &JovProjectWorkspace::choreo_zavoni_menu_api));
     // The termination due is the facilities summary's result, not a setting: its row is not taken.
     rows.push_back(config_lab<FigureHubBuilderFacilitiesDirector>(
-        "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities));
+        "figureHubBuilderFacilities", &JovProjectWorkspace::figure_hub_builder_facilities));
     rows.push_back(config_lab<MilestonesTacticsBootProbeDirector>(
-        "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe));
+        "milestonesTacticsBootProbe", &JovProjectWorkspace::milestones_tactics_boot_probe));
     rows.push_back(config_lab<PhoneSquadsSettingsLockerDirector>(
-        "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker));
+        "phoneSquadsSettingsLocker", &JovProjectWorkspace::phone_squads_settings_locker));
     rows.push_back(config_lab<ContractHairLaunchPenaltyDirector>(
-        "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty));
+        "contractHairLaunchPenalty", &JovProjectWorkspace::contract_hair_launch_penalty));
     rows.push_back(config_lab<TrophiesFinancesFriendlyMediaDirector>(
-        "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media));
+        "trophiesFinancesFriendlyMedia", &JovProjectWorkspace::trophies_finances_friendly_media));
     rows.push_back(config_lab<CupReplayBridgeChoreoDirector>("cupReplayBridgeChoreo",
-                                                             &MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo));
+                                                             &JovProjectWorkspace::cup_replay_bridge_choreo));
     return rows;
 }
 
