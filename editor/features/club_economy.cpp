@@ -6,7 +6,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/shared_directors.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/club_economy_record.h"
 
 namespace quor::editor {
 

@@ -10,7 +10,7 @@
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/ai_v3_decision_audit_route.h"
 
 namespace quor::editor {
 namespace {

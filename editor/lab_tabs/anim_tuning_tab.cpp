@@ -12,7 +12,7 @@
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/anim_tuning_route.h"
 
 namespace quor::editor {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/text_util.h"
 #include "jov/match/broadcast_stinger.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/rules/presentation/camera_emblem_life_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/camera_emblem_life_route.h"
 
 namespace quor::editor {
 namespace {

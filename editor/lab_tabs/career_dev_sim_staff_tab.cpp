@@ -9,7 +9,7 @@
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/career_dev_sim_staff_route.h"
 
 namespace quor::editor {
 namespace {

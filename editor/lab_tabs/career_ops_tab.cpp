@@ -11,7 +11,7 @@
 #include "jov/rules/club/career_ops_fields.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/career_ops_route.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/career_tactics_fl_training_route.h"
 
 namespace quor::editor {
 namespace {

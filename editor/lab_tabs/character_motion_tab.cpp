@@ -12,7 +12,7 @@
 #include "jov/motion/character_motion_director.h"
 #include "jov/motion/character_motion_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/character_motion_route.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace_groups/choreo_zavoni_menu_api_route.h"
 
 namespace quor::editor {
 namespace {

@@ -17,7 +17,7 @@
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/workspace/studio_club_snapshots.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/club_builder_route.h"
 
 namespace quor::editor {
 namespace {

@@ -16,7 +16,7 @@
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/club_economy_record.h"
 
 namespace quor::editor {
 namespace {

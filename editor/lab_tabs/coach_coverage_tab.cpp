@@ -9,7 +9,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/coach_coverage_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/coach_coverage_route.h"
 
 namespace quor::editor {
 namespace {

@@ -19,7 +19,7 @@
 #include "editor/features/football_stage.h"
 #include "editor/labs/competition_kit_lab.h"
 #include "editor/labs/lab_kit.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/competition_kit_record.h"
 
 namespace quor {
 struct TeamKitDesign;

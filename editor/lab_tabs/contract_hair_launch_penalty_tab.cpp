@@ -11,7 +11,7 @@
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace_groups/contract_hair_launch_penalty_route.h"
 
 namespace quor::editor {
 namespace {

@@ -9,7 +9,7 @@
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/crowd_char_net_globe_route.h"
 
 namespace quor::editor {
 namespace {

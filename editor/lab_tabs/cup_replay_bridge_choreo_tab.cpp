@@ -11,7 +11,6 @@
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {
 namespace {

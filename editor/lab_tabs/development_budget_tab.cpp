@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/development_budget_record.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/devtools_diag_anim_editor_route.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_decor_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/facility_decor_route.h"
 
 namespace quor::editor {
 namespace {

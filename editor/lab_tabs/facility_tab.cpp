@@ -13,7 +13,7 @@
 #include "engine/core/text_util.h"
 #include "engine/world/facility_campus.h"
 #include "engine/world/scene_templates.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/facility_record.h"
 
 namespace quor::editor {
 namespace {

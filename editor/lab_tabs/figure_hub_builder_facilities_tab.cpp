@@ -11,7 +11,7 @@
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace_groups/figure_hub_builder_facilities_route.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/online/football_life_online_session_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/football_life_online_session_route.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/career/story_campaign.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/football_life_record.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/gamepad_settlement_route.h"
 
 namespace quor::editor {
 namespace {

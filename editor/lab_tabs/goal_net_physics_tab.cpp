@@ -14,7 +14,7 @@
 #include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "jov/rules/match_physics/match_environment.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/goal_net_physics_route.h"
 
 namespace quor::editor {
 namespace {

@@ -9,7 +9,7 @@
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/graphics_anim_tactical_audio_route.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/live_match_runtime_route.h"
 
 namespace quor::editor {
 namespace {

@@ -16,7 +16,7 @@
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/manager_discipline_route.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/master_host_orchestrator_route.h"
 
 namespace quor::editor {
 namespace {

@@ -13,7 +13,7 @@
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/rules/presentation/match_audio_control_palette_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/match_audio_control_palette_route.h"
 
 namespace quor::editor {
 namespace {

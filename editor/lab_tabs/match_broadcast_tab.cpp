@@ -12,7 +12,7 @@
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/match_broadcast_route.h"
 
 namespace quor::editor {
 namespace {

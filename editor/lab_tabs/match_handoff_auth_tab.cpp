@@ -9,7 +9,7 @@
 #include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/match_handoff_auth_route.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/match_labs_route.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/match_loop_lab_pause_route.h"
 
 namespace quor::editor {
 namespace {

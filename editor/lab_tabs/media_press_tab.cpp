@@ -16,7 +16,8 @@
 #include "jov/rules/club/media_press_fields.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/common/sample_names.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/football_life_record.h"
+#include "jov/workspace_groups/media_press_route.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace_groups/milestones_tactics_boot_probe_route.h"
 
 namespace quor::editor {
 namespace {

@@ -9,7 +9,7 @@
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/mind_manager_tactical_route.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/online/model_save_phone_fields.h"
 #include "jov/rules/online/phone_rules.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/model_save_phone_route.h"
 
 namespace quor::editor {
 namespace {

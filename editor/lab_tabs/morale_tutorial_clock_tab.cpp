@@ -11,7 +11,7 @@
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/morale_tutorial_clock_route.h"
 
 namespace quor::editor {
 namespace {

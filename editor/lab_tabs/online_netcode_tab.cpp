@@ -19,7 +19,6 @@
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
 #include "jov/workspace_groups/online_netcode_fields.h"
 
 namespace quor::editor {

@@ -9,7 +9,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/pad_trace_realism_route.h"
 
 namespace quor::editor {
 namespace {

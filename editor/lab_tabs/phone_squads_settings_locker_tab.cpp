@@ -11,7 +11,7 @@
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace_groups/phone_squads_settings_locker_route.h"
 
 namespace quor::editor {
 namespace {

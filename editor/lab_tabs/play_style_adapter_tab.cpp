@@ -15,7 +15,7 @@
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/play_style_adapter_route.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/rules/match_physics/player_motor_perf_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/player_motor_perf_route.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/player_skill_set_piece_route.h"
 
 namespace quor::editor {
 namespace {

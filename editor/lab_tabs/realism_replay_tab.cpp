@@ -13,7 +13,7 @@
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/realism_replay_route.h"
 
 namespace quor::editor {
 namespace {

@@ -11,7 +11,7 @@
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/route_menu_pad_dialogue_route.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/match_ai/set_piece_probe_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/set_piece_probe_route.h"
 
 namespace quor::editor {
 namespace {

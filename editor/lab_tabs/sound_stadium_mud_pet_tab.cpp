@@ -11,7 +11,7 @@
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/sound_stadium_mud_pet_route.h"
 
 namespace quor::editor {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/rules/club/stadium_architect_fields.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/stadium_architect_route.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/street_match_route.h"
 
 namespace quor::editor {
 namespace {

@@ -15,7 +15,7 @@
 #include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/tactics_v3_route.h"
 
 namespace quor::editor {
 namespace {

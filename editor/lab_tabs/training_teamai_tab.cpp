@@ -9,7 +9,7 @@
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/rules/match_ai/training_teamai_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/training_teamai_route.h"
 
 namespace quor::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/transfer_scout_record.h"
 
 namespace quor::editor {
 namespace {

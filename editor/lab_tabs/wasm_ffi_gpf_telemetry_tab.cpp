@@ -9,7 +9,7 @@
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/wasm_ffi_gpf_telemetry_route.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/rules/career_labs/workforce_contracts_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/workforce_contracts_route.h"
 
 namespace quor::editor {
 namespace {

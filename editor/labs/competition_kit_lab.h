@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "editor/labs/lab_module.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/competition_kit_record.h"
 
 namespace quor::editor {
 

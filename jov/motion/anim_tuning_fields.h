@@ -3,8 +3,14 @@
 // plain data.
 #pragma once
 
+#include <cmath>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "jov/motion/anim_tuning_record.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/group_read.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -35,5 +41,16 @@ inline constexpr Field<AnimTuningRecord> kAnimTuningRecordFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The group's finishing step: the end is held above the start as it stands now (read from the group, or kept).
+inline void finish_anim_tuning(const nlohmann::json& group, AnimTuningRecord& r) {
+    if (float end = 0.0f; detail::read_float_number(group, "windowEnd", end)) {
+        const float lo = r.window_start + 0.01f;
+        r.window_end = !std::isfinite(end) || end < lo ? lo : (end > 1.0f ? 1.0f : end);
+    }
+}
+
+/// The lab's group in the workspace document.
+inline constexpr auto kAnimTuningGroup = lab_group<kAnimTuningRecordFields, &finish_anim_tuning>("animTuning");
 
 }  // namespace quor::jov

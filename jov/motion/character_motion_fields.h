@@ -5,6 +5,7 @@
 
 #include "jov/motion/character_motion_record.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -40,5 +41,8 @@ inline constexpr Field<CharacterMotionMorphRecord> kCharacterMotionMorphRecordFi
         .in_group(fraction(-1.0f, 1.0f))
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCharacterMotionMorphGroup = lab_group<kCharacterMotionMorphRecordFields>("characterMotionMorph");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/workspace_groups/broadcast_analytics_snapshot.h"
 
 namespace quor::jov {
@@ -41,5 +42,8 @@ inline constexpr Field<BroadcastAnalyticsWorkspaceSnapshot> kBroadcastAnalyticsF
         .in_group(fraction(3.5f, 10.0f))
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kBroadcastAnalyticsGroup = lab_group<kBroadcastAnalyticsFields>("broadcastAnalytics");
 
 }  // namespace quor::jov

@@ -30,14 +30,7 @@
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
 #include "jov/rules/common/group_leaves.h"
-
-namespace quor::jov {
-struct CareerLabWorkspaces;
-struct MatchControlFacilityLabWorkspaces;
-struct MindTrainingPresentationLabWorkspaces;
-struct RuntimeHostDevtoolsLabWorkspaces;
-struct MenuHubClubScreenLabWorkspaces;
-}  // namespace quor::jov
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov::detail {
 
@@ -111,6 +104,41 @@ constexpr auto group_by(std::string_view key) {
                              &take_record<Member, Owner>};
 }
 
+/// The record type of a field table.
+template <class Row>
+struct row_record;
+template <class C>
+struct row_record<Field<C>> {
+    using type = C;
+};
+template <class Rows>
+using table_record_t = typename row_record<std::remove_cv_t<std::remove_extent_t<std::remove_cvref_t<Rows>>>>::type;
+
+/// The entry of a lab's group (lab_group.h) on the member `Member` of its owner, which must hold the record its rows
+/// read and write.
+template <auto Member, auto& Rows, auto Finish, auto Start>
+constexpr auto lab_entry(LabGroup<Rows, Finish, Start> lab) {
+    using Record = typename field_detail::member_traits<decltype(Member)>::value;
+    static_assert(std::is_same_v<Record, table_record_t<decltype(Rows)>>, "the member holds another record than the group's rows");
+    return group<Member, Rows, Finish, Start>(lab.key);
+}
+
+template <auto Member, auto& ConfigRows, auto& ShownRows, auto Finish>
+constexpr auto lab_entry(LabGroupWithShown<ConfigRows, ShownRows, Finish> lab) {
+    using Record = typename field_detail::member_traits<decltype(Member)>::value;
+    static_assert(std::is_same_v<decltype(Record::config), table_record_t<decltype(ConfigRows)>> &&
+                      std::is_same_v<decltype(Record::shown), table_record_t<decltype(ShownRows)>>,
+                  "the member holds another record than the group's rows");
+    return group_with_shown<Member, ConfigRows, ShownRows, Finish>(lab.key);
+}
+
+/// The entry of the lab group `Lab` (a `lab_group` or `lab_group_with_shown` value beside the lab's field table) on
+/// the record `Member` of its owner.
+template <auto Member, const auto& Lab>
+constexpr auto group() {
+    return lab_entry<Member>(Lab);
+}
+
 /// The entry with the pull rule "kept when the file's is empty": the studio's record takes the document's only when
 /// `Empty` (a function of the record) says the document's is not empty; else the studio's stays.
 template <auto Member, auto Empty, class Owner>
@@ -145,23 +173,6 @@ template <class Entries, class Owner>
 void pull_groups(const Entries& entries, const Owner& document, Owner& studio) {
     for (const GroupEntry<Owner>& entry : entries) entry.pull(document, studio);
 }
-
-/// Each family of lab groups pulled by its entries' rules (the records of a loaded document taken into the studio's).
-void pull_career_club_groups(const CareerLabWorkspaces& document, CareerLabWorkspaces& studio);
-void pull_match_control_facility_groups(const MatchControlFacilityLabWorkspaces& document,
-                                        MatchControlFacilityLabWorkspaces& studio);
-void pull_mind_training_presentation_groups(const MindTrainingPresentationLabWorkspaces& document,
-                                            MindTrainingPresentationLabWorkspaces& studio);
-void pull_runtime_host_devtools_groups(const RuntimeHostDevtoolsLabWorkspaces& document,
-                                       RuntimeHostDevtoolsLabWorkspaces& studio);
-void pull_menu_hub_club_screen_groups(const MenuHubClubScreenLabWorkspaces& document, MenuHubClubScreenLabWorkspaces& studio);
-
-/// Every group's key and leaves of each family of lab groups, in the writer's order.
-void list_career_club_groups(std::vector<GroupLeaves>& groups);
-void list_match_control_facility_groups(std::vector<GroupLeaves>& groups);
-void list_mind_training_presentation_groups(std::vector<GroupLeaves>& groups);
-void list_runtime_host_devtools_groups(std::vector<GroupLeaves>& groups);
-void list_menu_hub_club_screen_groups(std::vector<GroupLeaves>& groups);
 
 /// Reads every group the document holds as an object; groups missing or of another kind are left as they are.
 template <class Entries, class Owner>

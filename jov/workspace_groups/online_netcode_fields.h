@@ -3,6 +3,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/workspace_groups/online_netcode_snapshot.h"
 
 namespace quor::jov {
@@ -36,5 +37,8 @@ inline constexpr Field<OnlineNetcodeWorkspaceSnapshot> kOnlineNetcodeFields[] = 
         .in_group(word(kOnlineTargetScreens))
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kOnlineNetcodeGroup = lab_group<kOnlineNetcodeFields>("onlineNetcode");
 
 }  // namespace quor::jov

@@ -16,7 +16,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -12,7 +12,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/anim_tuning_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -10,7 +10,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "jov/match/broadcast_stinger.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
@@ -310,10 +310,10 @@ TEST_F(BroadcastTab, PayloadsAreTheGroupAsWrittenEvenForNumbersThatAreNot) {
     const nlohmann::json payload = nlohmann::json::parse(broadcast_analytics_payload(group()));
     EXPECT_EQ(payload["homeXg"], 0.0);
     EXPECT_EQ(payload["mvpRating"], 3.5);
-    jov::CareerLabWorkspaces records;
+    jov::JovProjectWorkspace records;
     records.broadcast_analytics = group();
     nlohmann::json document = nlohmann::json::object();
-    jov::detail::write_career_club_groups(document, records);
+    jov::detail::write_workspace_groups(document, records);
     EXPECT_EQ(payload, document["broadcastAnalytics"]);
     const nlohmann::json moment = nlohmann::json::parse(moment_viewer_payload(group()));
     EXPECT_EQ(moment, (nlohmann::json{{"showRatingsHud", true}, {"stingerVariant", "slash"}}));

@@ -19,7 +19,7 @@
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/career/player_development.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

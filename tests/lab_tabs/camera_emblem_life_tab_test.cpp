@@ -10,7 +10,7 @@
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/camera_emblem_life_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

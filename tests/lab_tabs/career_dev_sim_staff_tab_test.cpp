@@ -12,7 +12,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -12,7 +12,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/career_ops_fields.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "editor/labs/career_ops_lab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 

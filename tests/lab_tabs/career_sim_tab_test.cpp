@@ -10,7 +10,7 @@
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/career_sim_record.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

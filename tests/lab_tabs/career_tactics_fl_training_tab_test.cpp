@@ -9,7 +9,7 @@
 #include "editor/lab_tabs/career_tactics_fl_training_tab.h"
 #include "editor/labs/career_tactics_fl_training_lab.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/career_tactics_fl_training_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -14,7 +14,7 @@
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/motion/character_motion_fields.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/character_motion_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -14,7 +14,8 @@
 #include "editor/labs/workspace_lab_settings.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/choreo_zavoni_menu_api_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -17,7 +17,7 @@
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/workspace/studio_club_snapshots.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -18,7 +18,8 @@
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/club_economy_record.h"
+#include "jov/workspace_groups/transfer_scout_record.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -11,7 +11,7 @@
 #include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "editor/labs/coach_coverage_lab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 

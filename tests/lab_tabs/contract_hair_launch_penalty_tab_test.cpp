@@ -14,7 +14,8 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/contract_hair_launch_penalty_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -12,7 +12,7 @@
 #include "editor/labs/cup_replay_bridge_choreo_lab.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/development_budget_record.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

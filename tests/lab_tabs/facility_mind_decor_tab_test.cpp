@@ -10,7 +10,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_decor_fields.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
@@ -38,7 +38,7 @@ TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadCarriesItsKeysInByteOrder) 
                   "[09:05:03] Tesis Dekor & İsim Kalkanı profili yüklendi: " +
                       std::string(jov::FacilityDecorLineupGuardDirector::kPresetIds[row]));
     }
-    EXPECT_EQ(facility_decor_payload(jov::MatchControlFacilityLabWorkspaces{}.facility_decor_lineup),
+    EXPECT_EQ(facility_decor_payload(jov::JovProjectWorkspace{}.facility_decor_lineup),
               R"({"accessoryId":"luxury-executive-computer","accessoryPriceEur":4800,"moneyLocale":"tr",)"
               R"("moraleArrow":"strong_up","moraleValue":88,"nameFingerprint":"00000000",)"
               R"("nearestFloorY":7.760000228881836,"placementFits":true,"presetId":"executive-suite-desk",)"

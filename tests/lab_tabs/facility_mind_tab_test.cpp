@@ -10,7 +10,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/club/facility_mind_fields.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/facility_mind_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -10,7 +10,7 @@
 #include "editor/lab_tabs/facility_tab.h"
 #include "engine/world/facility_campus.h"
 #include "engine/world/scene_templates.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/facility_record.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

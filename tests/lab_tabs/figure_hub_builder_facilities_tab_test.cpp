@@ -13,7 +13,7 @@
 #include "editor/labs/workspace_lab_settings.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -13,7 +13,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/online/football_life_online_session_fields.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

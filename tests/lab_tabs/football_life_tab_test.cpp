@@ -10,7 +10,7 @@
 #include "jov/rules/career/player_rpg.h"
 #include "jov/rules/career/story_campaign.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/football_life_record.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -11,7 +11,7 @@
 #include "editor/labs/gamepad_settlement_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

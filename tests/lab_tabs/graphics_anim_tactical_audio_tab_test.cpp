@@ -9,7 +9,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/graphics_anim_tactical_audio_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -12,7 +12,7 @@
 #include "editor/labs/live_match_runtime_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -11,7 +11,7 @@
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/match_audio_control_palette_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

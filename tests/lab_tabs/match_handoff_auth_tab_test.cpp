@@ -13,7 +13,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

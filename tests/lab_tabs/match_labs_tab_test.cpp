@@ -11,7 +11,7 @@
 #include "editor/labs/match_labs_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -14,7 +14,7 @@
 #include "editor/labs/workspace_lab_settings.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -17,7 +17,8 @@
 #include "jov/rules/club/club_media.h"
 #include "jov/rules/club/media_press_record.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/football_life_record.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -15,7 +15,7 @@
 #include "editor/labs/milestones_tactics_boot_probe_lab.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

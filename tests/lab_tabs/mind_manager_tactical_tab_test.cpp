@@ -11,7 +11,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

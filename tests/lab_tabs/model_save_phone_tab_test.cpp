@@ -12,7 +12,7 @@
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/rules/online/model_save_phone_fields.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

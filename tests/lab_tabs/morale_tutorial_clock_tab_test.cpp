@@ -10,7 +10,7 @@
 #include "editor/labs/morale_tutorial_clock_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/morale_tutorial_clock_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

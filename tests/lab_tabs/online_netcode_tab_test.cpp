@@ -15,7 +15,7 @@
 #include "engine/gameplay/net_snapshot.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
@@ -234,10 +234,10 @@ TEST_F(NetcodeTab, APayloadNumberThatIsNotANumberGoesOutAsTheGroupWritesIt) {
     EXPECT_EQ(payload["baseRttMs"], 0.0);
     EXPECT_EQ(payload["jitterMs"], 0.0);
     EXPECT_EQ(payload["packetLossPct"], 0.0);
-    jov::CareerLabWorkspaces records;
+    jov::JovProjectWorkspace records;
     records.online_netcode = snapshot;
     nlohmann::json document = nlohmann::json::object();
-    jov::detail::write_career_club_groups(document, records);
+    jov::detail::write_workspace_groups(document, records);
     EXPECT_EQ(payload, document["onlineNetcode"]);
 }
 

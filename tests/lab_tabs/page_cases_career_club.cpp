@@ -40,7 +40,9 @@
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/career_sim_record.h"
+#include "jov/workspace_groups/development_budget_record.h"
+#include "jov/workspace_groups/football_life_record.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -32,7 +32,7 @@
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/tactics/play_styles.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 

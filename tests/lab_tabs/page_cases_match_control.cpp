@@ -36,7 +36,8 @@
 #include "editor/labs/workforce_contracts_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/model_catalogue.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace_groups/facility_mind_route.h"
+#include "jov/workspace_groups/match_handoff_auth_route.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -21,7 +21,8 @@
 #include "editor/labs/trophies_finances_friendly_media_lab.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace_groups/figure_hub_builder_facilities_route.h"
+#include "jov/workspace_groups/milestones_tactics_boot_probe_route.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 

@@ -35,8 +35,9 @@
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/live_match_runtime_route.h"
+#include "jov/workspace_groups/master_host_orchestrator_route.h"
+#include "jov/workspace_groups/route_menu_pad_dialogue_route.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 

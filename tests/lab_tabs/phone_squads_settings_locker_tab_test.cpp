@@ -14,7 +14,8 @@
 #include "editor/labs/workspace_lab_settings.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/phone_squads_settings_locker_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 

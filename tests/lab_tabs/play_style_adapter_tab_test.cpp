@@ -14,7 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -12,7 +12,7 @@
 #include "editor/labs/player_motor_perf_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

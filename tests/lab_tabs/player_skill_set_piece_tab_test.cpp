@@ -13,7 +13,7 @@
 #include "editor/labs/player_skill_set_piece_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/player_skill_director.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -14,7 +14,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

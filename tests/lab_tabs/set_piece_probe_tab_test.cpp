@@ -15,7 +15,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/match_ai/set_piece_probe_fields.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

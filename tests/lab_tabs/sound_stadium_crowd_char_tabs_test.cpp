@@ -13,7 +13,7 @@
 #include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

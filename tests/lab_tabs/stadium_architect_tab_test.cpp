@@ -17,7 +17,8 @@
 #include "editor/labs/workspace_lab_settings.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/stadium_architect_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

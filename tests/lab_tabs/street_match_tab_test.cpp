@@ -10,7 +10,7 @@
 #include "editor/labs/street_match_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -9,7 +9,7 @@
 #include "editor/labs/tactics_v3_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

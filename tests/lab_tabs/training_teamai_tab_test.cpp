@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/rules/match_ai/training_teamai_director.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/labs/training_teamai_lab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"

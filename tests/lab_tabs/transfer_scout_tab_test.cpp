@@ -10,7 +10,7 @@
 #include "editor/lab_tabs/transfer_scout_tab.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/transfer_scout_record.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -15,7 +15,8 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/trophies_finances_friendly_media_route.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

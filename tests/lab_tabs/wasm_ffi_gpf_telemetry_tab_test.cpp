@@ -12,7 +12,7 @@
 #include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

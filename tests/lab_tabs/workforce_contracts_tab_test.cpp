@@ -12,7 +12,7 @@
 #include "editor/labs/workforce_contracts_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -110,10 +110,7 @@
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
-#include "jov/workspace_groups/career_club_groups.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
+#include "jov/workspace_groups/competition_kit_record.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {

@@ -5,6 +5,7 @@
 
 #include "jov/rules/career/calendar_replay_record.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -30,5 +31,8 @@ inline constexpr Field<CalendarReplayRecord> kCalendarReplayRecordFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCalendarReplayGroup = lab_group<kCalendarReplayRecordFields>("calendarReplay");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -73,5 +74,8 @@ inline constexpr Field<CareerDevSimStaffResults> kCareerDevSimStaffResultFields[
     field<&CareerDevSimStaffResults::projected_cycle_days>("projectedCycleDays")
         .in_group(truncated(1, 200)).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCareerDevSimStaffGroup = lab_group_with_shown<kCareerDevSimStaffConfigFields, kCareerDevSimStaffResultFields>("careerDevSimStaff");
 
 }  // namespace quor::jov

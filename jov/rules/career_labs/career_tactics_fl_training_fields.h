@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -112,5 +113,8 @@ inline constexpr Field<CareerTacticsFlTrainingShown> kCareerTacticsShownFields[]
         .in_group(truncated(25, 100))
         .not_taken(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCareerTacticsFlTrainingGroup = lab_group_with_shown<kCareerTacticsConfigFields, kCareerTacticsShownFields>("careerTacticsFlTraining");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -98,5 +99,8 @@ inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenal
     field<&contract_hair_fields::C::keeper_skill>("keeperSkill"),
     field<&contract_hair_fields::C::short_save_reach>("shortSaveReach"),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kContractHairLaunchPenaltyGroup = lab_group<kContractHairLaunchPenaltyConfigFields>("contractHairLaunchPenalty");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -86,5 +87,8 @@ inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFigureHubBuilderFacili
         .in_group(truncated(0, 90), held_to_range())
         .edited(slider_hint("Vacancy days (>14d decline)", "Bosluk Gunu (>14g Gerileme)", 0, 45)),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kFigureHubBuilderFacilitiesGroup = lab_group<kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -90,5 +91,8 @@ inline constexpr Field<MilestonesTacticsBootProbeConfig> kMilestonesTacticsBootP
     field<&MilestonesTacticsBootProbeConfig::weather_detail>("weatherDetail"),
     field<&MilestonesTacticsBootProbeConfig::roster_stat_sample>("rosterStatSample"),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kMilestonesTacticsBootProbeGroup = lab_group<kMilestonesTacticsBootProbeConfigFields>("milestonesTacticsBootProbe");
 
 }  // namespace quor::jov

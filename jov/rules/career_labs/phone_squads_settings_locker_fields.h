@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -73,5 +74,8 @@ inline constexpr Field<PhoneSquadsSettingsLockerConfig> kPhoneSquadsSettingsLock
         .edited(combo_hint("Locker room teammate", "Soyunma Odasi Arkadasi", 0)),
     field<&phone_locker_fields::C::pep_talk_delivered>("pepTalkDelivered"),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kPhoneSquadsSettingsLockerGroup = lab_group<kPhoneSquadsSettingsLockerConfigFields>("phoneSquadsSettingsLocker");
 
 }  // namespace quor::jov

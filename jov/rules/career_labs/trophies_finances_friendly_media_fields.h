@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -92,5 +93,8 @@ inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFri
         .in_group("mediaDocPremiered", on_off())  // the page picks the row as "docPremiere"
         .edited(check_box_hint("Documentary world premiere (190 countries)", "Belgesel Dunya Galasi (190 Ulke)")),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kTrophiesFinancesFriendlyMediaGroup = lab_group<kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/workforce_contracts_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -71,5 +72,8 @@ inline constexpr Field<WorkforceContractsConfig> kWorkforceContractsConfigFields
         .in_payload()
         .edited(slider_hint("Injury Insurance (%)", "Sakatlık Sigortası (%)", 0, 90)),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kWorkforceContractsGroup = lab_group<kWorkforceContractsConfigFields>("workforceContracts");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/club/career_ops_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -57,5 +58,8 @@ inline constexpr Field<CareerOpsShown> kCareerOpsShownFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCareerOpsStaffTicketGroup = lab_group_with_shown<kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket");
 
 }  // namespace quor::jov

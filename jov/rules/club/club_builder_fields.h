@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/club/club_builder_record.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -26,5 +27,8 @@ inline constexpr Field<ClubBuilderRecord> kClubBuilderRecordFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kClubBuilderGroup = lab_group<kClubBuilderRecordFields>("clubBuilder");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/club/facility_decor_config.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -59,5 +60,8 @@ inline constexpr Field<FacilityDecorShown> kFacilityDecorShownFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kFacilityDecorLineupGroup = lab_group_with_shown<kFacilityDecorConfigFields, kFacilityDecorShownFields>("facilityDecorLineup");
 
 }  // namespace quor::jov

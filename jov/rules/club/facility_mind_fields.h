@@ -5,6 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/club/facility_mind_config.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -67,5 +68,8 @@ inline constexpr Field<FacilityMindShown> kFacilityMindShownFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kFacilityMindFocusGroup = lab_group_with_shown<kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/club/media_press_record.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -41,5 +42,8 @@ inline constexpr Field<MediaPressRecord> kMediaPressRecordFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kMediaPressGroup = lab_group<kMediaPressRecordFields>("mediaPress");
 
 }  // namespace quor::jov

@@ -5,6 +5,7 @@
 
 #include "jov/rules/club/stadium_architect_record.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::jov {
 
@@ -26,5 +27,8 @@ inline constexpr Field<StadiumArchitectRecord> kStadiumArchitectRecordFields[] =
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kStadiumArchitectGroup = lab_group<kStadiumArchitectRecordFields>("stadiumArchitect");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_ai/match_labs_record.h"
 
 namespace quor::jov {
@@ -31,5 +32,8 @@ inline constexpr Field<MatchLabsRecord> kMatchLabsRecordFields[] = {
         .in_group(fraction(-2.0f, 2.0f))
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kMatchLabsGroup = lab_group<kMatchLabsRecordFields>("matchLabs");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_ai/mind_manager_tactical_config.h"
 
 namespace quor::jov {
@@ -68,5 +69,8 @@ inline constexpr Field<MindManagerTacticalResults> kMindManagerTacticalResultFie
     field<&MindManagerTacticalResults::plan_revision>("planRevision")
         .in_group(truncated(1, 999999)).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kMindManagerTacticalGroup = lab_group_with_shown<kMindManagerTacticalAdapterConfigFields, kMindManagerTacticalResultFields>("mindManagerTactical");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_ai/set_piece_ballistics.h"
 #include "jov/rules/match_ai/set_piece_probe_record.h"
 
@@ -55,5 +56,8 @@ inline constexpr Field<SetPieceBallisticConfig> kSetPieceBallisticFields[] = {
     field<&SetPieceBallisticConfig::wall_count>("wallCount")
         .edited(slider_hint("Wall Defenders (0-6)", "Baraj Oyuncu (0-6)", 0, 6, "%d")),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kSetPieceProbeGroup = lab_group<kSetPieceProbeRecordFields>("setPieceProbe");
 
 }  // namespace quor::jov

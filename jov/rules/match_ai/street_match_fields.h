@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_ai/street_match_config.h"
 
 namespace quor::jov {
@@ -48,5 +49,8 @@ inline constexpr Field<StreetMatchConfigState> kStreetMatchConfigFields[] = {
         .in_payload()
         .edited(combo_hint("Weather Physics (6)", "Hava Fiziği (6)")),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kStreetMatchGroup = lab_group<kStreetMatchConfigFields>("streetMatch");
 
 }  // namespace quor::jov

@@ -3,7 +3,10 @@
 // payload or the page includes them; the record itself stays plain data.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_ai/training_teamai_config.h"
 
 namespace quor::jov {
@@ -76,5 +79,14 @@ inline constexpr Field<TrainingTeamAiFlResults> kTrainingTeamAiFlResultFields[] 
     field<&TrainingTeamAiFlResults::effective_fixed_frame_ms>("effectiveFixedFrameMs")
         .in_group(truncated(0, 100)).not_taken().in_payload(),
 };
+
+/// The group's finishing step: a locked authority runs without a fixed frame, whatever the group says.
+inline void finish_training_team_ai_fl(const nlohmann::json&, const TrainingTeamAiFlConfig& config,
+                                       TrainingTeamAiFlResults& results) {
+    if (config.authority_locked) results.effective_fixed_frame_ms = 0;
+}
+
+/// The lab's group in the workspace document.
+inline constexpr auto kTrainingTeamAiFlGroup = lab_group_with_shown<kTrainingTeamAiFlConfigFields, kTrainingTeamAiFlResultFields, &finish_training_team_ai_fl>("trainingTeamAiFl");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 
 namespace quor::jov {
@@ -71,5 +72,8 @@ inline constexpr Field<WasmFfiGpfShown> kWasmFfiGpfShownFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kWasmFfiGpfGroup = lab_group_with_shown<kWasmFfiGpfConfigFields, kWasmFfiGpfShownFields>("wasmFfiGpf");
 
 }  // namespace quor::jov

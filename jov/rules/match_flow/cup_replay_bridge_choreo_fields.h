@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 
 namespace quor::jov {
@@ -68,5 +69,8 @@ inline constexpr Field<CupReplayBridgeChoreoConfig> kCupReplayBridgeChoreoConfig
     field<&CupReplayBridgeChoreoConfig::choreo_left_foot_mirror>("choreoLeftFootMirror")
         .in_group(on_off()),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCupReplayBridgeChoreoGroup = lab_group<kCupReplayBridgeChoreoConfigFields>("cupReplayBridgeChoreo");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_flow/live_match_runtime_config.h"
 
 namespace quor::jov {
@@ -77,5 +78,8 @@ inline constexpr Field<LiveMatchRuntimeConfig> kLiveMatchRuntimeConfigFields[] =
     field<&LiveMatchRuntimeConfig::parried_rebound_window>("parriedReboundWindow")
         .edited(check_box_hint("Parried Shot Rebound Window (1.4s)", "Kaleci Sekmesi Penceresi (1.4s)")),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kLiveMatchRuntimeGroup = lab_group<kLiveMatchRuntimeConfigFields>("liveMatchRuntime");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_config.h"
 
 namespace quor::jov {
@@ -101,5 +102,8 @@ inline constexpr Field<MatchLoopLabPauseConfig> kMatchLoopLabPauseConfigFields[]
         .edited(slider_hint("Replay Card Used", "Replay Card Used", 0, 12)),
     field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::replay_card_capacity>("replayCardCapacity"),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kMatchLoopLabPauseGroup = lab_group<kMatchLoopLabPauseConfigFields>("matchLoopLabPause");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 
 namespace quor::jov {
@@ -62,5 +63,8 @@ inline constexpr Field<PadTraceShown> kPadTraceShownFields[] = {
         .in_payload(),
     field<&PadTraceShown::authority_valid>("authorityValid").in_group(on_off()).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kPadTraceRealismGroup = lab_group_with_shown<kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_physics/player_motor_perf_record.h"
 
 namespace quor::jov {
@@ -49,5 +50,8 @@ inline constexpr Field<PlayerMotorPerfRecord> kPlayerMotorPerfRecordFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kPlayerMotorPerfGroup = lab_group<kPlayerMotorPerfRecordFields>("playerMotorPerf");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/match_physics/realism_replay_record.h"
 
 namespace quor::jov {
@@ -31,5 +32,8 @@ inline constexpr Field<RealismReplayRecord> kRealismReplayRecordFields[] = {
         .in_group(fraction(0.0f, 1.0f))
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kRealismReplayGroup = lab_group<kRealismReplayRecordFields>("realismReplay");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
@@ -64,5 +65,8 @@ inline constexpr Field<ChoreoZavoniMenuApiConfig> kChoreoZavoniMenuApiConfigFiel
     field<&ChoreoZavoniMenuApiConfig::career_api_severity>("careerApiSeverity")
         .in_group(word(kNotificationSeverities), written_through(&normalize_notification_severity)),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kChoreoZavoniMenuApiGroup = lab_group<kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/online/football_life_online_session_config.h"
 
 namespace quor::jov {
@@ -85,5 +86,8 @@ inline constexpr Field<ZuzadereViviOnlineSessionResults> kZuzadereViviOnlineSess
     field<&ZuzadereViviOnlineSessionResults::live_route_valid>("liveRouteValid")
         .in_group(on_off()).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kZuzadereViviOnlineSessionGroup = lab_group_with_shown<kZuzadereViviOnlineSessionConfigFields, kZuzadereViviOnlineSessionResultFields>("zuzadereViviOnlineSession");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/online/gamepad_settlement_config.h"
 
 namespace quor::jov {
@@ -60,5 +61,8 @@ inline constexpr Field<GamepadSettlementShown> kGamepadSettlementShownFields[] =
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kGamepadFriendlySettlementGroup = lab_group_with_shown<kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/online/master_host_orchestrator_config.h"
 
 namespace quor::jov {
@@ -102,5 +103,8 @@ inline constexpr Field<MasterHostOrchestratorConfig> kMasterHostConfigFields[] =
         .in_group(truncated_choice(kMasterHostSyncStatuses))
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kMasterHostOrchestratorGroup = lab_group<kMasterHostConfigFields>("masterHostOrchestrator");
 
 }  // namespace quor::jov

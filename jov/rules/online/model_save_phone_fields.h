@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/online/model_save_phone_config.h"
 
 namespace quor::jov {
@@ -52,5 +53,8 @@ inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFi
         .in_group(word(kPreMatchGlyphControls))
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kModelSavePhoneGroup = lab_group<kModelViewerSavePhoneConfigFields>("modelSavePhone");
 
 }  // namespace quor::jov

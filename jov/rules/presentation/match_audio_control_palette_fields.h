@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/presentation/match_audio_control_palette_config.h"
 
 namespace quor::jov {
@@ -60,5 +61,8 @@ inline constexpr Field<AudioControlPaletteShown> kAudioControlPaletteShownFields
         .in_payload(),
     field<&AudioControlPaletteShown::bg_hex>("bgHex").in_group(word(&is_palette_colour_slot)).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kAudioControlPaletteGroup = lab_group_with_shown<kAudioControlPaletteConfigFields, kAudioControlPaletteShownFields>("audioControlPalette");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
 
 namespace quor::jov {
@@ -69,5 +70,8 @@ inline constexpr Field<CrowdCharNetGlobeResults> kCrowdCharNetGlobeResultFields[
     field<&CrowdCharNetGlobeResults::pin_visible>("pinVisible")
         .in_group(on_off()).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCrowdCharNetGlobeGroup = lab_group_with_shown<kCrowdCharNetGlobeConfigFields, kCrowdCharNetGlobeResultFields>("crowdCharNetGlobe");
 
 }  // namespace quor::jov

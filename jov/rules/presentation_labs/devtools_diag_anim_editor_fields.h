@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor::jov {
@@ -130,5 +131,8 @@ inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFiel
     field<&DevtoolsDiagAnimEditorConfig::ai_motion_amount>("aiMotionAmount"),
     field<&DevtoolsDiagAnimEditorConfig::ai_motion_seed>("aiMotionSeed", limits(0, 5)),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kDevtoolsDiagAnimEditorGroup = lab_group<kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor");
 
 }  // namespace quor::jov

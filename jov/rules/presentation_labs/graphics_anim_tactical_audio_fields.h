@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_config.h"
 
 namespace quor::jov {
@@ -82,5 +83,8 @@ inline constexpr Field<GfxAnimTacticalAudioResults> kGfxAnimTacticalAudioResultF
     field<&GfxAnimTacticalAudioResults::tac_role_suitability>("tacRoleSuitability")
         .in_group(fraction(0.88f, 1.0f)).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kGfxAnimTacticalAudioGroup = lab_group_with_shown<kGfxAnimTacticalAudioConfigFields, kGfxAnimTacticalAudioResultFields>("gfxAnimTacticalAudio");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_config.h"
 
 namespace quor::jov {
@@ -69,5 +70,8 @@ inline constexpr Field<SoundStadiumMudPetResults> kSoundStadiumMudPetResultField
     field<&SoundStadiumMudPetResults::pet_wander_radius_m>("petWanderRadiusM")
         .in_group(fraction(0.5f, 20.0f)).not_taken().in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kSoundStadiumMudPetGroup = lab_group_with_shown<kSoundStadiumMudPetConfigFields, kSoundStadiumMudPetResultFields>("soundStadiumMudPet");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 
 namespace quor::jov {
@@ -58,5 +59,8 @@ inline constexpr Field<CoachCoverageShown> kCoachCoverageShownFields[] = {
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kCoachCoverageGroup = lab_group_with_shown<kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 
 namespace quor::jov {
@@ -31,5 +32,8 @@ inline constexpr Field<ManagerDisciplineRecord> kManagerDisciplineRecordFields[]
     field<&ManagerDisciplineRecord::red_cards>("redCards").in_group(truncated(0, 5)).not_taken().in_payload(),
     field<&ManagerDisciplineRecord::owner_sub_locked>("ownerSubLocked").in_group(on_off()).in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kManagerDisciplineGroup = lab_group<kManagerDisciplineRecordFields>("managerDiscipline");
 
 }  // namespace quor::jov

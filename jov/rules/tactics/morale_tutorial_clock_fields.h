@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 
 namespace quor::jov {
@@ -52,5 +53,8 @@ inline constexpr Field<MoraleTutorialClockConfig> kMoraleTutorialClockConfigFiel
         .in_payload()
         .edited(check_box_hint("10 Heavy-Rain Puddles", "10 Yağmur Birikintisi")),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kMoraleTutorialClockGroup = lab_group<kMoraleTutorialClockConfigFields>("moraleTutorialClock");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/tactics/play_style_adapter_record.h"
 
 namespace quor::jov {
@@ -35,5 +36,8 @@ inline constexpr Field<PlayStyleAdapterRecord> kPlayStyleAdapterRecordFields[] =
         .not_taken()
         .in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kPlayStyleAdapterGroup = lab_group<kPlayStyleAdapterRecordFields>("playStyleAdapter");
 
 }  // namespace quor::jov

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
 namespace quor::jov {
@@ -35,5 +36,8 @@ inline constexpr Field<TacticsV3Record> kTacticsV3RecordFields[] = {
         .in_payload(),
     field<&TacticsV3Record::offside_trap>("offsideTrap").in_group(on_off()).in_payload(),
 };
+
+/// The lab's group in the workspace document.
+inline constexpr auto kTacticsPlanV3Group = lab_group<kTacticsV3RecordFields>("tacticsPlanV3");
 
 }  // namespace quor::jov

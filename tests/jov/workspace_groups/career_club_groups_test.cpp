@@ -1,6 +1,25 @@
 // The career and club labs' records: default groups and routes against hand-written texts, round trips of default
 // and non-default records, a hostile document, and the per-group reading rules.
-#include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/anim_tuning_route.h"
+#include "jov/workspace_groups/calendar_replay_route.h"
+#include "jov/workspace_groups/career_sim_record.h"
+#include "jov/workspace_groups/character_motion_route.h"
+#include "jov/workspace_groups/club_builder_route.h"
+#include "jov/workspace_groups/club_economy_record.h"
+#include "jov/workspace_groups/competition_kit_record.h"
+#include "jov/workspace_groups/development_budget_record.h"
+#include "jov/workspace_groups/facility_record.h"
+#include "jov/workspace_groups/football_life_record.h"
+#include "jov/workspace_groups/manager_discipline_route.h"
+#include "jov/workspace_groups/match_labs_route.h"
+#include "jov/workspace_groups/media_press_route.h"
+#include "jov/workspace_groups/play_style_adapter_route.h"
+#include "jov/workspace_groups/set_piece_probe_route.h"
+#include "jov/workspace_groups/stadium_architect_route.h"
+#include "jov/workspace_groups/street_match_route.h"
+#include "jov/workspace_groups/tactics_v3_route.h"
+#include "jov/workspace_groups/transfer_scout_record.h"
 
 #include <fstream>
 #include <limits>
@@ -12,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/common/group_read.h"
 #include "tests/jov/workspace_groups/group_test_files.h"
 
 namespace quor::jov {
@@ -19,15 +39,15 @@ namespace {
 
 using nlohmann::json;
 
-std::string career_written(const CareerLabWorkspaces& records) {
+std::string career_written(const CareerClubBlock& records) {
     json document = json::object();
-    detail::write_career_club_groups(document, records);
+    group_test::write_career_club_groups(document, records);
     return group_test::print(document);
 }
 
 // One valid non-default value in every field.
-CareerLabWorkspaces career_perturbed() {
-    CareerLabWorkspaces r;
+CareerClubBlock career_perturbed() {
+    CareerClubBlock r;
     auto& ck = r.competition_kit;
     ck.format = "cup";
     ck.team_count = 32;
@@ -253,11 +273,11 @@ CareerLabWorkspaces career_perturbed() {
 }
 
 TEST(CareerClubGroups, DefaultGroupsMatchTheHandWrittenText) {
-    EXPECT_EQ(career_written(CareerLabWorkspaces{}), group_test::golden("career_default.json"));
+    EXPECT_EQ(career_written(CareerClubBlock{}), group_test::golden("career_default.json"));
 }
 
 TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
-    const CareerLabWorkspaces r;
+    const CareerClubBlock r;
     const std::string routes = r.competition_kit.build_competition_launch_route() + "\n" +
                                r.facility_campus.build_facility_tour_route(false) + "\n" +
                                r.facility_campus.build_facility_tour_route(true) + "\n" +
@@ -285,7 +305,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
 
 TEST(CareerClubGroups, EveryGroupHasItsFieldCount) {
     json document = json::object();
-    detail::write_career_club_groups(document, CareerLabWorkspaces{});
+    group_test::write_career_club_groups(document, CareerClubBlock{});
     const std::vector<std::pair<const char*, std::size_t>> groups = {
         {"competitionKit", 15}, {"facilityCampus", 8}, {"zuzadereVivi", 11}, {"clubEconomy", 16},
         {"broadcastAnalytics", 12}, {"onlineNetcode", 10}, {"transferScout", 7},
@@ -303,15 +323,15 @@ TEST(CareerClubGroups, EveryGroupHasItsFieldCount) {
 }
 
 TEST(CareerClubGroups, RoundTripsReproduceEveryField) {
-    const CareerLabWorkspaces defaults;
-    const CareerLabWorkspaces perturbed = career_perturbed();
+    const CareerClubBlock defaults;
+    const CareerClubBlock perturbed = career_perturbed();
     ASSERT_NE(perturbed.competition_kit, defaults.competition_kit);
     // Defaults read into a changed workspace, and a changed workspace read into defaults.
     for (const auto& [from, into] : {std::pair{defaults, perturbed}, std::pair{perturbed, defaults}}) {
         json document = json::object();
-        detail::write_career_club_groups(document, from);
-        CareerLabWorkspaces read = into;
-        detail::read_career_club_groups(json::parse(group_test::print(document)), read);
+        group_test::write_career_club_groups(document, from);
+        CareerClubBlock read = into;
+        group_test::read_career_club_groups(json::parse(group_test::print(document)), read);
         EXPECT_EQ(read, from);
         EXPECT_EQ(career_written(read), group_test::print(document));
     }
@@ -319,30 +339,30 @@ TEST(CareerClubGroups, RoundTripsReproduceEveryField) {
 
 TEST(CareerClubGroups, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
     json document = {{"format", "DUDUDER_IZIVOVEZO_V1"}, {"moraleTutorialClock", {{"x", 1}}}};
-    detail::write_career_club_groups(document, CareerLabWorkspaces{});
+    group_test::write_career_club_groups(document, CareerClubBlock{});
     EXPECT_EQ(document.at("moraleTutorialClock"), (json{{"x", 1}}));
     EXPECT_EQ(document.at("format"), "DUDUDER_IZIVOVEZO_V1");
     EXPECT_EQ(document.size(), 23u);
 }
 
 TEST(CareerClubGroups, HostileDocumentReadsToTheHandDerivedGroups) {
-    CareerLabWorkspaces r;
-    detail::read_career_club_groups(json::parse(group_test::golden("career_hostile.json")), r);
+    CareerClubBlock r;
+    group_test::read_career_club_groups(json::parse(group_test::golden("career_hostile.json")), r);
     EXPECT_EQ(career_written(r), group_test::golden("career_hostile_expected.json"));
 }
 
 TEST(CareerClubGroups, NonObjectDocumentsAndGroupsLeaveRecordsUnchanged) {
-    const CareerLabWorkspaces perturbed = career_perturbed();
+    const CareerClubBlock perturbed = career_perturbed();
     for (const char* text : {"null", "[]", "\"competitionKit\"", "{}", R"({"competitionKit": null})",
                              R"({"competitionKit": [1]})", R"({"competitionKit": "cup", "clubEconomy": 3})",
                              R"({"facilityCampus": true, "zuzadereVivi": 1.5})"}) {
-        CareerLabWorkspaces r = perturbed;
-        detail::read_career_club_groups(json::parse(text), r);
+        CareerClubBlock r = perturbed;
+        group_test::read_career_club_groups(json::parse(text), r);
         EXPECT_EQ(r, perturbed) << text;
     }
     // One malformed group does not stop the others.
-    CareerLabWorkspaces r = perturbed;
-    detail::read_career_club_groups(json::parse(R"({"competitionKit": null, "clubEconomy": {"month": 3}})"), r);
+    CareerClubBlock r = perturbed;
+    group_test::read_career_club_groups(json::parse(R"({"competitionKit": null, "clubEconomy": {"month": 3}})"), r);
     EXPECT_EQ(r.competition_kit, perturbed.competition_kit);
     EXPECT_EQ(r.club_economy.month, 3);
 }
@@ -373,10 +393,10 @@ TEST(CareerClubGroups, TeamCountIsHeldToTheFormatWheneverTheGroupIsPresent) {
         {"cup", 8, R"({"format": "league", "teamCount": 20})", "league", 16},
     };
     for (const auto& c : cases) {
-        CareerLabWorkspaces r;
+        CareerClubBlock r;
         r.competition_kit.format = c.stored_format;
         r.competition_kit.team_count = c.stored_count;
-        detail::read_career_club_groups(json{{"competitionKit", json::parse(c.group)}}, r);
+        group_test::read_career_club_groups(json{{"competitionKit", json::parse(c.group)}}, r);
         EXPECT_EQ(r.competition_kit.format, c.format) << c.group;
         EXPECT_EQ(r.competition_kit.team_count, c.count) << c.group;
     }
@@ -398,170 +418,170 @@ TEST(CareerClubGroups, ReadingRulesOfSingleFields) {
     const struct {
         const char* group;
         const char* body;
-        bool (*check)(const CareerLabWorkspaces&);
+        bool (*check)(const CareerClubBlock&);
     } cases[] = {
-        {"competitionKit", R"({"seed": 2027.0})", [](const CareerLabWorkspaces& r) { return r.competition_kit.seed == 2027u; }},
-        {"competitionKit", R"({"seed": -1})", [](const CareerLabWorkspaces& r) { return r.competition_kit.seed == 2027u; }},
-        {"competitionKit", R"({"homePattern": 20})", [](const CareerLabWorkspaces& r) { return r.competition_kit.home_pattern == 13; }},
-        {"competitionKit", R"({"competitionLabel": ""})", [](const CareerLabWorkspaces& r) { return r.competition_kit.competition_label == "JOV ELIT LIG"; }},
-        {"facilityCampus", R"({"unlockedFloors": 4.4})", [](const CareerLabWorkspaces& r) { return r.facility_campus.unlocked_floors == 4; }},
-        {"facilityCampus", R"({"unlockedFloors": 9})", [](const CareerLabWorkspaces& r) { return r.facility_campus.unlocked_floors == 4; }},
-        {"facilityCampus", R"({"activeFloor": -1})", [](const CareerLabWorkspaces& r) { return r.facility_campus.active_floor == 0; }},
-        {"facilityCampus", R"({"cutawayFloor": 2.5})", [](const CareerLabWorkspaces& r) { return r.facility_campus.cutaway_floor == 3; }},
-        {"facilityCampus", R"({"presidentOfficeTier": "premium"})", [](const CareerLabWorkspaces& r) { return r.facility_campus.president_office_tier == "normal"; }},
-        {"facilityCampus", R"({"presidentOfficeTier": "basic"})", [](const CareerLabWorkspaces& r) { return r.facility_campus.president_office_tier == "basic"; }},
-        {"zuzadereVivi", R"({"chapterId": "ch5_league_glory"})", [](const CareerLabWorkspaces& r) { return r.football_life.chapter_id == "ch5_league_glory"; }},
-        {"zuzadereVivi", R"({"heightCm": 150})", [](const CareerLabWorkspaces& r) { return r.football_life.height_cm == 168; }},
-        {"zuzadereVivi", R"({"heightCm": 175.5})", [](const CareerLabWorkspaces& r) { return r.football_life.height_cm == 176; }},
-        {"zuzadereVivi", R"({"weightKg": 59.4})", [](const CareerLabWorkspaces& r) { return r.football_life.weight_kg == 60; }},
-        {"zuzadereVivi", R"({"playerMorale": 100.4})", [](const CareerLabWorkspaces& r) { return r.football_life.player_morale == 100; }},
-        {"zuzadereVivi", R"({"episodeId": "ep 1"})", [](const CareerLabWorkspaces& r) { return r.football_life.episode_id == "ep_1_1_street_kickoff"; }},
-        {"clubEconomy", R"({"month": 12.49})", [](const CareerLabWorkspaces& r) { return r.club_economy.month == 12; }},
-        {"clubEconomy", R"({"month": 13})", [](const CareerLabWorkspaces& r) { return r.club_economy.month == 12; }},
-        {"clubEconomy", R"({"stadiumCapacity": 2500})", [](const CareerLabWorkspaces& r) { return r.club_economy.stadium_capacity == 2000; }},
-        {"clubEconomy", R"({"stadiumCapacity": 1199.5})", [](const CareerLabWorkspaces& r) { return r.club_economy.stadium_capacity == 1200; }},
-        {"clubEconomy", R"({"teamOverall": 100})", [](const CareerLabWorkspaces& r) { return r.club_economy.team_overall == 99; }},
-        {"clubEconomy", R"({"liveMascotCount": 5})", [](const CareerLabWorkspaces& r) { return r.club_economy.live_mascot_count == 4; }},
-        {"clubEconomy", R"({"activeDepartment": "finance"})", [](const CareerLabWorkspaces& r) { return r.club_economy.active_department == "technical"; }},
-        {"clubEconomy", R"({"focusRoleId": "a/b"})", [](const CareerLabWorkspaces& r) { return r.club_economy.focus_role_id == "head-coach"; }},
-        {"clubEconomy", R"({"careerScreen": "hub"})", [](const CareerLabWorkspaces& r) { return r.club_economy.career_screen == "hub"; }},
-        {"broadcastAnalytics", R"({"stingerHoldMs": -20})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.stinger_hold_ms == 0; }},
-        {"broadcastAnalytics", R"({"stingerHoldMs": 119.5})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.stinger_hold_ms == 120; }},
-        {"broadcastAnalytics", R"({"homeXg": -0.2})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.home_xg == 0.0f; }},
-        {"broadcastAnalytics", R"({"homeXg": 2})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.home_xg == 2.0f; }},
-        {"broadcastAnalytics", R"({"mvpRating": 10.5})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.mvp_rating == 10.0f; }},
-        {"broadcastAnalytics", R"({"mvpRating": 1e39})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.mvp_rating == 3.5f; }},
-        {"broadcastAnalytics", R"({"stingerVariant": "diamond"})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.stinger_variant == "diamond"; }},
-        {"broadcastAnalytics", R"({"venueMode": "Stadium"})", [](const CareerLabWorkspaces& r) { return r.broadcast_analytics.venue_mode == "stadium"; }},
-        {"onlineNetcode", R"({"baseRttMs": -10})", [](const CareerLabWorkspaces& r) { return r.online_netcode.base_rtt_ms == 0.0f; }},
-        {"onlineNetcode", R"({"baseRttMs": 1e39})", [](const CareerLabWorkspaces& r) { return r.online_netcode.base_rtt_ms == 0.0f; }},
-        {"onlineNetcode", R"({"jitterMs": 500})", [](const CareerLabWorkspaces& r) { return r.online_netcode.jitter_ms == 120.0f; }},
-        {"onlineNetcode", R"({"packetLossPct": 30})", [](const CareerLabWorkspaces& r) { return r.online_netcode.packet_loss_pct == 25.0f; }},
-        {"onlineNetcode", R"({"inputDelayFrames": 0})", [](const CareerLabWorkspaces& r) { return r.online_netcode.input_delay_frames == 1; }},
-        {"onlineNetcode", R"({"inputDelayFrames": 2.4})", [](const CareerLabWorkspaces& r) { return r.online_netcode.input_delay_frames == 2; }},
-        {"onlineNetcode", R"({"inputDelayFrames": true})", [](const CareerLabWorkspaces& r) { return r.online_netcode.input_delay_frames == 3; }},
-        {"onlineNetcode", R"({"clockSyncEnabled": false})", [](const CareerLabWorkspaces& r) { return !r.online_netcode.clock_sync_enabled; }},
-        {"onlineNetcode", R"({"side": "away"})", [](const CareerLabWorkspaces& r) { return r.online_netcode.side == "away"; }},
-        {"onlineNetcode", R"({"side": "neutral"})", [](const CareerLabWorkspaces& r) { return r.online_netcode.side == "home"; }},
-        {"onlineNetcode", R"({"impairmentPreset": "custom"})", [](const CareerLabWorkspaces& r) { return r.online_netcode.impairment_preset == "custom"; }},
-        {"transferScout", R"({"scoutQuality": 10})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.scout_quality == 40; }},
-        {"transferScout", R"({"scoutQuality": 73.5})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.scout_quality == 74; }},
-        {"transferScout", R"({"baseAccuracyPct": 99})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.base_accuracy_pct == 95; }},
-        {"transferScout", R"({"baseCandidateCapacity": 25})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.base_candidate_capacity == 20; }},
-        {"transferScout", R"({"transferBudget": -100})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.transfer_budget == 0; }},
-        {"transferScout", R"({"transferBudget": "85000"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.transfer_budget == 85000; }},
-        {"transferScout", R"({"regionFocus": "south-america"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.region_focus == "south-america"; }},
-        {"stadiumArchitect", R"({"seatColorHex": "#15805C"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.seat_color_hex == "#15805C"; }},
-        {"stadiumArchitect", R"({"seatCapacity": "1200"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.seat_capacity == 1200; }},
-        {"stadiumArchitect", R"({"lineQuality": 99.5})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.line_quality == 100; }},
-        {"stadiumArchitect", R"({"mascotSe": "static-eagle"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.mascot_se == "static-eagle"; }},
-        {"stadiumArchitect", R"({"mascotSe": 3})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.mascot_se == "live-eagle"; }},
-        {"stadiumArchitect", R"({"targetRoute": "career-stadium"})", [](const CareerLabWorkspaces& r) { return r.stadium_architect.target_route == "career-stadium"; }},
-        {"mediaPress", R"({"clubHandle": "@jov.fc"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov.fc"; }},
-        {"mediaPress", R"({"clubHandle": "@"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
-        {"mediaPress", R"({"clubHandle": "jov_fc"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
-        {"mediaPress", R"({"clubHandle": "@a-b"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
-        {"mediaPress", R"({"clubHandle": "@a b"})", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
-        {"mediaPress", "{\"clubHandle\": \"@kul\u00fcp\"}", [](const CareerLabWorkspaces& r) { return r.media_press.club_handle == "@jov_fc"; }},
-        {"mediaPress", R"({"followers": 14800.5})", [](const CareerLabWorkspaces& r) { return r.media_press.followers == 14801; }},
-        {"mediaPress", R"({"followers": -5})", [](const CareerLabWorkspaces& r) { return r.media_press.followers == 0; }},
-        {"mediaPress", R"({"verified": false})", [](const CareerLabWorkspaces& r) { return !r.media_press.verified; }},
-        {"mediaPress", R"({"notifCategory": "contracts"})", [](const CareerLabWorkspaces& r) { return r.media_press.notif_category == "all"; }},
-        {"mediaPress", R"({"latestHeadline": ""})", [](const CareerLabWorkspaces& r) { return r.media_press.latest_headline.size() == 42; }},
-        {"playerDevelopment", R"({"renderLodBias": 0})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 0.4f; }},
-        {"playerDevelopment", R"({"renderLodBias": 3})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 2.2f; }},
-        {"playerDevelopment", R"({"renderLodBias": 1.5})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 1.5f; }},
-        {"playerDevelopment", R"({"renderLodBias": "1.0"})", [](const CareerLabWorkspaces& r) { return r.player_development.render_lod_bias == 1.0f; }},
-        {"playerDevelopment", R"({"coachTemperament": "balanced"})", [](const CareerLabWorkspaces& r) { return r.player_development.coach_temperament == "balanced"; }},
-        {"playerDevelopment", R"({"hasGym": true})", [](const CareerLabWorkspaces& r) { return r.player_development.has_gym; }},
-        {"careerSim", R"({"divisionLevel": 2.5})", [](const CareerLabWorkspaces& r) { return r.career_sim.division_level == 3; }},
-        {"careerSim", R"({"matchday": -1})", [](const CareerLabWorkspaces& r) { return r.career_sim.matchday == 0; }},
-        {"careerSim", R"({"seed": 4294967297})", [](const CareerLabWorkspaces& r) { return r.career_sim.seed == 1u; }},
-        {"careerSim", R"({"seed": 2027.5})", [](const CareerLabWorkspaces& r) { return r.career_sim.seed == 2027u; }},
-        {"careerSim", R"({"homeIdentity": "direct"})", [](const CareerLabWorkspaces& r) { return r.career_sim.home_identity == "direct"; }},
-        {"calendarReplay", R"({"totalMatchdays": 37.5})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.total_matchdays == 38; }},
-        {"calendarReplay", R"({"elapsedDays": -1})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.elapsed_days == 0; }},
-        {"calendarReplay", R"({"replaySpeed": 0})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_speed == 0.1f; }},
-        {"calendarReplay", R"({"replaySpeed": 1e39})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_speed == 0.1f; }},
-        {"calendarReplay", R"({"replaySpeed": "0.5"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_speed == 0.35f; }},
-        {"calendarReplay", R"({"replayAngle": "goal_line"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.replay_angle == "goal_line"; }},
-        {"calendarReplay", R"({"targetScreen": "moment"})", [](const CareerLabWorkspaces& r) { return r.calendar_replay.target_screen == "moment"; }},
-        {"clubBuilder", R"({"clubName": ""})", [](const CareerLabWorkspaces& r) { return r.club_builder.club_name == "Quor Athletic FC"; }},
-        {"clubBuilder", R"({"startingBudget": 2.5})", [](const CareerLabWorkspaces& r) { return r.club_builder.starting_budget == 3; }},
-        {"clubBuilder", R"({"startingBudget": 12.4})", [](const CareerLabWorkspaces& r) { return r.club_builder.starting_budget == 12; }},
-        {"clubBuilder", R"({"startingBudget": 60000000})", [](const CareerLabWorkspaces& r) { return r.club_builder.starting_budget == 50000000; }},
-        {"clubBuilder", R"({"ownedCount": 40})", [](const CareerLabWorkspaces& r) { return r.club_builder.owned_count == 32; }},
-        {"clubBuilder", R"({"ownedCount": -1})", [](const CareerLabWorkspaces& r) { return r.club_builder.owned_count == 0; }},
-        {"clubBuilder", R"({"homeShirtHex": 1234567})", [](const CareerLabWorkspaces& r) { return r.club_builder.home_shirt_hex == "#16a34a"; }},
-        {"clubBuilder", R"({"targetScreen": "settings"})", [](const CareerLabWorkspaces& r) { return r.club_builder.target_screen == "settings"; }},
-        {"tacticsPlanV3", R"({"activeMoment": "defensive-transition"})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.active_moment == "defensive-transition"; }},
-        {"tacticsPlanV3", R"({"presetId": "low_block_counter"})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.preset_id == "low_block_counter"; }},
-        {"tacticsPlanV3", R"({"focusArchetype": ""})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.focus_archetype == "advanced-forward"; }},
-        {"tacticsPlanV3", R"({"pressingIntensity": "all-out"})", [](const CareerLabWorkspaces& r) { return r.tactics_plan_v3.pressing_intensity == "all-out"; }},
-        {"tacticsPlanV3", R"({"offsideTrap": 1})", [](const CareerLabWorkspaces& r) { return !r.tactics_plan_v3.offside_trap; }},
-        {"managerDiscipline", R"({"evidenceQuality": -0.2})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.evidence_quality == 0.0f; }},
-        {"managerDiscipline", R"({"evidenceQuality": 1.4})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.evidence_quality == 1.0f; }},
-        {"managerDiscipline", R"({"cooldownMs": 0})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.cooldown_ms == 30000; }},
-        {"managerDiscipline", R"({"cooldownMs": 30000.9})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.cooldown_ms == 30000; }},
-        {"managerDiscipline", R"({"substitutionsUsed": -1})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.substitutions_used == 0; }},
-        {"managerDiscipline", R"({"lastAction": "request-substitution-review"})", [](const CareerLabWorkspaces& r) { return r.manager_discipline.last_action == "request-substitution-review"; }},
-        {"animTuning", R"({"clipPath": ""})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.clip_path == "shot/shot_right_power.anim"; }},
-        {"animTuning", R"({"clipPath": "a..b"})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.clip_path == "shot/shot_right_power.anim"; }},
-        {"animTuning", R"({"clipPath": "run/jog.anim"})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.clip_path == "run/jog.anim"; }},
-        {"animTuning", R"({"speed": 0.50005})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 0.50005f; }},
-        {"animTuning", R"({"speed": 2})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 1.0f; }},
-        {"animTuning", R"({"speed": "1"})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 1.0f; }},
-        {"animTuning", R"({"speed": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.speed == 1.0f; }},
-        {"animTuning", R"({"aiMotionAmount": -1})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.ai_motion_amount == 0.0f; }},
-        {"animTuning", R"({"aiMotionAmount": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.ai_motion_amount == 0.0f; }},
-        {"animTuning", R"({"aiMotionClass": 20})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.ai_motion_class == 13; }},
-        {"animTuning", R"({"activeOffsets": 50})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.active_offsets == 39; }},
-        {"animTuning", R"({"windowStart": 1})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_start == 0.99f; }},
-        {"animTuning", R"({"windowStart": -0.5})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_start == 0.0f; }},
-        {"animTuning", R"({"windowStart": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_start == 0.0f; }},
-        {"animTuning", R"({"windowEnd": 0})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.01f; }},
-        {"animTuning", R"({"windowEnd": 1e300})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.01f; }},
-        {"animTuning", R"({"windowEnd": 1.5})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 1.0f; }},
-        {"animTuning", R"({"windowStart": 0.5, "windowEnd": 0.2})", [](const CareerLabWorkspaces& r) { return r.anim_tuning.window_end == 0.5f + 0.01f; }},
-        {"setPieceProbe", R"({"kind": "throw-in"})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.kind == "throw-in"; }},
-        {"setPieceProbe", R"({"wallCount": 7})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.wall_count == 6; }},
-        {"setPieceProbe", R"({"launchSpeedMps": 55})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.launch_speed_mps == 40.0f; }},
-        {"setPieceProbe", R"({"sidespinRadS": -1e300})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.sidespin_rad_s == -60.0f; }},
-        {"setPieceProbe", R"({"sidespinRadS": 75})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.sidespin_rad_s == 60.0f; }},
-        {"setPieceProbe", R"({"contactFrame": 400})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.contact_frame == 180; }},
-        {"setPieceProbe", R"({"keeperRestart": "flanks"})", [](const CareerLabWorkspaces& r) { return r.set_piece_probe.keeper_restart == "flanks"; }},
-        {"playStyleAdapter", R"({"formation": "4-3-3 "})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.formation == "4-3-3"; }},
-        {"playStyleAdapter", R"({"formation": "4-4-2"})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.formation == "4-4-2"; }},
-        {"playStyleAdapter", R"({"activePlayStyleCount": 2.9})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.active_play_style_count == 2; }},
-        {"playStyleAdapter", R"({"totalAffinityCost": 12.7})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.total_affinity_cost == 12; }},
-        {"playStyleAdapter", R"({"activePlayStyleCount": "5"})", [](const CareerLabWorkspaces& r) { return r.play_style_adapter.active_play_style_count == 3; }},
-        {"matchLabs", R"({"auditSeed": -5})", [](const CareerLabWorkspaces& r) { return r.match_labs.audit_seed == 0; }},
-        {"matchLabs", R"({"auditSeed": 2027.6})", [](const CareerLabWorkspaces& r) { return r.match_labs.audit_seed == 2027; }},
-        {"matchLabs", R"({"playersInBox": 3.9})", [](const CareerLabWorkspaces& r) { return r.match_labs.players_in_box == 3; }},
-        {"matchLabs", R"({"gkLineDistanceBias": 1e300})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == -2.0f; }},
-        {"matchLabs", R"({"gkLineDistanceBias": 2.5})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == 2.0f; }},
-        {"matchLabs", R"({"gkLineDistanceBias": 0.75})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == 0.75f; }},
-        {"matchLabs", R"({"runContext": "Central"})", [](const CareerLabWorkspaces& r) { return r.match_labs.run_context == TacticalRunContext::Wide; }},
-        {"matchLabs", R"({"labKind": "goalkeeper-press"})", [](const CareerLabWorkspaces& r) { return r.match_labs.lab_kind == NativeMatchLabKind::GoalkeeperPress; }},
-        {"streetMatch", R"({"sideSize": 5.8})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size_outfield == 5; }},
-        {"streetMatch", R"({"sideSize": -4})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size_outfield == 1; }},
-        {"streetMatch", R"({"weatherId": "snow-light"})", [](const CareerLabWorkspaces& r) { return r.street_match.weather_id == "snow-light"; }},
-        {"streetMatch", R"({"pitchCondition": "muddy-heavy"})", [](const CareerLabWorkspaces& r) { return r.street_match.pitch_condition == "muddy-heavy"; }},
-        {"characterMotionMorph", R"({"aerialPower": 0})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.aerial_power == 0.35f; }},
-        {"characterMotionMorph", R"({"smileWeight": -1e300})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.smile_weight == -1.0f; }},
-        {"characterMotionMorph", R"({"animState": "scissor_kick"})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.anim_state == "scissor_kick"; }},
-        {"characterMotionMorph", R"({"gkPhase": "land"})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.gk_phase == "land"; }},
-        {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerLabWorkspaces& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
+        {"competitionKit", R"({"seed": 2027.0})", [](const CareerClubBlock& r) { return r.competition_kit.seed == 2027u; }},
+        {"competitionKit", R"({"seed": -1})", [](const CareerClubBlock& r) { return r.competition_kit.seed == 2027u; }},
+        {"competitionKit", R"({"homePattern": 20})", [](const CareerClubBlock& r) { return r.competition_kit.home_pattern == 13; }},
+        {"competitionKit", R"({"competitionLabel": ""})", [](const CareerClubBlock& r) { return r.competition_kit.competition_label == "JOV ELIT LIG"; }},
+        {"facilityCampus", R"({"unlockedFloors": 4.4})", [](const CareerClubBlock& r) { return r.facility_campus.unlocked_floors == 4; }},
+        {"facilityCampus", R"({"unlockedFloors": 9})", [](const CareerClubBlock& r) { return r.facility_campus.unlocked_floors == 4; }},
+        {"facilityCampus", R"({"activeFloor": -1})", [](const CareerClubBlock& r) { return r.facility_campus.active_floor == 0; }},
+        {"facilityCampus", R"({"cutawayFloor": 2.5})", [](const CareerClubBlock& r) { return r.facility_campus.cutaway_floor == 3; }},
+        {"facilityCampus", R"({"presidentOfficeTier": "premium"})", [](const CareerClubBlock& r) { return r.facility_campus.president_office_tier == "normal"; }},
+        {"facilityCampus", R"({"presidentOfficeTier": "basic"})", [](const CareerClubBlock& r) { return r.facility_campus.president_office_tier == "basic"; }},
+        {"zuzadereVivi", R"({"chapterId": "ch5_league_glory"})", [](const CareerClubBlock& r) { return r.football_life.chapter_id == "ch5_league_glory"; }},
+        {"zuzadereVivi", R"({"heightCm": 150})", [](const CareerClubBlock& r) { return r.football_life.height_cm == 168; }},
+        {"zuzadereVivi", R"({"heightCm": 175.5})", [](const CareerClubBlock& r) { return r.football_life.height_cm == 176; }},
+        {"zuzadereVivi", R"({"weightKg": 59.4})", [](const CareerClubBlock& r) { return r.football_life.weight_kg == 60; }},
+        {"zuzadereVivi", R"({"playerMorale": 100.4})", [](const CareerClubBlock& r) { return r.football_life.player_morale == 100; }},
+        {"zuzadereVivi", R"({"episodeId": "ep 1"})", [](const CareerClubBlock& r) { return r.football_life.episode_id == "ep_1_1_street_kickoff"; }},
+        {"clubEconomy", R"({"month": 12.49})", [](const CareerClubBlock& r) { return r.club_economy.month == 12; }},
+        {"clubEconomy", R"({"month": 13})", [](const CareerClubBlock& r) { return r.club_economy.month == 12; }},
+        {"clubEconomy", R"({"stadiumCapacity": 2500})", [](const CareerClubBlock& r) { return r.club_economy.stadium_capacity == 2000; }},
+        {"clubEconomy", R"({"stadiumCapacity": 1199.5})", [](const CareerClubBlock& r) { return r.club_economy.stadium_capacity == 1200; }},
+        {"clubEconomy", R"({"teamOverall": 100})", [](const CareerClubBlock& r) { return r.club_economy.team_overall == 99; }},
+        {"clubEconomy", R"({"liveMascotCount": 5})", [](const CareerClubBlock& r) { return r.club_economy.live_mascot_count == 4; }},
+        {"clubEconomy", R"({"activeDepartment": "finance"})", [](const CareerClubBlock& r) { return r.club_economy.active_department == "technical"; }},
+        {"clubEconomy", R"({"focusRoleId": "a/b"})", [](const CareerClubBlock& r) { return r.club_economy.focus_role_id == "head-coach"; }},
+        {"clubEconomy", R"({"careerScreen": "hub"})", [](const CareerClubBlock& r) { return r.club_economy.career_screen == "hub"; }},
+        {"broadcastAnalytics", R"({"stingerHoldMs": -20})", [](const CareerClubBlock& r) { return r.broadcast_analytics.stinger_hold_ms == 0; }},
+        {"broadcastAnalytics", R"({"stingerHoldMs": 119.5})", [](const CareerClubBlock& r) { return r.broadcast_analytics.stinger_hold_ms == 120; }},
+        {"broadcastAnalytics", R"({"homeXg": -0.2})", [](const CareerClubBlock& r) { return r.broadcast_analytics.home_xg == 0.0f; }},
+        {"broadcastAnalytics", R"({"homeXg": 2})", [](const CareerClubBlock& r) { return r.broadcast_analytics.home_xg == 2.0f; }},
+        {"broadcastAnalytics", R"({"mvpRating": 10.5})", [](const CareerClubBlock& r) { return r.broadcast_analytics.mvp_rating == 10.0f; }},
+        {"broadcastAnalytics", R"({"mvpRating": 1e39})", [](const CareerClubBlock& r) { return r.broadcast_analytics.mvp_rating == 3.5f; }},
+        {"broadcastAnalytics", R"({"stingerVariant": "diamond"})", [](const CareerClubBlock& r) { return r.broadcast_analytics.stinger_variant == "diamond"; }},
+        {"broadcastAnalytics", R"({"venueMode": "Stadium"})", [](const CareerClubBlock& r) { return r.broadcast_analytics.venue_mode == "stadium"; }},
+        {"onlineNetcode", R"({"baseRttMs": -10})", [](const CareerClubBlock& r) { return r.online_netcode.base_rtt_ms == 0.0f; }},
+        {"onlineNetcode", R"({"baseRttMs": 1e39})", [](const CareerClubBlock& r) { return r.online_netcode.base_rtt_ms == 0.0f; }},
+        {"onlineNetcode", R"({"jitterMs": 500})", [](const CareerClubBlock& r) { return r.online_netcode.jitter_ms == 120.0f; }},
+        {"onlineNetcode", R"({"packetLossPct": 30})", [](const CareerClubBlock& r) { return r.online_netcode.packet_loss_pct == 25.0f; }},
+        {"onlineNetcode", R"({"inputDelayFrames": 0})", [](const CareerClubBlock& r) { return r.online_netcode.input_delay_frames == 1; }},
+        {"onlineNetcode", R"({"inputDelayFrames": 2.4})", [](const CareerClubBlock& r) { return r.online_netcode.input_delay_frames == 2; }},
+        {"onlineNetcode", R"({"inputDelayFrames": true})", [](const CareerClubBlock& r) { return r.online_netcode.input_delay_frames == 3; }},
+        {"onlineNetcode", R"({"clockSyncEnabled": false})", [](const CareerClubBlock& r) { return !r.online_netcode.clock_sync_enabled; }},
+        {"onlineNetcode", R"({"side": "away"})", [](const CareerClubBlock& r) { return r.online_netcode.side == "away"; }},
+        {"onlineNetcode", R"({"side": "neutral"})", [](const CareerClubBlock& r) { return r.online_netcode.side == "home"; }},
+        {"onlineNetcode", R"({"impairmentPreset": "custom"})", [](const CareerClubBlock& r) { return r.online_netcode.impairment_preset == "custom"; }},
+        {"transferScout", R"({"scoutQuality": 10})", [](const CareerClubBlock& r) { return r.transfer_scout.scout_quality == 40; }},
+        {"transferScout", R"({"scoutQuality": 73.5})", [](const CareerClubBlock& r) { return r.transfer_scout.scout_quality == 74; }},
+        {"transferScout", R"({"baseAccuracyPct": 99})", [](const CareerClubBlock& r) { return r.transfer_scout.base_accuracy_pct == 95; }},
+        {"transferScout", R"({"baseCandidateCapacity": 25})", [](const CareerClubBlock& r) { return r.transfer_scout.base_candidate_capacity == 20; }},
+        {"transferScout", R"({"transferBudget": -100})", [](const CareerClubBlock& r) { return r.transfer_scout.transfer_budget == 0; }},
+        {"transferScout", R"({"transferBudget": "85000"})", [](const CareerClubBlock& r) { return r.transfer_scout.transfer_budget == 85000; }},
+        {"transferScout", R"({"regionFocus": "south-america"})", [](const CareerClubBlock& r) { return r.transfer_scout.region_focus == "south-america"; }},
+        {"stadiumArchitect", R"({"seatColorHex": "#15805C"})", [](const CareerClubBlock& r) { return r.stadium_architect.seat_color_hex == "#15805C"; }},
+        {"stadiumArchitect", R"({"seatCapacity": "1200"})", [](const CareerClubBlock& r) { return r.stadium_architect.seat_capacity == 1200; }},
+        {"stadiumArchitect", R"({"lineQuality": 99.5})", [](const CareerClubBlock& r) { return r.stadium_architect.line_quality == 100; }},
+        {"stadiumArchitect", R"({"mascotSe": "static-eagle"})", [](const CareerClubBlock& r) { return r.stadium_architect.mascot_se == "static-eagle"; }},
+        {"stadiumArchitect", R"({"mascotSe": 3})", [](const CareerClubBlock& r) { return r.stadium_architect.mascot_se == "live-eagle"; }},
+        {"stadiumArchitect", R"({"targetRoute": "career-stadium"})", [](const CareerClubBlock& r) { return r.stadium_architect.target_route == "career-stadium"; }},
+        {"mediaPress", R"({"clubHandle": "@jov.fc"})", [](const CareerClubBlock& r) { return r.media_press.club_handle == "@jov.fc"; }},
+        {"mediaPress", R"({"clubHandle": "@"})", [](const CareerClubBlock& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"clubHandle": "jov_fc"})", [](const CareerClubBlock& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"clubHandle": "@a-b"})", [](const CareerClubBlock& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"clubHandle": "@a b"})", [](const CareerClubBlock& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", "{\"clubHandle\": \"@kul\u00fcp\"}", [](const CareerClubBlock& r) { return r.media_press.club_handle == "@jov_fc"; }},
+        {"mediaPress", R"({"followers": 14800.5})", [](const CareerClubBlock& r) { return r.media_press.followers == 14801; }},
+        {"mediaPress", R"({"followers": -5})", [](const CareerClubBlock& r) { return r.media_press.followers == 0; }},
+        {"mediaPress", R"({"verified": false})", [](const CareerClubBlock& r) { return !r.media_press.verified; }},
+        {"mediaPress", R"({"notifCategory": "contracts"})", [](const CareerClubBlock& r) { return r.media_press.notif_category == "all"; }},
+        {"mediaPress", R"({"latestHeadline": ""})", [](const CareerClubBlock& r) { return r.media_press.latest_headline.size() == 42; }},
+        {"playerDevelopment", R"({"renderLodBias": 0})", [](const CareerClubBlock& r) { return r.player_development.render_lod_bias == 0.4f; }},
+        {"playerDevelopment", R"({"renderLodBias": 3})", [](const CareerClubBlock& r) { return r.player_development.render_lod_bias == 2.2f; }},
+        {"playerDevelopment", R"({"renderLodBias": 1.5})", [](const CareerClubBlock& r) { return r.player_development.render_lod_bias == 1.5f; }},
+        {"playerDevelopment", R"({"renderLodBias": "1.0"})", [](const CareerClubBlock& r) { return r.player_development.render_lod_bias == 1.0f; }},
+        {"playerDevelopment", R"({"coachTemperament": "balanced"})", [](const CareerClubBlock& r) { return r.player_development.coach_temperament == "balanced"; }},
+        {"playerDevelopment", R"({"hasGym": true})", [](const CareerClubBlock& r) { return r.player_development.has_gym; }},
+        {"careerSim", R"({"divisionLevel": 2.5})", [](const CareerClubBlock& r) { return r.career_sim.division_level == 3; }},
+        {"careerSim", R"({"matchday": -1})", [](const CareerClubBlock& r) { return r.career_sim.matchday == 0; }},
+        {"careerSim", R"({"seed": 4294967297})", [](const CareerClubBlock& r) { return r.career_sim.seed == 1u; }},
+        {"careerSim", R"({"seed": 2027.5})", [](const CareerClubBlock& r) { return r.career_sim.seed == 2027u; }},
+        {"careerSim", R"({"homeIdentity": "direct"})", [](const CareerClubBlock& r) { return r.career_sim.home_identity == "direct"; }},
+        {"calendarReplay", R"({"totalMatchdays": 37.5})", [](const CareerClubBlock& r) { return r.calendar_replay.total_matchdays == 38; }},
+        {"calendarReplay", R"({"elapsedDays": -1})", [](const CareerClubBlock& r) { return r.calendar_replay.elapsed_days == 0; }},
+        {"calendarReplay", R"({"replaySpeed": 0})", [](const CareerClubBlock& r) { return r.calendar_replay.replay_speed == 0.1f; }},
+        {"calendarReplay", R"({"replaySpeed": 1e39})", [](const CareerClubBlock& r) { return r.calendar_replay.replay_speed == 0.1f; }},
+        {"calendarReplay", R"({"replaySpeed": "0.5"})", [](const CareerClubBlock& r) { return r.calendar_replay.replay_speed == 0.35f; }},
+        {"calendarReplay", R"({"replayAngle": "goal_line"})", [](const CareerClubBlock& r) { return r.calendar_replay.replay_angle == "goal_line"; }},
+        {"calendarReplay", R"({"targetScreen": "moment"})", [](const CareerClubBlock& r) { return r.calendar_replay.target_screen == "moment"; }},
+        {"clubBuilder", R"({"clubName": ""})", [](const CareerClubBlock& r) { return r.club_builder.club_name == "Quor Athletic FC"; }},
+        {"clubBuilder", R"({"startingBudget": 2.5})", [](const CareerClubBlock& r) { return r.club_builder.starting_budget == 3; }},
+        {"clubBuilder", R"({"startingBudget": 12.4})", [](const CareerClubBlock& r) { return r.club_builder.starting_budget == 12; }},
+        {"clubBuilder", R"({"startingBudget": 60000000})", [](const CareerClubBlock& r) { return r.club_builder.starting_budget == 50000000; }},
+        {"clubBuilder", R"({"ownedCount": 40})", [](const CareerClubBlock& r) { return r.club_builder.owned_count == 32; }},
+        {"clubBuilder", R"({"ownedCount": -1})", [](const CareerClubBlock& r) { return r.club_builder.owned_count == 0; }},
+        {"clubBuilder", R"({"homeShirtHex": 1234567})", [](const CareerClubBlock& r) { return r.club_builder.home_shirt_hex == "#16a34a"; }},
+        {"clubBuilder", R"({"targetScreen": "settings"})", [](const CareerClubBlock& r) { return r.club_builder.target_screen == "settings"; }},
+        {"tacticsPlanV3", R"({"activeMoment": "defensive-transition"})", [](const CareerClubBlock& r) { return r.tactics_plan_v3.active_moment == "defensive-transition"; }},
+        {"tacticsPlanV3", R"({"presetId": "low_block_counter"})", [](const CareerClubBlock& r) { return r.tactics_plan_v3.preset_id == "low_block_counter"; }},
+        {"tacticsPlanV3", R"({"focusArchetype": ""})", [](const CareerClubBlock& r) { return r.tactics_plan_v3.focus_archetype == "advanced-forward"; }},
+        {"tacticsPlanV3", R"({"pressingIntensity": "all-out"})", [](const CareerClubBlock& r) { return r.tactics_plan_v3.pressing_intensity == "all-out"; }},
+        {"tacticsPlanV3", R"({"offsideTrap": 1})", [](const CareerClubBlock& r) { return !r.tactics_plan_v3.offside_trap; }},
+        {"managerDiscipline", R"({"evidenceQuality": -0.2})", [](const CareerClubBlock& r) { return r.manager_discipline.evidence_quality == 0.0f; }},
+        {"managerDiscipline", R"({"evidenceQuality": 1.4})", [](const CareerClubBlock& r) { return r.manager_discipline.evidence_quality == 1.0f; }},
+        {"managerDiscipline", R"({"cooldownMs": 0})", [](const CareerClubBlock& r) { return r.manager_discipline.cooldown_ms == 30000; }},
+        {"managerDiscipline", R"({"cooldownMs": 30000.9})", [](const CareerClubBlock& r) { return r.manager_discipline.cooldown_ms == 30000; }},
+        {"managerDiscipline", R"({"substitutionsUsed": -1})", [](const CareerClubBlock& r) { return r.manager_discipline.substitutions_used == 0; }},
+        {"managerDiscipline", R"({"lastAction": "request-substitution-review"})", [](const CareerClubBlock& r) { return r.manager_discipline.last_action == "request-substitution-review"; }},
+        {"animTuning", R"({"clipPath": ""})", [](const CareerClubBlock& r) { return r.anim_tuning.clip_path == "shot/shot_right_power.anim"; }},
+        {"animTuning", R"({"clipPath": "a..b"})", [](const CareerClubBlock& r) { return r.anim_tuning.clip_path == "shot/shot_right_power.anim"; }},
+        {"animTuning", R"({"clipPath": "run/jog.anim"})", [](const CareerClubBlock& r) { return r.anim_tuning.clip_path == "run/jog.anim"; }},
+        {"animTuning", R"({"speed": 0.50005})", [](const CareerClubBlock& r) { return r.anim_tuning.speed == 0.50005f; }},
+        {"animTuning", R"({"speed": 2})", [](const CareerClubBlock& r) { return r.anim_tuning.speed == 1.0f; }},
+        {"animTuning", R"({"speed": "1"})", [](const CareerClubBlock& r) { return r.anim_tuning.speed == 1.0f; }},
+        {"animTuning", R"({"speed": 1e300})", [](const CareerClubBlock& r) { return r.anim_tuning.speed == 1.0f; }},
+        {"animTuning", R"({"aiMotionAmount": -1})", [](const CareerClubBlock& r) { return r.anim_tuning.ai_motion_amount == 0.0f; }},
+        {"animTuning", R"({"aiMotionAmount": 1e300})", [](const CareerClubBlock& r) { return r.anim_tuning.ai_motion_amount == 0.0f; }},
+        {"animTuning", R"({"aiMotionClass": 20})", [](const CareerClubBlock& r) { return r.anim_tuning.ai_motion_class == 13; }},
+        {"animTuning", R"({"activeOffsets": 50})", [](const CareerClubBlock& r) { return r.anim_tuning.active_offsets == 39; }},
+        {"animTuning", R"({"windowStart": 1})", [](const CareerClubBlock& r) { return r.anim_tuning.window_start == 0.99f; }},
+        {"animTuning", R"({"windowStart": -0.5})", [](const CareerClubBlock& r) { return r.anim_tuning.window_start == 0.0f; }},
+        {"animTuning", R"({"windowStart": 1e300})", [](const CareerClubBlock& r) { return r.anim_tuning.window_start == 0.0f; }},
+        {"animTuning", R"({"windowEnd": 0})", [](const CareerClubBlock& r) { return r.anim_tuning.window_end == 0.01f; }},
+        {"animTuning", R"({"windowEnd": 1e300})", [](const CareerClubBlock& r) { return r.anim_tuning.window_end == 0.01f; }},
+        {"animTuning", R"({"windowEnd": 1.5})", [](const CareerClubBlock& r) { return r.anim_tuning.window_end == 1.0f; }},
+        {"animTuning", R"({"windowStart": 0.5, "windowEnd": 0.2})", [](const CareerClubBlock& r) { return r.anim_tuning.window_end == 0.5f + 0.01f; }},
+        {"setPieceProbe", R"({"kind": "throw-in"})", [](const CareerClubBlock& r) { return r.set_piece_probe.kind == "throw-in"; }},
+        {"setPieceProbe", R"({"wallCount": 7})", [](const CareerClubBlock& r) { return r.set_piece_probe.wall_count == 6; }},
+        {"setPieceProbe", R"({"launchSpeedMps": 55})", [](const CareerClubBlock& r) { return r.set_piece_probe.launch_speed_mps == 40.0f; }},
+        {"setPieceProbe", R"({"sidespinRadS": -1e300})", [](const CareerClubBlock& r) { return r.set_piece_probe.sidespin_rad_s == -60.0f; }},
+        {"setPieceProbe", R"({"sidespinRadS": 75})", [](const CareerClubBlock& r) { return r.set_piece_probe.sidespin_rad_s == 60.0f; }},
+        {"setPieceProbe", R"({"contactFrame": 400})", [](const CareerClubBlock& r) { return r.set_piece_probe.contact_frame == 180; }},
+        {"setPieceProbe", R"({"keeperRestart": "flanks"})", [](const CareerClubBlock& r) { return r.set_piece_probe.keeper_restart == "flanks"; }},
+        {"playStyleAdapter", R"({"formation": "4-3-3 "})", [](const CareerClubBlock& r) { return r.play_style_adapter.formation == "4-3-3"; }},
+        {"playStyleAdapter", R"({"formation": "4-4-2"})", [](const CareerClubBlock& r) { return r.play_style_adapter.formation == "4-4-2"; }},
+        {"playStyleAdapter", R"({"activePlayStyleCount": 2.9})", [](const CareerClubBlock& r) { return r.play_style_adapter.active_play_style_count == 2; }},
+        {"playStyleAdapter", R"({"totalAffinityCost": 12.7})", [](const CareerClubBlock& r) { return r.play_style_adapter.total_affinity_cost == 12; }},
+        {"playStyleAdapter", R"({"activePlayStyleCount": "5"})", [](const CareerClubBlock& r) { return r.play_style_adapter.active_play_style_count == 3; }},
+        {"matchLabs", R"({"auditSeed": -5})", [](const CareerClubBlock& r) { return r.match_labs.audit_seed == 0; }},
+        {"matchLabs", R"({"auditSeed": 2027.6})", [](const CareerClubBlock& r) { return r.match_labs.audit_seed == 2027; }},
+        {"matchLabs", R"({"playersInBox": 3.9})", [](const CareerClubBlock& r) { return r.match_labs.players_in_box == 3; }},
+        {"matchLabs", R"({"gkLineDistanceBias": 1e300})", [](const CareerClubBlock& r) { return r.match_labs.gk_line_distance_bias == -2.0f; }},
+        {"matchLabs", R"({"gkLineDistanceBias": 2.5})", [](const CareerClubBlock& r) { return r.match_labs.gk_line_distance_bias == 2.0f; }},
+        {"matchLabs", R"({"gkLineDistanceBias": 0.75})", [](const CareerClubBlock& r) { return r.match_labs.gk_line_distance_bias == 0.75f; }},
+        {"matchLabs", R"({"runContext": "Central"})", [](const CareerClubBlock& r) { return r.match_labs.run_context == TacticalRunContext::Wide; }},
+        {"matchLabs", R"({"labKind": "goalkeeper-press"})", [](const CareerClubBlock& r) { return r.match_labs.lab_kind == NativeMatchLabKind::GoalkeeperPress; }},
+        {"streetMatch", R"({"sideSize": 5.8})", [](const CareerClubBlock& r) { return r.street_match.side_size_outfield == 5; }},
+        {"streetMatch", R"({"sideSize": -4})", [](const CareerClubBlock& r) { return r.street_match.side_size_outfield == 1; }},
+        {"streetMatch", R"({"weatherId": "snow-light"})", [](const CareerClubBlock& r) { return r.street_match.weather_id == "snow-light"; }},
+        {"streetMatch", R"({"pitchCondition": "muddy-heavy"})", [](const CareerClubBlock& r) { return r.street_match.pitch_condition == "muddy-heavy"; }},
+        {"characterMotionMorph", R"({"aerialPower": 0})", [](const CareerClubBlock& r) { return r.character_motion_morph.aerial_power == 0.35f; }},
+        {"characterMotionMorph", R"({"smileWeight": -1e300})", [](const CareerClubBlock& r) { return r.character_motion_morph.smile_weight == -1.0f; }},
+        {"characterMotionMorph", R"({"animState": "scissor_kick"})", [](const CareerClubBlock& r) { return r.character_motion_morph.anim_state == "scissor_kick"; }},
+        {"characterMotionMorph", R"({"gkPhase": "land"})", [](const CareerClubBlock& r) { return r.character_motion_morph.gk_phase == "land"; }},
+        {"transferScout", R"({"marketScreen": "incoming-offers"})", [](const CareerClubBlock& r) { return r.transfer_scout.market_screen == "incoming-offers"; }},
     };
     for (const auto& c : cases) {
-        CareerLabWorkspaces r;
-        detail::read_career_club_groups(json{{c.group, json::parse(c.body)}}, r);
+        CareerClubBlock r;
+        group_test::read_career_club_groups(json{{c.group, json::parse(c.body)}}, r);
         EXPECT_TRUE(c.check(r)) << c.group << " " << c.body;
     }
 }
 
 TEST(CareerClubGroups, RoutesFallBackAndEncode) {
-    CareerLabWorkspaces r;
+    CareerClubBlock r;
     r.competition_kit.format = "League";
     EXPECT_EQ(r.competition_kit.build_competition_launch_route(), "index.html#menu?scene=league&step=setup");
     r.competition_kit.format = "nations";
@@ -631,8 +651,8 @@ TEST(CareerClubGroups, StadiumSizesSnapToTheFourCapacities) {
                  {"1600", 2000}, {"50000", 2000}, {"-5", 600},   {"1e300", 2000}, {"-1e300", 600},
                  {"18446744073709551615", 2000}};
     for (const auto& c : cases) {
-        CareerLabWorkspaces r;
-        detail::read_career_club_groups(json::parse(std::string(R"({"stadiumArchitect": {"seatCapacity": )") +
+        CareerClubBlock r;
+        group_test::read_career_club_groups(json::parse(std::string(R"({"stadiumArchitect": {"seatCapacity": )") +
                                                         c.value + "}}"),
                                             r);
         EXPECT_EQ(r.stadium_architect.seat_capacity, c.seats) << c.value;
@@ -642,7 +662,7 @@ TEST(CareerClubGroups, StadiumSizesSnapToTheFourCapacities) {
 }
 
 TEST(CareerClubGroups, StadiumAndMediaRoutes) {
-    CareerLabWorkspaces r;
+    CareerClubBlock r;
     const struct {
         const char* target;
         const char* route;
@@ -667,7 +687,7 @@ TEST(CareerClubGroups, StadiumAndMediaRoutes) {
 }
 
 TEST(CareerClubGroups, TrainingSimAndCalendarRoutes) {
-    CareerLabWorkspaces r;
+    CareerClubBlock r;
     r.player_development.target_screen = "development";
     EXPECT_EQ(r.player_development.build_training_route(), "index.html#career-development");
     const struct {
@@ -712,9 +732,9 @@ TEST(CareerClubGroups, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
                  {R"({"tacticsPlanV3": null})", 3},        {R"({"tacticsPlanV3": [5]})", 3},
                  {R"({})", 3}};
     for (const auto& c : cases) {
-        CareerLabWorkspaces r;
+        CareerClubBlock r;
         r.tactics_plan_v3.schema_version = 3;
-        detail::read_career_club_groups(json::parse(c.document), r);
+        group_test::read_career_club_groups(json::parse(c.document), r);
         EXPECT_EQ(r.tactics_plan_v3.schema_version, c.version) << c.document;
         r.tactics_plan_v3.schema_version = 5;
         EXPECT_EQ(r.tactics_plan_v3, TacticsV3Record{}) << c.document;
@@ -722,7 +742,7 @@ TEST(CareerClubGroups, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
 }
 
 TEST(CareerClubGroups, BuilderAndTacticsRoutes) {
-    CareerLabWorkspaces r;
+    CareerClubBlock r;
     const struct {
         const char* target;
         const char* route;
@@ -742,7 +762,7 @@ TEST(CareerClubGroups, BuilderAndTacticsRoutes) {
 }
 
 TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
-    CareerLabWorkspaces r;
+    CareerClubBlock r;
     r.manager_discipline.last_action = "";
     EXPECT_EQ(build_manager_route(r.manager_discipline), "index.html#game?managerAction=&skip=1");
     r.manager_discipline.last_action = "a b";
@@ -776,7 +796,7 @@ TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
 }
 
 TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
-    CareerLabWorkspaces r;
+    CareerClubBlock r;
     auto& sp = r.set_piece_probe;
     sp.kind = "corner";
     sp.side = "away";
@@ -861,7 +881,7 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
 }
 
 TEST(CareerClubGroups, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
-    CareerLabWorkspaces r;
+    CareerClubBlock r;
     r.broadcast_analytics.home_xg = std::numeric_limits<float>::quiet_NaN();
     r.broadcast_analytics.mvp_rating = std::numeric_limits<float>::infinity();
     r.online_netcode.jitter_ms = -std::numeric_limits<float>::infinity();
@@ -874,7 +894,7 @@ TEST(CareerClubGroups, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     r.match_labs.gk_line_distance_bias = std::numeric_limits<float>::quiet_NaN();
     r.character_motion_morph.aerial_power = -std::numeric_limits<float>::infinity();
     json document = json::object();
-    detail::write_career_club_groups(document, r);
+    group_test::write_career_club_groups(document, r);
     EXPECT_EQ(document["broadcastAnalytics"]["homeXg"], 0.0);
     EXPECT_EQ(document["broadcastAnalytics"]["mvpRating"], 3.5);
     EXPECT_EQ(document["onlineNetcode"]["jitterMs"], 0.0);
@@ -899,22 +919,22 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         const char* refused;
         bool (*valid)(std::string_view);
     } cases[] = {
-        {"competitionKit", "format", {"league", "cup", "nations"}, "Cup", &CompetitionKitWorkspaceSnapshot::is_valid_format},
-        {"facilityCampus", "presidentOfficeTier", {"normal", "basic", "ultra"}, "Ultra", &FacilityCampusWorkspaceSnapshot::is_valid_president_tier},
-        {"zuzadereVivi", "chapterId", {"ch1_street", "ch2_scout", "ch3_academy", "ch4_senior_debut", "ch5_league_glory", "ch6_national_pride"}, "CH1_STREET", &ZuzadereViviWorkspaceSnapshot::is_valid_chapter_id},
-        {"zuzadereVivi", "trainingFocus", {"pace", "passing", "stamina", "dribbling", "finishing"}, "Pace", &ZuzadereViviWorkspaceSnapshot::is_valid_training_focus},
-        {"clubEconomy", "activeDepartment", {"board", "medical", "technical", "operations", "recruitment", "communications"}, "Board", &ClubEconomyWorkspaceSnapshot::is_valid_department},
-        {"clubEconomy", "careerScreen", {"hub", "club", "squad", "store", "stadium", "finances", "training"}, "Hub", &ClubEconomyWorkspaceSnapshot::is_valid_career_screen},
-        {"transferScout", "scoutRoleId", {"chief-scout", "youth-scout", "regional-scout", "international-scout"}, "Chief-Scout", &TransferScoutWorkspaceSnapshot::is_valid_scout_role},
-        {"transferScout", "regionFocus", {"global", "turkey", "europe", "africa", "south-america"}, "Europe", &TransferScoutWorkspaceSnapshot::is_valid_region_focus},
-        {"transferScout", "marketScreen", {"squad", "scouting", "transfers", "incoming-offers"}, "Transfers", &TransferScoutWorkspaceSnapshot::is_valid_market_screen},
-        {"playerDevelopment", "focus", {"attack", "defense", "physical", "goalkeeper"}, "Attack", &PlayerDevelopmentWorkspaceSnapshot::is_valid_focus},
-        {"playerDevelopment", "intensity", {"rest", "light", "balanced", "intense"}, "Balanced", &PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity},
-        {"playerDevelopment", "coachTemperament", {"mentor", "balanced", "specialist", "disciplinarian"}, "Mentor", &PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament},
-        {"playerDevelopment", "targetScreen", {"training", "development"}, "Training", &PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen},
-        {"careerSim", "homeIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Direct", &CareerSimWorkspaceSnapshot::is_valid_identity},
-        {"careerSim", "awayIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Pressing", &CareerSimWorkspaceSnapshot::is_valid_identity},
-        {"careerSim", "targetScreen", {"hub", "fixtures", "league-table"}, "Fixtures", &CareerSimWorkspaceSnapshot::is_valid_target_screen},
+        {"competitionKit", "format", {"league", "cup", "nations"}, "Cup", [](std::string_view w) { return detail::is_listed(kCompetitionKitFormats, w); }},
+        {"facilityCampus", "presidentOfficeTier", {"normal", "basic", "ultra"}, "Ultra", [](std::string_view w) { return detail::is_listed(kFacilityPresidentTiers, w); }},
+        {"zuzadereVivi", "chapterId", {"ch1_street", "ch2_scout", "ch3_academy", "ch4_senior_debut", "ch5_league_glory", "ch6_national_pride"}, "CH1_STREET", [](std::string_view w) { return detail::is_listed(kFootballLifeChapterIds, w); }},
+        {"zuzadereVivi", "trainingFocus", {"pace", "passing", "stamina", "dribbling", "finishing"}, "Pace", [](std::string_view w) { return detail::is_listed(kFootballLifeTrainingFocuses, w); }},
+        {"clubEconomy", "activeDepartment", {"board", "medical", "technical", "operations", "recruitment", "communications"}, "Board", [](std::string_view w) { return detail::is_listed(kClubEconomyDepartments, w); }},
+        {"clubEconomy", "careerScreen", {"hub", "club", "squad", "store", "stadium", "finances", "training"}, "Hub", [](std::string_view w) { return detail::is_listed(kClubEconomyCareerScreens, w); }},
+        {"transferScout", "scoutRoleId", {"chief-scout", "youth-scout", "regional-scout", "international-scout"}, "Chief-Scout", [](std::string_view w) { return detail::is_listed(kTransferScoutRoles, w); }},
+        {"transferScout", "regionFocus", {"global", "turkey", "europe", "africa", "south-america"}, "Europe", [](std::string_view w) { return detail::is_listed(kTransferScoutRegionFocuses, w); }},
+        {"transferScout", "marketScreen", {"squad", "scouting", "transfers", "incoming-offers"}, "Transfers", [](std::string_view w) { return detail::is_listed(kTransferScoutMarketScreens, w); }},
+        {"playerDevelopment", "focus", {"attack", "defense", "physical", "goalkeeper"}, "Attack", [](std::string_view w) { return detail::is_listed(kPlayerDevelopmentFocusAreas, w); }},
+        {"playerDevelopment", "intensity", {"rest", "light", "balanced", "intense"}, "Balanced", [](std::string_view w) { return detail::is_listed(kPlayerDevelopmentIntensities, w); }},
+        {"playerDevelopment", "coachTemperament", {"mentor", "balanced", "specialist", "disciplinarian"}, "Mentor", [](std::string_view w) { return detail::is_listed(kPlayerDevelopmentTemperaments, w); }},
+        {"playerDevelopment", "targetScreen", {"training", "development"}, "Training", [](std::string_view w) { return detail::is_listed(kPlayerDevelopmentTargets, w); }},
+        {"careerSim", "homeIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Direct", [](std::string_view w) { return detail::is_listed(kCareerSimIdentities, w); }},
+        {"careerSim", "awayIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Pressing", [](std::string_view w) { return detail::is_listed(kCareerSimIdentities, w); }},
+        {"careerSim", "targetScreen", {"hub", "fixtures", "league-table"}, "Fixtures", [](std::string_view w) { return detail::is_listed(kCareerSimTargets, w); }},
         {"onlineNetcode", "impairmentPreset", {"lan_zero", "fiber_eu", "wifi_home", "mobile_4g", "intercontinental", "congested_3g", "custom"}, "Custom", &OnlineNetcodeWorkspaceSnapshot::is_valid_preset},
         {"onlineNetcode", "networkScope", {"direct-lan", "configured-relay"}, "direct_lan", &OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope},
         {"onlineNetcode", "controlMode", {"player", "manager"}, "Manager", &OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode},
@@ -926,23 +946,23 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
     for (const auto& c : cases) {
         const json defaults = [] {
             json d = json::object();
-            detail::write_career_club_groups(d, CareerLabWorkspaces{});
+            group_test::write_career_club_groups(d, CareerClubBlock{});
             return d;
         }();
         for (const std::string& word : c.words) {
-            CareerLabWorkspaces r;
-            detail::read_career_club_groups(json{{c.group, {{c.key, word}}}}, r);
+            CareerClubBlock r;
+            group_test::read_career_club_groups(json{{c.group, {{c.key, word}}}}, r);
             json document = json::object();
-            detail::write_career_club_groups(document, r);
+            group_test::write_career_club_groups(document, r);
             EXPECT_EQ(document[c.group][c.key], word) << c.group << " " << c.key;
             if (c.valid) {
                 EXPECT_TRUE(c.valid(word)) << word;
             }
         }
-        CareerLabWorkspaces r;
-        detail::read_career_club_groups(json{{c.group, {{c.key, c.refused}}}}, r);
+        CareerClubBlock r;
+        group_test::read_career_club_groups(json{{c.group, {{c.key, c.refused}}}}, r);
         json document = json::object();
-        detail::write_career_club_groups(document, r);
+        group_test::write_career_club_groups(document, r);
         EXPECT_EQ(document[c.group][c.key], defaults[c.group][c.key]) << c.group << " " << c.key;
         if (c.valid) {
             EXPECT_FALSE(c.valid(c.refused)) << c.refused;
@@ -951,15 +971,15 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
 }
 
 TEST(CareerClubGroups, AUtf8CutLabelPrintsAndReloadsIdentically) {
-    CareerLabWorkspaces r;
-    detail::read_career_club_groups(
+    CareerClubBlock r;
+    group_test::read_career_club_groups(
         json{{"competitionKit", {{"competitionLabel", std::string(47, 'x') + "\xc3\xa7"}}}}, r);
     EXPECT_EQ(r.competition_kit.competition_label, std::string(47, 'x'));
     json document = json::object();
-    detail::write_career_club_groups(document, r);
+    group_test::write_career_club_groups(document, r);
     const std::string strict = document.dump(2);  // strict printing: raises on an invalid UTF-8 text
-    CareerLabWorkspaces again;
-    detail::read_career_club_groups(json::parse(strict), again);
+    CareerClubBlock again;
+    group_test::read_career_club_groups(json::parse(strict), again);
     EXPECT_EQ(again, r);
 }
 

@@ -5,9 +5,28 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/career_dev_sim_staff_route.h"
+#include "jov/workspace_groups/career_tactics_fl_training_route.h"
+#include "jov/workspace_groups/choreo_zavoni_menu_api_route.h"
+#include "jov/workspace_groups/contract_hair_launch_penalty_route.h"
+#include "jov/workspace_groups/crowd_char_net_globe_route.h"
+#include "jov/workspace_groups/cup_replay_bridge_choreo_route.h"
+#include "jov/workspace_groups/devtools_diag_anim_editor_route.h"
+#include "jov/workspace_groups/figure_hub_builder_facilities_route.h"
+#include "jov/workspace_groups/football_life_online_session_route.h"
+#include "jov/workspace_groups/graphics_anim_tactical_audio_route.h"
+#include "jov/workspace_groups/live_match_runtime_route.h"
+#include "jov/workspace_groups/master_host_orchestrator_route.h"
+#include "jov/workspace_groups/match_loop_lab_pause_route.h"
+#include "jov/workspace_groups/milestones_tactics_boot_probe_route.h"
+#include "jov/workspace_groups/mind_manager_tactical_route.h"
+#include "jov/workspace_groups/phone_squads_settings_locker_route.h"
+#include "jov/workspace_groups/route_menu_pad_dialogue_route.h"
+#include "jov/workspace_groups/sound_stadium_mud_pet_route.h"
+#include "jov/workspace_groups/training_teamai_route.h"
+#include "jov/workspace_groups/trophies_finances_friendly_media_route.h"
+#include "tests/jov/workspace_groups/group_test_files.h"
 #include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
@@ -17,23 +36,23 @@ using nlohmann::json;
 
 /// The three combined-lab record sets, read and written together.
 struct LateRecords {
-    MindTrainingPresentationLabWorkspaces mind_training_presentation;
-    RuntimeHostDevtoolsLabWorkspaces runtime_host_devtools;
-    MenuHubClubScreenLabWorkspaces menu_hub_club_screen;
+    MindTrainingPresentationBlock mind_training_presentation;
+    RuntimeHostDevtoolsBlock runtime_host_devtools;
+    MenuHubClubScreenBlock menu_hub_club_screen;
 };
 
 json late_document(const LateRecords& r) {
     json d = json::object();
-    detail::write_mind_training_presentation_groups(d, r.mind_training_presentation);
-    detail::write_runtime_host_devtools_groups(d, r.runtime_host_devtools);
-    detail::write_menu_hub_club_screen_groups(d, r.menu_hub_club_screen);
+    group_test::write_mind_training_presentation_groups(d, r.mind_training_presentation);
+    group_test::write_runtime_host_devtools_groups(d, r.runtime_host_devtools);
+    group_test::write_menu_hub_club_screen_groups(d, r.menu_hub_club_screen);
     return d;
 }
 
 void late_read(const json& d, LateRecords& r) {
-    detail::read_mind_training_presentation_groups(d, r.mind_training_presentation);
-    detail::read_runtime_host_devtools_groups(d, r.runtime_host_devtools);
-    detail::read_menu_hub_club_screen_groups(d, r.menu_hub_club_screen);
+    group_test::read_mind_training_presentation_groups(d, r.mind_training_presentation);
+    group_test::read_runtime_host_devtools_groups(d, r.runtime_host_devtools);
+    group_test::read_menu_hub_club_screen_groups(d, r.menu_hub_club_screen);
 }
 
 /// A float field as the document writes it.
@@ -343,17 +362,17 @@ TEST(CombinedLabGroupRules, LockedAuthorityForcesTheFixedFrameToZero) {
         {false, R"({"authorityLocked": true})", 0, true},
     };
     for (const auto& c : cases) {
-        MindTrainingPresentationLabWorkspaces w;
+        MindTrainingPresentationBlock w;
         w.training_team_ai_fl.config.authority_locked = c.locked_before;
         w.training_team_ai_fl.shown.effective_fixed_frame_ms = 40;
-        detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", json::parse(c.group)}}, w);
+        group_test::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", json::parse(c.group)}}, w);
         EXPECT_EQ(w.training_team_ai_fl.shown.effective_fixed_frame_ms, c.frame) << c.group;
         EXPECT_EQ(w.training_team_ai_fl.config.authority_locked, c.locked) << c.group;
     }
     // Without the group the record is not touched, lock or no lock.
-    MindTrainingPresentationLabWorkspaces w;
+    MindTrainingPresentationBlock w;
     w.training_team_ai_fl.shown.effective_fixed_frame_ms = 40;
-    detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", nullptr}}, w);
+    group_test::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", nullptr}}, w);
     EXPECT_EQ(w.training_team_ai_fl.shown.effective_fixed_frame_ms, 40);
 }
 
@@ -414,12 +433,12 @@ TEST(CombinedLabGroupRules, MindTrainingPresentationRoutesFallBackOnUnknownValue
 
 TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
     const struct {
-        std::string (*route)(RuntimeHostDevtoolsLabWorkspaces&);
+        std::string (*route)(RuntimeHostDevtoolsBlock&);
         const char* expected;
     } cases[] = {
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.config.route.route_kind = "career"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.route_menu_pad_dialogue.config.route.route_kind = "career"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
          "index.html#team-facility?from=studio&rmpd=1&locale=tr&slots=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.route_menu_pad_dialogue.config;
              r.route.route_kind = "street";
              r.route.street_side_size = 9;
@@ -427,7 +446,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_route_menu_pad_dialogue_route(r);
          },
          "index.html#game?from=studio&rmpd=1&street=1&size=6&slots=1"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.route_menu_pad_dialogue.config;
              r.route.route_kind = "Career";
              r.menu_section = "settings";
@@ -435,25 +454,25 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_route_menu_pad_dialogue_route(r);
          },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.config.route.route_kind = "game"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.route_menu_pad_dialogue.config.route.route_kind = "game"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.live_match_runtime;
              r.online_career_live = true;
              r.preset_id = "online-pause-tutorial-complete";
              return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&online=1&formation=4-3-3&v3=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return build_live_match_runtime_route(w.live_match_runtime); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return build_live_match_runtime_route(w.live_match_runtime); },
          "index.html#training?from=studio&lmrt=1&tutorial=1&step=beat_defender"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.live_match_runtime;
              r.preset_id = "online-pause-tutorial-complete";
              r.tutorial_completed_steps = 16;
              return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.live_match_runtime;
              r.ai_v3_mode = 7;
              r.formation = "4-1-4-1";
@@ -461,11 +480,11 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.tick_loop.online_lockstep_active = true; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.match_loop_lab_pause.tick_loop.online_lockstep_active = true; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120&online=1"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "cppmatch.html?from=studio&mllp=1&lab=tactical-phase&gfx=broadcast120"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.match_loop_lab_pause;
              r.preset_id = "kit-lab-split-keyboard-replay";
              r.lab_runner.active_lab = "kit-lab";
@@ -473,16 +492,16 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_match_loop_lab_pause_route(r);
          },
          "cppmatch.html?from=studio&mllp=1&lab=kit-lab&gfx=high"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.match_loop_lab_pause;
              r.tick_loop.max_fps = -5;
              r.tick_loop.graphics_profile = "medium";
              return build_match_loop_lab_pause_route(r);
          },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=0"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return build_devtools_diag_anim_editor_route(w.devtools_diag_anim_editor); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return build_devtools_diag_anim_editor_route(w.devtools_diag_anim_editor); },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1&aiMotion=1&aiMotionSeed=3"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
              r.playback_speed = 0.25;
@@ -490,21 +509,21 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=1&speed=0.25&aiMotion=1&aiMotionSeed=3"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
              r.playback_speed = 1.5;
              return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1.5&aiMotion=1&aiMotionSeed=3"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.debug.naturalness_enabled = false;
              r.debug.naturalness_style = 0;
              return build_devtools_diag_anim_editor_route(r);
          },
          "index.html#game?from=studio&ddae=1&aiMotion=off&aiMotionSeed=1&defAudit=1"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "fl-first-1v1-shot-complete";
              r.football_life.active_view = "arena";
@@ -512,7 +531,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_master_host_orchestrator_route(r);
          },
          "index.html#football-life?from=studio&mho=1&view=hub&pos=CF&locale=tr"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "online-lockstep-career-401";
              r.career_season = 0;
@@ -520,7 +539,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_master_host_orchestrator_route(r);
          },
          "index.html#career?from=studio&mho=1&season=1&week=60&online=1"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "startup-aborted-career-retry";
              r.fl_training_purpose = "none";
@@ -528,16 +547,16 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_master_host_orchestrator_route(r);
          },
          "cppmatch.html?from=studio&mho=1&purpose=none&startup=aborted"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.career_tactics_fl_training.config;
              r.preset_id = "release-clause-subcap-pending";
              r.subs_used = 9;
              return build_career_tactics_fl_training_route(r);
          },
          "index.html#game?from=studio&ctft=1&tab=lineup&formation=4-3-3&subs=5"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.config.preset_id = "insurance-lapsed-429-quota-unavailable"; return build_career_tactics_fl_training_route(w.career_tactics_fl_training.config); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.career_tactics_fl_training.config.preset_id = "insurance-lapsed-429-quota-unavailable"; return build_career_tactics_fl_training_route(w.career_tactics_fl_training.config); },
          "index.html#training?from=studio&ctft=1&type=1v1&focus=finishing"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) {
+        {[](RuntimeHostDevtoolsBlock& w) {
              auto& r = w.career_tactics_fl_training.config;
              r.preset_id = "agent-dispute-loan-injury-hold";
              r.transfer_route = "#my-squad";
@@ -546,79 +565,79 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_career_tactics_fl_training_route(r);
          },
          "index.html#my-squad?from=studio&ctft=1&round=1&sellOn=25"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.config.transfer_route = "#x?a=b&c"; return build_career_tactics_fl_training_route(w.career_tactics_fl_training.config); },
+        {[](RuntimeHostDevtoolsBlock& w) { w.career_tactics_fl_training.config.transfer_route = "#x?a=b&c"; return build_career_tactics_fl_training_route(w.career_tactics_fl_training.config); },
          "index.html#career-transfers?from=studio&ctft=1&round=2&sellOn=15"},
     };
     for (const auto& c : cases) {
-        RuntimeHostDevtoolsLabWorkspaces w;
+        RuntimeHostDevtoolsBlock w;
         EXPECT_EQ(c.route(w), c.expected);
     }
 }
 
 TEST(CombinedLabGroupRules, MenuHubClubScreenRoutesFollowTheirChoosingField) {
     const struct {
-        std::string (*route)(MenuHubClubScreenLabWorkspaces&);
+        std::string (*route)(MenuHubClubScreenBlock&);
         const char* expected;
     } cases[] = {
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu.scene = "arcade"; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
+        {[](MenuHubClubScreenBlock& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu.scene = "arcade"; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "index.html#menu?from=studio&czma=1&scene=standard&tab=lineup&zavoni=zavoni"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
+        {[](MenuHubClubScreenBlock& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "index.html#career-notifications?from=studio&czma=1&perPage=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
+        {[](MenuHubClubScreenBlock& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "choreoedit.html?from=studio&czma=1&choreo=ball_place_freekick&bone=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-one-on-one-builder-cap32"; w.figure_hub_builder_facilities.builder_owned_count = 40; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
+        {[](MenuHubClubScreenBlock& w) { w.figure_hub_builder_facilities.preset_id = "figure-one-on-one-builder-cap32"; w.figure_hub_builder_facilities.builder_owned_count = 40; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "index.html#career-builder?from=studio&fhbf=1&owned=32"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.gk_archetype = "penalty_center"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
+        {[](MenuHubClubScreenBlock& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.gk_archetype = "penalty_center"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "character-studio.html?from=studio&fhbf=1&gk=penalty_center"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.gk_archetype = "Dive"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
+        {[](MenuHubClubScreenBlock& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.gk_archetype = "Dive"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "character-studio.html?from=studio&fhbf=1&gk=dive"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-boots-local-hub-place-only"; w.figure_hub_builder_facilities.facilities_target_id = "moon"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
+        {[](MenuHubClubScreenBlock& w) { w.figure_hub_builder_facilities.preset_id = "figure-boots-local-hub-place-only"; w.figure_hub_builder_facilities.facilities_target_id = "moon"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "index.html#career-club?from=studio&fhbf=1&facility=stadium"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "training"; w.milestones_tactics_boot_probe.frame_perf_frames = 60; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
+        {[](MenuHubClubScreenBlock& w) { w.milestones_tactics_boot_probe.route_mode = "training"; w.milestones_tactics_boot_probe.frame_perf_frames = 60; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#training?from=studio&mtbp=1&frames=128"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.weekly_drill_id = "drill_rondo"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
+        {[](MenuHubClubScreenBlock& w) { w.milestones_tactics_boot_probe.route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.weekly_drill_id = "drill_rondo"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#football-life?view=development&mtbp=1&drill=drill_rondo"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.weekly_drill_id = "drill_x"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
+        {[](MenuHubClubScreenBlock& w) { w.milestones_tactics_boot_probe.route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.weekly_drill_id = "drill_x"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#football-life?view=development&mtbp=1&drill=drill_freekick"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "menu"; w.milestones_tactics_boot_probe.formation = "4-1-4-1"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
+        {[](MenuHubClubScreenBlock& w) { w.milestones_tactics_boot_probe.route_mode = "menu"; w.milestones_tactics_boot_probe.formation = "4-1-4-1"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#menu?from=studio&mtbp=1&formation=4-3-3"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.preset_id = "tactics-transient-rain-probe"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
+        {[](MenuHubClubScreenBlock& w) { w.milestones_tactics_boot_probe.preset_id = "tactics-transient-rain-probe"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#game?from=studio&mtbp=1&formation=4-3-3&cadence=120"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "locker-risk-pep-talk-es-phone"; w.phone_squads_settings_locker.team_chemistry = 140; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
+        {[](MenuHubClubScreenBlock& w) { w.phone_squads_settings_locker.preset_id = "locker-risk-pep-talk-es-phone"; w.phone_squads_settings_locker.team_chemistry = 140; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
          "index.html#football-life?view=locker&pssl=1&chem=100"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "all-white-classic-auto-third-kit"; w.phone_squads_settings_locker.phone_active_app = "mail"; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
+        {[](MenuHubClubScreenBlock& w) { w.phone_squads_settings_locker.preset_id = "all-white-classic-auto-third-kit"; w.phone_squads_settings_locker.phone_active_app = "mail"; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
          "index.html#team-facility?from=studio&pssl=1&app=home"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "phone-badge99-kit-clash-blocked"; w.phone_squads_settings_locker.phone_locale = "zh"; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
+        {[](MenuHubClubScreenBlock& w) { w.phone_squads_settings_locker.preset_id = "phone-badge99-kit-clash-blocked"; w.phone_squads_settings_locker.phone_locale = "zh"; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
          "index.html#career-settings?from=studio&pssl=1&locale=zh"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-review-online-live-sudden-death"; w.contract_hair_launch_penalty.sudden_death = true; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
+        {[](MenuHubClubScreenBlock& w) { w.contract_hair_launch_penalty.preset_id = "contract-review-online-live-sudden-death"; w.contract_hair_launch_penalty.sudden_death = true; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
          "index.html#team-facility?from=studio&chlp=1&minigame=consolePenalty&sd=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "free-agent-hair-clear-route-recover-watch-only"; w.contract_hair_launch_penalty.hair.active_tool = "cone"; w.contract_hair_launch_penalty.hair.brush_px = 3; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
+        {[](MenuHubClubScreenBlock& w) { w.contract_hair_launch_penalty.preset_id = "free-agent-hair-clear-route-recover-watch-only"; w.contract_hair_launch_penalty.hair.active_tool = "cone"; w.contract_hair_launch_penalty.hair.brush_px = 3; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
          "character-studio.html?from=studio&chlp=1&hairTool=cone&brush=6"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-rejected-hair-strip-versus-blocked"; w.contract_hair_launch_penalty.squad_role = "captain"; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
+        {[](MenuHubClubScreenBlock& w) { w.contract_hair_launch_penalty.preset_id = "contract-rejected-hair-strip-versus-blocked"; w.contract_hair_launch_penalty.squad_role = "captain"; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
          "index.html#career-transfers?from=studio&chlp=1&role=star"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; w.trophies_finances_friendly_media.expense_409_pending = true; return build_trophies_finances_friendly_media_route(w.trophies_finances_friendly_media); },
+        {[](MenuHubClubScreenBlock& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; w.trophies_finances_friendly_media.expense_409_pending = true; return build_trophies_finances_friendly_media_route(w.trophies_finances_friendly_media); },
          "index.html#career-finances?from=studio&tffm=1&locked=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; return build_trophies_finances_friendly_media_route(w.trophies_finances_friendly_media); },
+        {[](MenuHubClubScreenBlock& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; return build_trophies_finances_friendly_media_route(w.trophies_finances_friendly_media); },
          "index.html#career-finances?from=studio&tffm=1&locked=0"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "friendly-retryable-429-draw-refund-academy"; r.friendly_status = "pending"; r.friendly_entry_fee = 12000; return build_trophies_finances_friendly_media_route(r); },
+        {[](MenuHubClubScreenBlock& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "friendly-retryable-429-draw-refund-academy"; r.friendly_status = "pending"; r.friendly_entry_fee = 12000; return build_trophies_finances_friendly_media_route(r); },
          "index.html#career-online?from=studio&tffm=1&status=in_progress&fee=10000"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "trophies-complete-hof-doc-premiere-national"; r.media_chapter_id = "ch9"; r.fan_reputation = -3; return build_trophies_finances_friendly_media_route(r); },
+        {[](MenuHubClubScreenBlock& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "trophies-complete-hof-doc-premiere-national"; r.media_chapter_id = "ch9"; r.fan_reputation = -3; return build_trophies_finances_friendly_media_route(r); },
          "index.html#football-life?view=media&tffm=1&chapter=ch5_league_glory&rep=0"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.cup_team_count = 12; w.cup_replay_bridge_choreo.human_player_count = 9; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
+        {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.cup_team_count = 12; w.cup_replay_bridge_choreo.human_player_count = 9; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#cup?from=studio&crbc=1&teams=16&humans=4&mode=bracket"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
+        {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 1; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
+        {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 1; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 7; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
+        {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 7; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled"; r.choreo_ball_mode = "pocket"; r.choreo_ease = ""; return build_cup_replay_bridge_choreo_route(r); },
+        {[](MenuHubClubScreenBlock& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled"; r.choreo_ball_mode = "pocket"; r.choreo_ease = ""; return build_cup_replay_bridge_choreo_route(r); },
          "choreoedit.html?from=studio&crbc=1&ball=hand_r&ease=smooth"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit"; r.halftime_card_enabled = false; return build_cup_replay_bridge_choreo_route(r); },
+        {[](MenuHubClubScreenBlock& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit"; r.halftime_card_enabled = false; return build_cup_replay_bridge_choreo_route(r); },
          "index.html#league?from=studio&crbc=1&teams=16&halftime=0"},
     };
     for (const auto& c : cases) {
-        MenuHubClubScreenLabWorkspaces w;
+        MenuHubClubScreenBlock w;
         EXPECT_EQ(c.route(w), c.expected);
     }
 }

@@ -26,11 +26,27 @@
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "tests/jov/workspace_groups/group_test_files.h"
 
-#include "jov/workspace_groups/career_club_groups.h"
-#include "jov/workspace_groups/match_control_facility_groups.h"
-#include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "jov/workspace_groups/menu_hub_club_screen_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/career_dev_sim_staff_route.h"
+#include "jov/workspace_groups/career_tactics_fl_training_route.h"
+#include "jov/workspace_groups/choreo_zavoni_menu_api_route.h"
+#include "jov/workspace_groups/contract_hair_launch_penalty_route.h"
+#include "jov/workspace_groups/crowd_char_net_globe_route.h"
+#include "jov/workspace_groups/cup_replay_bridge_choreo_route.h"
+#include "jov/workspace_groups/devtools_diag_anim_editor_route.h"
+#include "jov/workspace_groups/figure_hub_builder_facilities_route.h"
+#include "jov/workspace_groups/football_life_online_session_route.h"
+#include "jov/workspace_groups/graphics_anim_tactical_audio_route.h"
+#include "jov/workspace_groups/live_match_runtime_route.h"
+#include "jov/workspace_groups/master_host_orchestrator_route.h"
+#include "jov/workspace_groups/match_loop_lab_pause_route.h"
+#include "jov/workspace_groups/milestones_tactics_boot_probe_route.h"
+#include "jov/workspace_groups/mind_manager_tactical_route.h"
+#include "jov/workspace_groups/phone_squads_settings_locker_route.h"
+#include "jov/workspace_groups/route_menu_pad_dialogue_route.h"
+#include "jov/workspace_groups/sound_stadium_mud_pet_route.h"
+#include "jov/workspace_groups/training_teamai_route.h"
+#include "jov/workspace_groups/trophies_finances_friendly_media_route.h"
 
 namespace quor::jov {
 namespace {
@@ -39,30 +55,30 @@ using nlohmann::json;
 
 /// The three combined-lab record sets together, each with its writer and reader.
 struct CombinedLabGroups {
-    MindTrainingPresentationLabWorkspaces mind_training_presentation;
-    RuntimeHostDevtoolsLabWorkspaces runtime_host_devtools;
-    MenuHubClubScreenLabWorkspaces menu_hub_club_screen;
+    MindTrainingPresentationBlock mind_training_presentation;
+    RuntimeHostDevtoolsBlock runtime_host_devtools;
+    MenuHubClubScreenBlock menu_hub_club_screen;
     bool operator==(const CombinedLabGroups&) const = default;
 };
 
-std::string written(const MindTrainingPresentationLabWorkspaces& r) {
+std::string written(const MindTrainingPresentationBlock& r) {
     json d = json::object();
-    detail::write_mind_training_presentation_groups(d, r);
+    group_test::write_mind_training_presentation_groups(d, r);
     return group_test::print(d);
 }
-std::string written(const RuntimeHostDevtoolsLabWorkspaces& r) {
+std::string written(const RuntimeHostDevtoolsBlock& r) {
     json d = json::object();
-    detail::write_runtime_host_devtools_groups(d, r);
+    group_test::write_runtime_host_devtools_groups(d, r);
     return group_test::print(d);
 }
-std::string written(const MenuHubClubScreenLabWorkspaces& r) {
+std::string written(const MenuHubClubScreenBlock& r) {
     json d = json::object();
-    detail::write_menu_hub_club_screen_groups(d, r);
+    group_test::write_menu_hub_club_screen_groups(d, r);
     return group_test::print(d);
 }
-void read_into(const json& d, MindTrainingPresentationLabWorkspaces& r) { detail::read_mind_training_presentation_groups(d, r); }
-void read_into(const json& d, RuntimeHostDevtoolsLabWorkspaces& r) { detail::read_runtime_host_devtools_groups(d, r); }
-void read_into(const json& d, MenuHubClubScreenLabWorkspaces& r) { detail::read_menu_hub_club_screen_groups(d, r); }
+void read_into(const json& d, MindTrainingPresentationBlock& r) { group_test::read_mind_training_presentation_groups(d, r); }
+void read_into(const json& d, RuntimeHostDevtoolsBlock& r) { group_test::read_runtime_host_devtools_groups(d, r); }
+void read_into(const json& d, MenuHubClubScreenBlock& r) { group_test::read_menu_hub_club_screen_groups(d, r); }
 
 // One valid non-default value in every field.
 CombinedLabGroups late_perturbed() {
@@ -535,13 +551,13 @@ TEST(CombinedLabGroups, RoundTripsReproduceEveryField) {
 }
 
 TEST(CombinedLabGroups, HostileDocumentsReadToTheHandDerivedGroups) {
-    MindTrainingPresentationLabWorkspaces mind_training_presentation;
+    MindTrainingPresentationBlock mind_training_presentation;
     read_into(json::parse(group_test::golden("mind_training_presentation_hostile.json")), mind_training_presentation);
     EXPECT_EQ(written(mind_training_presentation), group_test::golden("mind_training_presentation_hostile_expected.json"));
-    RuntimeHostDevtoolsLabWorkspaces runtime_host_devtools;
+    RuntimeHostDevtoolsBlock runtime_host_devtools;
     read_into(json::parse(group_test::golden("runtime_host_devtools_hostile.json")), runtime_host_devtools);
     EXPECT_EQ(written(runtime_host_devtools), group_test::golden("runtime_host_devtools_hostile_expected.json"));
-    MenuHubClubScreenLabWorkspaces menu_hub_club_screen;
+    MenuHubClubScreenBlock menu_hub_club_screen;
     read_into(json::parse(group_test::golden("menu_hub_club_screen_hostile.json")), menu_hub_club_screen);
     EXPECT_EQ(written(menu_hub_club_screen), group_test::golden("menu_hub_club_screen_hostile_expected.json"));
 }
@@ -549,35 +565,35 @@ TEST(CombinedLabGroups, HostileDocumentsReadToTheHandDerivedGroups) {
 TEST(CombinedLabGroups, EveryFamilyOnOneRootReadsAndWritesOnlyItsOwnGroups) {
     const CombinedLabGroups perturbed = late_perturbed();
     json document = json::object();
-    detail::write_career_club_groups(document, CareerLabWorkspaces{});
-    detail::write_match_control_facility_groups(document, MatchControlFacilityLabWorkspaces{});
+    group_test::write_career_club_groups(document, CareerClubBlock{});
+    group_test::write_match_control_facility_groups(document, MatchControlFacilityBlock{});
     const std::size_t older = document.size();
-    detail::write_mind_training_presentation_groups(document, perturbed.mind_training_presentation);
-    detail::write_runtime_host_devtools_groups(document, perturbed.runtime_host_devtools);
-    detail::write_menu_hub_club_screen_groups(document, perturbed.menu_hub_club_screen);
+    group_test::write_mind_training_presentation_groups(document, perturbed.mind_training_presentation);
+    group_test::write_runtime_host_devtools_groups(document, perturbed.runtime_host_devtools);
+    group_test::write_menu_hub_club_screen_groups(document, perturbed.menu_hub_club_screen);
     EXPECT_EQ(document.size(), older + 7u + 6u + 7u);
 
     // Each reader fills its own records only.
     CombinedLabGroups read;
     read_into(document, read.mind_training_presentation);
     EXPECT_EQ(read.mind_training_presentation, perturbed.mind_training_presentation);
-    EXPECT_EQ(read.runtime_host_devtools, RuntimeHostDevtoolsLabWorkspaces{});
-    EXPECT_EQ(read.menu_hub_club_screen, MenuHubClubScreenLabWorkspaces{});
+    EXPECT_EQ(read.runtime_host_devtools, RuntimeHostDevtoolsBlock{});
+    EXPECT_EQ(read.menu_hub_club_screen, MenuHubClubScreenBlock{});
     read_into(document, read.runtime_host_devtools);
     EXPECT_EQ(read.runtime_host_devtools, perturbed.runtime_host_devtools);
-    EXPECT_EQ(read.menu_hub_club_screen, MenuHubClubScreenLabWorkspaces{});
+    EXPECT_EQ(read.menu_hub_club_screen, MenuHubClubScreenBlock{});
     read_into(document, read.menu_hub_club_screen);
     EXPECT_EQ(read, perturbed);
-    CareerLabWorkspaces career;
-    MatchControlFacilityLabWorkspaces recent;
-    detail::read_career_club_groups(document, career);
-    detail::read_match_control_facility_groups(document, recent);
-    EXPECT_EQ(career, CareerLabWorkspaces{});
-    EXPECT_EQ(recent, MatchControlFacilityLabWorkspaces{});
+    CareerClubBlock career;
+    MatchControlFacilityBlock recent;
+    group_test::read_career_club_groups(document, career);
+    group_test::read_match_control_facility_groups(document, recent);
+    EXPECT_EQ(career, CareerClubBlock{});
+    EXPECT_EQ(recent, MatchControlFacilityBlock{});
 
     // Each writer replaces only its own keys, whatever the others wrote.
     json again = document;
-    detail::write_runtime_host_devtools_groups(again, RuntimeHostDevtoolsLabWorkspaces{});
+    group_test::write_runtime_host_devtools_groups(again, RuntimeHostDevtoolsBlock{});
     for (const auto& [key, value] : document.items()) {
         if (key == "routeMenuPadDialogue" || key == "liveMatchRuntime" || key == "matchLoopLabPause" ||
             key == "devtoolsDiagAnimEditor" || key == "masterHostOrchestrator" || key == "careerTacticsFlTraining")

@@ -1,6 +1,25 @@
 // The match, control and facility labs' records: default groups and routes against hand-written texts, round trips, a hostile
 // document, the match-length normaliser, and the two record sets sharing one document.
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/ai_v3_decision_audit_route.h"
+#include "jov/workspace_groups/camera_emblem_life_route.h"
+#include "jov/workspace_groups/career_ops_route.h"
+#include "jov/workspace_groups/coach_coverage_route.h"
+#include "jov/workspace_groups/facility_decor_route.h"
+#include "jov/workspace_groups/facility_mind_route.h"
+#include "jov/workspace_groups/gamepad_settlement_route.h"
+#include "jov/workspace_groups/goal_net_physics_route.h"
+#include "jov/workspace_groups/match_audio_control_palette_route.h"
+#include "jov/workspace_groups/match_broadcast_route.h"
+#include "jov/workspace_groups/match_handoff_auth_route.h"
+#include "jov/workspace_groups/model_save_phone_route.h"
+#include "jov/workspace_groups/morale_tutorial_clock_route.h"
+#include "jov/workspace_groups/pad_trace_realism_route.h"
+#include "jov/workspace_groups/player_motor_perf_route.h"
+#include "jov/workspace_groups/player_skill_set_piece_route.h"
+#include "jov/workspace_groups/realism_replay_route.h"
+#include "jov/workspace_groups/wasm_ffi_gpf_telemetry_route.h"
+#include "jov/workspace_groups/workforce_contracts_route.h"
 
 #include <fstream>
 #include <limits>
@@ -14,22 +33,21 @@
 
 #include "tests/jov/workspace_groups/group_test_files.h"
 
-#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::jov {
 namespace {
 
 using nlohmann::json;
 
-std::string recent_written(const MatchControlFacilityLabWorkspaces& records) {
+std::string recent_written(const MatchControlFacilityBlock& records) {
     json document = json::object();
-    detail::write_match_control_facility_groups(document, records);
+    group_test::write_match_control_facility_groups(document, records);
     return group_test::print(document);
 }
 
 // One valid non-default value in every field.
-MatchControlFacilityLabWorkspaces recent_perturbed() {
-    MatchControlFacilityLabWorkspaces r;
+MatchControlFacilityBlock recent_perturbed() {
+    MatchControlFacilityBlock r;
     auto& mt = r.morale_tutorial_clock;
     mt.season = 99;
     mt.week = 52;
@@ -316,7 +334,7 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
 }
 
 TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
-    const MatchControlFacilityLabWorkspaces r;
+    const MatchControlFacilityBlock r;
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_default.json"));
     const std::string routes = build_tutorial_bootstrap_route(r.morale_tutorial_clock) + "\n" +
                                build_coach_coverage_route(r.coach_coverage.config) + "\n" +
@@ -342,7 +360,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
 
 TEST(MatchControlFacilityGroups, WritesNineteenGroupsOfTheirOwnFieldCounts) {
     json document = json::object();
-    detail::write_match_control_facility_groups(document, MatchControlFacilityLabWorkspaces{});
+    group_test::write_match_control_facility_groups(document, MatchControlFacilityBlock{});
     const std::vector<std::pair<const char*, std::size_t>> groups = {
         {"moraleTutorialClock", 11}, {"coachCoverage", 11},        {"realismReplay", 12},
         {"playerSkillSetPiece", 12}, {"goalNetPhysics", 15},       {"audioControlPalette", 14},
@@ -360,46 +378,46 @@ TEST(MatchControlFacilityGroups, WritesNineteenGroupsOfTheirOwnFieldCounts) {
 }
 
 TEST(MatchControlFacilityGroups, RoundTripsReproduceEveryField) {
-    const MatchControlFacilityLabWorkspaces defaults;
-    const MatchControlFacilityLabWorkspaces perturbed = recent_perturbed();
+    const MatchControlFacilityBlock defaults;
+    const MatchControlFacilityBlock perturbed = recent_perturbed();
     for (const auto& [from, into] : {std::pair{defaults, perturbed}, std::pair{perturbed, defaults}}) {
         json document = json::object();
-        detail::write_match_control_facility_groups(document, from);
-        MatchControlFacilityLabWorkspaces read = into;
-        detail::read_match_control_facility_groups(json::parse(group_test::print(document)), read);
+        group_test::write_match_control_facility_groups(document, from);
+        MatchControlFacilityBlock read = into;
+        group_test::read_match_control_facility_groups(json::parse(group_test::print(document)), read);
         EXPECT_EQ(read, from);
         EXPECT_EQ(recent_written(read), group_test::print(document));
     }
 }
 
 TEST(MatchControlFacilityGroups, HostileDocumentReadsToTheHandDerivedGroups) {
-    MatchControlFacilityLabWorkspaces r;
-    detail::read_match_control_facility_groups(json::parse(group_test::golden("match_control_facility_hostile.json")), r);
+    MatchControlFacilityBlock r;
+    group_test::read_match_control_facility_groups(json::parse(group_test::golden("match_control_facility_hostile.json")), r);
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_hostile_expected.json"));
 }
 
 TEST(MatchControlFacilityGroups, CareerAndMatchControlFamiliesOnOneRootReadAndWriteOnlyTheirOwnGroups) {
     json document = json::object();
-    detail::write_career_club_groups(document, CareerLabWorkspaces{});
-    detail::write_match_control_facility_groups(document, recent_perturbed());
+    group_test::write_career_club_groups(document, CareerClubBlock{});
+    group_test::write_match_control_facility_groups(document, recent_perturbed());
     EXPECT_EQ(document.size(), 21u + 19u);
 
     // Reading these groups never touches career records, and the other way round.
-    CareerLabWorkspaces career;
+    CareerClubBlock career;
     career.competition_kit.format = "cup";
     career.competition_kit.team_count = 32;
-    const CareerLabWorkspaces career_before = career;
-    MatchControlFacilityLabWorkspaces recent;
-    detail::read_match_control_facility_groups(document, recent);
+    const CareerClubBlock career_before = career;
+    MatchControlFacilityBlock recent;
+    group_test::read_match_control_facility_groups(document, recent);
     EXPECT_EQ(recent, recent_perturbed());
     EXPECT_EQ(career, career_before);
-    detail::read_career_club_groups(document, career);
-    EXPECT_EQ(career, CareerLabWorkspaces{});
+    group_test::read_career_club_groups(document, career);
+    EXPECT_EQ(career, CareerClubBlock{});
     EXPECT_EQ(recent, recent_perturbed());
 
     // Each writer replaces only its own keys.
     json again = document;
-    detail::write_career_club_groups(again, career);
+    group_test::write_career_club_groups(again, career);
     EXPECT_EQ(again, document);
 }
 
@@ -415,9 +433,9 @@ TEST(MatchControlFacilityGroups, MatchLengthTakesTheNearestAllowedLengthWithoutO
         int length;
     } read_cases[] = {{"7.9", 8}, {"1e300", 12}, {"-1e300", 4}, {"18446744073709551615", 12}, {"\"10\"", 6}};
     for (const auto& c : read_cases) {
-        MatchControlFacilityLabWorkspaces r;
+        MatchControlFacilityBlock r;
         r.morale_tutorial_clock.match_length_minutes = 6;
-        detail::read_match_control_facility_groups(
+        group_test::read_match_control_facility_groups(
             json::parse(std::string(R"({"moraleTutorialClock": {"matchLengthMinutes": )") + c.value + "}}"), r);
         EXPECT_EQ(r.morale_tutorial_clock.match_length_minutes, c.length) << c.value;
     }
@@ -427,35 +445,35 @@ TEST(MatchControlFacilityGroups, ReadingRulesOfSingleFields) {
     const struct {
         const char* group;
         const char* body;
-        bool (*check)(const MatchControlFacilityLabWorkspaces&);
+        bool (*check)(const MatchControlFacilityBlock&);
     } cases[] = {
-        {"moraleTutorialClock", R"({"fixtureId": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.fixture_id == "lg-w12-cm-cv"; }},
-        {"moraleTutorialClock", R"({"season": -0.5})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.season == 1; }},
-        {"moraleTutorialClock", R"({"week": 7.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.week == 7; }},
-        {"moraleTutorialClock", R"({"matchState": "replay"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.match_state == "replay"; }},
-        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
-        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
-        {"coachCoverage", R"({"clubName": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.clubName == "Dada VA"; }},
+        {"moraleTutorialClock", R"({"fixtureId": ""})", [](const MatchControlFacilityBlock& r) { return r.morale_tutorial_clock.fixture_id == "lg-w12-cm-cv"; }},
+        {"moraleTutorialClock", R"({"season": -0.5})", [](const MatchControlFacilityBlock& r) { return r.morale_tutorial_clock.season == 1; }},
+        {"moraleTutorialClock", R"({"week": 7.9})", [](const MatchControlFacilityBlock& r) { return r.morale_tutorial_clock.week == 7; }},
+        {"moraleTutorialClock", R"({"matchState": "replay"})", [](const MatchControlFacilityBlock& r) { return r.morale_tutorial_clock.match_state == "replay"; }},
+        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const MatchControlFacilityBlock& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
+        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const MatchControlFacilityBlock& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
+        {"coachCoverage", R"({"clubName": ""})", [](const MatchControlFacilityBlock& r) { return r.coach_coverage.config.clubName == "Dada VA"; }},
         {"coachCoverage", "{\"managerName\": \"" "\\u00c7" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS" "\\u00e7" "\"}",
-         [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.managerName == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
-        {"realismReplay", R"({"replayAngle": "behindGoal"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_angle == "behindGoal"; }},
-        {"realismReplay", R"({"probeShotY": 1e300})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.probe_shot_y == -34.0f; }},
-        {"realismReplay", R"({"replayLoops": 4294967301})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_loops == 4; }},
+         [](const MatchControlFacilityBlock& r) { return r.coach_coverage.config.managerName == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
+        {"realismReplay", R"({"replayAngle": "behindGoal"})", [](const MatchControlFacilityBlock& r) { return r.realism_replay.replay_angle == "behindGoal"; }},
+        {"realismReplay", R"({"probeShotY": 1e300})", [](const MatchControlFacilityBlock& r) { return r.realism_replay.probe_shot_y == -34.0f; }},
+        {"realismReplay", R"({"replayLoops": 4294967301})", [](const MatchControlFacilityBlock& r) { return r.realism_replay.replay_loops == 4; }},
     };
     for (const auto& c : cases) {
-        MatchControlFacilityLabWorkspaces r;
-        detail::read_match_control_facility_groups(json{{c.group, json::parse(c.body)}}, r);
+        MatchControlFacilityBlock r;
+        group_test::read_match_control_facility_groups(json{{c.group, json::parse(c.body)}}, r);
         EXPECT_TRUE(c.check(r)) << c.group << " " << c.body;
     }
     // A group that is not an object leaves only its own record unchanged.
-    MatchControlFacilityLabWorkspaces r = recent_perturbed();
-    detail::read_match_control_facility_groups(json::parse(R"({"coachCoverage": null, "realismReplay": {"replayLoops": 1}})"), r);
+    MatchControlFacilityBlock r = recent_perturbed();
+    group_test::read_match_control_facility_groups(json::parse(R"({"coachCoverage": null, "realismReplay": {"replayLoops": 1}})"), r);
     EXPECT_EQ(r.coach_coverage, recent_perturbed().coach_coverage);
     EXPECT_EQ(r.realism_replay.replay_loops, 1);
 }
 
 TEST(MatchControlFacilityGroups, RoutesFallBack) {
-    MatchControlFacilityLabWorkspaces r = recent_perturbed();
+    MatchControlFacilityBlock r = recent_perturbed();
     EXPECT_EQ(build_tutorial_bootstrap_route(r.morale_tutorial_clock),
               "index.html#training?type=tutorial&tutorial=1&club=Dada%20VA");
     EXPECT_EQ(build_coach_coverage_route(r.coach_coverage.config), "index.html#career-squad?tactics=v3&physics=engine&depth=1");
@@ -486,11 +504,11 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
 }
 
 TEST(MatchControlFacilityGroups, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
-    MatchControlFacilityLabWorkspaces r;
+    MatchControlFacilityBlock r;
     r.realism_replay.probe_shot_y = std::numeric_limits<float>::quiet_NaN();
     r.morale_tutorial_clock.input_response_rate = std::numeric_limits<float>::infinity();
     json document = json::object();
-    detail::write_match_control_facility_groups(document, r);
+    group_test::write_match_control_facility_groups(document, r);
     EXPECT_EQ(document["realismReplay"]["probeShotY"], -34.0);
     EXPECT_EQ(document["moraleTutorialClock"]["inputResponseRate"], 2.0);
 }

@@ -6,7 +6,22 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace_groups/match_control_facility_groups.h"
+#include "jov/workspace/jov_workspace.h"
+#include "jov/workspace_groups/ai_v3_decision_audit_route.h"
+#include "jov/workspace_groups/camera_emblem_life_route.h"
+#include "jov/workspace_groups/career_ops_route.h"
+#include "jov/workspace_groups/facility_decor_route.h"
+#include "jov/workspace_groups/facility_mind_route.h"
+#include "jov/workspace_groups/gamepad_settlement_route.h"
+#include "jov/workspace_groups/match_audio_control_palette_route.h"
+#include "jov/workspace_groups/match_broadcast_route.h"
+#include "jov/workspace_groups/match_handoff_auth_route.h"
+#include "jov/workspace_groups/model_save_phone_route.h"
+#include "jov/workspace_groups/pad_trace_realism_route.h"
+#include "jov/workspace_groups/player_motor_perf_route.h"
+#include "jov/workspace_groups/wasm_ffi_gpf_telemetry_route.h"
+#include "jov/workspace_groups/workforce_contracts_route.h"
+#include "tests/jov/workspace_groups/group_test_files.h"
 #include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
@@ -16,10 +31,10 @@ using nlohmann::json;
 
 // The value a default workspace holds for `key` of `group` after reading {group: {key: value}}, as written.
 json later_read_one(const char* group, const char* key, const json& value) {
-    MatchControlFacilityLabWorkspaces records;
-    detail::read_match_control_facility_groups(json{{group, json{{key, value}}}}, records);
+    MatchControlFacilityBlock records;
+    group_test::read_match_control_facility_groups(json{{group, json{{key, value}}}}, records);
     json document = json::object();
-    detail::write_match_control_facility_groups(document, records);
+    group_test::write_match_control_facility_groups(document, records);
     return document.at(group).at(key);
 }
 
@@ -221,11 +236,11 @@ TEST(MatchControlFacilityLaterGroups, VersionsBecomeOneOrTwo) {
                  {"2", 2}, {"3", 2}, {"2.5", 2}, {"99", 2}, {"18446744073709551615", 2}};
     for (const auto& c : cases) {
         for (const int before : {1, 2}) {
-            MatchControlFacilityLabWorkspaces r;
+            MatchControlFacilityBlock r;
             r.pad_trace_realism.config.trace_version = before;
             r.pad_trace_realism.config.replay_schema_version = before;
             const json value = json::parse(c.input);
-            detail::read_match_control_facility_groups(
+            group_test::read_match_control_facility_groups(
                 json{{"padTraceRealism", {{"traceVersion", value}, {"replaySchemaVersion", value}}}}, r);
             EXPECT_EQ(r.pad_trace_realism.config.trace_version, c.version) << c.input;
             EXPECT_EQ(r.pad_trace_realism.config.replay_schema_version, c.version) << c.input;
@@ -417,16 +432,16 @@ TEST(MatchControlFacilityLaterGroups, CharacterTestsAdmitOnlyTheirBytes) {
 }
 
 TEST(MatchControlFacilityLaterGroups, GroupsThatAreNotObjectsChangeNothing) {
-    MatchControlFacilityLabWorkspaces r;
+    MatchControlFacilityBlock r;
     r.wasm_ffi_gpf.config.role = "GK";
     r.wasm_ffi_gpf.config.gfr_replay_version = 3;
-    const MatchControlFacilityLabWorkspaces before = r;
+    const MatchControlFacilityBlock before = r;
     for (const char* value : {R"([{"role": "DM"}])", R"("{\"role\": \"DM\"}")", "null", "7", "true"}) {
-        detail::read_match_control_facility_groups(json{{"wasmFfiGpf", json::parse(value)}}, r);
+        group_test::read_match_control_facility_groups(json{{"wasmFfiGpf", json::parse(value)}}, r);
         EXPECT_EQ(r, before) << value;
     }
     // Unknown keys of a group are ignored; the known ones are read.
-    detail::read_match_control_facility_groups(json::parse(R"({"wasmFfiGpf": {"roles": "DM", "gfrVersion": 4}})"), r);
+    group_test::read_match_control_facility_groups(json::parse(R"({"wasmFfiGpf": {"roles": "DM", "gfrVersion": 4}})"), r);
     EXPECT_EQ(r.wasm_ffi_gpf.config.role, "GK");
     EXPECT_EQ(r.wasm_ffi_gpf.config.gfr_replay_version, 4);
 }

@@ -1,0 +1,46 @@
+// A lab's group in the workspace document, named beside the lab's field table: its key, its rows and the steps
+// that run around them, as a light value that knows nothing of the workspace. The workspace's one table of
+// groups places each entry on the member that holds its record (and checks the member's type against the
+// rows' record), so a group is found from its lab and listed once in the document.
+//
+//   inline constexpr Field<PetLab> kPetLabFields[] = {...};
+//   void finish_pet_lab(const nlohmann::json& group, PetLab& record);  // held to each other after the rows
+//   inline constexpr auto kPetLabGroup = lab_group<kPetLabFields, &finish_pet_lab>("petLab");
+//
+// A group whose record holds a config and the values shown beside it (ConfigAndShown) names both tables:
+//
+//   inline constexpr auto kPetShowGroup = lab_group_with_shown<kPetConfigFields, kPetShownFields>("petShow");
+#pragma once
+
+#include <string_view>
+
+namespace quor::jov {
+
+/// The group of one record read and written through its field table `Rows`; `Finish` and `Start` (functions of
+/// the group object and the record, or none) run after and before its rows are read.
+template <auto& Rows, auto Finish, auto Start>
+struct LabGroup {
+    std::string_view key;  ///< the group's key in the document
+};
+
+/// The group of a config and the values shown beside it: one object of the config's rows `ConfigRows` and the
+/// shown values' rows `ShownRows`; `Finish` (a function of the group object, the config and the shown values, or
+/// none) runs after both were read.
+template <auto& ConfigRows, auto& ShownRows, auto Finish>
+struct LabGroupWithShown {
+    std::string_view key;  ///< the group's key in the document
+};
+
+/// A lab's group under `key`, read and written through `Rows`.
+template <auto& Rows, auto Finish = nullptr, auto Start = nullptr>
+constexpr LabGroup<Rows, Finish, Start> lab_group(std::string_view key) {
+    return {key};
+}
+
+/// A lab's group under `key` of a config and its shown values, read and written through both tables.
+template <auto& ConfigRows, auto& ShownRows, auto Finish = nullptr>
+constexpr LabGroupWithShown<ConfigRows, ShownRows, Finish> lab_group_with_shown(std::string_view key) {
+    return {key};
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,15 @@
+// The route builder of the cup replay bridge choreo lab: the web game's relative address of the lab for its group.
+#pragma once
+
+#include <string>
+
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
+
+namespace quor::jov {
+
+/// The web game's address of the cup, replay, bridge and choreography lab for its config as the group holds it
+/// (`group_form` of the config's table): the match, choreography editor, league or cup page, chosen by the
+/// preset; a value outside what the group accepts gives the page's default.
+std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConfig& group);
+
+}  // namespace quor::jov
