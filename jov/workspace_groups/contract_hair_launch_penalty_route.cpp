@@ -10,8 +10,8 @@ namespace quor::jov {
 std::string build_contract_hair_launch_penalty_route(const ContractHairLaunchPenaltyConfig& group) {
     const ContractHairLaunchPenaltyConfig& g = group;
     if (g.preset_id == "contract-review-online-live-sudden-death")
-        return std::string("index.html#team-facility?from=studio&chlp=1&minigame=consolePenalty&sd=") +
-               (g.sudden_death ? "1" : "0");
+        return "index.html#team-facility?from=studio&chlp=1&minigame=consolePenalty&sd=" +
+               std::string(g.sudden_death ? "1" : "0");
     if (g.preset_id == "free-agent-hair-clear-route-recover-watch-only")
         return "character-studio.html?from=studio&chlp=1&hairTool=" +
                route_word_as_is(g.hair.active_tool, kHairTools, "paint") +

@@ -14,8 +14,8 @@ std::string build_devtools_diag_anim_editor_route(const DevtoolsDiagAnimEditorCo
     if (g.preset_id == "mirrored-symmetry-clip-editor") {
         const double s = g.playback_speed;
         const char* speed = s == 0.25 ? "0.25" : s == 0.5 ? "0.5" : s == 1.5 ? "1.5" : "1";
-        return std::string("cppanimedit.html?from=studio&ddae=1&mirror=") + (g.tuning.mirrored_view ? "1" : "0") +
-               "&speed=" + speed + motion;
+        return "cppanimedit.html?from=studio&ddae=1&mirror=" + std::string(g.tuning.mirrored_view ? "1" : "0") +
+               "&speed=" + std::string(speed) + motion;
     }
     return "index.html#game?from=studio&ddae=1" + motion + "&defAudit=" + (g.defense_audit_enabled ? "1" : "0");
 }

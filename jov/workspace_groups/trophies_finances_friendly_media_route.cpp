@@ -10,8 +10,8 @@ namespace quor::jov {
 std::string build_trophies_finances_friendly_media_route(const TrophiesFinancesFriendlyMediaConfig& group) {
     const TrophiesFinancesFriendlyMediaConfig& g = group;
     if (g.preset_id == "finances-sim-lock-409-friendly-terminal-422")
-        return std::string("index.html#career-finances?from=studio&tffm=1&locked=") +
-               (g.server_tour_lock || g.expense_409_pending ? "1" : "0");
+        return "index.html#career-finances?from=studio&tffm=1&locked=" +
+               std::string(g.server_tour_lock || g.expense_409_pending ? "1" : "0");
     if (g.preset_id == "trophies-complete-hof-doc-premiere-national")
         return "index.html#football-life?view=media&tffm=1&chapter=" +
                route_word_as_is(g.media_chapter_id, kMediaChapterIds, "ch5_league_glory") +

@@ -478,7 +478,7 @@ TEST(LabKit, AMessagePutTogetherInBothLanguagesKeepsOneTimeStamp) {
     EXPECT_EQ(pair.text, "[09:05:02] Açıldı: #/squad");
     EXPECT_EQ(status_text_in(pair, Language::English), "[09:05:02] Opened: #/squad");
     // A text given once is the same in both.
-    const LabStatus once = stamped_status_in_both(StampPlace::Front, true, LabText{"4-3-3"}, "", Language::Turkish);
+    const LabStatus once = stamped_status_in_both(StampPlace::Front, true, LabText{"4-3-3", {}}, "", Language::Turkish);
     EXPECT_EQ(once.text_en, once.text_tr);
     set_status_same_in_both(status, StampPlace::End, true, "rev 7");
     EXPECT_EQ(status.text_en, "rev 7 (09:05:04)");
