@@ -15,6 +15,7 @@
 #include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/services/renderer_link.h"
+#include "editor/services/studio_log.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/rules/workspace_appliers.h"
 #include "engine/render/render_settings.h"
@@ -128,12 +129,18 @@ bool sync_push_jov_workspace(EditorState& state) {
 bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, bool quiet) {
     jov::JovWorkspaceLoad load = jov::read_jov_workspace(jov::default_jov_workspace_file());
     if (!load.document) {
+        state.features.workspace_pull_problem_en = load_problem_text(load.error, Language::English);
+        state.features.workspace_pull_problem_tr = load_problem_text(load.error, Language::Turkish);
         state.features.workspace_pull_problem = load_problem_text(load.error, state.language);
         // Only a missing file is quiet; a refused one always says why.
-        if (!quiet || load.error != jov::JovWorkspaceLoadError::Missing) state.toast(state.features.workspace_pull_problem);
+        if (!quiet || load.error != jov::JovWorkspaceLoadError::Missing)
+            state.services.log.toast_in_both(state.features.workspace_pull_problem_en,
+                                             state.features.workspace_pull_problem_tr, is_turkish(state.language));
         return false;
     }
     state.features.workspace_pull_problem.clear();
+    state.features.workspace_pull_problem_en.clear();
+    state.features.workspace_pull_problem_tr.clear();
     take_workspace_document(state, *load.document, renderer);
     state.toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + load.document->source_app + " (rev " +
                 std::to_string(load.document->revision) + ")");

@@ -12,6 +12,7 @@
 #include "editor/app/font_text.h"
 #include "editor/app/lab_page_drawer.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/app/item_ledger.h"
 #include "editor/lab_tabs/lab_page.h"
@@ -338,8 +339,10 @@ void gameplay_page(CockpitFrame& f, lab::LabPage& page) {
         const bool pulled = sync_pull_jov_workspace(s, renderer, false);
         std::error_code ec;
         const bool file_there = std::filesystem::exists(jov::default_jov_workspace_file(), ec);
-        const lab::LabStatus st = gameplay_pull_status(pulled, s.features.workspace_revision,
-                                                       file_there ? s.features.workspace_pull_problem : "", tr);
+        const FootballFeatures& f = s.features;
+        const lab::LabText refusal = file_there ? LabText{f.workspace_pull_problem_en, f.workspace_pull_problem_tr}
+                                                : LabText{};
+        const lab::LabStatus st = gameplay_pull_status(pulled, f.workspace_revision, refusal, tr);
         lab::set_studio_status(shell, st);
     });
 }

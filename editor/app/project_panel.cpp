@@ -6,8 +6,10 @@
 #include "editor/app/font_text.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
@@ -201,8 +203,9 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
             const bool pull = ImGui::Button("<- Sync");
             note_studio_item("sync:pull");
             if (pull && !sync_pull_jov_workspace(s, shell.renderer, false)) {
-                shell.build_status_ok = false;
-                shell.build_status = s.features.workspace_pull_problem;
+                const FootballFeatures& f = s.features;
+                lab::set_studio_status(shell, lab::LabStatus{false, f.workspace_pull_problem, f.workspace_pull_problem_en,
+                                                             f.workspace_pull_problem_tr});
             }
             if (summary.has_quorjov_app) {
                 ImGui::SameLine();

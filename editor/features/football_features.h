@@ -146,8 +146,11 @@ struct FootballFeatures {
     /// The home player whose mind the modular lab shows (0..10) and its last explained carrier decision.
     std::int32_t lab_mind_player = 9;
     std::optional<jov::CarrierDecision> lab_last_decision;
-    /// Why the last pull loaded nothing, for the status line; empty after a successful one.
+    /// Why the last pull loaded nothing, for the status line, in the studio's language at the pull and in English
+    /// and in Turkish; empty after a successful one.
     std::string workspace_pull_problem;
+    std::string workspace_pull_problem_en;
+    std::string workspace_pull_problem_tr;
     ClothNetSolver home_goal_net;
     ClothNetSolver away_goal_net;
     jov::ChoreographyPlayer choreo_player;

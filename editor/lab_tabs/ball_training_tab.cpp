@@ -326,8 +326,8 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
     for (const std::string& line : ball_style_info_lines(style)) ball.dim(line);
     ball.small_button(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
-            const std::string toast = apply_ball_to_arena(lab, ctx.stage, status, tr);
-            if (ctx.toast) ctx.toast(toast);
+            apply_ball_to_arena(lab, ctx.stage, status, tr);
+            ctx.toast_status(status);
         });
     });
 
@@ -359,20 +359,20 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
 
     page.action(std::string(pick(kText.stage, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
-            const std::string toast = stage_drill(lab, ctx.stage, status, tr);
-            if (ctx.toast) ctx.toast(toast);
+            stage_drill(lab, ctx.stage, status, tr);
+            ctx.toast_status(status);
         });
     });
     page.action(std::string(pick(kText.launch, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
-            const std::string toast = launch_drill(lab, ctx.link, status, tr);
-            if (ctx.toast) ctx.toast(toast);
+            launch_drill(lab, ctx.link, status, tr);
+            ctx.toast_status(status);
         });
     }, kLaunchColour);
     page.action(std::string(pick(kText.sync, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
-            const std::string toast = sync_ball_training(lab, ctx.link, status, tr);
-            if (ctx.toast) ctx.toast(toast);
+            sync_ball_training(lab, ctx.link, status, tr);
+            ctx.toast_status(status);
         });
     }, kSyncColour);
 }

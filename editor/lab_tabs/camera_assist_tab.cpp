@@ -410,8 +410,8 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
                  [&ctx, lab] { camera_live_follow_changed(lab, ctx.stage); });
     camera.same_line().small_button(std::string(pick(kText.snap, tr)), [&ctx, lab, fov = shot.fov_deg, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
-            const std::string toast = snap_camera_assist(lab, ctx.stage, fov, status, tr);
-            if (ctx.toast) ctx.toast(toast);
+            snap_camera_assist(lab, ctx.stage, fov, status, tr);
+            ctx.toast_status(status);
         });
     }, kSnapColour);
 
@@ -450,8 +450,8 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
 
     page.action(std::string(pick(kText.push, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
-            const std::string toast = push_camera_assist(lab, ctx.link, status, tr);
-            if (ctx.toast) ctx.toast(toast);
+            push_camera_assist(lab, ctx.link, status, tr);
+            ctx.toast_status(status);
         });
     }, kPushColour);
 }

@@ -113,7 +113,7 @@ jov::CharacterAppearanceSnapshot& look_group(const CrowdCharLab& lab) {
 void crowd_report(const CrowdCharLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
                   Language lang) {
     status = lab::status_in_both(ok, text, lang);
-    if (toast && lab.toast) lab.toast(status.text);
+    if (toast && lab.toast) lab.toast(status);
 }
 
 std::string hex_of(const Vec3& c) { return jov::ClubOverrideSnapshot::rgb01_to_hex({c.x, c.y, c.z}); }
@@ -396,7 +396,8 @@ void labs::CrowdCharModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, lab::kCyanHeadingColour};
     if (!ctx.football) return;  // nothing to act on
-    const CrowdCharLab lab{*ctx.football, ctx.renderer, &ctx.stage, ctx.toast};
+    const CrowdCharLab lab{*ctx.football, ctx.renderer, &ctx.stage,
+                         [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
     tifo_section(page.section(std::string(pick(kText.tifo_title, tr)), lab::kCyanHeadingColour), lab, ctx, tr);
     character_section(page.section(std::string(pick(kText.char_title, tr)), kCharTitleColour), lab, tab, ctx, tr);
     page.action(std::string(pick(kText.sync, tr)), reporting(ctx, lab, [&ctx, tr](const CrowdCharLab& l, lab::LabStatus& s) {

@@ -34,7 +34,8 @@ struct CrowdCharLab {
     FootballStage stage;
     const RendererLink* renderer = nullptr;
     lab::LabStageTarget* target = nullptr;
-    std::function<void(std::string)> toast;
+    /// Toasts a status, in both languages when it holds both.
+    std::function<void(const lab::LabStatus&)> toast;
 };
 
 /// The hair and beard styles the combos offer: stored id and labels.

@@ -189,7 +189,7 @@ jov::StadiumEnvironmentSnapshot& stadium_env(const StadiumLab& lab) {
 void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
                     Language lang) {
     status = lab::status_in_both(ok, text, lang);
-    if (toast && lab.toast) lab.toast(status.text);
+    if (toast && lab.toast) lab.toast(status);
 }
 
 /// The environment applied to the loaded scene, as one undo step.
@@ -473,7 +473,8 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeadingColour};
     if (!ctx.football) return;  // nothing to act on
-    const StadiumLab lab{*ctx.football, ctx.renderer, &ctx.stage, ctx.toast};
+    const StadiumLab lab{*ctx.football, ctx.renderer, &ctx.stage,
+                       [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
     FootballFeatures& f = ctx.features;
     jov::StadiumEnvironmentSnapshot& env = f.jov_workspace.stadium_environment;
     const PitchPhysicsModifiers mods = stadium_mods(f);

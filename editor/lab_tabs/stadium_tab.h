@@ -38,7 +38,8 @@ struct StadiumLab {
     FootballStage stage;
     const RendererLink* renderer = nullptr;
     lab::LabStageTarget* target = nullptr;
-    std::function<void(std::string)> toast;
+    /// Toasts a status, in both languages when it holds both.
+    std::function<void(const lab::LabStatus&)> toast;
 };
 
 /// One combo of the tab: its label, its options and the environment text it edits.

@@ -321,8 +321,8 @@ void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
 
     page.action(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
-            const std::string toast = apply_tactics_board_shape(lab, ctx.stage, status, tr);
-            if (ctx.toast) ctx.toast(toast);
+            apply_tactics_board_shape(lab, ctx.stage, status, tr);
+            ctx.toast_status(status);
         });
     }, kApplyColour);
     page.action(std::string(pick(kText.push, tr)), [&ctx, lab, tr] {

@@ -93,13 +93,19 @@ struct LabPageContext {
         act(status);
         report(status);
     }
-    /// `report`, then the status text as a toast (in both languages when the status has them).
-    void report_and_toast(const lab::LabStatus& status) {
-        report(status);
-        if (toast_in_both && !status.text_en.empty() && !status.text_tr.empty())
+    /// The status text as a toast: in both languages while the status holds both (`toast_in_both`), else its text.
+    void toast_status(const lab::LabStatus& status) const {
+        const bool both = !status.text_en.empty() && !status.text_tr.empty() &&
+                          (status.text == status.text_en || status.text == status.text_tr);
+        if (toast_in_both && both)
             toast_in_both(status.text_en, status.text_tr);
         else if (toast)
             toast(status.text);
+    }
+    /// `report`, then the status text as a toast (in both languages when the status has them).
+    void report_and_toast(const lab::LabStatus& status) {
+        report(status);
+        toast_status(status);
     }
 };
 

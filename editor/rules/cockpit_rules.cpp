@@ -93,17 +93,17 @@ lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint3
         true, [&](Language l) { return std::string(pick(kRuleText.pushed, l)) + stamp; }, lang);
 }
 
-lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, Language lang) {
+lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, const lab::LabText& refusal, Language lang) {
     if (pulled) {
         const std::string stamp = revision_stamp(revision);
         return lab::status_in_both(
             true, [&](Language l) { return std::string(pick(kRuleText.pulled, l)) + stamp; }, lang);
     }
-    if (refusal.empty())
+    if (refusal.en.empty())
         return lab::status_in_both(
             false, [](Language l) { return std::string(pick(kRuleText.no_workspace, l)); }, lang);
     return lab::status_in_both(
-        false, [&](Language) { return "✗ " + std::string(refusal); }, lang);  // the reader's own words
+        false, [&](Language l) { return "✗ " + std::string(pick(refusal, l)); }, lang);  // the reader's own words
 }
 
 std::size_t fps_cap_item(std::uint32_t max_fps) {

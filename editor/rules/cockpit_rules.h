@@ -83,8 +83,8 @@ void choose_formation(GameplayLab& lab, std::string_view formation);
 /// or "✗ Push failed".
 lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, Language lang);
 /// The pull's status: "✓ Pulled QuorJOV settings (rev n · time)", "✗ No saved workspace found" when there is no
-/// file, or "✗ " and the reason a file was refused.
-lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, Language lang);
+/// file, or "✗ " and the reason a file was refused (given in both languages; empty when none).
+lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, const lab::LabText& refusal, Language lang);
 
 // --- build and health -----------------------------------------------------------------------------------------
 

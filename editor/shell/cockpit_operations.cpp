@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/services/studio_log.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
@@ -33,6 +34,15 @@ constexpr struct {
 
 std::string end_stamp(std::string_view message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
+/// The status line's message as the toast, in both languages when it holds both.
+void toast_status(EditorState& state, const lab::LabStatus& status) {
+    if (status.text_en.empty() || status.text_tr.empty()) {
+        state.toast(status.text);
+        return;
+    }
+    state.services.log.toast_in_both(status.text_en, status.text_tr, is_turkish(state.language));
+}
+
 }  // namespace
 
 void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
@@ -46,25 +56,34 @@ void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSetting
     navigate_embedded_live_game(state, route);
     apply_articulation_rule(state, renderer);
     const bool shown = saved && is_live_game_viewport_visible(state);
+    const Language lang = state.language;
     if (shown) {
-        lab::set_studio_status(shell, true, end_stamp(std::string(pick(kText.launched, state.language)) + route));
-        state.toast(shell.build_status);
+        const lab::LabStatus status = lab::status_in_both(
+            true, [&](Language l) { return end_stamp(std::string(pick(kText.launched, l)) + route); }, lang);
+        lab::set_studio_status(shell, status);
+        toast_status(state, status);
         return;
     }
     // The status line keeps the route; the toast says only why, so that it fits its box.
-    const std::string why = std::string(pick(kText.not_launched, state.language)) +
-                            (saved ? live_game_hidden_reason(state) : std::string(pick(kText.not_saved, state.language)));
-    lab::set_studio_status(shell, false, end_stamp(why + " \xE2\x80\x94 " + route));
-    state.toast(why);
+    const auto why = [&](Language l) {
+        return std::string(pick(kText.not_launched, l)) +
+               (saved ? live_game_hidden_reason(state, l) : std::string(pick(kText.not_saved, l)));
+    };
+    lab::set_studio_status(shell, lab::status_in_both(
+                                      false, [&](Language l) { return end_stamp(why(l) + " \xE2\x80\x94 " + route); },
+                                      lang));
+    state.services.log.toast_in_both(why(Language::English), why(Language::Turkish), is_turkish(lang));
 }
 
 void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view route) {
     navigate_embedded_live_game(state, route);
     const bool shown = is_live_game_viewport_visible(state);
-    const std::string line = shown ? std::string(pick(kText.route_opened, state.language)) + std::string(route)
-                                   : std::string(pick(kText.route_not_shown, state.language)) +
-                                         live_game_hidden_reason(state) + " \xE2\x80\x94 " + std::string(route);
-    lab::set_studio_status(shell, shown, end_stamp(line));
+    const auto line = [&](Language l) {
+        return end_stamp(shown ? std::string(pick(kText.route_opened, l)) + std::string(route)
+                               : std::string(pick(kText.route_not_shown, l)) + live_game_hidden_reason(state, l) +
+                                     " \xE2\x80\x94 " + std::string(route));
+    };
+    lab::set_studio_status(shell, lab::status_in_both(shown, line, state.language));
 }
 
 void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTarget target) {
@@ -110,7 +129,7 @@ bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSetti
         lab::set_studio_status(shell,
                                lab::status_in_both(
                                    false, [](Language l) { return std::string(pick(kText.not_persisted, l)); }, tr));
-    state.toast(shell.build_status);
+    toast_status(state, lab::studio_status(shell));
     return saved;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "editor/services/studio_log.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "engine/project/football_project_files.h"
@@ -22,6 +23,13 @@ constexpr auto kBuildTexts = text_table<BuildText>({
     {BuildText::Building, "Building: ", "Derleniyor: "},
 });
 
+/// Toasts the text followed by `tail` (the same in both languages), in both languages.
+void toast_build_text(EditorState& state, BuildText text, std::string_view tail) {
+    state.services.log.toast_in_both(std::string(kBuildTexts(text, Language::English)).append(tail),
+                                     std::string(kBuildTexts(text, Language::Turkish)).append(tail),
+                                     is_turkish(state.language));
+}
+
 }  // namespace
 
 std::string build_completion_message(const ProjectBuildCompletion& c, Language language, bool live_reloaded) {
@@ -38,9 +46,8 @@ std::string build_completion_message(const ProjectBuildCompletion& c, Language l
 }
 
 bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner, ProjectBuildKind kind) {
-    const auto texts = kBuildTexts.in(state.language);
     if (state.session.project_root.empty()) {
-        state.toast(std::string(texts(BuildText::NoProject)));
+        toast_build_text(state, BuildText::NoProject, "");
         return false;
     }
     if (!shell.projects.index.summary.read_only_source) {
@@ -48,7 +55,7 @@ bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildR
             if (!tab.modified || tab.read_only) continue;
             std::string error;
             if (!jov::write_project_file_atomic(state.session.project_root, tab.path, tab.text, false, &error)) {
-                state.toast(std::string(texts(BuildText::PreBuildSaveError)) + error);
+                toast_build_text(state, BuildText::PreBuildSaveError, error);
                 return false;
             }
             tab.modified = false;
@@ -57,11 +64,14 @@ bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildR
     }
     std::string error;
     if (!runner.start_build(state.session.project_root, kind, &error)) {
-        state.toast(std::string(texts(BuildText::StartFailed)) + error);
+        toast_build_text(state, BuildText::StartFailed, error);
         return false;
     }
     state.dock.requested_tool_tab = "project_code";
-    state.toast(std::string(texts(BuildText::Building)) + project_build_kind_label(kind, is_turkish(state.language)));
+    state.services.log.toast_in_both(
+        std::string(kBuildTexts(BuildText::Building, Language::English)) + project_build_kind_label(kind, false),
+        std::string(kBuildTexts(BuildText::Building, Language::Turkish)) + project_build_kind_label(kind, true),
+        is_turkish(state.language));
     return true;
 }
 
@@ -74,11 +84,17 @@ void poll_project_build_completion(EditorState& state, StudioShell& shell, Proje
     const bool reload = ok && done->reload_live_view && state.session.live_view && state.features.live_server.is_running() &&
                         web_view != nullptr && web_view->is_attached();
     if (reload) web_view->reload();
-    const std::string message = build_completion_message(*done, state.language, reload);
     if (ok) state.services.audio.play_preset(static_cast<SfxPreset>(8), 0.7f);
-    shell.build_status = std::string(ok ? "\xE2\x9C\x93 " : "\xE2\x9C\x97 ") + message;
+    // The line and the toast keep the message in both languages and show it in the studio's.
+    const std::string en = build_completion_message(*done, Language::English, reload);
+    const std::string tr = build_completion_message(*done, Language::Turkish, reload);
+    const std::string mark = ok ? "\xE2\x9C\x93 " : "\xE2\x9C\x97 ";
+    const bool turkish = is_turkish(state.language);
     shell.build_status_ok = ok;
-    state.toast(message);
+    shell.build_status_en = mark + en;
+    shell.build_status_tr = mark + tr;
+    shell.build_status = turkish ? shell.build_status_tr : shell.build_status_en;
+    state.services.log.toast_in_both(en, tr, turkish);
 }
 
 }  // namespace quor::editor

@@ -6,7 +6,9 @@
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/features/football_operations.h"
+#include "editor/labs/lab_kit.h"
 #include "editor/services/renderer_link.h"
+#include "editor/services/studio_log.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
@@ -40,6 +42,13 @@ constexpr auto kLiveGameTexts = text_table<LiveGameText>({
     {LiveGameText::SceneShownInstead, "3D scene shown", "3B sahne gösteriliyor"},
 });
 
+/// Toasts the text followed by `tail` (the same in both languages), in both languages.
+void toast_live_text(EditorState& state, LiveGameText text, std::string_view tail) {
+    state.services.log.toast_in_both(std::string(kLiveGameTexts(text, Language::English)).append(tail),
+                                     std::string(kLiveGameTexts(text, Language::Turkish)).append(tail),
+                                     is_turkish(state.language));
+}
+
 /// The local wall-clock time as "HH:MM:SS".
 std::string live_launch_clock_text() {
     const std::time_t now = std::time(nullptr);
@@ -62,17 +71,14 @@ void open_live_route(EditorState& state) {
 bool start_embedded_live_game(EditorState& state, const std::filesystem::path& project_root, std::string_view route) {
     std::string error;
     if (!state.features.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
-        state.toast(std::string(kLiveGameTexts(LiveGameText::LiveGameServerError, state.language)) +
-                    error);
+        toast_live_text(state, LiveGameText::LiveGameServerError, error);
         return false;
     }
     state.session.live_route = route.empty() ? std::string(kDefaultLiveRoute) : std::string(route);
     if (state.session.web_view == nullptr) return false;
     if (!state.session.web_view->is_attached()) {
         const std::string why = state.session.web_view->take_unavailable_note();
-        if (!why.empty())
-            state.toast(std::string(kLiveGameTexts(LiveGameText::TheLiveGameView, state.language)) +
-                        why);
+        if (!why.empty()) toast_live_text(state, LiveGameText::TheLiveGameView, why);
         return false;
     }
     open_live_route(state);
@@ -102,8 +108,8 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) 
     return start_embedded_live_game(state, root, "index.html");
 }
 
-std::string live_game_hidden_reason(const EditorState& state) {
-    const auto say = [&state](LiveGameText text) { return std::string(kLiveGameTexts(text, state.language)); };
+std::string live_game_hidden_reason(const EditorState& state, Language lang) {
+    const auto say = [lang](LiveGameText text) { return std::string(kLiveGameTexts(text, lang)); };
     if (!state.features.live_server.is_running())
         return say(state.session.project_root.empty() ? LiveGameText::NoProjectOpen : LiveGameText::GameServerStopped);
     if (state.session.web_view == nullptr) return say(LiveGameText::NoWebView);
@@ -141,10 +147,15 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     const std::string route = preset.build_live_route(false, false, 2);
     navigate_embedded_live_game(state, route);
     sync_articulation_to_renderer(state, renderer);
-    shell.build_status = std::string(kLiveGameTexts(LiveGameText::LaunchedLiveRoute, state.language)) +
-                         route + " (" + live_launch_clock_text() + ")";
-    shell.build_status_ok = true;
-    state.toast(shell.build_status);
+    const std::string tail = route + " (" + live_launch_clock_text() + ")";
+    const lab::LabStatus status = lab::status_in_both(
+        true, [&](Language l) { return std::string(kLiveGameTexts(LiveGameText::LaunchedLiveRoute, l)) + tail; },
+        state.language);
+    shell.build_status_ok = status.ok;
+    shell.build_status = status.text;
+    shell.build_status_en = status.text_en;
+    shell.build_status_tr = status.text_tr;
+    state.services.log.toast_in_both(status.text_en, status.text_tr, is_turkish(state.language));
 }
 
 void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner,

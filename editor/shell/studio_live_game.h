@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
+
 namespace quor {
 struct RenderSettings;
 }
@@ -32,8 +34,8 @@ void navigate_embedded_live_game(EditorState& state, std::string_view route);
 /// start nothing. False when nothing started.
 bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell);
 /// Why the live game is not shown, in a few words ("game server stopped", "no web view here", …, or their
-/// Turkish); empty while it is shown.
-std::string live_game_hidden_reason(const EditorState& state);
+/// Turkish), in the language given; empty while it is shown.
+std::string live_game_hidden_reason(const EditorState& state, Language lang);
 /// What the live bridge receives now, beside the rate it is built for: "Now: nothing fed, no match simulation
 /// connected" when no match frame came in the last second, else "Now: <n> frames/s" (Turkish "Şu an: veri gelmiyor,
 /// bağlı maç simülasyonu yok" /

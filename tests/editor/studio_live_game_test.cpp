@@ -20,6 +20,8 @@
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "editor/services/studio_log.h"
+#include "editor/shell/studio_lab_link.h"
 #include "engine/render/render_settings.h"
 #include "engine/world/scene_templates.h"
 #include "plugins/builtin_studio_plugins.h"
@@ -223,6 +225,13 @@ TEST(StudioLiveGame, AMatchEngineBuildReloadsTheShownGame) {
         EXPECT_EQ(st.state.services.log.toast_text.rfind(label + (shown ? " (" : " succeeded ("), 0), 0u) << st.state.services.log.toast_text;
         EXPECT_EQ(st.state.services.log.toast_text.find("Live game reloaded!") != std::string::npos, shown) << st.state.services.log.toast_text;
         EXPECT_TRUE(st.shell.build_status_ok);
+        // The line and the toast keep the result in Turkish too, for a switch while they show.
+        const std::string tr_label = project_build_kind_label(ProjectBuildKind::WasmMatchEngine, true);
+        const std::string tr_text = std::string(lab::status_text_in(lab::studio_status(st.shell), Language::Turkish));
+        EXPECT_EQ(tr_text.rfind("✓ " + tr_label + (shown ? " (" : " tamamlandı ("), 0), 0u) << tr_text;
+        EXPECT_EQ(tr_text.find("Canlı oyun yenilendi!") != std::string::npos, shown) << tr_text;
+        EXPECT_EQ(std::string(st.state.services.log.toast_in(true)), tr_text.substr(std::string("✓ ").size()));
+        EXPECT_EQ(lab::status_text_in(lab::studio_status(st.shell), Language::English), "✓ " + st.state.services.log.toast_text);
     }
 }
 

@@ -287,23 +287,28 @@ TEST_F(GameplayTab, ThePushQueuesThePullCommandWhateverTheSaveDidAndReportsTheRe
 TEST_F(GameplayTab, ThePullStatusSaysWhatCameBackOrWhyNothingDid) {
     struct Row {
         bool pulled;
-        std::string_view refusal;
+        lab::LabText refusal;
         bool turkish;
         std::string_view text;
         bool ok;
     };
-    const std::string_view too_large = "QuorJOV workspace not loaded: the file is larger than 131072 bytes";
+    const lab::LabText too_large{"QuorJOV workspace not loaded: the file is larger than 131072 bytes",
+                                 "QuorJOV çalışma alanı okunmadı: dosya 131072 bayttan büyük"};
     const Row rows[] = {
-        {true, "", false, "✓ Pulled QuorJOV settings (rev 41 · 09:05:03)", true},
-        {true, "", true, "✓ QuorJOV ayarları çekildi (rev 41 · 09:05:03)", true},
-        {false, "", false, "✗ No saved workspace found", false},
-        {false, "", true, "✗ Kayıtlı çalışma alanı bulunamadı", false},
+        {true, {}, false, "✓ Pulled QuorJOV settings (rev 41 · 09:05:03)", true},
+        {true, {}, true, "✓ QuorJOV ayarları çekildi (rev 41 · 09:05:03)", true},
+        {false, {}, false, "✗ No saved workspace found", false},
+        {false, {}, true, "✗ Kayıtlı çalışma alanı bulunamadı", false},
         {false, too_large, false, "✗ QuorJOV workspace not loaded: the file is larger than 131072 bytes", false},
+        {false, too_large, true, "✗ QuorJOV çalışma alanı okunmadı: dosya 131072 bayttan büyük", false},
     };
     for (const Row& row : rows) {
         const lab::LabStatus status = gameplay_pull_status(row.pulled, 41, row.refusal, language_of(row.turkish));
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(status.ok, row.ok);
+        // Either way the status holds the message in both languages, the refusal's reason in each.
+        EXPECT_EQ(row.turkish ? status.text_tr : status.text_en, row.text);
+        EXPECT_NE(status.text_en, status.text_tr);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/services/studio_log.h"
 #include "editor/services/studio_plugins.h"
 #include "editor/services/studio_services.h"
 #include "editor/views/viewport_view.h"
@@ -90,7 +91,7 @@ public:
     }
 
     /// The context of a page built now: the language, the recording link and stage target, the status line,
-    /// toasts, venue launches and club match-ups recorded, the features, the document, the services, the viewport,
+    /// toasts (in one language or in both), venue launches and club match-ups recorded, the features, the document, the services, the viewport,
     /// the plugins' state and the football stage over them.
     LabPageContext context() {
         LabPageContext ctx{*features};
@@ -99,7 +100,14 @@ public:
         ctx.stage = stage_target();
         ctx.studio_status = studio_status;
         ctx.set_studio_status = [this](const lab::LabStatus& status) { studio_status = status; };
-        ctx.toast = [this](std::string text) { toasts.push_back(std::move(text)); };
+        ctx.toast = [this](std::string text) {
+            toast_log.toast(text);
+            toasts.push_back(std::move(text));
+        };
+        ctx.toast_in_both = [this](std::string en, std::string tr) {
+            toast_log.toast_in_both(en, tr, is_turkish(language));
+            toasts.push_back(is_turkish(language) ? std::move(tr) : std::move(en));
+        };
         ctx.document = &document;
         ctx.services = services.get();
         ctx.viewport = &viewport;
@@ -135,7 +143,8 @@ public:
     bool live_view = false;
     bool unsaved_work = false;
     lab::LabStatus studio_status;
-    std::vector<std::string> toasts;
+    std::vector<std::string> toasts;  ///< each toast as shown when it was written
+    StudioLog toast_log;               ///< the toasts as the studio keeps them (in both languages when given both)
     std::vector<ProjectTemplate> asked_loads;
     std::vector<std::string> matchups;  ///< "<home> vs <away>" of each club match-up asked for
     int template_loads = 0;

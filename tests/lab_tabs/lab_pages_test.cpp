@@ -209,6 +209,9 @@ struct PressResult {
     bool shared_written = false;  ///< the press changed the shared status
     lab::LabStatus shared;
     std::string shared_switched;
+    bool toasted = false;  ///< the press showed a toast
+    std::string toast;     ///< the toast as it was shown
+    std::string toast_switched;
 };
 
 /// A fixture of its own for each language a lab is walked in.
@@ -227,7 +230,12 @@ struct LanguageWalk : testing::LabPageTest {
         const lab::LabStatus shared_before = studio_status;
         r.pressed = true;
         r.label = clicks[i].label;
+        const std::size_t toasts_before = toasts.size();
         clicks[i].press();
+        if (toasts.size() > toasts_before) {
+            r.toasted = true;
+            r.toast = toast_log.toast_text;
+        }
         const lab::LabPage after = page<M>();
         const Language shown = is_turkish(written) ? Language::English : Language::Turkish;
         language = shown;
@@ -243,6 +251,7 @@ struct LanguageWalk : testing::LabPageTest {
             r.shared = studio_status;
             r.shared_switched = std::string(lab::status_text_in(studio_status, shown));
         }
+        if (r.toasted) r.toast_switched = std::string(toast_log.toast_in(is_turkish(shown)));
         language = written;
         return r;
     }
@@ -251,10 +260,12 @@ struct LanguageWalk : testing::LabPageTest {
 // Every button of every lab that writes a status (the page's own, or the studio's shared one), pressed in one
 // language, then the page shown in the other: the status carries its message in both languages and shows the one in
 // the language now. A message with no version of its own in either (a name, a number, a route) is the same in both,
-// and then the same press in the other language writes exactly it. Each lab is walked in both languages at once, on
-// a fixture of its own for each, button by button; a button whose status is put together in one language alone fails.
+// and then the same press in the other language writes exactly it; a toast that repeats the status follows the switch
+// as the status does. Each lab is walked in both languages at once, on a fixture of its own for each, button by
+// button; a button whose status or toast is put together in one language alone fails.
 TEST(LabStatusLanguages, EveryButtonThatWritesAStatusLeavesItInBothLanguages) {
     std::size_t written_statuses = 0;
+    std::size_t repeated_toasts = 0;
     std::set<std::string> labs_writing;
     LabSet bar;
     bar.for_each([&]<class M>(M&) {
@@ -277,6 +288,11 @@ TEST(LabStatusLanguages, EveryButtonThatWritesAStatusLeavesItInBothLanguages) {
                     ASSERT_FALSE(status.text_en.empty() || status.text_tr.empty()) << where << " in one language: " << status.text;
                     EXPECT_EQ(status.text, is_turkish(written) ? status.text_tr : status.text_en) << where;
                     EXPECT_EQ(switched, is_turkish(written) ? status.text_en : status.text_tr) << where;
+                    // A toast that repeats the status follows the switch as the status does.
+                    if (r.toasted && r.toast == status.text) {
+                        ++repeated_toasts;
+                        EXPECT_EQ(r.toast_switched, switched) << where << ": its toast stayed " << r.toast;
+                    }
                     // The same in both: the same press in the other language says exactly it.
                     const bool other_wrote = own ? other.own_written : other.shared_written;
                     if (status.text_en == status.text_tr && other.pressed && other_wrote) {
@@ -293,6 +309,7 @@ TEST(LabStatusLanguages, EveryButtonThatWritesAStatusLeavesItInBothLanguages) {
     });
     EXPECT_GE(labs_writing.size(), 70u) << labs_writing.size();  // every lab whose buttons write a status
     EXPECT_GE(written_statuses, 1300u) << written_statuses;
+    EXPECT_GT(repeated_toasts, 0u);
 }
 
 // A shown text never keeps a placeholder meant to be filled (a "{NAME}"): every line and label of every page, in both

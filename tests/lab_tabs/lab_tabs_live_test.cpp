@@ -12,6 +12,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -83,6 +85,7 @@
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/session/web_view.h"
+#include "editor/services/studio_log.h"
 #include "editor/shell/cockpit_operations.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_lab_context.h"
@@ -1122,6 +1125,108 @@ TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
         open_plugin_route(state, shell, "index.html#career");
         EXPECT_FALSE(shell.build_status_ok) << row.why;
         EXPECT_EQ(shell.build_status, row.status) << row.why;
+    }
+}
+
+// Every studio writer of the shared status line, written in each language: the line keeps its message in English and
+// in Turkish and shows the one in the language switched to, and so does the toast it shows (a writer with no toast
+// leaves the one before it). The texts name the route and the time the writer put in.
+TEST_F(LabTabsLive, EveryStudioStatusWriterLeavesItsLineAndToastInBothLanguages) {
+    using Texts = std::pair<std::string, std::string>;  // English, Turkish
+    struct Row {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<void()> act;
+        std::function<Texts()> line;   ///< after the act (the route and the revision are known then)
+        std::function<Texts()> toast;  ///< none: the writer shows no toast
+    };
+    const auto route = [this] { return state.session.live_route; };
+    const auto launch = [this] { launch_jov_venue_live(state, shell, nullptr); };
+    const auto career = [this] { open_plugin_route(state, shell, "index.html#career"); };
+    const auto apply = [this] { apply_jov_graphics_live(state, shell, nullptr); };
+    const auto launched = [&] {
+        return Texts{"✓ Launched live route: " + route() + " (09:05:03)",
+                     "✓ Canlı oyun başlatıldı: " + route() + " (09:05:03)"};
+    };
+    const auto not_launched = [&](std::string_view en, std::string_view tr) {
+        return Texts{"✗ Live route not shown: " + std::string(en), "✗ Canlı rota gösterilemedi: " + std::string(tr)};
+    };
+    const auto with_route = [&](Texts t) {
+        return Texts{t.first + " — " + route() + " (09:05:03)", t.second + " — " + route() + " (09:05:03)"};
+    };
+    const auto applied = [this] {
+        const jov::GraphicsProfileSnapshot& g = state.features.jov_workspace.graphics_profile;
+        const std::string tail = g.profile + " / " + g.render_style + " (rev " +
+                                 std::to_string(state.features.workspace_revision) + " · 09:05:03)";
+        return Texts{"✓ Graphics profile applied: " + tail, "✓ Grafik profili uygulandı: " + tail};
+    };
+    const auto venue_launched = [&] {  // the plugin's venue launch stamps the wall clock: its time is read back
+        const std::string& en = shell.build_status_en;
+        const std::string time = en.size() > route().size() ? en.substr(en.rfind(" (")) : std::string();
+        return Texts{"✓ Launched live route: " + route() + time, "✓ Canlı oyun başlatıldı: " + route() + time};
+    };
+    const Row rows[] = {
+        {"venue launch shown", [] {}, launch, launched, launched},
+        {"venue launch, workspace not saved", [this] { block_workspace(true); }, launch,
+         [&] { return with_route(not_launched("workspace not saved", "çalışma alanı yazılamadı")); },
+         [&] { return not_launched("workspace not saved", "çalışma alanı yazılamadı"); }},
+        {"venue launch, view detached", [this] { view.detach(); }, launch,
+         [&] { return with_route(not_launched("web view unavailable", "web görünümü hazır değil")); },
+         [&] { return not_launched("web view unavailable", "web görünümü hazır değil"); }},
+        {"plugin route shown", [] {}, career,
+         [] { return Texts{"✓ Opened route: index.html#career (09:05:03)", "✓ Rota açıldı: index.html#career (09:05:03)"}; },
+         nullptr},
+        {"plugin route, view detached", [this] { view.detach(); }, career,
+         [] {
+             return Texts{"✗ Route not shown: web view unavailable — index.html#career (09:05:03)",
+                          "✗ Rota gösterilemedi: web görünümü hazır değil — index.html#career (09:05:03)"};
+         },
+         nullptr},
+        {"graphics profile applied", [] {}, apply, applied, applied},
+        {"graphics profile not saved", [this] { block_workspace(true); }, apply,
+         [] { return Texts{"✗ Failed to persist workspace", "✗ Çalışma alanı diske yazılamadı"}; },
+         [] { return Texts{"✗ Failed to persist workspace", "✗ Çalışma alanı diske yazılamadı"}; }},
+        {"plugin venue launch", [] {}, [this] { launch_venue_live_game(state, shell, nullptr); }, venue_launched,
+         venue_launched},
+        // last: the server stays stopped
+        {"plugin route, no project and no server",
+         [this] {
+             state.features.live_server.stop();
+             state.session.project_root.clear();
+         },
+         career,
+         [] {
+             return Texts{"✗ Route not shown: no project open — index.html#career (09:05:03)",
+                          "✗ Rota gösterilemedi: açık proje yok — index.html#career (09:05:03)"};
+         },
+         nullptr},
+    };
+    const StudioLog& log = state.services.log;
+    for (const Row& row : rows) {
+        for (const Language written : {Language::English, Language::Turkish}) {
+            SCOPED_TRACE(std::string(row.what) + (is_turkish(written) ? ", written in tr" : ", written in en"));
+            row.arrange();
+            state.language = written;
+            state.toast("before");
+            row.act();
+            const Texts line = row.line();
+            const lab::LabStatus status = lab::studio_status(shell);
+            EXPECT_EQ(status.text, is_turkish(written) ? line.second : line.first);
+            EXPECT_EQ(lab::status_text_in(status, Language::English), line.first);
+            EXPECT_EQ(lab::status_text_in(status, Language::Turkish), line.second);
+            if (row.toast) {
+                const Texts toast = row.toast();
+                EXPECT_EQ(log.toast_text, is_turkish(written) ? toast.second : toast.first);
+                EXPECT_EQ(log.toast_in(false), toast.first);
+                EXPECT_EQ(log.toast_in(true), toast.second);
+            } else {
+                EXPECT_EQ(log.toast_text, "before");
+            }
+            block_workspace(false);
+            if (!view.is_attached()) {
+                ASSERT_TRUE(view.attach(&window_));
+            }
+        }
     }
 }
 

@@ -27,7 +27,7 @@ class StadiumTab : public LabPageTest {
 public:
     StadiumTab() { load_template(ProjectTemplate::FootballStadium); }
     StadiumLab lab() {
-        return StadiumLab{football_stage(), nullptr, nullptr, [this](std::string text) { toast_ = std::move(text); }};
+        return StadiumLab{football_stage(), nullptr, nullptr, [this](const lab::LabStatus& s) { toast_ = s.text; }};
     }
     jov::StadiumEnvironmentSnapshot& env() { return features->jov_workspace.stadium_environment; }
     std::uint8_t current() const { return document.current_template; }

@@ -14,6 +14,8 @@
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
+#include "editor/services/studio_log.h"
+#include "editor/shell/studio_lab_link.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
@@ -392,11 +394,23 @@ TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
     {
         std::ofstream(jov::default_jov_workspace_file(), std::ios::trunc) << "not json";
     }
+    // The line and the toast keep the reason in both languages: each shows it in the language switched to.
+    const std::string en = "QuorJOV workspace not loaded: not JSON or its format is not DUDUDER_IZIVOVEZO_V1";
+    const std::string tr = "QuorJOV çalışma alanı okunmadı: JSON değil veya biçimi DUDUDER_IZIVOVEZO_V1 değil";
+    for (const Language written : {Language::English, Language::Turkish}) {
+        SCOPED_TRACE(is_turkish(written) ? "pulled in tr" : "pulled in en");
+        state_->language = written;
+        click("sync:pull");
+        EXPECT_EQ(state_->features.workspace_revision, revision + 1);
+        EXPECT_FALSE(shell_->build_status_ok);
+        EXPECT_EQ(shell_->build_status, is_turkish(written) ? tr : en);
+        const lab::LabStatus line = lab::studio_status(*shell_);
+        EXPECT_EQ(lab::status_text_in(line, Language::English), en);
+        EXPECT_EQ(lab::status_text_in(line, Language::Turkish), tr);
+        EXPECT_EQ(state_->services.log.toast_in(false), en);
+        EXPECT_EQ(state_->services.log.toast_in(true), tr);
+    }
     state_->language = Language::English;
-    click("sync:pull");
-    EXPECT_EQ(state_->features.workspace_revision, revision + 1);
-    EXPECT_FALSE(shell_->build_status_ok);
-    EXPECT_EQ(shell_->build_status, "QuorJOV workspace not loaded: not JSON or its format is not DUDUDER_IZIVOVEZO_V1");
     fs::remove(jov::default_jov_workspace_file());
 }
 
