@@ -260,8 +260,14 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
         if (!is_known) {
             // Nothing is dropped from a command line: a mistyped option or a stray word would leave the run to
             // what remains (a mistyped "--smoke-frames" beside "--pak" opens a window).
-            if (looks_like_option(arg)) fail(unknown_option_cause(arg, closest_runtime_option(arg)));
-            else fail("unexpected argument " + echoed_value(arg) + ": no option takes it");
+            if (looks_like_option(arg)) {
+                fail(unknown_option_cause(arg, closest_runtime_option(arg)));
+            } else {
+                // A word that is an option without its dashes is named as that option.
+                const std::string_view near = closest_runtime_option("--" + std::string(arg));
+                fail("unexpected argument " + echoed_value(arg) + ": no option takes it" +
+                     (near.empty() ? std::string() : " (did you mean " + std::string(near) + "?)"));
+            }
             if (args.attached(i + 1)) ++i;
             continue;
         }
