@@ -89,7 +89,7 @@ FramesArgument read_frames(int argc, char** argv) {
         const std::string& arg = args.texts[i];
         const bool plain = !args.operand(i) && !args.attached(i);
         if (plain && (rt::is_help_option(arg) || rt::is_version_option(arg))) {
-            if (args.attached(i + 1)) return refuse(arg + " takes no value");
+            if (args.attached(i + 1)) return refuse(arg + " takes no value, not " + rt::echoed_value(args.texts[i + 1]));
             rt::DescriptorOutputBuffer stdout_buffer(1);
             std::ostream out(&stdout_buffer);
             if (rt::is_help_option(arg)) print_bench_usage(out);
@@ -97,7 +97,16 @@ FramesArgument read_frames(int argc, char** argv) {
             result.exit_code = rt::finish_output(out, std::cerr) ? 0 : rt::kExitOutputFailed;
             return result;
         }
-        if (plain && rt::looks_like_option(arg)) return refuse("unknown option " + rt::echoed_value(arg));
+        if (plain && rt::looks_like_option(arg)) {
+            // The frame count has no option of its own: a name close to it says how it is given instead.
+            constexpr std::string_view kNames[] = {"--help", "--version", "--frames"};
+            const std::string_view near = rt::closest_name(arg, kNames);
+            if (near != "--frames") return refuse(rt::unknown_option_cause(arg, near));
+            std::int64_t count = 0;
+            const bool number = args.attached(i + 1) && rt::parse_whole_number(args.texts[i + 1], count);
+            return refuse(rt::unknown_option_cause(arg) + " (the frame count goes alone: " + std::string(kProgram) +
+                          " " + (number ? std::to_string(count) : std::string("<frames>")) + ")");
+        }
         if (frames_given) return refuse("unexpected argument " + rt::echoed_value(arg) + " after the frame count");
         if (!rt::whole_number_fault(arg, 1, kMostFrames).empty())
             return refuse(rt::whole_number_error("[frames]", "frames", arg, 1, kMostFrames));

@@ -2,7 +2,8 @@
 //   quor-export-template <template-slug> <output-folder> [--platform <slug>]
 // Prints the archive's path on success; exit 1 with one line on standard error otherwise, 12 when standard
 // output cannot be written. Options may stand anywhere (and take "--name=value"; "--" ends them); "--help"
-// prints the usage and "--version" the version, each with exit 0.
+// prints the usage and "--version" the version, each with exit 0 (with a value attached, as "--help=x", they are
+// refused). An unknown option or a third argument before "--" is refused; one after "--" is warned about.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -78,10 +79,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     const runtime::ProgramArguments args = runtime::split_program_arguments(argc, argv);
     std::vector<std::string> warnings;
+    // The options it takes, for the nearest name of a typo.
+    constexpr std::string_view kOptions[] = {"--platform", "--help", "--version"};
     for (int i = 1; i < args.count(); ++i) {
         const std::string& arg = args.texts[i];
         const bool option = !args.operand(i) && !args.attached(i) && runtime::looks_like_option(arg);
         if (option && (runtime::is_help_option(arg) || runtime::is_version_option(arg))) {
+            if (args.attached(i + 1)) return refuse(arg + " takes no value, not " + echoed_value(args.texts[i + 1]));
             if (runtime::is_help_option(arg)) print_export_usage(out);
             else out << runtime::version_line(kProgram) << '\n';
             return runtime::finish_output(out, std::cerr) ? 0 : runtime::kExitOutputFailed;
@@ -100,14 +104,14 @@ int main(int argc, char** argv) {
                 return refuse("unknown platform " + echoed_value(v.value) + " (known: " + runtime::platform_slug_list() + ")");
             request.platform = *platform;
         } else if (option) {
-            if (args.attached(i + 1)) {
-                warnings.push_back(runtime::ignored_argument_line(arg + "=" + args.texts[i + 1]));
-                ++i;
-            } else {
-                warnings.push_back(runtime::ignored_argument_line(arg));
-            }
+            // Never dropped: a mistyped "--platform" would export for another platform than asked.
+            return refuse(runtime::unknown_option_cause(arg, runtime::closest_name(arg, kOptions)));
         } else if (positional.size() < 2) {
             positional.emplace_back(arg);
+        } else if (!args.operand(i)) {
+            // A third word may be a platform without its option: refused, not exported for the default.
+            return refuse("unexpected argument " + echoed_value(arg) +
+                          " after the template and the output folder (a platform goes as --platform <slug>)");
         } else {
             warnings.push_back(runtime::ignored_argument_line(arg, {}, true));
         }

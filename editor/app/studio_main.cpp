@@ -41,10 +41,15 @@ int main(int argc, char** argv) {
         const int at = answers(1) ? 2 : 1;
         const std::string& arg = args.texts[at];
         std::string cause;
-        if (args.attached(at)) cause = args.texts[at - 1] + " takes no value, not " + rt::echoed_value(arg);
-        else if (!args.operand(at) && rt::looks_like_option(arg))
-            cause = "unknown option " + rt::echoed_value(arg) + ": the studio takes no options but --help and --version";
-        else cause = "unexpected argument " + rt::echoed_value(arg) + ": the studio takes no arguments";
+        constexpr std::string_view kOptions[] = {"--help", "--version"};
+        if (args.attached(at)) {
+            cause = args.texts[at - 1] + " takes no value, not " + rt::echoed_value(arg);
+        } else if (!args.operand(at) && rt::looks_like_option(arg)) {
+            cause = rt::unknown_option_cause(arg, rt::closest_name(arg, kOptions)) +
+                    ": the studio takes no options but --help and --version";
+        } else {
+            cause = "unexpected argument " + rt::echoed_value(arg) + ": the studio takes no arguments";
+        }
         std::cerr << rt::usage_error_line(kProgram, cause) << '\n';
         return quor::editor::kStudioExitUsage;
     }

@@ -97,6 +97,47 @@ std::vector<std::uint8_t> QuorVfs::write_quorpak() const {
     return out;
 }
 
+QuorpakExtent measure_quorpak(std::uint64_t size, const QuorpakReadAt& read_at) {
+    QuorpakExtent extent;
+    const auto defect = [&extent](std::string reason) {
+        extent.end = 0;
+        extent.error = std::move(reason);
+        return extent;
+    };
+    std::uint8_t head[kHeaderBytes];
+    if (size < kHeaderBytes) return defect("Invalid QUORPAK1 header");
+    if (!read_at(0, head)) return defect("could not be read");
+    if (std::memcmp(head, kMagic, sizeof kMagic) != 0) return defect("Invalid QUORPAK1 header");
+    const std::uint32_t count = le::load_u32(head + 8);
+    if (count > kQuorpakMaxEntries) return defect("Corrupt QUORPAK1 entry count");
+    // The same comparisons as the image reader's, each length against what remains before it is added.
+    std::uint64_t cursor = kHeaderBytes;
+    std::string path;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint8_t length[4];
+        if (size - cursor < 4) return defect("Corrupt entry path length");
+        if (!read_at(cursor, length)) return defect("could not be read");
+        const std::uint32_t path_len = le::load_u32(length);
+        cursor += 4;
+        if (path_len == 0 || path_len > kQuorpakMaxPathBytes || path_len > size - cursor)
+            return defect("Corrupt entry path length");
+        path.resize(path_len);
+        if (!read_at(cursor, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(path.data()), path.size())))
+            return defect("could not be read");
+        cursor += path_len;
+        std::uint8_t meta[12];
+        if (size - cursor < 12) return defect("Truncated entry metadata");
+        if (!read_at(cursor, meta)) return defect("could not be read");
+        const std::uint64_t payload_len = le::load_u64(meta);
+        cursor += 12;
+        if (payload_len > kQuorpakMaxPayloadBytes || payload_len > size - cursor)
+            return defect("Truncated entry payload for " + path);
+        cursor += payload_len;
+    }
+    extent.end = cursor;
+    return extent;
+}
+
 std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image, std::string* error) {
     if (image.size() < kHeaderBytes || std::memcmp(image.data(), kMagic, sizeof kMagic) != 0) {
         return fail(error, "Invalid QUORPAK1 header");

@@ -28,6 +28,23 @@ inline constexpr std::uint32_t kQuorpakMaxPathBytes = 2048;
 /// Largest entry payload a QUORPAK1 image may hold (512 MiB).
 inline constexpr std::uint64_t kQuorpakMaxPayloadBytes = 536870912;
 
+/// How far a QUORPAK1 image reaches, found from its header and the heads of its records alone.
+struct QuorpakExtent {
+    std::uint64_t end = 0;  ///< the bytes its records span, 12 + the sum of (16 + path + payload); 0 on a defect
+    /// The reader's reason for the first defect of the header or of a record's lengths ("Invalid QUORPAK1
+    /// header", "Corrupt QUORPAK1 entry count", "Corrupt entry path length", "Truncated entry metadata",
+    /// "Truncated entry payload for <path>"), or "could not be read" when `read_at` failed; empty otherwise.
+    std::string error;
+};
+
+/// Reads `out.size()` bytes at `offset` of an image into `out`; false when they cannot be read.
+using QuorpakReadAt = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> out)>;
+
+/// Walks the heads of the records of a QUORPAK1 image of `size` bytes through `read_at`, checking every
+/// length against the reader's limits and against what remains of the `size` bytes, without reading a payload:
+/// an image that claims more than it holds is answered after reading at most a few bytes per record.
+QuorpakExtent measure_quorpak(std::uint64_t size, const QuorpakReadAt& read_at);
+
 /// A flat, path-ordered collection of byte blobs; a plain copyable value.
 class QuorVfs {
 public:

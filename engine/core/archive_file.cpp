@@ -1,5 +1,6 @@
 #include "engine/core/archive_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <system_error>
@@ -17,6 +18,8 @@ ArchiveFileRead archive_read_failure(ArchiveFileError error, std::string reason)
     r.reason = std::move(reason);
     return r;
 }
+
+constexpr std::size_t kHeadWindowBytes = 64 * 1024;
 
 std::string system_text(int error) { return std::generic_category().message(error); }
 
@@ -57,6 +60,42 @@ ArchiveFileRead read_archive_file(const std::filesystem::path& path, std::uint64
     if (size > max_bytes)
         return archive_read_failure(ArchiveFileError::TooLarge,
                                     "is larger than an archive can be (" + std::to_string(size) + " bytes)");
+
+    // The heads of the records first, through a small window (consecutive heads of small records share it).
+    std::vector<std::uint8_t> window;
+    std::uint64_t window_at = 0;
+    int read_error = 0;
+    const QuorpakReadAt read_at = [&](std::uint64_t offset, std::span<std::uint8_t> out) {
+        if (offset < window_at || offset + out.size() > window_at + window.size()) {
+            window.resize(std::max<std::size_t>(kHeadWindowBytes, out.size()));
+            window_at = offset;
+            std::size_t got = 0;
+            while (got < window.size()) {
+                const ssize_t n = ::pread(file.fd, window.data() + got, window.size() - got,
+                                          static_cast<off_t>(offset + got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) read_error = errno;
+                if (n <= 0) break;  // a failure, or the end of the file (a window may reach past it)
+                got += static_cast<std::size_t>(n);
+            }
+            window.resize(got);
+            if (got < out.size()) {
+                if (read_error == 0) read_error = EIO;  // the file shrank under the walk
+                return false;
+            }
+        }
+        std::copy_n(window.begin() + static_cast<std::ptrdiff_t>(offset - window_at), out.size(), out.begin());
+        return true;
+    };
+    const QuorpakExtent extent = measure_quorpak(size, read_at);
+    if (!extent.error.empty() && read_error != 0)
+        return archive_read_failure(ArchiveFileError::ReadFailed, "could not be read: " + system_text(read_error));
+    if (!extent.error.empty()) return archive_read_failure(ArchiveFileError::NotAnArchive, extent.error);
+    if (extent.end != size)
+        return archive_read_failure(ArchiveFileError::NotAnArchive,
+                                    std::to_string(size - extent.end) + (size - extent.end == 1 ? " byte" : " bytes") +
+                                        " past the archive's end (its records end at byte " + std::to_string(extent.end) +
+                                        " of " + std::to_string(size) + ")");
 
     std::vector<std::uint8_t> bytes;
     try {

@@ -24,21 +24,25 @@ enum class ArchiveFileError : std::uint8_t {
     TooLarge,        ///< larger than kQuorpakMaxImageBytes (or than the limit given)
     ReadFailed,      ///< the read itself failed
     OutOfMemory,     ///< the bytes do not fit in memory
+    NotAnArchive,    ///< its header or record lengths are defective, or bytes follow its last record
 };
 
 /// The bytes of an archive file, or why there are none.
 struct ArchiveFileRead {
     std::optional<std::vector<std::uint8_t>> bytes;
     ArchiveFileError error = ArchiveFileError::CannotOpen;
-    /// One line; empty on success. For CannotOpen the system's reason ("No such file or directory"), else
-    /// what the path is, to follow it in a message: "is a device, not an archive file", "is larger than an
-    /// archive can be (N bytes)".
+    /// One line; empty on success. For CannotOpen the system's reason ("No such file or directory"); for
+    /// NotAnArchive the archive reader's reason ("Truncated entry payload for <path>", "<n> bytes past the
+    /// archive's end (its records end at byte <end> of <size>)"); else what the path is, to follow it in a
+    /// message: "is a device, not an archive file", "is larger than an archive can be (N bytes)".
     std::string reason;
 };
 
 /// Reads a whole regular file of at most `max_bytes` bytes. A device, FIFO or socket is refused without
-/// waiting for a writer or reading a byte; a file that grows while it is read is read to its size at the
-/// start.
+/// waiting for a writer or reading a byte. Before anything is allocated, the heads of its records are walked
+/// (measure_quorpak) against the file's size: a file they do not span exactly (lengths past its end, or bytes
+/// after its last record, which no archive has) is refused having read only those heads. A file that grows
+/// while it is read is read to its size at the start.
 ArchiveFileRead read_archive_file(const std::filesystem::path& path, std::uint64_t max_bytes = kQuorpakMaxImageBytes);
 
 }  // namespace quor

@@ -20,6 +20,10 @@ bool write_all(int fd, const void* bytes, std::size_t size) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) {  // no progress and no error: nothing more fits
+            errno = ENOSPC;
+            return false;
+        }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -113,13 +117,15 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
         return false;
     }
 
-    bool ok = write_all(fd, bytes.data(), bytes.size());
-    // Delayed write errors surface at fsync or close; either one fails the write.
-    ok = fsync_retry(fd) && ok;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
+    // Delayed write errors surface at fsync or close; either one fails the write. The first failure's reason
+    // is the one given (a full disk, a quota, an input/output error).
+    int failure = 0;
+    if (!write_all(fd, bytes.data(), bytes.size())) failure = errno;
+    if (!fsync_retry(fd) && failure == 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
         ::unlink(temp.c_str());
-        set_reason(error, "Write failed for: " + target);
+        set_reason(error, "Write failed for: " + target + ": " + errno_message(failure));
         return false;
     }
 

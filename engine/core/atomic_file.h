@@ -13,14 +13,15 @@ namespace quor {
 /// "<path>.<pid>.<n>.part" (created exclusively, never through a link, synced to disk before the rename), so
 /// any number of threads and processes may save one file at once: each save publishes its whole bytes or
 /// fails. True only when the bytes were written, synced and renamed into place; false on failure with a
-/// one-line reason in `error` (when given); the target then keeps its earlier content or stays absent, and no
+/// one-line reason in `error` (when given), which ends with the system's words for a failed write, sync, close
+/// or rename ("Write failed for: <path>: No space left on device"); the target then keeps its earlier content or stays absent, and no
 /// temporary of this call is left behind. A successful write also removes the temporaries of that target
 /// left by processes that have ended (killed mid-save); those of running processes are never touched.
 bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        std::string* error = nullptr);
 
 /// Writes all `size` bytes to the open file descriptor, retrying short writes and interrupted calls; false on a
-/// failed write.
+/// failed write, with `errno` saying why (ENOSPC for a write that makes no progress).
 bool write_all(int fd, const void* bytes, std::size_t size);
 
 /// atomic_write_file with the text's bytes unchanged; same result and reasons.

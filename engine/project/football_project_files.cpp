@@ -70,14 +70,16 @@ bool replace_file(const fs::path& target, std::string_view content, std::string*
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail_false(error, "Cannot open temporary .part file for writing");
-    bool ok = write_all(fd, content.data(), content.size());
-    while (ok && ::fsync(fd) != 0) {
-        if (errno != EINTR) ok = false;
+    // The first failure of the write, the sync or the close is named after the fixed text.
+    int failure = 0;
+    if (!write_all(fd, content.data(), content.size())) failure = errno;
+    while (failure == 0 && ::fsync(fd) != 0) {
+        if (errno != EINTR) failure = errno;
     }
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
         ::unlink(temp.c_str());
-        return fail_false(error, "Disk write failed");
+        return fail_false(error, "Disk write failed: " + errno_text(failure));
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;

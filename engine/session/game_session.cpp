@@ -148,9 +148,9 @@ std::unique_ptr<GameSession> GameSession::from_quorpak_file(const std::filesyste
     ArchiveFileRead file = read_archive_file(path);
     if (!file.bytes) {
         if (error)
-            *error = file.error == ArchiveFileError::CannotOpen
-                         ? "Cannot open .quorpak file: " + path.string() + ": " + file.reason
-                         : path.string() + " " + file.reason;
+            *error = file.error == ArchiveFileError::CannotOpen     ? "Cannot open .quorpak file: " + path.string() + ": " + file.reason
+                     : file.error == ArchiveFileError::NotAnArchive ? file.reason  // the archive reader's words
+                                                                    : path.string() + " " + file.reason;
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes = std::move(*file.bytes);

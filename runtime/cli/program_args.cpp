@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/product_version.h"
 #include "engine/core/text_util.h"
@@ -60,11 +62,14 @@ OptionValue take_option_value(const ProgramArguments& args, int& index, std::str
     } else if (next >= args.count() || args.operand(next)) {
         v.error = std::string(option) + " needs " + std::string(what) + ", and none follows it";
         return v;
-    } else if (is_help_option(args.texts[next])) {
-        v.help = true;
-        return v;
-    } else if (is_version_option(args.texts[next])) {
-        v.version = true;
+    } else if (is_help_option(args.texts[next]) || is_version_option(args.texts[next])) {
+        // The help or the version in the place of the value runs instead, unless it carries a value itself.
+        if (args.attached(next + 1)) {
+            v.error = args.texts[next] + " takes no value, not " + echoed_value(args.texts[next + 1]);
+            return v;
+        }
+        v.help = is_help_option(args.texts[next]);
+        v.version = !v.help;
         return v;
     } else if (looks_like_option(args.texts[next])) {
         v.error = std::string(option) + " needs " + std::string(what) + ", not the option " +
@@ -82,8 +87,8 @@ OptionValue take_option_value(const ProgramArguments& args, int& index, std::str
 std::string take_optional_value(const ProgramArguments& args, int& index, bool& taken) {
     const int next = index + 1;
     taken = false;
-    if (args.attached(next) ||
-        (next < args.options_end && !args.texts[next].empty() && !looks_like_option(args.texts[next]))) {
+    // An empty next argument is taken too: it was given as the value, and is for the caller to refuse.
+    if (args.attached(next) || (next < args.options_end && !looks_like_option(args.texts[next]))) {
         taken = true;
         index = next;
         return args.texts[next];
@@ -129,6 +134,45 @@ std::string folder_read_fault(const std::string& path) {
     if (dir == nullptr) return one_line(std::generic_category().message(errno));
     ::closedir(dir);
     return {};
+}
+
+namespace {
+
+/// Edits (insert, delete, replace) that turn `a` into `b`.
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::string_view closest_name(std::string_view unknown, std::span<const std::string_view> known) {
+    std::string_view best;
+    std::size_t best_distance = 3;
+    for (const std::string_view name : known) {
+        const std::size_t d = edit_distance(unknown, name);
+        if (d < best_distance) {
+            best_distance = d;
+            best = name;
+        }
+    }
+    return best;
+}
+
+std::string unknown_option_cause(std::string_view option, std::string_view near) {
+    std::string cause = "unknown option " + echoed_value(option);
+    if (!near.empty()) cause += " (did you mean " + std::string(near) + "?)";
+    return cause;
 }
 
 std::string version_line(std::string_view program) { return std::string(program) + " " + std::string(kQuorVersion); }

@@ -1,9 +1,12 @@
 // How every program of the product reads its command line: "--name=value" and "--", an option's value (none, an
 // empty one or another option in its place is an error naming the option), whole numbers against their range,
-// the paths a program reads, "--help" and "--version", and the one-line error with its usage hint.
+// the paths a program reads, "--help" and "--version" (a value attached to either is refused like one attached to
+// any option that takes none), an unknown option (an error with the nearest known name: never dropped, since
+// what remained could be another run), and the one-line error with its usage hint.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,13 +58,15 @@ struct OptionValue {
 /// The value of the option at `index`, named `option` in a message and described as `what` ("an archive path"):
 /// its attached value, else the next plain argument, and `index` moves onto it. An error when there is none
 /// (the end, or only operands follow), when the next argument is an option (a value that begins with "-" is
-/// given as --name=<value>), and when the value is empty unless `empty_allowed`.
+/// given as --name=<value>), when the value is empty unless `empty_allowed`, and when "--help" or "--version"
+/// stands in its place with a value attached ("--pak --help=x"); without one, that option runs instead.
 OptionValue take_option_value(const ProgramArguments& args, int& index, std::string_view option, std::string_view what,
                               bool empty_allowed = false);
 
 /// The value of an option whose value may be left out: its attached value, else the next plain argument when
-/// one follows that is neither empty nor an option (a negative number is a value); empty when none is taken.
-/// `taken` says whether one was; an attached empty value is taken (and is for the caller to refuse).
+/// one follows that is no option (a negative number is a value); empty when none is taken. `taken` says
+/// whether one was; an empty value, attached or given as the next argument, is taken (and is for the caller to
+/// refuse).
 std::string take_optional_value(const ProgramArguments& args, int& index, bool& taken);
 
 /// A whole decimal number: an optional sign and digits, nothing else; values beyond 64 bits are held to them
@@ -80,6 +85,16 @@ std::string whole_number_error(std::string_view option, std::string_view unit, s
 /// Why `path` cannot be listed as a folder, in the system's words ("No such file or directory", "Permission
 /// denied", "Not a directory"); empty when it can.
 std::string folder_read_fault(const std::string& path);
+
+/// The name of `known` closest to `unknown`, at most two edits away (inserted, deleted or changed characters;
+/// the first of equally close names); empty when none is that close.
+std::string_view closest_name(std::string_view unknown, std::span<const std::string_view> known);
+
+/// The error cause for an option a program does not take: `unknown option "<option>"`, followed by
+/// ` (did you mean <near>?)` when a `near` name is given. An unknown option is never ignored: a word dropped
+/// from a command line can change which run happens (a mistyped "--smoke-frames" beside "--pak" would open a
+/// window).
+std::string unknown_option_cause(std::string_view option, std::string_view near = {});
 
 /// The one version line of a program: "<program> <product version>".
 std::string version_line(std::string_view program);

@@ -15,34 +15,33 @@
 namespace quor::runtime {
 namespace {
 
-/// Text options: each needs its value. An empty value would leave a mode unasked for or an archive or folder
-/// unnamed, so it is refused there; the workspace and lab settings warn about it and keep their default.
+/// Text options: each needs its value, and an empty one is refused like a missing one: it would leave a mode
+/// unasked for, an archive or folder unnamed, or a setting of the document or the lab unsaid.
 struct TextOption {
     std::string_view name;
     std::string RuntimeOptions::*field;
     std::string_view what;  ///< what the value is, for the error that names a missing one
-    bool empty_allowed;
 };
 
 constexpr TextOption kTextOptions[] = {
-    {"--pak", &RuntimeOptions::archive_path, "an archive path", false},
-    {"--audit-template", &RuntimeOptions::template_audit_slug, "a template slug", false},
-    {"--audit-budget", &RuntimeOptions::budget_audit_slug, "a template slug", false},
-    {"--inspect-project", &RuntimeOptions::project_folder, "a project folder", false},
-    {"--atmosphere", &RuntimeOptions::atmosphere, "a time of day", true},
-    {"--weather", &RuntimeOptions::weather, "a weather", true},
-    {"--camera", &RuntimeOptions::camera, "a camera preset", true},
-    {"--set-piece", &RuntimeOptions::set_piece, "a set piece", true},
-    {"--formation", &RuntimeOptions::formation, "a formation", true},
-    {"--audio-preset", &RuntimeOptions::audio_preset, "an audio preset", true},
-    {"--replay-moment", &RuntimeOptions::replay_moment, "a replay moment", true},
-    {"--shootout", &RuntimeOptions::shootout, "a shoot-out state", true},
-    {"--momentum", &RuntimeOptions::momentum, "a momentum curve", true},
-    {"--model", &RuntimeOptions::ball_model, "a ball model", true},
+    {"--pak", &RuntimeOptions::archive_path, "an archive path"},
+    {"--audit-template", &RuntimeOptions::template_audit_slug, "a template slug"},
+    {"--audit-budget", &RuntimeOptions::budget_audit_slug, "a template slug"},
+    {"--inspect-project", &RuntimeOptions::project_folder, "a project folder"},
+    {"--atmosphere", &RuntimeOptions::atmosphere, "a time of day"},
+    {"--weather", &RuntimeOptions::weather, "a weather"},
+    {"--camera", &RuntimeOptions::camera, "a camera preset"},
+    {"--set-piece", &RuntimeOptions::set_piece, "a set piece"},
+    {"--formation", &RuntimeOptions::formation, "a formation"},
+    {"--audio-preset", &RuntimeOptions::audio_preset, "an audio preset"},
+    {"--replay-moment", &RuntimeOptions::replay_moment, "a replay moment"},
+    {"--shootout", &RuntimeOptions::shootout, "a shoot-out state"},
+    {"--momentum", &RuntimeOptions::momentum, "a momentum curve"},
+    {"--model", &RuntimeOptions::ball_model, "a ball model"},
 };
 
-/// Options whose value is optional: taken when attached ("--jov-lab=balanced") or when the next argument is
-/// neither empty nor an option.
+/// Options whose value is optional: taken when attached ("--jov-lab=balanced") or when the next argument is no
+/// option; an empty one is refused.
 struct OptionalValueOption {
     std::string_view name;
     std::string RuntimeOptions::*field;
@@ -82,26 +81,15 @@ constexpr ModeOption kModeOptions[] = {
     {"--run-match", "--jov-workspace-json", ""},
 };
 
-/// The runtime's own options besides the text and optional-value tables.
-constexpr std::string_view kOtherOptions[] = {"--platform", "--smoke-frames", "--lod-bias", "--benchmark",
-                                              "--diff-templates", "--inspect", "--run-match", "--info-json",
-                                              "--help", "--version"};
-
-/// Edits (insert, delete, replace) that turn `a` into `b`.
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
+/// The runtime's own options besides the text and optional-value tables, each read by a branch of its own.
+constexpr RuntimeOptionName kOtherOptions[] = {
+    {"--platform", OptionValueKind::Needed},     {"--smoke-frames", OptionValueKind::Needed},
+    {"--lod-bias", OptionValueKind::Needed},     {"--benchmark", OptionValueKind::Optional},
+    {"--diff-templates", OptionValueKind::Two},  {"--inspect", OptionValueKind::None},
+    {"--run-match", OptionValueKind::None},      {"--info-json", OptionValueKind::None},
+    {"--help", OptionValueKind::None},           {"-h", OptionValueKind::None},
+    {"--version", OptionValueKind::None},
+};
 
 std::string quoted_argument(std::string_view text) { return echoed_value(text); }
 
@@ -125,21 +113,20 @@ std::string platform_alias_list() {
     return list;
 }
 
+std::vector<RuntimeOptionName> runtime_option_table() {
+    std::vector<RuntimeOptionName> table;
+    for (const auto& t : kTextOptions) table.push_back({t.name, OptionValueKind::Needed});
+    for (const auto& t : kOptionalValueOptions) table.push_back({t.name, OptionValueKind::Optional});
+    table.insert(table.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
+    for (const auto& row : runtime_cli::runtime_audit_rows()) table.push_back({row.option, OptionValueKind::Optional});
+    return table;
+}
+
 std::string_view closest_runtime_option(std::string_view unknown) {
-    std::string_view best;
-    std::size_t best_distance = 3;
-    const auto consider = [&](std::string_view name) {
-        const std::size_t d = edit_distance(unknown, name);
-        if (d < best_distance) {
-            best_distance = d;
-            best = name;
-        }
-    };
-    for (const auto& t : kTextOptions) consider(t.name);
-    for (const auto& t : kOptionalValueOptions) consider(t.name);
-    for (const auto name : kOtherOptions) consider(name);
-    for (const auto& row : runtime_cli::runtime_audit_rows()) consider(row.option);
-    return best;
+    std::vector<std::string_view> names;
+    for (const RuntimeOptionName& option : runtime_option_table())
+        if (option.name != "-h") names.push_back(option.name);
+    return closest_name(unknown, names);
 }
 
 std::optional<int> parse_cli_int(std::string_view text) {
@@ -257,7 +244,9 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
             continue;
         }
         if (runtime_cli::parse_runtime_audit_arg(args.options_end, args.argv.data(), i, o.audits)) {
-            if (args.attached(i + 1)) {  // "--x-audit=<preset>" whatever the preset looks like
+            // "--x-audit=<preset>" whatever the preset looks like, and an empty next argument: both are the
+            // preset given, which the audit reader leaves for this one to take.
+            if (args.attached(i + 1) || (i + 1 < args.options_end && args.texts[i + 1].empty())) {
                 ++i;
                 const auto& rows = runtime_cli::runtime_audit_rows();
                 for (std::size_t row = 0; row < rows.size(); ++row)
@@ -266,7 +255,28 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
             }
             continue;
         }
+        const std::vector<RuntimeOptionName> known = runtime_option_table();
+        const bool is_known = std::any_of(known.begin(), known.end(), [&](const RuntimeOptionName& k) { return k.name == arg; });
+        if (!is_known) {
+            // Nothing is dropped from a command line: a mistyped option or a stray word would leave the run to
+            // what remains (a mistyped "--smoke-frames" beside "--pak" opens a window).
+            if (looks_like_option(arg)) {
+                fail(unknown_option_cause(arg, closest_runtime_option(arg)));
+            } else {
+                // A word that is an option without its dashes is named as that option.
+                const std::string_view near = closest_runtime_option("--" + std::string(arg));
+                fail("unexpected argument " + echoed_value(arg) + ": no option takes it" +
+                     (near.empty() ? std::string() : " (did you mean " + std::string(near) + "?)"));
+            }
+            if (args.attached(i + 1)) ++i;
+            continue;
+        }
         if (is_help_option(arg) || is_version_option(arg)) {
+            if (args.attached(i + 1)) {  // "--help=all": a value the option does not take
+                fail(std::string(arg) + " takes no value, not " + echoed_value(args.texts[i + 1]));
+                ++i;
+                continue;
+            }
             parsed.help = is_help_option(arg);
             parsed.version = !parsed.help;
             return parsed;
@@ -277,7 +287,7 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
         for (const auto& t : kTextOptions) {
             if (arg != t.name) continue;
             handled = true;
-            const OptionValue v = take_option_value(args, i, t.name, t.what, t.empty_allowed);
+            const OptionValue v = take_option_value(args, i, t.name, t.what);
             if (help_instead(v)) return parsed;
             if (v.ok()) o.*(t.field) = v.value;
             else fail(v.error);
@@ -336,6 +346,10 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
             bool taken = false;
             const std::string value = take_optional_value(args, i, taken);
             if (!taken) continue;
+            if (value.empty()) {
+                fail("--benchmark needs a frame count, not an empty text");
+                continue;
+            }
             const auto frames = parse_cli_int(value);
             if (!frames) {
                 parsed.warnings.push_back("Warning: --benchmark needs a whole number of frames from 30 to 5000, not " +
@@ -368,12 +382,6 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
             o.run_match = true;
         } else if (arg == "--info-json") {
             o.info_json = true;
-        } else if (args.attached(i + 1)) {
-            parsed.warnings.push_back(
-                ignored_argument_line(std::string(arg) + "=" + args.texts[i + 1], closest_runtime_option(arg)));
-            ++i;
-        } else {
-            parsed.warnings.push_back(ignored_argument_line(arg, closest_runtime_option(arg)));
         }
     }
     check_modes_and_their_options(parsed, given);

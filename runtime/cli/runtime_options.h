@@ -47,13 +47,14 @@ struct ParsedCommandLine {
     RuntimeOptions options;
     bool help = false;     ///< "--help" or "-h" was read; the arguments after it were not
     bool version = false;  ///< "--version" was read; the arguments after it were not
-    /// One "Warning: ..." line (without its line break) per argument that was ignored or changed: an unknown
-    /// option or argument, an unknown platform slug, a benchmark count or LOD bias that does not read or lies
+    /// One "Warning: ..." line (without its line break) per argument that was ignored or changed: an argument
+    /// after "--" (never an option, so it cannot ask for a mode), an unknown platform slug, a benchmark count or LOD bias that does not read or lies
     /// outside its range, a second mode, an option of a mode that does not run.
     std::vector<std::string> warnings;
     /// The first "Error: ..." line (without its line break) of a command line that would run something else
-    /// than was asked: a value option without its value or with another option in its place, an empty archive
-    /// path, folder, template slug or preset, a value attached to an option that takes none, a smoke frame
+    /// than was asked: an unknown option (with the nearest known name) or an argument before "--" that no option
+    /// takes, a value option without its value or with another option in its place, an empty value of any
+    /// option, a value attached to an option that takes none ("--help" and "--version" too), a smoke frame
     /// count that is no whole number from 1 to kSmokeMostFrames, options of the archive modes or of a document
     /// without the mode itself. Empty otherwise. The run then ends with kExitUsage and prints no usage text.
     std::string error;
@@ -66,8 +67,8 @@ inline constexpr std::string_view kRuntimeProgram = "quor-runtime";
 inline constexpr std::int64_t kSmokeMostFrames = 2147483647;
 
 /// Reads arguments 1 to argc-1 ("--name=value" and "--" as every program of the product reads them).
-/// Unknown arguments are ignored (each with a warning); bad numbers keep their default with a warning, or fill
-/// `error` where no default makes sense.
+/// Unknown options and stray arguments fill `error`; arguments after "--" are ignored with a warning; bad
+/// numbers keep their default with a warning, or fill `error` where no default makes sense.
 ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv);
 
 /// A whole decimal number: an optional sign and digits, nothing else; none for anything else. Values
@@ -81,6 +82,25 @@ std::optional<float> parse_cli_float(std::string_view text);
 std::string platform_slug_list();
 /// Every platform alias with the slug it stands for, in table order: "mac=macos-arm64, macos=macos-arm64, ...".
 std::string platform_alias_list();
+
+/// What an option of the runtime takes after it.
+enum class OptionValueKind : std::uint8_t {
+    None,      ///< nothing: a flag, "--help", "--version"
+    Needed,    ///< one value, always
+    Optional,  ///< one value when the next argument is no option
+    Two,       ///< two values ("--diff-templates")
+};
+
+/// One option the runtime reads.
+struct RuntimeOptionName {
+    std::string_view name;
+    OptionValueKind value;
+};
+
+/// Every option the runtime reads, the director audits included: the reader takes an argument as an option
+/// only when it stands here (anything else that looks like an option is refused as unknown), and the nearest
+/// name of a typo is one of these.
+std::vector<RuntimeOptionName> runtime_option_table();
 
 /// The known option closest to an unknown one (at most two edits away: inserted, deleted or changed characters);
 /// empty when none is that close.

@@ -190,6 +190,12 @@ std::string runtime_info_document() {
 int run_archive_inspection(const std::string& path, std::ostream& out, std::ostream& err) {
     // Only a regular file, read to at most an archive's largest size: a device or a FIFO is refused at once.
     ArchiveFileRead file = read_archive_file(path);
+    if (!file.bytes && file.error == ArchiveFileError::NotAnArchive) {
+        // Its record heads do not span the file: answered without reading the payloads.
+        err << "CRC32 / Archive verification failed: " << one_line(file.reason) << '\n';
+        err.flush();
+        return kExitArchiveInvalid;
+    }
     if (!file.bytes) {
         if (file.error == ArchiveFileError::CannotOpen)
             err << "Error: cannot open " << one_line(quote_path(path)) << ": " << one_line(file.reason) << '\n';

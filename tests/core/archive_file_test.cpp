@@ -34,24 +34,100 @@ TEST_F(ArchiveFileReading, TheLargestImageIsTheHeaderAndTheMostRecordsAtTheirLim
     EXPECT_EQ(kQuorpakMaxImageBytes, 12ull + 100000ull * (16ull + 2048ull + 536870912ull));
 }
 
-TEST_F(ArchiveFileReading, ReadsARegularFileWhole) {
-    const std::vector<std::uint8_t> bytes = {'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1', 0, 0, 0, 0, 0xff};
-    std::ofstream(dir_ / "game.quorpak", std::ios::binary)
+void write_bytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const ArchiveFileRead r = read_archive_file(dir_ / "game.quorpak");
-    ASSERT_TRUE(r.bytes) << r.reason;
-    EXPECT_EQ(*r.bytes, bytes);
-    EXPECT_EQ(r.reason, "");
-    std::ofstream(dir_ / "empty.quorpak", std::ios::binary);
-    const ArchiveFileRead empty = read_archive_file(dir_ / "empty.quorpak");
-    ASSERT_TRUE(empty.bytes);
-    EXPECT_TRUE(empty.bytes->empty());
+}
+
+/// A sound image of two records.
+std::vector<std::uint8_t> two_record_image() {
+    QuorVfs vfs;
+    vfs.insert("a.txt", std::vector<std::uint8_t>(40, 'a'));
+    vfs.insert("b/c.bin", std::vector<std::uint8_t>(3, 7));
+    return vfs.write_quorpak();
+}
+
+void store_u64(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t v) {
+    for (int b = 0; b < 8; ++b) bytes[at + b] = static_cast<std::uint8_t>(v >> (8 * b));
+}
+
+TEST_F(ArchiveFileReading, ReadsARegularFileWhole) {
+    for (const std::vector<std::uint8_t>& bytes :
+         {std::vector<std::uint8_t>{'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1', 0, 0, 0, 0}, two_record_image()}) {
+        write_bytes(dir_ / "game.quorpak", bytes);
+        const ArchiveFileRead r = read_archive_file(dir_ / "game.quorpak");
+        ASSERT_TRUE(r.bytes) << r.reason;
+        EXPECT_EQ(*r.bytes, bytes);
+        EXPECT_EQ(r.reason, "");
+    }
+}
+
+// The heads of the records are walked against the file's size before anything is allocated: a file they do
+// not span exactly is refused with the reader's reason, or with the count of bytes past the archive's end.
+TEST_F(ArchiveFileReading, AFileTheRecordsDoNotSpanExactlyIsRefusedBeforeItIsRead) {
+    const std::vector<std::uint8_t> sound = two_record_image();
+    const std::string size = std::to_string(sound.size());
+    std::vector<std::uint8_t> padded_one = sound;
+    padded_one.push_back(0);
+    std::vector<std::uint8_t> padded = sound;
+    padded.resize(sound.size() + 4096, 0x5a);
+    std::vector<std::uint8_t> truncated(sound.begin(), sound.end() - 1);
+    // The first record ("a.txt", 40 bytes) claims 5 GiB, then one byte more than the file holds.
+    const std::size_t first_size_at = 12 + 4 + 5;
+    std::vector<std::uint8_t> five_gib = sound;
+    store_u64(five_gib, first_size_at, 5ull << 30);
+    std::vector<std::uint8_t> one_more = sound;
+    store_u64(one_more, first_size_at, sound.size() - (first_size_at + 12) + 1);
+    std::vector<std::uint8_t> many = sound;
+    many[8] = 0xff;  // a count of 255 records in a file of two
+    std::vector<std::uint8_t> too_many = sound;
+    too_many[10] = 0xff;
+    const struct {
+        const char* leaf;
+        std::vector<std::uint8_t> bytes;
+        std::string reason;
+    } cases[] = {
+        {"empty", {}, "Invalid QUORPAK1 header"},
+        {"short", {'Q', 'U', 'O', 'R'}, "Invalid QUORPAK1 header"},
+        {"one-more", padded_one, "1 byte past the archive's end (its records end at byte " + size + " of " +
+                                     std::to_string(padded_one.size()) + ")"},
+        {"padded", padded, "4096 bytes past the archive's end (its records end at byte " + size + " of " +
+                               std::to_string(padded.size()) + ")"},
+        {"truncated", truncated, "Truncated entry payload for b/c.bin"},
+        {"five-gib", five_gib, "Truncated entry payload for a.txt"},
+        {"one-byte-over", one_more, "Truncated entry payload for a.txt"},
+        {"many", many, "Corrupt entry path length"},
+        {"too-many", too_many, "Corrupt QUORPAK1 entry count"},
+    };
+    for (const auto& c : cases) {
+        write_bytes(dir_ / c.leaf, c.bytes);
+        const ArchiveFileRead r = read_archive_file(dir_ / c.leaf);
+        EXPECT_FALSE(r.bytes) << c.leaf;
+        EXPECT_EQ(r.error, ArchiveFileError::NotAnArchive) << c.leaf;
+        EXPECT_EQ(r.reason, c.reason) << c.leaf;
+        // The image reader, given the same bytes, finds the same defect of the lengths (it ignores padding).
+        if (c.reason.find("past the archive's end") == std::string::npos) {
+            std::string error;
+            EXPECT_FALSE(QuorVfs::read_quorpak(c.bytes, &error)) << c.leaf;
+            EXPECT_EQ(error, c.reason) << c.leaf;
+        }
+    }
+    // A sound archive at the start of a 5-GiB file: answered from the record heads, the rest never read.
+    write_bytes(dir_ / "huge", sound);
+    fs::resize_file(dir_ / "huge", 5ull << 30);
+    const ArchiveFileRead huge = read_archive_file(dir_ / "huge");
+    EXPECT_FALSE(huge.bytes);
+    EXPECT_EQ(huge.reason, std::to_string((5ull << 30) - sound.size()) +
+                               " bytes past the archive's end (its records end at byte " + size + " of 5368709120)");
 }
 
 TEST_F(ArchiveFileReading, RefusesWhatIsNoRegularFileAtOnceAndWhatIsTooLarge) {
     const fs::path fifo = dir_ / "pipe.quorpak";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::ofstream(dir_ / "big.quorpak", std::ios::binary) << std::string(100, 'x');
+    // A sound archive of exactly 100 bytes: one record of a one-byte path and 71 payload bytes.
+    QuorVfs hundred;
+    hundred.insert("a", std::vector<std::uint8_t>(71, 'x'));
+    write_bytes(dir_ / "big.quorpak", hundred.write_quorpak());
     const fs::path socket_path = dir_ / "socket.quorpak";
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(sock, 0);

@@ -294,7 +294,8 @@ TEST_F(ChecksumAtomicWrite, FailedWriteKeepsTheTargetAndRemovesTheTemporary) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_FALSE(ok);
-    EXPECT_EQ(error, "Write failed for: " + target.string());
+    // The system's reason follows the path: here the file size limit's.
+    EXPECT_EQ(error, "Write failed for: " + target.string() + ": File too large");
     EXPECT_EQ(read_file(target), "old");
     EXPECT_EQ(names(), std::vector<std::string>{"big.bin"});
 }

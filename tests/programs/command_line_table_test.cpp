@@ -1,8 +1,10 @@
 // Every program of the product run as a real process, without a display, over the classes of bad input a user
 // gives: empty, missing, swallowed and extra values; numbers that are no numbers, negative, zero or past their
-// range; missing, unreadable and wrong-kind paths; an output that cannot be written. A refusal exits non-zero
-// with nothing on standard output and exactly one line on standard error naming the cause; "--help",
-// "--version", "--name=value" and "--" are answered by all of them.
+// range; missing, unreadable and wrong-kind paths; typos and stray words beside a mode; values attached to
+// "--help" and "--version"; a full disk; archives padded past their end or claiming more than they hold; an
+// output that cannot be written. A refusal exits non-zero with nothing on standard output and exactly one line
+// on standard error naming the cause, and opens no window; "--help", "--version", "--name=value" and "--" are
+// answered by all of them.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/archive.h"
+#include "runtime/cli/runtime_options.h"
 #include "tests/runtime/program_run.h"
 
 namespace quor::programs_test {
@@ -79,8 +83,9 @@ protected:
     }
 
     /// Runs the program without a display (no window can open), standard output to `stdout_path` when given.
-    RunResult run(Program p, const std::vector<std::string>& args, const fs::path* stdout_path = nullptr) const {
-        const std::vector<std::string> env = runtime::test::environment_with({"DISPLAY", "WAYLAND_DISPLAY"});
+    RunResult run(Program p, const std::vector<std::string>& args, const fs::path* stdout_path = nullptr,
+                  const std::vector<std::string>& extra_env = {}) const {
+        const std::vector<std::string> env = runtime::test::environment_with({"DISPLAY", "WAYLAND_DISPLAY"}, extra_env);
         RunResult r = runtime::test::run_program(binary(p), args, dir_ / "scratch", &env, stdout_path);
         if (r.exit_code == -1) ADD_FAILURE() << "cannot start or did not exit normally: " << binary(p) << joined(args);
         return r;
@@ -98,7 +103,24 @@ struct Refusal {
     int exit_code;
     std::string cause;        ///< a part of the one line
     bool needs_non_root = false;  ///< a permission case: root reads and writes anyway
+    std::vector<std::string> env = {};  ///< added to the environment
 };
+
+/// What every refusal shows: its exit code, nothing on standard output, exactly one line on standard error
+/// naming the cause (with the usage hint for a command line refused), and nothing of the windowing layer.
+void expect_refusal(const Refusal& row, const RunResult& r) {
+    const std::string what = std::string(name(row.program)) + joined(row.args);
+    EXPECT_EQ(r.exit_code, row.exit_code) << what << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << what;
+    EXPECT_EQ(line_count(r.err), 1u) << what << "\n" << r.err;
+    EXPECT_NE(r.err.find(row.cause), std::string::npos) << what << "\n" << r.err;
+    EXPECT_EQ(r.err.find("SDL"), std::string::npos) << what << ": nothing of the windowing layer starts";
+    // A usage error names where the usage is.
+    if (row.exit_code == 1 && r.err.rfind("Error: ", 0) == 0 && r.err.find("Export to") == std::string::npos) {
+        EXPECT_NE(r.err.find(std::string("(run ") + name(row.program) + " --help for the usage)"), std::string::npos)
+            << what;
+    }
+}
 
 TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) {
     const std::string file = path("file.txt"), folder = path("folder"), missing = path("missing");
@@ -129,8 +151,23 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Runtime, {"--pak", file, "--smoke-frames=99999999999999999999"}, 1, "(past 2147483647)"},
         // A mode's option without its mode, nothing to run.
         {Program::Runtime, {"--smoke-frames", "2"}, 1, "--smoke-frames needs --pak <archive>"},
-        {Program::Runtime, {"--bogus"}, 1, "unknown option \"--bogus\" ignored, and no mode is left to run"},
-        {Program::Runtime, {"--info-jsn"}, 1, "(did you mean --info-json?), and no mode is left to run"},
+        {Program::Runtime, {"--bogus"}, 1, "Error: unknown option \"--bogus\" (run quor-runtime"},
+        {Program::Runtime, {"--info-jsn"}, 1, "unknown option \"--info-jsn\" (did you mean --info-json?)"},
+        // A typo or a stray word beside a mode never leaves the run to what remains (here: a window).
+        {Program::Runtime, {"--pak", file, "--smoke-frame", "5"}, 1,
+         "Error: unknown option \"--smoke-frame\" (did you mean --smoke-frames?) (run quor-runtime"},
+        {Program::Runtime, {"--pak", file, "--smoke-frame=5"}, 1, "unknown option \"--smoke-frame\" (did you mean"},
+        {Program::Runtime, {"--pak", file, "--inspct"}, 1, "unknown option \"--inspct\" (did you mean --inspect?)"},
+        {Program::Runtime, {"--pak", file, "smoke-frames", "5"}, 1,
+         "unexpected argument \"smoke-frames\": no option takes it (did you mean --smoke-frames?)"},
+        {Program::Runtime, {"--pak", file, "--smoke-frames", "5", "extra"}, 1, "unexpected argument \"extra\""},
+        {Program::Runtime, {"--audit-template", "stadium", "--lod-bais", "2"}, 1, "(did you mean --lod-bias?)"},
+        {Program::Runtime, {"--manager-audit", "chase", "--manager-audt"}, 1, "(did you mean --manager-audit?)"},
+        {Program::Runtime, {"--benchmark", "40", "--info-jsn"}, 1, "(did you mean --info-json?)"},
+        // "--help" and "--version" take no value, in the place of an option's value too.
+        {Program::Runtime, {"--help=all"}, 1, "--help takes no value, not \"all\""},
+        {Program::Runtime, {"--version=2"}, 1, "--version takes no value, not \"2\""},
+        {Program::Runtime, {"--pak", "--help=x"}, 1, "--help takes no value, not \"x\""},
         // Paths: missing, the wrong kind, unreadable.
         {Program::Runtime, {"--inspect-project", missing}, 2, "\": No such file or directory"},
         {Program::Runtime, {"--inspect-project", file}, 2, "\": Not a directory"},
@@ -150,6 +187,12 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Export, {"stadium", out, "--platform", "--bogus"}, 1, "not the option \"--bogus\""},
         {Program::Export, {"stadium", out, "--platform="}, 1, "--platform needs a platform slug, not an empty text"},
         {Program::Export, {"stadium", out, "--platform", "amiga"}, 1, "unknown platform \"amiga\""},
+        {Program::Export, {"stadium", out, "--platfor", "linux-x64"}, 1,
+         "Error: unknown option \"--platfor\" (did you mean --platform?) (run quor-export-template"},
+        {Program::Export, {"stadium", out, "--bogus"}, 1, "Error: unknown option \"--bogus\" (run quor-export"},
+        {Program::Export, {"stadium", out, "linux-x64"}, 1, "unexpected argument \"linux-x64\" after the template"},
+        {Program::Export, {"--help=x"}, 1, "--help takes no value, not \"x\""},
+        {Program::Export, {"stadium", out, "--version=1"}, 1, "--version takes no value, not \"1\""},
         {Program::Export, {"stadium", file}, 1, "is not a folder"},
         {Program::Export, {"stadium", file + "/out"}, 1, "Not a directory"},
         {Program::Export, {"stadium", "/proc/quor-no-such-folder/out"}, 1, "No such file or directory"},
@@ -159,6 +202,8 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Studio, {"extra"}, 1, "unexpected argument \"extra\""},
         {Program::Studio, {"--help", "extra"}, 1, "unexpected argument \"extra\""},
         {Program::Studio, {"--help=x"}, 1, "--help takes no value"},
+        {Program::Studio, {"--version=2"}, 1, "--version takes no value, not \"2\""},
+        {Program::Studio, {"--hepl"}, 1, "unknown option \"--hepl\" (did you mean --help?)"},
         {Program::Studio, {"--", "--help"}, 1, "unexpected argument \"--help\""},
         // bench_studio_frame [frames].
         {Program::Bench, {"abc"}, 1, "not \"abc\" (not a whole number)"},
@@ -168,7 +213,12 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Bench, {"100001"}, 1, "(past 100000)"},
         {Program::Bench, {"99999999999999999999999"}, 1, "(past 100000)"},
         {Program::Bench, {"5", "6"}, 1, "unexpected argument \"6\""},
-        {Program::Bench, {"--frames=5"}, 1, "unknown option \"--frames\""},
+        {Program::Bench, {"--frames=5"}, 1,
+         "unknown option \"--frames\" (the frame count goes alone: bench_studio_frame 5)"},
+        {Program::Bench, {"--frame", "3"}, 1, "(the frame count goes alone: bench_studio_frame <frames>)"},
+        {Program::Bench, {"--versoin"}, 1, "unknown option \"--versoin\" (did you mean --version?)"},
+        {Program::Bench, {"--help=x"}, 1, "--help takes no value, not \"x\""},
+        {Program::Bench, {"--version=2"}, 1, "--version takes no value, not \"2\""},
     };
     std::size_t skipped = 0;
     for (const Refusal& row : rows) {
@@ -176,22 +226,115 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
             ++skipped;  // root reads and writes whatever the permissions say
             continue;
         }
-        const std::string what = std::string(name(row.program)) + joined(row.args);
-        const RunResult r = run(row.program, row.args);
-        EXPECT_EQ(r.exit_code, row.exit_code) << what << "\n" << r.err;
-        EXPECT_EQ(r.out, "") << what;
-        EXPECT_EQ(line_count(r.err), 1u) << what << "\n" << r.err;
-        EXPECT_NE(r.err.find(row.cause), std::string::npos) << what << "\n" << r.err;
-        EXPECT_EQ(r.err.find("SDL"), std::string::npos) << what << ": nothing of the windowing layer starts";
-        // A usage error names where the usage is.
-        if (row.exit_code == 1 && r.err.rfind("Error: ", 0) == 0 && r.err.find("Export to") == std::string::npos) {
-            EXPECT_NE(r.err.find(std::string("(run ") + name(row.program) + " --help for the usage)"), std::string::npos)
-                << what;
-        }
+        expect_refusal(row, run(row.program, row.args, nullptr, row.env));
     }
     if (skipped > 0) std::printf("%zu permission rows skipped: running as root\n", skipped);
     EXPECT_FALSE(fs::exists(dir_ / "scratch" / "assets")) << "an export went where nobody asked";
     EXPECT_FALSE(fs::exists(dir_ / "scratch" / "run-game.sh")) << "an export went where nobody asked";
+}
+
+// An empty value is refused as a missing one, for every option of the runtime that takes a value (walked from
+// the table its reader walks), given as the next argument and attached; so is the exporter's platform.
+TEST_F(ProgramCommandLines, AnEmptyValueOfEveryOptionIsRefused) {
+    const std::string file = path("file.txt");
+    std::size_t options = 0;
+    for (const runtime::RuntimeOptionName& option : runtime::runtime_option_table()) {
+        if (option.value == runtime::OptionValueKind::None) continue;
+        ++options;
+        const std::string name(option.name);
+        // Beside an archive: an empty value dropped would leave the run to the window.
+        std::vector<Refusal> rows = {{Program::Runtime, {"--pak", file, name, ""}, 1, name + " needs "},
+                                     {Program::Runtime, {name + "=", "--pak", file}, 1, name + " needs "}};
+        if (option.value == runtime::OptionValueKind::Two) {
+            rows.push_back({Program::Runtime, {name, "stadium", ""}, 1, name + " needs "});
+            rows.push_back({Program::Runtime, {name, "", "stadium"}, 1, name + " needs "});
+        }
+        for (const Refusal& row : rows) {
+            const RunResult r = run(row.program, row.args);
+            expect_refusal(row, r);
+            EXPECT_NE(r.err.find(", not an empty text"), std::string::npos) << name << joined(row.args) << "\n" << r.err;
+        }
+    }
+    EXPECT_GE(options, 20u) << "the runtime's options that take a value";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"stadium", path("export"), "--platform", ""},
+                                                 std::vector<std::string>{"stadium", path("export"), "--platform="}}) {
+        const Refusal row{Program::Export, args, 1, "--platform needs a platform slug, not an empty text"};
+        expect_refusal(row, run(row.program, row.args));
+    }
+    EXPECT_FALSE(fs::exists(path("export"))) << "an export went ahead with an empty platform";
+}
+
+// A full disk: the export's first write fails, and the one line names the file and the system's reason.
+TEST_F(ProgramCommandLines, AFullDiskIsNamedWithTheSystemsReason) {
+    const fs::path full = fs::canonical(dir_) / "full";
+    fs::create_directories(full);
+    const std::vector<std::string> env = {std::string("LD_PRELOAD=") + QUOR_TEST_FULL_DISK_PRELOAD,
+                                          "QUOR_TEST_FULL_FOLDER=" + full.string(),
+                                          "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const Refusal row{Program::Export, {"stadium", (full / "out").string()}, 1,
+                      "failed: Write failed for: " + (full / "out" / "assets" / "game.quorpak").string() +
+                          ": No space left on device",
+                      false, env};
+    expect_refusal(row, run(row.program, row.args, nullptr, row.env));
+    EXPECT_EQ(runtime::test::last_line(run(row.program, row.args, nullptr, row.env).err).rfind("Export to ", 0), 0u);
+    // Nothing half-written is left: no archive, no temporary beside it.
+    EXPECT_TRUE(fs::is_empty(full / "out" / "assets"));
+    // The same export where the disk has room.
+    const RunResult roomy = run(Program::Export, {"stadium", path("roomy")}, nullptr, env);
+    EXPECT_EQ(roomy.exit_code, 0) << roomy.err;
+    EXPECT_EQ(roomy.out, path("roomy") + "/assets/game.quorpak\n");
+}
+
+// An archive file holds its records and nothing more: bytes after them, or records claiming more than the file
+// holds, are refused before the payloads are read, by each archive mode, without a window.
+TEST_F(ProgramCommandLines, PaddedAndOverclaimingArchivesAreRefusedAtOnce) {
+    QuorVfs vfs;
+    ASSERT_TRUE(vfs.insert("notes/readme.txt", std::vector<std::uint8_t>(100, 'a')));
+    const std::vector<std::uint8_t> image = vfs.write_quorpak();
+    const auto write = [&](const char* leaf, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(dir_ / leaf, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path(leaf);
+    };
+    const std::string sound = write("sound.quorpak", image);
+    std::vector<std::uint8_t> padded = image;
+    std::uint32_t noise = 12345;
+    for (int k = 0; k < 1 << 20; ++k) {
+        noise = noise * 1664525u + 1013904223u;
+        padded.push_back(static_cast<std::uint8_t>(noise >> 24));
+    }
+    const std::string padded_path = write("padded.quorpak", padded);
+    // The one record claims a payload of 5 GiB in a file of a few hundred bytes.
+    std::vector<std::uint8_t> claiming = image;
+    const std::size_t size_at = 12 + 4 + std::string("notes/readme.txt").size();
+    const std::uint64_t five_gib = 5ull << 30;
+    for (int b = 0; b < 8; ++b) claiming[size_at + b] = static_cast<std::uint8_t>(five_gib >> (8 * b));
+    const std::string claiming_path = write("claiming.quorpak", claiming);
+    // A sound archive at the start of a 5-GiB file (sparse where the file system allows it).
+    const std::string huge = write("huge.quorpak", image);
+    fs::resize_file(huge, 5ull << 30);
+
+    const RunResult ok = run(Program::Runtime, {"--pak", sound, "--inspect"});
+    ASSERT_EQ(ok.exit_code, 0) << ok.err;
+    EXPECT_EQ(ok.out.rfind("QUORPAK1 Verified OK | sound.quorpak | " + std::to_string(image.size()) + " bytes | 1 entries\n", 0), 0u);
+
+    const std::string end = std::to_string(image.size());
+    const std::string past = "1048576 bytes past the archive's end (its records end at byte " + end + " of " +
+                             std::to_string(padded.size()) + ")";
+    const std::string huge_past = std::to_string((5ull << 30) - image.size()) + " bytes past the archive's end";
+    const std::string claim = "Truncated entry payload for notes/readme.txt";
+    const Refusal rows[] = {
+        {Program::Runtime, {"--pak", padded_path, "--inspect"}, 3, "CRC32 / Archive verification failed: " + past},
+        {Program::Runtime, {"--pak", padded_path, "--smoke-frames", "1"}, 4, "Boot error: " + past},
+        {Program::Runtime, {"--pak", padded_path}, 5, "Failed to boot game archive: " + past},
+        {Program::Runtime, {"--pak", claiming_path, "--inspect"}, 3, "CRC32 / Archive verification failed: " + claim},
+        {Program::Runtime, {"--pak", claiming_path, "--smoke-frames", "1"}, 4, "Boot error: " + claim},
+        {Program::Runtime, {"--pak", claiming_path}, 5, "Failed to boot game archive: " + claim},
+        {Program::Runtime, {"--pak", huge, "--inspect"}, 3, "CRC32 / Archive verification failed: " + huge_past},
+        {Program::Runtime, {"--pak", huge, "--smoke-frames", "1"}, 4, "Boot error: " + huge_past},
+    };
+    for (const Refusal& row : rows) expect_refusal(row, run(row.program, row.args));
+    fs::remove(huge);
 }
 
 TEST_F(ProgramCommandLines, EveryProgramAnswersHelpAndVersionWithoutADisplay) {

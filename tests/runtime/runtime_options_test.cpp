@@ -120,8 +120,9 @@ TEST(RuntimeCommandLine, OptionalPresetsAndTheirDefaults) {
     EXPECT_EQ(parse({"--jov-lab", "balanced"}).options.lab_preset, "balanced");
     EXPECT_EQ(parse({"--jov-workspace-json"}).options.workspace_version, "v29");
     EXPECT_EQ(parse({"--jov-workspace-json", "v12"}).options.workspace_version, "v12");
-    // An empty argument is not a value: taking it would clear the request.
-    EXPECT_EQ(parse({"--jov-lab", ""}).options.lab_preset, "power");
+    // An empty argument is the value given, and refused: dropping it would leave a stray word.
+    EXPECT_EQ(parse({"--jov-lab", ""}).error,
+              "Error: --jov-lab needs a lab preset, not an empty text (run quor-runtime --help for the usage)");
     EXPECT_EQ(parse({"--jov-lab=balanced"}).options.lab_preset, "balanced");
     EXPECT_EQ(parse({"--manager-audit=protect"}).options.audits.presets[row_of("--manager-audit")], "protect");
     // After "--" nothing is an option's value.
@@ -175,6 +176,14 @@ TEST(RuntimeCommandLine, MissingSwallowedAndEmptyValuesAreRefusedNamingTheOption
         {{"--audit-template", ""}, "Error: --audit-template needs a template slug, not an empty text"},
         {{"--manager-audit="}, "Error: --manager-audit needs a preset, not an empty text"},
         {{"--jov-lab="}, "Error: --jov-lab needs a lab preset, not an empty text"},
+        {{"--jov-lab", ""}, "Error: --jov-lab needs a lab preset, not an empty text"},
+        {{"--jov-workspace-json", ""}, "Error: --jov-workspace-json needs a workspace version, not an empty text"},
+        {{"--setpiece-audit", ""}, "Error: --setpiece-audit needs a preset, not an empty text"},
+        {{"--manager-audit", ""}, "Error: --manager-audit needs a preset, not an empty text"},
+        {{"--benchmark", ""}, "Error: --benchmark needs a frame count, not an empty text"},
+        {{"--benchmark="}, "Error: --benchmark needs a frame count, not an empty text"},
+        {{"--jov-workspace-json", "--weather", ""}, "Error: --weather needs a weather, not an empty text"},
+        {{"--jov-lab", "--model="}, "Error: --model needs a ball model, not an empty text"},
         {{"--info-json=yes"}, "Error: --info-json takes no value, not \"yes\""},
         {{"--pak", "A", "--inspect=1"}, "Error: --inspect takes no value, not \"1\""},
         {{"--pak", "A", "--smoke-frames", "2147483648"},
@@ -226,7 +235,9 @@ TEST(RuntimeAuditOptions, PresetDefaultsValuesAndTheLastOccurrence) {
     EXPECT_EQ(sprint.options.audits.presets[rig], "sprint");
     EXPECT_EQ(parse({"--anim-rig-audit", "neutral", "--anim-rig-audit", "gk_dive"}).options.audits.presets[rig],
               "gk_dive");
-    EXPECT_EQ(parse({"--anim-rig-audit", ""}).options.audits.presets[rig], "strike");
+    // An empty preset is the value given, refused rather than dropped.
+    EXPECT_EQ(parse({"--anim-rig-audit", ""}).error,
+              "Error: --anim-rig-audit needs a preset, not an empty text (run quor-runtime --help for the usage)");
 
     const auto manager = parse({"--manager-audit", "--pak", "game.quorpak"}).options;
     EXPECT_EQ(manager.audits.presets[row_of("--manager-audit")], "chase");
@@ -304,53 +315,73 @@ TEST(RuntimeUsage, HasTheModesLinesWithTheAuditLinesInTheMiddleThenTheSlugLists)
     EXPECT_EQ(lines[60].rfind("Platform aliases: mac=macos-arm64, macos=macos-arm64, ", 0), 0u) << lines[60];
 }
 
-TEST(RuntimeCommandLine, EachIgnoredArgumentGivesOneWarningAndChangesNothingElse) {
+// An unknown option or a word no option takes is refused, never dropped: what remained could be another run
+// (a mistyped "--smoke-frames" beside "--pak" would open a window). Only what cannot ask for a run is warned
+// about and ignored: an unknown platform slug, and the arguments after "--".
+TEST(RuntimeCommandLine, UnknownOptionsAndStrayWordsAreRefusedAndOnlyHarmlessLeftoversWarned) {
+    const std::string hint = " (run quor-runtime --help for the usage)";
     const std::string platforms = "(platforms: macos-arm64, macos-universal, windows-x64, linux-x64, steamdeck, "
                                   "ios-arm64, android-arm64, web-wasm, ps5-pal, xbox-gdk-pal, switch-pal)";
     const struct {
         std::vector<std::string> args;
+        std::string error;  ///< without the usage hint; empty when the command line is taken
         std::vector<std::string> warnings;
     } cases[] = {
-        {{"--pak", "a.quorpak", "--smoke-frames", "120"}, {}},
+        {{"--pak", "a.quorpak", "--smoke-frames", "120"}, "", {}},
         {{"--pak", "a.quorpak", "--smoke-frame", "120"},
-         {"Warning: unknown option \"--smoke-frame\" ignored (did you mean --smoke-frames?)",
-          "Warning: unexpected argument \"120\" ignored"}},
-        {{"--platform", "linux64"}, {"Warning: unknown platform \"linux64\" ignored " + platforms}},
-        {{"--platfrom", "linux-x64"},
-         {"Warning: unknown option \"--platfrom\" ignored (did you mean --platform?)",
-          "Warning: unexpected argument \"linux-x64\" ignored"}},
-        {{"--info-jsn"}, {"Warning: unknown option \"--info-jsn\" ignored (did you mean --info-json?)"}},
-        {{"--anim-rig-audt"}, {"Warning: unknown option \"--anim-rig-audt\" ignored (did you mean --anim-rig-audit?)"}},
-        {{"--completely-different"}, {"Warning: unknown option \"--completely-different\" ignored"}},
-        {{"-x\ty"}, {"Warning: unknown option \"-x?y\" ignored"}},
+         "Error: unknown option \"--smoke-frame\" (did you mean --smoke-frames?)", {}},
+        {{"--pak", "a.quorpak", "--smoke-frame=120"},
+         "Error: unknown option \"--smoke-frame\" (did you mean --smoke-frames?)", {}},
+        {{"--pak", "a.quorpak", "120"},
+         "Error: unexpected argument \"120\": no option takes it", {}},
+        {{"--platfrom", "linux-x64"}, "Error: unknown option \"--platfrom\" (did you mean --platform?)", {}},
+        {{"--info-jsn"}, "Error: unknown option \"--info-jsn\" (did you mean --info-json?)", {}},
+        {{"--anim-rig-audt"}, "Error: unknown option \"--anim-rig-audt\" (did you mean --anim-rig-audit?)", {}},
+        {{"--completely-different"}, "Error: unknown option \"--completely-different\"", {}},
+        {{"-x\ty"}, "Error: unknown option \"-x?y\"", {}},
+        {{"--info-json", "--colour=red"}, "Error: unknown option \"--colour\"", {}},
         // Echoed values are cut to 64 bytes, back to a character boundary, and say how long they were.
-        {{"--" + std::string(200, 'x')},
-         {"Warning: unknown option \"--" + std::string(62, 'x') + "\"... (202 bytes) ignored"}},
+        {{"--" + std::string(200, 'x')}, "Error: unknown option \"--" + std::string(62, 'x') + "\"... (202 bytes)", {}},
         {{"-" + [] {
               std::string s;
               for (int i = 0; i < 40; ++i) s += "\xC3\xA9";
               return s;
           }()},
-         {"Warning: unknown option \"-" + [] {
-              std::string s;
-              for (int i = 0; i < 31; ++i) s += "\xC3\xA9";
-              return s;
-          }() + "\"... (81 bytes) ignored"}},
-        {{"--inspect", "--help", "--bogus"}, {}},  // nothing after the help option is read
-        // "--name=value" of an unknown option is one argument ignored; after "--" every argument is an operand.
-        {{"--info-json", "--colour=red"}, {"Warning: unknown option \"--colour=red\" ignored"}},
+         "Error: unknown option \"-" + [] {
+             std::string s;
+             for (int i = 0; i < 31; ++i) s += "\xC3\xA9";
+             return s;
+         }() + "\"... (81 bytes)",
+         {}},
+        // "--help" and "--version" take no value either.
+        {{"--help=all"}, "Error: --help takes no value, not \"all\"", {}},
+        {{"--version=2"}, "Error: --version takes no value, not \"2\"", {}},
+        {{"--pak", "--version=2"}, "Error: --version takes no value, not \"2\"", {}},
+        {{"--inspect", "--help", "--bogus"}, "", {}},  // nothing after the help option is read
+        {{"--pak", "a.quorpak", "--platform", "linux64"}, "", {"Warning: unknown platform \"linux64\" ignored " + platforms}},
         {{"--info-json", "--", "--pak", "x"},
+         "",
          {"Warning: unexpected argument \"--pak\" ignored", "Warning: unexpected argument \"x\" ignored"}},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parse(c.args);
+        EXPECT_EQ(parsed.error, c.error.empty() ? "" : c.error + hint) << c.args[0] << " " << c.args.size();
         EXPECT_EQ(parsed.warnings, c.warnings) << c.args[0];
     }
-    // The options themselves are read as before.
-    const auto typo = parse({"--pak", "a.quorpak", "--smoke-frame", "120"}).options;
-    EXPECT_EQ(typo.smoke_frames, 0);
-    EXPECT_EQ(select_runtime_mode(typo), RuntimeMode::WindowedPlayer);
     EXPECT_EQ(parse({"--platform", "linux64"}).options.platform, built_for_platform());
+}
+
+// Every name of the table is an option the reader takes: given with a value where it takes one, none of them
+// is refused as unknown.
+TEST(RuntimeCommandLine, EveryOptionOfTheTableIsRead) {
+    for (const RuntimeOptionName& option : runtime_option_table()) {
+        std::vector<std::string> args = {std::string(option.name)};
+        if (option.value == OptionValueKind::Needed || option.value == OptionValueKind::Optional) args.push_back("1");
+        if (option.value == OptionValueKind::Two) args.insert(args.end(), {"stadium", "drift"});
+        const ParsedCommandLine parsed = parse(args);
+        EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << option.name << ": " << parsed.error;
+        EXPECT_EQ(parsed.error.find("unexpected argument"), std::string::npos) << option.name << ": " << parsed.error;
+    }
 }
 
 TEST(RuntimeCommandLine, TheClosestOptionIsAtMostTwoEditsAway) {

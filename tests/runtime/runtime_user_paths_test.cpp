@@ -103,7 +103,7 @@ TEST_F(RuntimeUserPaths, TheExportedStadiumPlaysAloneWithoutTheCity) {
     }
 }
 
-TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndKeepsItsExitCode) {
+TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndNoneOpensAWindow) {
     std::ostringstream city_audit;
     const int city_code = run_ci_template_audit("stadum", city_audit);
     const std::string archive = stadium_archive().string();
@@ -113,16 +113,14 @@ TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndKeepsItsExitCode) {
         int exit_code;
         std::vector<std::string> warnings;  ///< the first lines of standard error
     } cases[] = {
-        // Without a display the windowed player ends at SDL_Init, as it did before the warning.
+        // A mistyped option is refused, not dropped: the windowed player would run in place of the smoke run.
         {{"--pak", archive, "--smoke-frame", "120"},
-         6,
-         {"Warning: unknown option \"--smoke-frame\" ignored (did you mean --smoke-frames?)",
-          "Warning: unexpected argument \"120\" ignored"}},
-        // With nothing left to run the typo is the one line of the refusal.
+         1,
+         {"Error: unknown option \"--smoke-frame\" (did you mean --smoke-frames?) (run quor-runtime --help for the "
+          "usage)"}},
         {{"--info-jsn"},
          1,
-         {"Error: unknown option \"--info-jsn\" ignored (did you mean --info-json?), and no mode is left to run (run "
-          "quor-runtime --help for the usage)"}},
+         {"Error: unknown option \"--info-jsn\" (did you mean --info-json?) (run quor-runtime --help for the usage)"}},
         {{"--audit-template", "stadum"},
          city_code,
          {"Warning: unknown template \"stadum\"; using the open-world city (templates: openworld, jov2027, stadium, "
@@ -145,7 +143,7 @@ TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndKeepsItsExitCode) {
     EXPECT_EQ(smoke.out.rfind("SMOKE OK | platform=linux-x64 | frames=1 | ", 0), 0u) << smoke.out;
 }
 
-TEST_F(RuntimeUserPaths, ExportTyposAreReportedAndTheExportStillRuns) {
+TEST_F(RuntimeUserPaths, ExportTyposAreReportedOrRefused) {
     const struct {
         std::vector<std::string> args;
         std::vector<std::string> warnings;
@@ -153,8 +151,8 @@ TEST_F(RuntimeUserPaths, ExportTyposAreReportedAndTheExportStillRuns) {
         {{"stadum", (dir_ / "a").string()},
          {"Warning: unknown template \"stadum\"; exporting the open-world city (templates: openworld, jov2027, "
           "stadium, halisaha, turf, facility, campus, drift, character, sandbox)"}},
-        {{"stadium", (dir_ / "b").string(), "--platfrom", "linux-x64"},
-         {"Warning: unknown option \"--platfrom\" ignored", "Warning: unexpected argument \"linux-x64\" ignored"}},
+        // After "--" a third argument cannot be the platform's option: it is ignored with a warning.
+        {{"stadium", (dir_ / "b").string(), "--", "linux-x64"}, {"Warning: unexpected argument \"linux-x64\" ignored"}},
         {{"--platform", "windows-x64", "stadium", (dir_ / "c").string()}, {}},
     };
     for (const auto& c : cases) {
@@ -163,6 +161,12 @@ TEST_F(RuntimeUserPaths, ExportTyposAreReportedAndTheExportStillRuns) {
         EXPECT_EQ(lines_of(r.err), c.warnings);
         EXPECT_EQ(lines_of(r.out).size(), 1u) << r.out;
     }
+    // A mistyped platform option is refused: the export would go to the default platform.
+    const auto typo = exporter({"stadium", (dir_ / "d").string(), "--platfrom", "linux-x64"});
+    EXPECT_EQ(typo.exit_code, 1);
+    EXPECT_EQ(typo.err, "Error: unknown option \"--platfrom\" (did you mean --platform?) (run quor-export-template "
+                        "--help for the usage)\n");
+    EXPECT_FALSE(fs::exists(dir_ / "d"));
     EXPECT_TRUE(fs::is_regular_file(dir_ / "c" / "run-game.sh"));
     std::ifstream launcher(dir_ / "c" / "run-game.sh");
     const std::string text((std::istreambuf_iterator<char>(launcher)), std::istreambuf_iterator<char>());
