@@ -427,6 +427,7 @@ struct ControlRound {
     std::string before;
     std::string after;
     bool reached_the_file = false;
+    json written;  ///< what the first push wrote
     std::vector<std::string> leaves;
 };
 
@@ -446,6 +447,7 @@ ControlRound round_of(const Control& c, const std::optional<std::string>& sync, 
     push<M>(a, sync);
     if (!a.pushed) return r;
     const json written = *a.pushed;
+    r.written = written;
     {
         const std::vector<Control> shown = page_controls(a.page<M>());
         const Control* d = same_control(shown, c);
@@ -558,6 +560,57 @@ TEST(EveryControlPullPush, EveryControlOfEveryLabComesBackOnThePageAndInTheFile)
     EXPECT_GT(moved, 600u) << controls;
     std::printf("swept %zu labs, %zu controls, %zu moved: %zu declared, %zu never saved, %zu leaves their rows declare\n",
                 labs, controls, moved, declared, not_saved, leaves.size());
+}
+
+/// One control of one lab, moved alone: the first control whose key starts with `key`, what its page shows once
+/// moved, and the leaf of the file that must hold the value.
+struct OneControl {
+    std::string key;
+    std::string shown;
+    std::string group;
+    std::string leaf;
+    json value;
+};
+
+template <class M>
+void expect_back_as_given(const OneControl& want) {
+    SCOPED_TRACE(std::string(M::place.en) + ": " + want.key);
+    Studio scratch;
+    const std::optional<std::string> sync = push_button<M>(scratch);
+    ASSERT_TRUE(sync.has_value());
+    Studio a0;
+    const std::vector<Control> controls = page_controls(a0.page<M>());
+    const auto c = std::find_if(controls.begin(), controls.end(),
+                                [&](const Control& k) { return k.key().rfind(want.key, 0) == 0; });
+    ASSERT_NE(c, controls.end());
+    push<M>(a0, sync);
+    ASSERT_TRUE(a0.pushed.has_value());
+    const ControlRound round = round_of<M>(*c, sync, *a0.pushed);
+    ASSERT_TRUE(round.moved);
+    EXPECT_TRUE(round.reached_the_file);
+    EXPECT_EQ(round.before, want.shown);
+    EXPECT_EQ(round.after, want.shown) << "the page after the pull";
+    EXPECT_EQ(round.written[want.group][want.leaf], want.value) << "the file";
+    for (const std::string& leaf : round.leaves) EXPECT_NE(why_a_leaf_may_differ(leaf), nullptr) << leaf;
+}
+
+// The controls the sweep once found going back on a pull, each moved alone: the trophies lab's finances lock and
+// wait (the pull takes every row of its record), the match loop's frame cap (it offers only the caps the group
+// keeps), the manager lab's owner lock (its box shows the director's lock) and the calendar lab's replay speed (both
+// groups that name the recorder's speed hold it, so the pull's later step gives it back too).
+TEST(EveryControlPullPush, TheControlsThatOnceWentBackComeBack) {
+    (void)testing::test_home();
+    expect_back_as_given<labs::TrophiesFinancesFriendlyMediaModule>(
+        {"check \"Server tour lock\"", "on", "trophiesFinancesFriendlyMedia", "financesSimLocked", true});
+    expect_back_as_given<labs::TrophiesFinancesFriendlyMediaModule>(
+        {"check \"Business expense waits on 409\"", "on", "trophiesFinancesFriendlyMedia", "financesOpWaiting", true});
+    expect_back_as_given<labs::MatchLoopLabPauseModule>({"combo \"Max FPS Cap\"", "0", "matchLoopLabPause", "maxFps", 0});
+    expect_back_as_given<labs::ManagerDisciplineModule>(
+        {"check \"Zuzadere Vivi Owner Sub Lock", "on", "managerDiscipline", "ownerSubLocked", true});
+    expect_back_as_given<labs::CalendarReplayModule>(
+        {"slider \"Slow-Mo Speed\"", "0.803", "calendarReplay", "replaySpeed", static_cast<double>(0.803f)});
+    expect_back_as_given<labs::CalendarReplayModule>(
+        {"slider \"Slow-Mo Speed\"", "0.803", "replayMoment", "playbackSpeed", static_cast<double>(0.803f)});
 }
 
 }  // namespace
