@@ -28,6 +28,15 @@ bool lab_button(const std::string& label, bool same_row) {
     return dock_small_button(label.c_str());
 }
 
+/// A lab_button that would set keys a pull works out again from another group: shown, never pressed, its tooltip
+/// naming where the keys come from.
+void derived_lab_button(const std::string& label, bool same_row, const std::string& source) {
+    ImGui::BeginDisabled();
+    (void)lab_button(label, same_row);
+    ImGui::EndDisabled();
+    ImGui::SetItemTooltip("%s", source.c_str());
+}
+
 // The lab's readouts wrap at the column's edge: every figure in them stays readable in a narrow dock.
 void lab_grey(const std::string& text) { dock_heading(kLabGrey, text); }
 
@@ -86,14 +95,15 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     const std::string bank = lab_bank_line(f);
     if (!bank.empty()) lab_grey(bank);
 
-    lab_grey(lab_atmosphere_line(f, s.language));
+    lab_grey(lab_atmosphere_line(f, s.language) + " " + lab_label(s, LabText::SkyFromStadium));
     for (std::size_t i = 0; i < kLabCameraPresets.size(); ++i) {
         if (lab_button(std::string(kLabCameraPresets[i].label), i != 0)) set_lab_camera_preset(s.features, s.document, s.viewport, kLabCameraPresets[i].id);
     }
+    // The sky's time, weather and wetness come from the stadium environment on every pull: its buttons stay shown
+    // and name that source instead of setting them.
+    const std::string sky_source = lab_label(s, LabText::SkyFromStadiumTip);
     const LabText skies[] = {LabText::Day, LabText::Sunset, LabText::Night, LabText::Rain};
-    for (int i = 0; i < 4; ++i) {
-        if (lab_button(lab_label(s, skies[i]), i != 0)) set_lab_sky(s.features, s.document, s.viewport, i);
-    }
+    for (int i = 0; i < 4; ++i) derived_lab_button(lab_label(s, skies[i]), i != 0, sky_source);
 
     lab_grey(lab_set_piece_line(f, s.language));
     const LabText set_pieces[] = {LabText::FreeKick, LabText::Corner, LabText::Penalty};
@@ -106,11 +116,11 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
         if (lab_button(std::string(kLabFormations[i]) + "##JovFm", i != 0)) choose_lab_formation(f, kLabFormations[i]);
     }
 
-    lab_grey(lab_audio_line(f, s.language));
+    lab_grey(lab_audio_line(f, s.language) + " " + lab_label(s, LabText::MixFromStudioAudio));
+    // The mix's mute and gains come from the studio audio profile on every pull: as the sky's buttons.
+    const std::string mix_source = lab_label(s, LabText::MixFromStudioAudioTip);
     const LabText mixes[] = {LabText::AudioBroadcast, LabText::AudioStadium, LabText::AudioCinematic, LabText::AudioSilent};
-    for (std::size_t i = 0; i < kLabAudioPresets.size(); ++i) {
-        if (lab_button(lab_label(s, mixes[i]), i != 0)) apply_lab_audio_preset(s.features, s.services, s.gameplay, s.language, kLabAudioPresets[i]);
-    }
+    for (std::size_t i = 0; i < kLabAudioPresets.size(); ++i) derived_lab_button(lab_label(s, mixes[i]), i != 0, mix_source);
 
     lab_grey(lab_replay_line(f, s.language));
     const LabText replays[] = {LabText::ReplayGoal, LabText::ReplayOffside, LabText::ReplayFoul, LabText::ReplayNearMiss};

@@ -271,6 +271,7 @@ void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fr
 void set_replay_speed(const CalendarReplayLab& lab, float speed) {
     lab.recorder.set_speed(speed);
     lab.record.replay_speed = speed;
+    lab.replay_moment.playback_speed = lab.recorder.speed;
 }
 
 void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, std::uint8_t angle,
@@ -433,7 +434,8 @@ void labs::CalendarReplayModule::page(LabPageContext& ctx, lab::LabPage& page) {
     FootballFeatures& f = ctx.features;
     SharedDirectors& d = ctx.shared;
     const CalendarReplayLab lab{shared_career_calendar(d),     f.replay, ctx.workspace.calendar_replay,
-                                shared_player_development(d),  ctx.workspace.player_development,
+                                ctx.workspace.replay_moment,   shared_player_development(d),
+                                ctx.workspace.player_development,
                                 shared_stadium_architect_director(d), shared_career_match_sim(d)};
     page.header = {str(kText.title, tr), lab::LineStyle::Coloured, kTitleColour};
     page.summary.push_back({str(kText.intro, tr), lab::LineStyle::Dim, {}});

@@ -28,17 +28,20 @@ class CareerMatchSimDirector;
 class PlayerDevelopmentDirector;
 class ReplayRecorder;
 struct CalendarReplayRecord;
+struct ReplayMomentSnapshot;
 struct PlayerDevelopmentWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// What the tab acts on: the calendar, the replay recorder and the workspace group's record, and the directors a day
-/// advance steps (development with its settings, the stadium construction queue, the league).
+/// What the tab acts on: the calendar, the replay recorder and the workspace group's record (and the replay moment's,
+/// which names the recorder's speed too), and the directors a day advance steps (development with its settings, the
+/// stadium construction queue, the league).
 struct CalendarReplayLab {
     jov::CareerCalendarDirector& calendar;
     jov::ReplayRecorder& recorder;
     jov::CalendarReplayRecord& record;
+    jov::ReplayMomentSnapshot& replay_moment;
     jov::PlayerDevelopmentDirector& development;
     const jov::PlayerDevelopmentWorkspaceSnapshot& development_settings;
     StadiumArchitectDirector& stadium;
@@ -105,7 +108,9 @@ void stop_replay(const CalendarReplayLab& lab, lab::LabStatus& status, Language 
 /// Timeline scrub: with two frames or more, the replay paused at the fraction (started first when idle), the scene
 /// posed there and the camera on it. No status.
 void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fraction);
-/// Slow-motion speed: the recorder's and the group's.
+/// Slow-motion speed: the recorder's, the group's and the replay moment's playback speed. Both groups name the
+/// recorder's one speed and a pull sets it from each in turn (the replay moment's last), so an edit here writes both:
+/// whichever the user edited last, here or through the replay moment, is the speed a pull gives back.
 void set_replay_speed(const CalendarReplayLab& lab, float speed);
 /// An angle button: the recorder's and the group's angle, the camera on the clip (or around (36, 1, 0) without one);
 /// "3D Replay angle: <label>".

@@ -252,7 +252,7 @@ void PageItems::text_combo(std::string label, std::string& value, std::span<cons
 // --- controls from a field's row ----------------------------------------------------------------------------------
 
 void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
-                           Language lang, PageAction after) {
+                           std::span<const int> choices, Language lang, PageAction after) {
     if (hint.widget == jov::EditorWidget::kNone) return;
     std::string label(is_turkish(lang) && !hint.tr.empty() ? hint.tr : hint.en);
     const std::string format = hint.format.empty() ? std::string() : std::string(hint.format);
@@ -289,6 +289,21 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, s
                               [field, items, after = std::move(after)](std::size_t row) {
                                   if (row >= items.size()) return;
                                   *field = items[row];
+                                  if (after) after();
+                              });
+                    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                        std::vector<std::string> items;
+                        std::optional<std::size_t> selected;
+                        for (std::size_t i = 0; i < choices.size(); ++i) {
+                            items.push_back(std::to_string(choices[i]));
+                            if (choices[i] == *field) selected = i;
+                        }
+                        if (!selected && hint.fallback < items.size()) selected = hint.fallback;
+                        combo(std::move(label), selected ? items[*selected] : std::to_string(*field), items, selected,
+                              [field, values = std::vector<int>(choices.begin(), choices.end()),
+                               after = std::move(after)](std::size_t row) {
+                                  if (row >= values.size()) return;
+                                  *field = values[row];
                                   if (after) after();
                               });
                     }

@@ -213,7 +213,6 @@ bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& 
 }
 
 void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang) {
-    tab.owner_lock = on;
     lab.director.owner_locked_player_id = on ? std::string(jov::kOwnerLockedPlayerId) : std::string();
     copy_manager_brain(lab, tab);
     report(
@@ -259,7 +258,6 @@ void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, 
 
 void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     lab.director.reset_match("Quor Athletic FC");
-    tab.owner_lock = false;
     copy_manager_brain(lab, tab);
     report(
         tab, true, [&](Language l) -> std::string { return std::string(pick(kText.reset_done, l)); }, lang);
@@ -313,8 +311,9 @@ lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState
 
     lab::PageItems& squad = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     const std::string striker = d.starters.size() > 9 ? d.starters[9].display_name : std::string();
-    squad.check(std::string(pick(kText.lock_label, tr)) + striker + std::string(pick(kText.lock_end, tr)), tab.owner_lock,
-                [lab, &tab, tr](bool on) { set_manager_owner_lock(lab, tab, on, tr); });
+    // The box shows the director's lock: the one the pull gives back and the match plays by.
+    squad.check(std::string(pick(kText.lock_label, tr)) + striker + std::string(pick(kText.lock_end, tr)),
+                !d.owner_locked_player_id.empty(), [lab, &tab, tr](bool on) { set_manager_owner_lock(lab, tab, on, tr); });
     clamp_manager_selection(lab, tab);
     std::vector<std::string> starters, bench;
     for (std::size_t i = 0; i < d.starters.size(); ++i) starters.push_back(manager_brain_starter_item(d, i));

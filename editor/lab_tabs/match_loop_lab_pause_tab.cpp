@@ -139,11 +139,11 @@ lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, co
                         MatchLoopLabPauseDirector::available_presets(), match_loop_current_preset(d),
                         [lab, &tab](std::size_t row) { press_match_loop_preset(lab, tab, row); });
 
-    // The controls write the director; the push and the buttons and actions copy it into the group. The typed
-    // frame cap and the compositor delta (which moves the frame interval too) keep controls of their own.
+    // The controls write the director; the push and the buttons and actions copy it into the group. The frame cap
+    // offers the caps the group keeps; the compositor delta (which moves the frame interval too) keeps a control of
+    // its own.
     lab::PageItems& tick = page.section(std::string(kText.section1), kSection1Colour);
-    tick.controls(kFields, c, Language::English, {"renderStyle", "graphicsProfile"});
-    tick.slider_int_typed_free("Max FPS Cap", c.tick_loop.max_fps, 0, 120);
+    tick.controls(kFields, c, Language::English, {"renderStyle", "graphicsProfile", "maxFps"});
     tick.slider("Compositor Delta (ms)", static_cast<float>(c.tick_loop.compositor_delta_ms), 4.0f, 65.0f,
                 [&d](float ms) { set_match_loop_compositor_delta(d, ms); }, "%.2f ms");
     tick.controls(kFields, c, Language::English,

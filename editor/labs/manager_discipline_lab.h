@@ -15,12 +15,11 @@
 namespace quor::editor {
 
 /// The lab's own values for the life of the process (never saved): its status line, the evidence and policy the
-/// decisions are made from, the owner lock and the two squad selections.
+/// decisions are made from and the two squad selections (the owner lock is the director's, which the page shows).
 struct ManagerBrainTabState {
     lab::LabStatus status;
     jov::ManagerEvidenceV3 evidence = jov::manager_scenario_preset("chase");
     jov::ManagerPolicyV3 policy{0.75, 30000, 0.42};
-    bool owner_lock = false;
     std::size_t starter = 9;  ///< the tenth starter
     std::size_t bench = 6;    ///< the seventh bench player
 };

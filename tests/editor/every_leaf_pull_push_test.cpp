@@ -19,6 +19,7 @@
 #include "jov/workspace/workspace_file.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/studio_set_leaves.h"
 #include "tests/jov/workspace/every_leaf_cases.h"
 
 namespace quor::editor {
@@ -27,46 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace jov::leaf_sweep;
-
-/// The leaves the push refreshes from the studio's objects rather than writing the group's own value, with why.
-const std::set<std::string>& pushed_from_the_studio() {
-    static const std::set<std::string> leaves = {
-        "tacticsV3.rosterFingerprint",  // the home squad's names
-        "clubOverride.primaryHex",      // the home squad's colours, written in lower case
-        "clubOverride.accentHex",
-        "audioMix.commentaryLang",      // the studio's language
-        "replayMoment.ballCam",         // the replay tool's ball-camera option
-        "squadLineup.teamName",         // a line-up of ten starters or fewer is rebuilt from the home squad
-        "squadLineup.formation",
-        "squadLineup.starters",
-        "squadLineup.averageOverall",
-        "squadLineup.rosterFingerprint",
-    };
-    return leaves;
-}
-
-/// The leaves the pull's studio views set from other groups after the pull took them, with why.
-const std::set<std::string>& derived_on_pull() {
-    static const std::set<std::string> leaves = {
-        "ball.dragCoeffBase",           // the stadium view: the pitch and the weather set the ball,
-        "ball.turfRestitution",
-        "ball.turfRollDrag",
-        "broadcastAtmosphere.timeOfDay",  // the broadcast's light and weather,
-        "broadcastAtmosphere.weather",
-        "broadcastAtmosphere.pitchWetness",
-        "venuePreset.nightFloodlights",   // and the venue's floodlights
-        "audioMix.muted",               // the audio view: the studio's audio profile sets the mix
-        "audioMix.masterGain",
-        "audioMix.sfxGain",
-        "audioMix.crowdGain",
-        "audioMix.commentaryGain",
-        "audioMix.commentaryLang",
-        "matchTelemetry.replayBookmarkSec",  // the replay view: the replay moment's playhead
-        "penaltyShootout.homeKicks",    // the shoot-out view replays the kicks into the studio's shoot-out, in turn
-        "penaltyShootout.awayKicks",    // and home first, and the push writes an active one from it
-    };
-    return leaves;
-}
+using testing::derived_on_pull;
+using testing::pushed_from_the_studio;
 
 /// Both: the leaves the sweep of pull then push leaves out.
 std::set<std::string> set_by_the_studio() {

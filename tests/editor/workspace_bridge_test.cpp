@@ -495,9 +495,10 @@ TEST_F(WorkspaceBridgeTest, TheCopyAndPushWriteEachConfigHeldLabAsItsConfigIsAnd
     EXPECT_EQ(cup.max_gamepad_count, 4);  // the preset's
     EXPECT_EQ(trophies.friendly_status, "settled");
     EXPECT_EQ(trophies.season_gross, 50000000);
-    EXPECT_FALSE(trophies.server_tour_lock);      // not taken: the preset's
-    EXPECT_EQ(trophies.season_expense_2, 19000);  // not taken: the preset's
-    EXPECT_TRUE(state.features.jov_workspace.trophies_finances_friendly_media.server_tour_lock);  // the record keeps it
+    // The finances' lock, wait and due are settings like the others: the pull takes them over the preset's.
+    EXPECT_TRUE(trophies.server_tour_lock);
+    EXPECT_EQ(trophies.season_expense_2, 0);
+    EXPECT_TRUE(state.features.jov_workspace.trophies_finances_friendly_media.server_tour_lock);
 }
 
 // A lab whose group record sits beside its director: its copy step fills the record from the director as it is now,
@@ -557,13 +558,13 @@ TEST_F(WorkspaceBridgeTest, TheCopyAndPushFillEachRecordBesideItsDirectorAndTheP
 TEST_F(WorkspaceBridgeTest, ThePushWritesTheGroupsAsHeldNotAsTheirDirectorsHoldThem) {
     jov::JovProjectWorkspace game;
     game.source_app = "QuorJOV";
-    game.trophies_finances_friendly_media.server_tour_lock = true;  // not taken: the director keeps the preset's
+    game.player_skill_set_piece.config.role = "GK";  // not taken: the director keeps the preset's
     game.cup_replay_bridge_choreo.cup_team_count = 16;
     game.media_press.followers = 555;
     game.facility_decor_lineup.config.probe_world_y = static_cast<double>(2.9f);
     write_file(game);
     ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
-    ASSERT_FALSE(state.labs->director<jov::TrophiesFinancesFriendlyMediaDirector>().config.server_tour_lock);
+    ASSERT_EQ(state.labs->director<jov::PlayerSkillSetPieceDirector>().config.role, "FW");
     // The directors move on without their labs copying them.
     state.labs->director<jov::CupReplayBridgeChoreoDirector>().config.cup_team_count = 4;
     state.features.shared->club_media_press_director.followers = 777;
@@ -572,7 +573,7 @@ TEST_F(WorkspaceBridgeTest, ThePushWritesTheGroupsAsHeldNotAsTheirDirectorsHoldT
     ASSERT_TRUE(sync_push_jov_workspace(state));
     std::ifstream in(file);
     const nlohmann::json written = nlohmann::json::parse(in);
-    EXPECT_EQ(written["trophiesFinancesFriendlyMedia"]["financesSimLocked"], true);
+    EXPECT_EQ(written["playerSkillSetPiece"]["role"], "GK");
     EXPECT_EQ(written["cupReplayBridgeChoreo"]["cupTeamCount"], 16);
     EXPECT_EQ(written["mediaPress"]["followers"], 555);
     EXPECT_EQ(written["facilityDecorLineup"]["nearestFloorY"], static_cast<double>(2.9f));

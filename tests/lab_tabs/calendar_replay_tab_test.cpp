@@ -30,7 +30,8 @@ protected:
     CalendarReplayLab lab() {
         FootballFeatures& f = *features;
         return CalendarReplayLab{f.shared->career_calendar,     f.replay, f.jov_workspace.calendar_replay,
-                                 f.shared->player_development, f.jov_workspace.player_development,
+                                 f.jov_workspace.replay_moment, f.shared->player_development,
+                                 f.jov_workspace.player_development,
                                  f.shared->stadium_architect_director, f.shared->career_match_sim};
     }
     ReplayView view() { return ReplayView{document.scene, viewport.camera}; }
@@ -187,6 +188,7 @@ TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResum
     set_replay_speed(lab(), 1.25f);
     EXPECT_EQ(recorder().speed, 1.25f);
     EXPECT_EQ(group().replay_speed, 1.25f);
+    EXPECT_EQ(features->jov_workspace.replay_moment.playback_speed, 1.25f);  // the other group naming the speed
 }
 
 TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJumpChangesNothing) {

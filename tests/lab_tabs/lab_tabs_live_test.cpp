@@ -420,7 +420,8 @@ TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGam
 TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
     FootballFeatures& f = state.features;
     const CalendarReplayLab lab{f.shared->career_calendar,     f.replay, f.jov_workspace.calendar_replay,
-                                f.shared->player_development, f.jov_workspace.player_development,
+                                f.jov_workspace.replay_moment, f.shared->player_development,
+                                f.jov_workspace.player_development,
                                 f.shared->stadium_architect_director, f.shared->career_match_sim};
     lab::LabStatus status;
     advance_calendar_days(lab, 9, status, Language::English);

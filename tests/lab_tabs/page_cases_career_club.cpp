@@ -70,7 +70,7 @@ void manager_brain_scenario_cards_and_lock(LabPageTest& t) {
     });
     ASSERT_FALSE(lock_label.empty());
     lab::testing::set_check(p, lock_label, true);
-    EXPECT_TRUE(m.tab.owner_lock);
+    EXPECT_TRUE(lab::testing::find_control<lab::PageCheck>(t.page<Module>(), lock_label)->value);
     EXPECT_EQ(m.director.owner_locked_player_id, "p10");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Owner substitution lock enabled: p10");
     // The mean-fatigue slider moves the peak with it.

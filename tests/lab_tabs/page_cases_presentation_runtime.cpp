@@ -351,20 +351,22 @@ void master_host_controls_wait_and_buttons_copy(LabPageTest& t) {
     EXPECT_EQ(page_lines(t.page<Module>()).back(), master_host_summary_lines(d)[2]);
 }
 
-void match_loop_controls_wait_and_a_typed_cap_is_kept(LabPageTest& t) {
+void match_loop_controls_wait_and_the_cap_offers_only_the_kept_caps(LabPageTest& t) {
     using Module = labs::MatchLoopLabPauseModule;
     Module& m = t.lab<Module>();
     const auto& c = m.director.config;
     const auto& group = t.features->jov_workspace.match_loop_lab_pause;
     EXPECT_EQ(m.tab.status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
-    // A cap typed past the slider's range is stored as typed; only the route holds it.
+    // The frame cap offers the five caps the group keeps, and no other: a cap the file could not hold is never set.
     const lab::LabPage p = t.page<Module>();
-    const auto* cap = find_control<lab::PageSlider>(p, "Max FPS Cap");
+    const auto* cap = find_control<lab::PageCombo>(p, "Max FPS Cap");
     ASSERT_NE(cap, nullptr);
-    EXPECT_TRUE(cap->typed_free);
-    set_slider(p, "Max FPS Cap", 200);
-    EXPECT_EQ(c.tick_loop.max_fps, 200);
+    EXPECT_EQ(cap->items, (std::vector<std::string>{"0", "30", "60", "90", "120"}));
+    EXPECT_EQ(cap->selected, std::optional<std::size_t>(4));
+    pick(p, "Max FPS Cap", 2);
+    EXPECT_EQ(c.tick_loop.max_fps, 60);
     EXPECT_EQ(group.tick_loop.max_fps, 120);  // no copy yet
+    EXPECT_EQ(find_control<lab::PageCombo>(t.page<Module>(), "Max FPS Cap")->preview, "60");
     set_slider(t.page<Module>(), "Compositor Delta (ms)", 65.0);
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
     EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
@@ -372,9 +374,9 @@ void match_loop_controls_wait_and_a_typed_cap_is_kept(LabPageTest& t) {
     EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
     EXPECT_EQ(group.pause_menu.keyboard_mode, "single");
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(group.tick_loop.max_fps, 200);
+    EXPECT_EQ(group.tick_loop.max_fps, 60);
     EXPECT_EQ(group.pause_menu.keyboard_mode, "split");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120"});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=60"});
     press(t.page<Module>(), "Step 144Hz Frame (+6.94ms)");
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
     EXPECT_EQ(m.tab.status.text.rfind("✓ 144Hz kare islendi [", 0), 0u) << m.tab.status.text;
@@ -446,7 +448,7 @@ constexpr PageCase kPresentationRuntimeCases[] = {
     {"route, menu & pad: the section step, a preset, the slots, the audit and the actions",
      route_menu_pad_section_preset_audit_and_actions},
     {"master host: the controls write the director, the buttons and actions copy", master_host_controls_wait_and_buttons_copy},
-    {"match loop: the controls wait for a button, a typed cap is kept", match_loop_controls_wait_and_a_typed_cap_is_kept},
+    {"match loop: the controls wait for a button, the cap offers the kept caps", match_loop_controls_wait_and_the_cap_offers_only_the_kept_caps},
     {"dev tools: the mirror follows at once, the frame step copies", devtools_mirror_follows_at_once_and_the_frame_step_copies},
     {"career tactics: the injury days only with the injury, the substitution count",
      career_tactics_hides_the_injury_days_and_counts_substitutions},

@@ -182,7 +182,7 @@ TEST_F(StageGuard, TheSelfDrawnTabsBallBoardCameraAndReplayButtonsAsk) {
                                  f.workspace_revision, [&](bool) { ++framed; }};
     SharedDirectors& d = *f.shared;
     const CalendarReplayLab replay{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,
-                                   d.player_development,     f.jov_workspace.player_development,
+                                   f.jov_workspace.replay_moment, d.player_development, f.jov_workspace.player_development,
                                    d.stadium_architect_director, d.career_match_sim};
     lab::LabStatus status;
     const std::string end = std::string(kHeld) + " (09:05:03)";

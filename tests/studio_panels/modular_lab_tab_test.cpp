@@ -67,6 +67,18 @@ TEST_F(ModularLabTab, ButtonsActAndThePlayerArrowsWrap) {
     EXPECT_EQ(state_->features.jov_workspace.broadcast_atmosphere.camera_preset, "tele");
     EXPECT_FLOAT_EQ(state_->viewport.camera.pitch, 0.56f);
 
+    // The sky's and the mix's buttons would set keys each pull works out again from the stadium environment and the
+    // studio audio profile: they are shown, naming that source, and a click leaves the keys as they were.
+    const jov::BroadcastAtmosphereSnapshot sky = state_->features.jov_workspace.broadcast_atmosphere;
+    const jov::AudioMixSnapshot mix = state_->features.jov_workspace.audio_mix;
+    press(visible(ModularLabText::Night));
+    press(visible(ModularLabText::AudioSilent));
+    EXPECT_EQ(state_->features.jov_workspace.broadcast_atmosphere.time_of_day, sky.time_of_day);
+    EXPECT_EQ(state_->features.jov_workspace.broadcast_atmosphere.weather, sky.weather);
+    EXPECT_EQ(state_->features.jov_workspace.audio_mix, mix);
+    EXPECT_NE(text(ModularLabText::SkyFromStadium).find("from the stadium environment"), std::string::npos);
+    EXPECT_NE(text(ModularLabText::MixFromStudioAudio).find("from the studio audio profile"), std::string::npos);
+
     press("4-4-2");
     EXPECT_EQ(state_->features.jov_workspace.tactics_v3.formation, "4-4-2");
     EXPECT_EQ(state_->features.jov_workspace.squad_lineup.starters.size(), 11u);

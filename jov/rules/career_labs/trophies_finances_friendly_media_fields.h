@@ -10,8 +10,8 @@
 namespace quor::jov {
 
 /// Every field in snapshot order, with the ranges the snapshot reader holds the numbers to; the group holds its
-/// numbers within the same ranges and the friendly's status and role normalised. The finances' due, lock and
-/// wait are what the game shows, never taken back by the pull.
+/// numbers within the same ranges and the friendly's status and role normalised. The pull takes every row back
+/// after the preset.
 inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFriendlyMediaConfigFields[] = {
     field<&TrophiesFinancesFriendlyMediaConfig::preset_id>("presetId")
         .in_group(word(kTrophiesFinancesFriendlyMediaPresetIds))
@@ -43,15 +43,12 @@ inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFri
         .edited(slider_hint("Season income ($)", "Sezon Geliri ($)", 0, 300000)),
     field<&TrophiesFinancesFriendlyMediaConfig::season_expense_1>("seasonExpense1", limits(0, 50000000)),
     field<&TrophiesFinancesFriendlyMediaConfig::season_expense_2>("financesOpDue", limits(0, 50000000))
-        .in_group(truncated_to_limits(), held_to_range())
-        .not_taken(),
+        .in_group(truncated_to_limits(), held_to_range()),
     field<&TrophiesFinancesFriendlyMediaConfig::expense_409_pending>("expense409Pending")
         .in_group("financesOpWaiting", on_off())  // the page picks the row as "expense409Pending"
-        .not_taken()
         .edited(check_box_hint("Business expense waits on 409", "Isletme Gideri 409 Bekliyor")),
     field<&TrophiesFinancesFriendlyMediaConfig::server_tour_lock>("serverTourLock")
         .in_group("financesSimLocked", on_off())  // the page picks the row as "serverTourLock"
-        .not_taken()
         .edited(check_box_hint("Server tour lock", "Sunucu Tur Kilidi")),
     field<&TrophiesFinancesFriendlyMediaConfig::mutation_gate_enabled>("mutationGateEnabled"),
     field<&TrophiesFinancesFriendlyMediaConfig::mutation_gate_blocked>("mutationGateBlocked"),

@@ -131,7 +131,7 @@ struct FieldGroup {
 enum class EditorWidget : std::uint8_t { kNone, kSlider, kCheckBox, kCombo };
 
 /// How a lab page edits a field: its widget, its label in both languages, a slider's range and value format
-/// (a combo's items are the row's read-rule words).
+/// (a combo's items are the row's read-rule words, or for a whole number its read rule's choices).
 struct EditorHint {
     EditorWidget widget = EditorWidget::kNone;
     std::string_view en;

@@ -68,7 +68,8 @@ inline constexpr Field<MatchLoopLabPauseConfig> kMatchLoopLabPauseConfigFields[]
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::tick_count>("tickCount"),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::max_fps>("maxFps")
         .in_group(truncated_choice(kMatchLoopMaxFpsCaps))
-        .in_payload(),
+        .in_payload()
+        .edited(combo_hint("Max FPS Cap", "Max FPS Cap")),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::compositor_now_ms>("compositorNowMs"),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::last_present_ms>("lastPresentMs"),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::next_deadline_ms>("nextDeadlineMs"),
