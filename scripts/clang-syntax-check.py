@@ -37,9 +37,12 @@ def clang_command(command, clang):
 
 
 def main(argv):
-    if len(argv) != 4 or argv[1] in ("-h", "--help"):
+    if len(argv) == 2 and argv[1] in ("-h", "--help"):
         print(__doc__.strip())
-        return 0 if len(argv) == 2 and argv[1] in ("-h", "--help") else 2
+        return 0
+    if len(argv) != 4 or not all(argv[1:]):
+        print("clang-syntax-check: expected COMPILE_COMMANDS TARGET SOURCE_DIR, none empty (see --help)", file=sys.stderr)
+        return 2
     commands_path, target, source_dir = argv[1:]
     clang = next((p for p in map(shutil.which, CLANG_NAMES) if p), None)
     if clang is None:
