@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <malloc.h>
 
 #include "engine/assets/image_decode.h"
+#include "tests/assets/decode_over.h"
 #include "tests/assets/image_samples.h"
 #include "tests/assets/png_bytes.h"
 
@@ -19,6 +17,7 @@ namespace quor {
 namespace {
 
 using test::bmp_file;
+using test::decode_over;
 using test::jpeg_bytes;
 using test::png_bytes;
 using test::psd_bytes;
@@ -220,39 +219,6 @@ TEST(ImageImport, HeadersClaimingMorePixelsThanTheirBytesHoldAreRefusedBeforeDec
     std::filesystem::remove_all(dir);
 }
 
-
-// Decodes after filling the stack below the caller and every heap block handed out with `fill` (and every block
-// freed with its complement): a decode that reads memory it never wrote gives other pixels for another fill.
-[[gnu::noinline]] void fill_stack(std::uint8_t fill) {
-    std::uint8_t area[256 * 1024];
-    // Called through a volatile pointer, so the compiler cannot drop the stores to an array nothing reads.
-    void* (*volatile set)(void*, int, std::size_t) = std::memset;
-    set(area, fill, sizeof area);
-}
-// Blocks small enough for the allocator's per-thread cache are handed out again without the perturb byte: a
-// cache's worth of each small size is filled and freed, so the decoder's small blocks hold `fill` too.
-[[gnu::noinline]] void fill_heap(std::uint8_t fill) {
-    constexpr std::size_t kPerSize = 7, kLargest = 1024, kStep = 16;
-    std::array<void*, kPerSize * kLargest / kStep> blocks{};
-    std::size_t n = 0;
-    for (std::size_t size = kStep; size <= kLargest; size += kStep) {
-        for (std::size_t k = 0; k < kPerSize; ++k) {
-            blocks[n] = std::malloc(size);
-            if (blocks[n] != nullptr) std::memset(blocks[n], fill, size);
-            ++n;
-        }
-    }
-    while (n > 0) std::free(blocks[--n]);
-}
-[[gnu::noinline]] std::optional<EmbeddedImage> decode_over(std::uint8_t fill, const std::vector<std::uint8_t>& bytes,
-                                                           std::string& reason) {
-    mallopt(M_PERTURB, fill ^ 0xFF);  // blocks handed out hold the complement of the perturb byte
-    fill_heap(fill);
-    fill_stack(fill);
-    auto image = decode_image_rgba(bytes, &reason);
-    mallopt(M_PERTURB, 0);
-    return image;
-}
 
 // Each format's header is checked before the library decodes (offsets, palette size, the pixels its
 // dimensions need against the bytes present), so a decode is a function of the file's bytes alone: the
