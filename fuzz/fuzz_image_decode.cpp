@@ -1,8 +1,9 @@
 // libFuzzer entry for the image decoder: a decode is a function of the bytes alone. Each input is decoded
-// twice with the stack below the caller filled differently before each; both decodes must agree (the same
-// refusal, or the same pixels). Inputs are raw bytes or edits of one of the decoder tests' small images of
-// each format the decoder reads, picked by the first input byte; quor_fuzz_seeds writes every cut of every
-// image as a seed.
+// twice with the stack below the caller and the heap blocks handed out filled differently before each
+// (tests/assets/decode_over.h; AddressSanitizer's allocator fills new blocks alike both times, so the heap
+// fill tells only in a build without it); both decodes must agree (the same refusal, or the same pixels).
+// Inputs are raw bytes or edits of one of the decoder tests' small images of each format the decoder reads,
+// picked by the first input byte; quor_fuzz_seeds writes every cut of every image as a seed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "engine/assets/image_decode.h"
 #include "fuzz/fuzz_edits.h"
+#include "tests/assets/decode_over.h"
 #include "tests/assets/image_samples.h"
 
 namespace {
@@ -31,17 +33,6 @@ std::vector<std::string> bases() {
     return out;
 }
 
-[[gnu::noinline]] void fill_stack(std::uint8_t fill) {
-    volatile std::uint8_t area[64 * 1024];
-    for (std::size_t i = 0; i < sizeof area; ++i) area[i] = fill;
-}
-
-[[gnu::noinline]] std::optional<quor::EmbeddedImage> decode_over(std::uint8_t fill, const std::string& doc, std::string& reason) {
-    fill_stack(fill);
-    return quor::decode_image_rgba(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(doc.data()), doc.size()), &reason);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string doc = quor::fuzz::edited_document(kBases[data[0] % kBases.size()], data + 1, size - 1);
     std::string reason_a, reason_b;
-    const auto a = decode_over(0x11, doc, reason_a);
-    const auto b = decode_over(0xEE, doc, reason_b);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(doc.data()), doc.size());
+    const auto a = quor::test::decode_over(0x00, bytes, reason_a);
+    const auto b = quor::test::decode_over(0xA5, bytes, reason_b);
     if (a.has_value() != b.has_value() || reason_a != reason_b) fail("two decodes of the same bytes disagree");
     if (!a) {
         if (reason_a.empty()) fail("refused without a reason");

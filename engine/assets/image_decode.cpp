@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <libdeflate.h>
 #include <stb_image.h>
 
 #include "engine/core/crc32.h"
@@ -42,36 +45,63 @@ std::optional<EmbeddedImage> take_pixels(stbi_uc* pixels, int w, int h, std::str
     return image;
 }
 
-// Most pixels `size` encoded bytes can describe in the format their first bytes name, from the densest
-// coding of each format (the longest run or code per byte). A header claiming more describes pixels that
-// are not in the bytes, which the decoder would only fill in at the cost of time and memory.
-std::uint64_t most_pixels_held(std::span<const std::uint8_t> head, std::uint64_t size) {
-    const auto starts = [&](std::string_view magic) {
-        return head.size() >= magic.size() && std::memcmp(head.data(), magic.data(), magic.size()) == 0;
-    };
-    std::uint64_t per_byte = 1;
-    if (starts("\x89PNG")) {
-        per_byte = 8u * 1032u;  // deflate expands at most 1032-fold, at one bit per pixel
-    } else if (starts("\xFF\xD8")) {
-        per_byte = 1024u;  // at least one bit per 8x8 block, with room to spare
-    } else if (starts("GIF8")) {
-        per_byte = 4096u;  // a 12-bit code stands for at most 4096 pixels
-    } else if (starts("BM")) {
-        per_byte = 8u;  // one bit per pixel, no runs
-    } else if (starts("8BPS") || starts("#?")) {
-        per_byte = 64u;  // runs of at most 128 pixels in two bytes
-    } else if (starts("\x53\x80\xF6\x34")) {
-        per_byte = 32768u;  // runs of up to 65535 pixels in a few bytes
-    } else if (starts("P5") || starts("P6")) {
-        per_byte = 1u;
-    } else if (head.size() >= 3 && (head[2] & 8u) != 0) {
-        per_byte = 64u;  // run-length TGA: at most 128 pixels per two-byte packet
-    }
-    return std::min<std::uint64_t>(size, 1ull << 40) * per_byte;
+// The format the image library takes the bytes for: its own tests, in its own order (the run-length TGA test,
+// which accepts almost anything, last). A JPEG may begin with fill bytes (0xFF) before its start marker.
+enum class Format { png, bmp, gif, psd, pic, jpeg, pnm, hdr, other };
+
+bool holds_at(std::span<const std::uint8_t> b, std::size_t at, std::string_view magic) {
+    return b.size() >= at && b.size() - at >= magic.size() && std::memcmp(b.data() + at, magic.data(), magic.size()) == 0;
 }
 
-bool bytes_hold(std::span<const std::uint8_t> head, std::uint64_t size, int w, int h) {
-    return static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) <= most_pixels_held(head, size);
+// Where the bytes after a JPEG's start marker begin (past any fill bytes before it); 0 when the bytes hold
+// no start marker there.
+std::size_t jpeg_body(std::span<const std::uint8_t> b) {
+    if (b.empty() || b[0] != 0xFF) return 0;
+    std::size_t at = 1;
+    while (at < b.size() && b[at] == 0xFF) ++at;
+    return at < b.size() && b[at] == 0xD8 ? at + 1 : 0;
+}
+
+Format library_format(std::span<const std::uint8_t> b) {
+    if (holds_at(b, 0, "\x89PNG\r\n\x1A\n")) return Format::png;
+    if (holds_at(b, 0, "BM")) {
+        const std::uint32_t info = b.size() >= 18 ? std::uint32_t(b[14]) | std::uint32_t(b[15]) << 8 |
+                                                        std::uint32_t(b[16]) << 16 | std::uint32_t(b[17]) << 24
+                                                  : 0;
+        if (info == 12 || info == 40 || info == 56 || info == 108 || info == 124) return Format::bmp;
+    }
+    if (holds_at(b, 0, "GIF87a") || holds_at(b, 0, "GIF89a")) return Format::gif;
+    if (holds_at(b, 0, "8BPS")) return Format::psd;
+    if (holds_at(b, 0, "\x53\x80\xF6\x34") && holds_at(b, 88, "PICT")) return Format::pic;
+    if (jpeg_body(b) != 0) return Format::jpeg;
+    if (holds_at(b, 0, "P5") || holds_at(b, 0, "P6")) return Format::pnm;
+    if (holds_at(b, 0, "#?RADIANCE\n") || holds_at(b, 0, "#?RGBE\n")) return Format::hdr;
+    return Format::other;
+}
+
+// Most pixels the encoded bytes `b` can describe in `format`, from the densest coding of each format (the
+// longest run or code per byte). A header claiming more describes pixels that are not in the bytes, which the
+// decoder would only fill in at the cost of time and memory.
+std::uint64_t most_pixels_held(Format format, std::span<const std::uint8_t> b) {
+    std::uint64_t per_byte = 1;
+    switch (format) {
+        case Format::png: per_byte = 8u * 1032u; break;  // deflate expands at most 1032-fold, at one bit per pixel
+        case Format::jpeg: per_byte = 1024u; break;      // at least one bit per 8x8 block, with room to spare
+        case Format::gif: per_byte = 4096u; break;       // a 12-bit code stands for at most 4096 pixels
+        case Format::bmp: per_byte = 8u; break;          // one bit per pixel, no runs
+        case Format::psd:
+        case Format::hdr: per_byte = 64u; break;  // runs of at most 128 pixels in two bytes
+        case Format::pic: per_byte = 32768u; break;  // runs of up to 65535 pixels in a few bytes
+        case Format::pnm: per_byte = 1u; break;
+        case Format::other:
+            if (b.size() >= 3 && (b[2] & 8u) != 0) per_byte = 64u;  // run-length TGA: at most 128 pixels per two-byte packet
+            break;
+    }
+    return std::min<std::uint64_t>(b.size(), 1ull << 40) * per_byte;
+}
+
+bool bytes_hold(Format format, std::span<const std::uint8_t> b, int w, int h) {
+    return static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) <= most_pixels_held(format, b);
 }
 
 constexpr const char* kTooShort = "image data too short for its dimensions";
@@ -281,7 +311,7 @@ const char* jpeg_fault(std::span<const std::uint8_t> b) {
     constexpr const char* kCut = "JPEG ends before its end-of-image marker";
     constexpr const char* kMalformed = "JPEG marker segment the decoder cannot read";
     ByteReader r{b};
-    r.pos = 2;
+    r.pos = jpeg_body(b);
     int pending = kNoMarker;  // the marker that ended the last scan's data
     const auto next_marker = [&] {
         if (pending != kNoMarker) return std::exchange(pending, kNoMarker);
@@ -473,20 +503,105 @@ std::vector<std::uint8_t> png_with_full_palettes(std::span<const std::uint8_t> b
     return out;
 }
 
+// PNG: the library inflates the image data (every IDAT chunk's data, joined) with its own reader, which takes
+// the reserved distance codes 30 and 31 for distance 0 and copies bytes it never wrote. The data is first
+// inflated by a strict reader (libdeflate), which refuses such codes and any other stream that is not deflate,
+// into room for the bytes the image needs; only a stream it reads whole, or past those bytes, reaches the
+// library. The chunks are walked as the library walks them, up to the end chunk (a walk the library would not
+// finish is refused by the library).
+const char* png_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
+    constexpr std::uint32_t kHeader = 0x49484452, kPalette = 0x504C5445, kTransparency = 0x74524E53, kData = 0x49444154,
+                            kEnd = 0x49454E44, kApple = 0x43674249;
+    ByteReader r{b};
+    r.pos = 8;
+    const auto get32 = [&] {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v = v << 8 | r.get8();
+        return v;
+    };
+    std::vector<std::uint8_t> data;
+    bool header = false, apple = false;  // apple: the data is a bare deflate stream, without the zlib header
+    unsigned depth = 0, colour = 0, interlaced = 0;
+    for (;;) {
+        const std::uint32_t length = get32(), type = get32();
+        if (type == kApple) {
+            apple = true;
+        } else if (type == kHeader) {
+            if (header || length != 13 || !r.holds(r.pos, 13)) return nullptr;  // refused by the library
+            header = true;
+            depth = b[r.pos + 8];
+            colour = b[r.pos + 9];
+            interlaced = b[r.pos + 12];
+        } else if (!header) {
+            return nullptr;  // refused by the library: the header comes first
+        } else if (type == kEnd) {
+            break;
+        } else if (type == kData) {
+            if (!r.holds(r.pos, length)) return nullptr;
+            data.insert(data.end(), b.begin() + static_cast<std::ptrdiff_t>(r.pos),
+                        b.begin() + static_cast<std::ptrdiff_t>(r.pos + length));
+        } else if (type != kPalette && type != kTransparency && (type & (1u << 29)) == 0) {
+            return nullptr;  // a critical chunk the library does not know (or the zeros past the end): refused
+        }
+        // The library skips a chunk of 2 GiB or more to the end of the bytes; then the chunk's CRC, unchecked.
+        r.pos = (length > 0x7FFFFFFFu ? b.size() : r.pos + length) + 4;
+    }
+    if (data.empty() || depth == 0 || depth > 16 || colour > 6 || interlaced > 1) return nullptr;
+    std::size_t from = 0;
+    if (!apple) {
+        // The zlib header, as the library checks it.
+        if (data.size() < 3 || (data[0] * 256u + data[1]) % 31u != 0 || (data[1] & 32u) != 0 || (data[0] & 15u) != 8)
+            return nullptr;
+        from = 2;
+    }
+    // The bytes the image needs: one filter byte a row, then the row's samples, for each of the seven passes
+    // of an interlaced image.
+    const std::uint64_t samples = colour == 3 ? 1 : ((colour & 2u) != 0 ? 3 : 1) + ((colour & 4u) != 0 ? 1 : 0);
+    const auto pass_bytes = [&](std::uint64_t x, std::uint64_t y) {
+        return x == 0 || y == 0 ? 0 : ((samples * x * depth + 7) / 8 + 1) * y;
+    };
+    std::uint64_t needed = 0;
+    if (interlaced == 0) {
+        needed = pass_bytes(w, h);
+    } else {
+        constexpr std::uint64_t x0[] = {0, 4, 0, 2, 0, 1, 0}, y0[] = {0, 0, 4, 0, 2, 0, 1};
+        constexpr std::uint64_t dx[] = {8, 8, 4, 4, 2, 2, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
+        for (int p = 0; p < 7; ++p) {
+            needed += pass_bytes(w > x0[p] ? (w - x0[p] + dx[p] - 1) / dx[p] : 0, h > y0[p] ? (h - y0[p] + dy[p] - 1) / dy[p] : 0);
+        }
+    }
+    // Room for the longest match past the bytes needed: a stream that runs out of room has had every byte the
+    // library reads for pixels inflated and checked.
+    const std::size_t room = static_cast<std::size_t>(needed) + 258;
+    const std::unique_ptr<std::uint8_t[]> out(new (std::nothrow) std::uint8_t[room]);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!out || inflater == nullptr) {
+        libdeflate_free_decompressor(inflater);
+        return "out of memory";
+    }
+    std::size_t in_used = 0, out_made = 0;  // given, so the stream may end before the data and the room
+    const libdeflate_result result =
+        libdeflate_deflate_decompress_ex(inflater, data.data() + from, data.size() - from, out.get(), room, &in_used, &out_made);
+    libdeflate_free_decompressor(inflater);
+    // Read whole (the library checks its length against the image), or past the bytes the image needs.
+    return result == LIBDEFLATE_BAD_DATA ? "PNG image data is not a valid deflate stream" : nullptr;
+}
+
 // What is wrong with the header of an image the library would decode as w x h, before it decodes: the
 // checks that make a decode a function of the bytes alone. Null when nothing is.
-const char* header_fault(std::span<const std::uint8_t> b, int w, int h) {
-    const auto starts = [&](std::string_view magic) {
-        return b.size() >= magic.size() && std::memcmp(b.data(), magic.data(), magic.size()) == 0;
-    };
+const char* header_fault(Format format, std::span<const std::uint8_t> b, int w, int h) {
     const auto uw = static_cast<std::uint64_t>(w), uh = static_cast<std::uint64_t>(h);
-    if (starts("\x89PNG") || starts("GIF8") || starts("\x53\x80\xF6\x34")) return nullptr;
-    if (starts("\xFF\xD8")) return jpeg_fault(b);
-    if (starts("BM")) return bmp_fault(b, uw, uh);
-    if (starts("8BPS")) return psd_fault(b, uw, uh);
-    if (starts("P5") || starts("P6")) return pnm_fault(b, uw, uh);
-    if (starts("#?")) return hdr_fault(b, uw, uh);
-    if (b.size() >= 2 && b[1] <= 1) return tga_fault(b, uw, uh);
+    switch (format) {
+        case Format::png: return png_fault(b, uw, uh);
+        case Format::jpeg: return jpeg_fault(b);
+        case Format::bmp: return bmp_fault(b, uw, uh);
+        case Format::psd: return psd_fault(b, uw, uh);
+        case Format::pnm: return pnm_fault(b, uw, uh);
+        case Format::hdr: return hdr_fault(b, uw, uh);
+        case Format::gif:
+        case Format::pic: return nullptr;
+        case Format::other: return b.size() >= 2 && b[1] <= 1 ? tga_fault(b, uw, uh) : nullptr;
+    }
     return nullptr;
 }
 
@@ -509,16 +624,16 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
     }
-    if (!bytes_hold(bytes.first(std::min<std::size_t>(bytes.size(), 16)), bytes.size(), w, h)) {
+    const Format format = library_format(bytes);
+    if (!bytes_hold(format, bytes, w, h)) {
         if (reason) *reason = kTooShort;
         return std::nullopt;
     }
-    if (const char* fault = header_fault(bytes, w, h)) {
+    if (const char* fault = header_fault(format, bytes, w, h)) {
         if (reason) *reason = fault;
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> padded =
-        bytes.size() >= 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0 ? png_with_full_palettes(bytes) : std::vector<std::uint8_t>();
+    const std::vector<std::uint8_t> padded = format == Format::png ? png_with_full_palettes(bytes) : std::vector<std::uint8_t>();
     const std::span<const std::uint8_t> input = padded.empty() ? bytes : std::span<const std::uint8_t>(padded);
     if (input.size() > static_cast<std::size_t>(INT_MAX)) {
         if (reason) *reason = "image data larger than 2 GiB";

@@ -114,29 +114,24 @@ struct row_record<Field<C>> {
 template <class Rows>
 using table_record_t = typename row_record<std::remove_cv_t<std::remove_extent_t<std::remove_cvref_t<Rows>>>>::type;
 
-/// The entry of a lab's group (lab_group.h) on the member `Member` of its owner, which must hold the record its rows
-/// read and write.
-template <auto Member, auto& Rows, auto Finish, auto Start>
-constexpr auto lab_entry(LabGroup<Rows, Finish, Start> lab) {
-    using Record = typename field_detail::member_traits<decltype(Member)>::value;
-    static_assert(std::is_same_v<Record, table_record_t<decltype(Rows)>>, "the member holds another record than the group's rows");
-    return group<Member, Rows, Finish, Start>(lab.key);
-}
-
-template <auto Member, auto& ConfigRows, auto& ShownRows, auto Finish>
-constexpr auto lab_entry(LabGroupWithShown<ConfigRows, ShownRows, Finish> lab) {
-    using Record = typename field_detail::member_traits<decltype(Member)>::value;
-    static_assert(std::is_same_v<decltype(Record::config), table_record_t<decltype(ConfigRows)>> &&
-                      std::is_same_v<decltype(Record::shown), table_record_t<decltype(ShownRows)>>,
-                  "the member holds another record than the group's rows");
-    return group_with_shown<Member, ConfigRows, ShownRows, Finish>(lab.key);
-}
-
 /// The entry of the lab group `Lab` (a `lab_group` or `lab_group_with_shown` value beside the lab's field table) on
-/// the record `Member` of its owner.
+/// the record `Member` of its owner, which must hold the record its rows read and write. The group's tables and steps
+/// are read from its type's constants rather than deduced from its template arguments (clang deduces no `auto&`
+/// argument that names an array).
 template <auto Member, const auto& Lab>
 constexpr auto group() {
-    return lab_entry<Member>(Lab);
+    using L = std::remove_cvref_t<decltype(Lab)>;
+    using Record = typename field_detail::member_traits<decltype(Member)>::value;
+    if constexpr (requires { L::shown_rows; }) {
+        static_assert(std::is_same_v<decltype(Record::config), table_record_t<decltype(L::config_rows)>> &&
+                          std::is_same_v<decltype(Record::shown), table_record_t<decltype(L::shown_rows)>>,
+                      "the member holds another record than the group's rows");
+        return group_with_shown<Member, L::config_rows, L::shown_rows, L::finish>(Lab.key);
+    } else {
+        static_assert(std::is_same_v<Record, table_record_t<decltype(L::rows)>>,
+                      "the member holds another record than the group's rows");
+        return group<Member, L::rows, L::finish, L::start>(Lab.key);
+    }
 }
 
 /// The entry with the pull rule "kept when the file's is empty": the studio's record takes the document's only when

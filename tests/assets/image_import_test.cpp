@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include <malloc.h>
 
 #include "engine/assets/image_decode.h"
+#include "tests/assets/decode_over.h"
 #include "tests/assets/image_samples.h"
 #include "tests/assets/png_bytes.h"
 
@@ -17,6 +17,7 @@ namespace quor {
 namespace {
 
 using test::bmp_file;
+using test::decode_over;
 using test::jpeg_bytes;
 using test::png_bytes;
 using test::psd_bytes;
@@ -219,21 +220,6 @@ TEST(ImageImport, HeadersClaimingMorePixelsThanTheirBytesHoldAreRefusedBeforeDec
 }
 
 
-// Decodes after filling the stack below the caller and every heap block handed out with `fill`: a decode
-// that reads memory it never wrote gives other pixels for another fill.
-[[gnu::noinline]] void fill_stack(std::uint8_t fill) {
-    volatile std::uint8_t area[256 * 1024];
-    for (std::size_t i = 0; i < sizeof area; ++i) area[i] = fill;
-}
-[[gnu::noinline]] std::optional<EmbeddedImage> decode_over(std::uint8_t fill, const std::vector<std::uint8_t>& bytes,
-                                                           std::string& reason) {
-    mallopt(M_PERTURB, fill);
-    fill_stack(fill);
-    auto image = decode_image_rgba(bytes, &reason);
-    mallopt(M_PERTURB, 0);
-    return image;
-}
-
 // Each format's header is checked before the library decodes (offsets, palette size, the pixels its
 // dimensions need against the bytes present), so a decode is a function of the file's bytes alone: the
 // same file decodes to the same pixels, or is refused with a reason, whatever memory the decoder is given.
@@ -382,6 +368,67 @@ TEST(ImageImport, EveryCutOfEverySampleDecodesTheSameTwiceOrIsRefused) {
     std::string reason;
     EXPECT_FALSE(decode_over(0x11, std::vector<std::uint8_t>(offset_0.begin(), offset_0.begin() + 29), reason));
     EXPECT_EQ(reason, "BMP header cut short");
+}
+
+// Every sample of every format with each of its bytes changed (all bits, and the lowest, a middle and the highest
+// bit alone): decoded twice, over memory filled with 0x00 and then with 0xA5, the changed file gives the same
+// pixels both times or the same refusal.
+TEST(ImageImport, EveryFlippedByteOfEverySampleDecodesTheSameTwiceOrIsRefused) {
+    constexpr std::uint8_t kFlips[] = {0xFF, 0x01, 0x10, 0x80};
+    for (const test::ImageSample& sample : test::image_samples()) {
+        SCOPED_TRACE(sample.name);
+        for (std::size_t at = 0; at < sample.bytes.size(); ++at) {
+            for (const std::uint8_t flip : kFlips) {
+                std::vector<std::uint8_t> changed = sample.bytes;
+                changed[at] ^= flip;
+                std::string reason_a, reason_b;
+                const auto a = decode_over(0x00, changed, reason_a);
+                const auto b = decode_over(0xA5, changed, reason_b);
+                const std::string where = "byte " + std::to_string(at) + " xor " + std::to_string(flip);
+                ASSERT_EQ(a.has_value(), b.has_value()) << where << ": " << reason_a << reason_b;
+                if (!a) {
+                    EXPECT_FALSE(reason_a.empty()) << where;
+                    EXPECT_EQ(reason_a, reason_b) << where;
+                    continue;
+                }
+                EXPECT_EQ(a->rgba.size(), std::size_t{a->width} * a->height * 4u) << where;
+                EXPECT_EQ(a->width, b->width) << where;
+                EXPECT_EQ(a->height, b->height) << where;
+                EXPECT_EQ(a->rgba, b->rgba) << where;
+            }
+        }
+    }
+}
+
+// The two ways past the format checks a decode once took to memory it never wrote, each refused with its reason:
+// a JPEG whose start marker follows a fill byte (checked as the library reads it) and a PNG whose compressed data
+// uses a reserved distance code (refused by the strict inflater before the library sees it). The same JPEG with a
+// scan decodes exactly as without the fill bytes.
+TEST(ImageImport, FillBytesBeforeAJpegAndReservedDeflateCodesInAPngAreChecked) {
+    const std::vector<std::uint8_t> bare_frame{0xFF, 0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 1, 1, 0x11, 0, 0xFF, 0xD9};
+    ASSERT_EQ(bare_frame.size(), 18u);
+    for (const int code : {30, 31}) {
+        SCOPED_TRACE(code);
+        std::string reason;
+        EXPECT_FALSE(decode_over(0x00, test::grey_run_png(code), reason));
+        EXPECT_EQ(reason, "PNG image data is not a valid deflate stream");
+    }
+    std::string reason;
+    EXPECT_FALSE(decode_over(0x00, bare_frame, reason));
+    EXPECT_EQ(reason, "JPEG component that no scan decodes");
+    // With distance code 0 (distance 1) the matches repeat the 7.
+    const auto png = decode_over(0x00, test::grey_run_png(0), reason);
+    ASSERT_TRUE(png) << reason;
+    for (std::size_t i = 0; i < png->rgba.size(); ++i) EXPECT_EQ(png->rgba[i], i % 4 == 3 ? 255 : 7) << i;
+    const std::vector<std::uint8_t> jpeg = jpeg_bytes();
+    for (const std::size_t fill : {1u, 2u, 7u}) {
+        std::vector<std::uint8_t> filled(fill, 0xFF);
+        filled.insert(filled.end(), jpeg.begin(), jpeg.end());
+        const auto a = decode_over(0x00, jpeg, reason);
+        const auto b = decode_over(0xA5, filled, reason);
+        ASSERT_TRUE(a && b) << reason;
+        EXPECT_EQ(a->rgba, b->rgba) << fill << " fill bytes";
+    }
 }
 
 }  // namespace

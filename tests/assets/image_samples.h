@@ -84,11 +84,11 @@ inline std::vector<std::uint8_t> pic_bytes(std::uint8_t type, const std::vector<
     return out;
 }
 
-/// A PNG of w x h at `depth` bits in colour type `colour`, with `chunks` (type and data) after its header
-/// and then `rows` (each scanline with its filter byte first) in one uncompressed zlib stream.
-inline std::vector<std::uint8_t> png_file(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t colour,
-                                          const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& chunks,
-                                          const std::vector<std::uint8_t>& rows) {
+/// A PNG of w x h at `depth` bits in colour type `colour` (interlaced when `interlace` is 1), with `chunks` (type
+/// and data) after its header and then `zlib` (the compressed image data) in one IDAT chunk.
+inline std::vector<std::uint8_t> png_with_data(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t colour,
+                                               const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& chunks,
+                                               const std::vector<std::uint8_t>& zlib, std::uint8_t interlace = 0) {
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto be32 = [](std::uint32_t v) {
         return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
@@ -105,23 +105,81 @@ inline std::vector<std::uint8_t> png_file(std::uint32_t w, std::uint32_t h, std:
     std::vector<std::uint8_t> header = be32(w);
     const std::vector<std::uint8_t> height = be32(h);
     header.insert(header.end(), height.begin(), height.end());
-    header.insert(header.end(), {depth, colour, 0, 0, 0});
+    header.insert(header.end(), {depth, colour, 0, 0, interlace});
     chunk("IHDR", header);
     for (const auto& [type, data] : chunks) chunk(type, data);
-    std::uint32_t a = 1, b = 0;  // Adler-32
-    for (const std::uint8_t v : rows) {
+    chunk("IDAT", zlib);
+    chunk("IEND", {});
+    return out;
+}
+
+/// `data` as a zlib stream: the header, `deflate` (the compressed blocks) and the Adler-32 of `data`.
+inline std::vector<std::uint8_t> zlib_stream(const std::vector<std::uint8_t>& deflate, const std::vector<std::uint8_t>& data) {
+    std::uint32_t a = 1, b = 0;
+    for (const std::uint8_t v : data) {
         a = (a + v) % 65521;
         b = (b + a) % 65521;
     }
-    const auto n = static_cast<std::uint16_t>(rows.size());
-    std::vector<std::uint8_t> stream{0x78, 0x01, 0x01, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-                                     static_cast<std::uint8_t>(~n), static_cast<std::uint8_t>(~n >> 8)};
-    stream.insert(stream.end(), rows.begin(), rows.end());
-    const std::vector<std::uint8_t> adler = be32(b << 16 | a);
-    stream.insert(stream.end(), adler.begin(), adler.end());
-    chunk("IDAT", stream);
-    chunk("IEND", {});
+    std::vector<std::uint8_t> out{0x78, 0x01};
+    out.insert(out.end(), deflate.begin(), deflate.end());
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>((b << 16 | a) >> (8 * i)));
     return out;
+}
+
+/// A PNG of w x h at `depth` bits in colour type `colour`, with `chunks` (type and data) after its header
+/// and then `rows` (each scanline with its filter byte first) in one uncompressed zlib stream.
+inline std::vector<std::uint8_t> png_file(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t colour,
+                                          const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& chunks,
+                                          const std::vector<std::uint8_t>& rows, std::uint8_t interlace = 0) {
+    const auto n = static_cast<std::uint16_t>(rows.size());
+    std::vector<std::uint8_t> stored{0x01, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                                     static_cast<std::uint8_t>(~n), static_cast<std::uint8_t>(~n >> 8)};
+    stored.insert(stored.end(), rows.begin(), rows.end());
+    return png_with_data(w, h, depth, colour, chunks, zlib_stream(stored, rows), interlace);
+}
+
+/// One deflate block in the fixed Huffman codes: each entry a literal byte (0..255) or, as a pair (-length,
+/// distance code), a match of `length` (3..10) at the distance that distance code starts (its extra bits zero; none
+/// for the reserved codes 30 and 31), then the end of the block.
+inline std::vector<std::uint8_t> fixed_deflate(const std::vector<std::pair<int, int>>& symbols) {
+    std::vector<std::uint8_t> out;
+    int used = 0;
+    const auto bit = [&](unsigned v) {
+        if (used % 8 == 0) out.push_back(0);
+        out.back() = static_cast<std::uint8_t>(out.back() | (v & 1u) << (used % 8));
+        ++used;
+    };
+    const auto code = [&](unsigned v, int n) {  // Huffman codes go out from their first bit
+        for (int i = n - 1; i >= 0; --i) bit(v >> i);
+    };
+    bit(1);  // the last block
+    bit(1);  // fixed codes (type 01, low bit first)
+    bit(0);
+    for (const auto& [symbol, distance] : symbols) {
+        if (symbol >= 0) {
+            if (symbol < 144) {
+                code(0x30u + static_cast<unsigned>(symbol), 8);
+            } else {
+                code(0x190u + static_cast<unsigned>(symbol - 144), 9);
+            }
+        } else {
+            code(static_cast<unsigned>(-symbol - 3 + 1), 7);  // length codes 257.. for 3..10, no extra bits
+            code(static_cast<unsigned>(distance), 5);
+            for (int i = 0; i < (distance < 4 || distance >= 30 ? 0 : distance / 2 - 1); ++i) bit(0);  // no extra bits for 30, 31
+        }
+    }
+    code(0, 7);  // the end of the block
+    return out;
+}
+
+/// A 24 x 1 grey PNG compressed in the fixed codes: the filter byte, a 7, then matches of 10, 10 and 3 at the
+/// distance `distance_code` starts: with 0 (distance 1) a row of 7s; 30 and 31 are reserved, and the image library
+/// reads them as distance 0, copying bytes it never wrote.
+inline std::vector<std::uint8_t> grey_run_png(int distance_code) {
+    std::vector<std::uint8_t> row(25, 7);
+    row[0] = 0;
+    return png_with_data(24, 1, 8, 0, {},
+                         zlib_stream(fixed_deflate({{0, 0}, {7, 0}, {-10, distance_code}, {-10, distance_code}, {-3, distance_code}}), row));
 }
 
 /// A w x h colour gradient as a baseline JPEG from the image library's writer (quality 90: colour
@@ -204,6 +262,13 @@ inline std::vector<ImageSample> image_samples() {
     const std::vector<std::uint8_t> gif{'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x81, 0, 0, 255, 0, 0, 0, 255, 0,
                                         0, 0, 255, 255, 255, 255, ',', 0, 0, 0, 0, 2, 0, 1, 0, 0, 2, 2, 0x44, 0x0A, 0, ';'};
     const Px red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    // A JPEG frame of one 8 x 8 grey component after a fill byte, and no scan: 18 bytes.
+    const std::vector<std::uint8_t> bare_frame{0xFF, 0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 1, 1, 0x11, 0, 0xFF, 0xD9};
+    std::vector<std::uint8_t> filled_jpeg = jpeg_bytes();
+    filled_jpeg.insert(filled_jpeg.begin(), 3, 0xFF);
+    // 3 x 3 grey, interlaced: pass 1 holds pixel (0, 0), pass 4 (2, 0), pass 5 (0, 2) and (2, 2), pass 6 the
+    // second column's (1, 0) and (1, 2), pass 7 the middle row; each row of a pass starts with its filter byte.
+    const std::vector<std::uint8_t> interlaced_rows{0, 10, 0, 20, 0, 30, 40, 0, 50, 0, 60, 0, 70, 80, 90};
     // Restart interval segments of 1 and 2 blocks, placed before the scan.
     const std::pair<std::uint8_t, std::vector<std::uint8_t>> restart_1{0xDD, {0xFF, 0xDD, 0, 4, 0, 1}},
         restart_2{0xDD, {0xFF, 0xDD, 0, 4, 0, 2}};
@@ -247,7 +312,12 @@ inline std::vector<ImageSample> image_samples() {
          "", 2, 1, Px{0, 0, 0, 255}},
         {"PNG whose transparency outruns its palette",
          png_file(2, 1, 8, 3, {{"PLTE", {255, 0, 0, 0, 255, 0}}, {"tRNS", {1, 2, 3}}}, {0, 0, 1}), "bad tRNS len"},
+        {"PNG compressed with matches", grey_run_png(0), "", 24, 1, Px{7, 7, 7, 255}},
+        {"PNG whose matches use the reserved distance code 30", grey_run_png(30), "PNG image data is not a valid deflate stream"},
+        {"interlaced PNG", png_file(3, 3, 8, 0, {}, interlaced_rows, 1), "", 3, 3, Px{10, 10, 10, 255}},
         {"JPEG", jpeg_bytes(), "", 8, 8},
+        {"JPEG after fill bytes", filled_jpeg, "", 8, 8},
+        {"JPEG frame after a fill byte without a scan", bare_frame, "JPEG component that no scan decodes"},
         {"JPEG of two blocks", jpeg_bytes(32, 8), "", 32, 8},
         {"JPEG with a restart interval as long as its scan", jpeg_edited([&](auto& seg) { seg.insert(seg.end() - 1, restart_2); }),
          "", 32, 8},

@@ -20,6 +20,9 @@ namespace quor::jov {
 /// the group object and the record, or none) run after and before its rows are read.
 template <auto& Rows, auto Finish, auto Start>
 struct LabGroup {
+    static constexpr auto& rows = Rows;
+    static constexpr auto finish = Finish;
+    static constexpr auto start = Start;
     std::string_view key;  ///< the group's key in the document
 };
 
@@ -28,6 +31,9 @@ struct LabGroup {
 /// none) runs after both were read.
 template <auto& ConfigRows, auto& ShownRows, auto Finish>
 struct LabGroupWithShown {
+    static constexpr auto& config_rows = ConfigRows;
+    static constexpr auto& shown_rows = ShownRows;
+    static constexpr auto finish = Finish;
     std::string_view key;  ///< the group's key in the document
 };
 
