@@ -132,7 +132,8 @@ TEST(GameplayOverlays, WaveBannerAndLapPanelSitAtTheirCorners) {
         RecordingDrawSink panel;
         draw_time_trial_panel(panel, v, trial);
         ASSERT_EQ(panel.commands().size(), 4u);
-        EXPECT_EQ(panel.commands()[0].points[0], (Vec2{1700.0f - 246.0f, 102.0f}));
+        // As wide as its longer line needs (36 letters of 7 + 20): the whole delta shows inside the box.
+        EXPECT_EQ(panel.commands()[0].points[0], (Vec2{1700.0f - 14.0f - (36 * 7.0f + 20.0f), 102.0f}));
         EXPECT_EQ(panel.commands()[2].text, "TIME-TRIAL  LAP 1/2  GATE 1/2");
         EXPECT_EQ(panel.commands()[3].text, row.line);
         EXPECT_EQ(panel.commands()[3].colour, row.colour);

@@ -13,7 +13,7 @@
 #include "editor/operations/club_matchup.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/overlays/tactical_overlays.h"
-#include "editor/rules/viewport_hud_layout.h"
+#include "editor/overlays/viewport_hud_plan.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_folders.h"
 #include "editor/workspace_bridge.h"
@@ -224,13 +224,9 @@ TEST(NewScene, EveryNewSceneStartsItsOwnMatch) {
         s.features.broadcast_hud.show_lower_third = true;
         const bool football = is_football_scene(s.document.current_template, s.document.scene);
         EXPECT_EQ(football, row.football);
-        const std::vector<UiRect> boxes = viewport_fixed_hud_boxes(f, s.document, s.viewport, s.gameplay, football,
-                                                                   Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f}, 300.0f);
-        const UiRect lower = lower_third_box(Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f});
-        const bool shown = std::any_of(boxes.begin(), boxes.end(), [&](const UiRect& b) {
-            return b.x == lower.x && b.y == lower.y && b.width == lower.width && b.height == lower.height;
-        });
-        EXPECT_EQ(shown, row.football);
+        const HudLayout layout = viewport_hud_layout(s, Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f},
+                                                     [](std::string_view t) { return 7.0f * static_cast<float>(t.size()); });
+        EXPECT_EQ(layout[HudBox::LowerThird].has_value(), row.football);
     }
 }
 

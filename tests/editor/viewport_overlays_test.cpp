@@ -301,7 +301,8 @@ TEST(TacticalOverlays, SetPieceMarkerTrailsAndTicker) {
     draw_commentary_ticker(sink, v, feed, Language::Turkish);
     EXPECT_EQ(sink.commands()[0].points[1].x - sink.commands()[0].points[0].x, 1560.0f);
     EXPECT_EQ(sink.commands()[1].colour, (Rgba8{64, 216, 255, 215}));
-    EXPECT_EQ(sink.commands()[2].text.size(), 8u + 400u);
+    // Its text ends in "…" where the box ends: (1560 - 28) / 7 letters, the ellipsis the last.
+    EXPECT_EQ(sink.commands()[2].text, "[02:10] " + std::string(218 - 8 - 1, 'x') + "\xE2\x80\xA6");
 }
 
 TEST(GameplayOverlayCards, FloatingTextsFadeAndStayDrawn) {
