@@ -147,8 +147,42 @@ Shot grab_root() {
     return shot;
 }
 
-/// Position of the top-level window whose title starts with the given text.
-bool find_window(const std::string& title_start, int* x, int* y, std::string* title) {
+/// The title a window manager shows for a window: its _NET_WM_NAME, which holds UTF-8 (empty when unset).
+std::string net_wm_name(Display* display, Window w) {
+    const Atom name_atom = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(display, w, name_atom, 0, 4096, False, utf8, &type, &format, &items, &left, &data) == Success &&
+        data != nullptr) {
+        if (type == utf8 && format == 8) name.assign(reinterpret_cast<const char*>(data), items);
+        XFree(data);
+    }
+    return name;
+}
+
+/// The older WM_NAME as a window manager without _NET_WM_NAME reads it: decoded by the encoding its type names
+/// (STRING is Latin-1) into UTF-8.
+std::string wm_name_decoded(Display* display, Window w) {
+    XTextProperty prop{};
+    std::string name;
+    if (XGetWMName(display, w, &prop) == 0 || prop.value == nullptr) return name;
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display, &prop, &list, &count) >= Success && list != nullptr) {
+        for (int i = 0; i < count; ++i) name += list[i];
+        XFreeStringList(list);
+    }
+    XFree(prop.value);
+    return name;
+}
+
+/// Position of the top-level window whose title, as a window manager reads it (_NET_WM_NAME), starts with the
+/// given text; `wm_name` receives its WM_NAME decoded.
+bool find_window(const std::string& title_start, int* x, int* y, std::string* title, std::string* wm_name = nullptr) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
     bool found = false;
@@ -156,17 +190,12 @@ bool find_window(const std::string& title_start, int* x, int* y, std::string* ti
     while (!pending.empty() && !found) {
         const Window w = pending.back();
         pending.pop_back();
-        std::string name;
-        XTextProperty prop{};
-        if (XGetWMName(display, w, &prop) != 0 && prop.value != nullptr) {
-            // The windowing layer stores the title's UTF-8 bytes.
-            name.assign(reinterpret_cast<const char*>(prop.value), prop.nitems);
-            XFree(prop.value);
-        }
+        const std::string name = net_wm_name(display, w);
         if (!name.empty() && name.rfind(title_start, 0) == 0) {
             Window child = 0;
             XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, x, y, &child);
             if (title != nullptr) *title = name;
+            if (wm_name != nullptr) *wm_name = wm_name_decoded(display, w);
             found = true;
             break;
         }
@@ -270,10 +299,16 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
             surface_h = probe.surface_height;
             draw_calls = probe.ui_draw_calls;
             presented = probe.presented_frames;
-            std::string x_title;
+            // The title as window managers read it: its UTF-8 property, and the older one decoded by its type.
+            std::string x_title, x_wm_name;
             int found_x = 0, found_y = 0;
-            EXPECT_TRUE(find_window("QuorGameStudio v4.92.5", &found_x, &found_y, &x_title));
+            EXPECT_TRUE(find_window("QuorGameStudio v4.92.5", &found_x, &found_y, &x_title, &x_wm_name));
             EXPECT_EQ(x_title, probe.window_title);
+            // WM_NAME holds Latin-1, which has no dash of the title's kind: a window manager reading it shows "-".
+            std::string dashed = probe.window_title;
+            for (std::size_t at = dashed.find("\xE2\x80\x94"); at != std::string::npos; at = dashed.find("\xE2\x80\x94"))
+                dashed.replace(at, 3, "-");
+            EXPECT_EQ(x_wm_name, dashed);
             win_x = probe.window_x;
             win_y = probe.window_y;
             shot = grab_root();
@@ -984,7 +1019,10 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
         } else if (probe.frame == 12) {
             guard_seen = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
                          probe.shell->guard.pending_action == PendingDirtyAction::Quit;
-            dirty_title = probe.window_title;
+            // The unsaved mark as a window manager shows it.
+            int x = 0, y = 0;
+            EXPECT_TRUE(find_window("QuorGameStudio v4.92.5 \xE2\x80\x94 ", &x, &y, &dirty_title));
+            EXPECT_EQ(dirty_title, probe.window_title);
             // The modal is drawn centred on the window.
             const Shot shot = grab_root();
             if (shot.width > 0) {
