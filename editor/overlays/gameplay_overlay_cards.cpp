@@ -108,7 +108,7 @@ namespace {
 
 enum class CardText : std::uint8_t { AchievementUnlocked, GravityGrab, LevelBrushPlace };
 constexpr auto kCardTexts = text_table<CardText>({
-    {CardText::AchievementUnlocked, "ACHIEVEMENT UNLOCKED", "BA\xC5\x9ERIM A\xC3\x87ILDI"},
+    {CardText::AchievementUnlocked, "ACHIEVEMENT UNLOCKED", "BA\xC5\x9E" "ARIM A\xC3\x87ILDI"},
     {CardText::GravityGrab, "GRAVITY GRAB ACTIVE \xE2\x80\x94 [G] Drop | [V] Throw 38 m/s",
      "GRAVITY GRAB AKTIF \xE2\x80\x94 [G] Birak | [V] 38 m/s Firlat"},
     {CardText::LevelBrushPlace, " \xE2\x80\x94 LMB Ground to Place", " \xE2\x80\x94 Zemine Sol T\xC4\xB1kla"},
