@@ -9,7 +9,6 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/overlays/viewport_hud_plan.h"
 #include "engine/core/text_format.h"
 #include "engine/gameplay/enemy_waves.h"
 #include "engine/gameplay/feedback.h"
@@ -212,11 +211,6 @@ void draw_pass_network(DrawSink& sink, const OverlayView& view, const jov::JovMa
             sink.circle_filled(*sb, 4.0f, end, 12);
         }
     }
-}
-
-void draw_gameplay_3d_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect) {
-    draw_gameplay_3d_overlays(s, sink, origin, size, aspect,
-                              viewport_hud_layout(s, origin, size, [&sink](std::string_view t) { return sink.text_size(t).x; }));
 }
 
 void draw_gameplay_3d_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect,

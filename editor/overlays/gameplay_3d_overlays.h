@@ -53,7 +53,5 @@ void draw_pass_network(DrawSink& sink, const OverlayView& view, const jov::JovMa
 /// Reads the state only.
 void draw_gameplay_3d_overlays(const EditorState& state, DrawSink& sink, Vec2 origin, Vec2 size, float aspect,
                                const HudLayout& layout);
-/// The same with the viewport's layout of the state's boxes for this image.
-void draw_gameplay_3d_overlays(const EditorState& state, DrawSink& sink, Vec2 origin, Vec2 size, float aspect);
 
 }  // namespace quor::editor

@@ -9,6 +9,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/gameplay_3d_overlays.h"
+#include "editor/overlays/viewport_hud_plan.h"
 #include "engine/gameplay/enemy_waves.h"
 #include "engine/gameplay/feedback.h"
 #include "engine/gameplay/time_trial.h"
@@ -288,7 +289,9 @@ TEST(GameplayOverlays, ShotMapAndNetworkOnlyOnTheStadium) {
                           Row{ProjectTemplate::FootballStadium, 1}}) {
         s.document.current_template = static_cast<std::uint8_t>(row.tpl);
         RecordingDrawSink sink;
-        draw_gameplay_3d_overlays(s, sink, Vec2{100.0f, 50.0f}, Vec2{1600.0f, 1000.0f}, 1.6f);
+        const Vec2 origin{100.0f, 50.0f}, size{1600.0f, 1000.0f};
+        const HudLayout layout = viewport_hud_layout(s, origin, size, [&sink](std::string_view t) { return sink.text_size(t).x; });
+        draw_gameplay_3d_overlays(s, sink, origin, size, 1.6f, layout);
         EXPECT_EQ(ops_of(sink, DrawOp::CircleFilled), row.discs) << int(row.tpl);
     }
 }
