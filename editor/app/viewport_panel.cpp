@@ -566,9 +566,10 @@ void draw_toast_banner(const EditorState& s, ImDrawList* dl, const HudLayout& la
     dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), ui_fit(viewport_toast_text(s), r.width - 24.0f).c_str());
 }
 
-/// The toast over an image the viewport laid out nothing else on this frame.
+/// The toast alone over a view that shows none of the scene's boxes (the live game's page).
 [[maybe_unused]] void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
-    draw_toast_banner(s, dl, viewport_layout_of(s, pos, size));
+    const std::vector<HudBoxWanted> toast = {{HudBox::Toast, toast_width_for(ui_text_width(viewport_toast_text(s)))}};
+    draw_toast_banner(s, dl, layout_hud_boxes(pos, size, toast, {}));
 }
 
 }  // namespace
