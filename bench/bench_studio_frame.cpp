@@ -11,7 +11,11 @@
 // - the time from start to the first presented frame against the windowed player's, which plays the stadium
 //   exported into a game archive (its whole loop at 1280 x 720); its frame is printed too. The studio's first
 //   frame shows its windows before the viewport's image, so the time to the frame that first draws that image is
-//   printed beside it (the player's first frame is its image).
+//   printed beside it (the player's first frame is its image). Both are started cold (each start from a fresh
+//   home, so no cache of an earlier start, the device's shader cache among them, is there) and warm (again
+//   from the home of an earlier start);
+// - what the panels take of the frame: the UI's build and drawing as a share of the frame's phases (photo mode
+//   draws the image over the whole window, a larger view, so its frame is shown but not set against the panels').
 // Every figure is set against an anchor measured in the same run: compare ratios, not times across runs.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_studio_frame [frames]
 // (frames measured per run, 1 to 100000, default 120; "--help" and "--version" answer without a display).
@@ -64,8 +68,9 @@ void print_bench_usage(std::ostream& out) {
         << "Measures the studio's frame at 1480x920 on eight runs (idle on the blank sandbox with its image kept and\n"
         << "drawn every frame, the stadium idle and orbiting with the panels and in photo mode, and those three with\n"
         << "each pass timed on the device) and the windowed player's frame on the stadium, each for [frames]\n"
-        << "measured frames (1 to 100000, default 120) after 10 warm-up frames; prints each run's frame times, where\n"
-        << "the frame goes by phase, the start times and the ratios against their anchors. Needs a display.\n";
+        << "measured frames (1 to 100000, default 120) after 10 warm-up frames, and both programs' cold and warm\n"
+        << "starts (a fresh home for each cold one); prints each run's frame times, where the frame goes by phase,\n"
+        << "the start times and the ratios against their anchors. Needs a display.\n";
 }
 
 /// The frame count of the command line, or the exit code to end with at once (the help, the version or one
@@ -149,16 +154,18 @@ constexpr StudioRun kStudioRuns[kRunCount] = {
     {"stadium idle, Console & Profiler tab shown", false, false, false, false, false, true},
     {"idle, blank sandbox, Console & Profiler tab shown", true, false, false, false, false, true},
 };
-constexpr RunIndex kNormalRuns[] = {kIdle, kIdleRedrawn, kStadiumIdle, kStadiumOrbit, kPhotoOrbit};
 
-/// Asks the tab bar holding the dock tab `label` to select it, as a click on the tab does; false when no bar holds it.
-bool focus_dock_tab(const std::string& label) {
+/// Asks the tab bar holding the dock tab `tab` to select it, as a click on the tab does; false when no bar holds it.
+/// The tab is found by its id (the part of its name after "###", its English label), so in either language.
+bool focus_dock_tab(quor::editor::ToolTab which) {
+    const std::string id = "###" + std::string(quor::editor::tool_tab_row(which).english);
     ImGuiContext& g = *ImGui::GetCurrentContext();
     for (int n = 0; n < g.TabBars.GetMapSize(); ++n) {
         ImGuiTabBar* bar = g.TabBars.TryGetMapData(n);
         if (bar == nullptr) continue;
         for (ImGuiTabItem& tab : bar->Tabs) {
-            if (label + "###" + label != ImGui::TabBarGetTabName(bar, &tab)) continue;
+            const std::string_view name = ImGui::TabBarGetTabName(bar, &tab);
+            if (name.size() < id.size() || name.substr(name.size() - id.size()) != id) continue;
             ImGui::TabBarQueueFocus(bar, &tab);
             return true;
         }
@@ -177,6 +184,20 @@ struct RunResult {
     std::uint32_t draw_calls = 0;
 };
 
+/// A home of its own for one start: nothing of an earlier start (settings, caches) is found there. The XDG folders
+/// follow it.
+fs::path use_fresh_home(const fs::path& under, const std::string& name) {
+    const fs::path home = under / name;
+    fs::remove_all(home);
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    for (const char* var : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "MESA_SHADER_CACHE_DIR"}) ::unsetenv(var);
+    return home;
+}
+
+/// Starts measured from fresh homes and again from a home used before.
+constexpr int kStarts = 3;
+
 FramePhaseTimes per_frame(const RunResult& r) {
     FramePhaseTimes out = r.phases;
     if (r.phase_frames > 0)
@@ -192,10 +213,10 @@ int main(int argc, char** argv) {
     const int frames = argument.frames;
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_studio_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    ::setenv("HOME", dir.c_str(), 1);
 
-    // The studio runs, each from a fresh home (no last project: it opens on the stadium template).
-    const auto run_studio_frames = [&](const StudioRun& run, RunResult& out) {
+    // The studio runs: a home with no last project opens on the stadium template. `frames_after` frames past the
+    // warm-up are measured (0 for a start alone: it ends a few frames after the viewport's first image).
+    const auto run_studio_frames = [&](const StudioRun& run, RunResult& out, int frames_after) {
         quor::editor::StudioHooks hooks;
         hooks.redraw_viewport_every_frame = run.redraw;
         hooks.time_passes_on_device = run.on_device;
@@ -227,9 +248,16 @@ int main(int argc, char** argv) {
             }
             if (run.profiler && probe.frame >= 2 && probe.frame < kWarmUpFrames &&
                 quor::editor::tools_dock_state().open_tab != quor::editor::ToolTab::ConsoleProfiler)
-                focus_dock_tab("Console & Profiler");
+                focus_dock_tab(quor::editor::ToolTab::ConsoleProfiler);
             if (run.orbit) probe.state->viewport.camera.yaw += 0.004f;
-            if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) {
+            if (frames_after == 0) {
+                if ((out.first_image_ms > 0.0 && probe.frame >= 3) || probe.frame >= 600) quor::editor::push_studio_quit_request();
+                return;
+            }
+            if (run.profiler && probe.frame == kWarmUpFrames &&
+                quor::editor::tools_dock_state().open_tab != quor::editor::ToolTab::ConsoleProfiler)
+                std::fprintf(stderr, "the Console & Profiler tab did not open: its rows measure without it\n");
+            if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames_after)) {
                 out.reused = probe.viewport_frames_reused - reused_at_warm_up;
                 out.ui_kept = probe.ui_frames_kept - kept_at_warm_up;
                 quor::editor::push_studio_quit_request();
@@ -240,9 +268,18 @@ int main(int argc, char** argv) {
         if (code != 0) std::fprintf(stderr, "studio exited with %d: %s", code, err.str().c_str());
         return code == 0;
     };
+    // Cold starts, each from a fresh home, then warm ones from the last of those homes; the measured runs follow
+    // there too (warm).
+    std::vector<RunResult> studio_cold(kStarts), studio_warm(kStarts);
+    for (int k = 0; k < kStarts; ++k) {
+        use_fresh_home(dir, "studio-cold-" + std::to_string(k));
+        if (!run_studio_frames(kStudioRuns[kStadiumIdle], studio_cold[k], 0)) return 1;
+    }
+    for (int k = 0; k < kStarts; ++k)
+        if (!run_studio_frames(kStudioRuns[kStadiumIdle], studio_warm[k], 0)) return 1;
     std::array<RunResult, kRunCount> results;
     for (std::size_t r = 0; r < kRunCount; ++r)
-        if (!run_studio_frames(kStudioRuns[r], results[r])) return 1;
+        if (!run_studio_frames(kStudioRuns[r], results[r], frames)) return 1;
 
     // The player on the same scene.
     quor::WorldStreamer streamer;
@@ -259,26 +296,38 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "export failed: %s\n", error.c_str());
         return 1;
     }
+    const quor::runtime::WindowedPlayerRequest play{report->archive_path.string(), quor::TargetPlatform::LinuxX64, argv[0]};
+    // One player run: its start, and `frames_after` frames measured after the warm-up (none: a start alone).
+    const auto run_player = [&](double& start_ms, std::vector<double>* ms, int frames_after) {
+        Clock::time_point last{};
+        const Clock::time_point started = Clock::now();
+        quor::runtime::PlayerHooks hooks;
+        hooks.before_frame = [&](quor::runtime::PlayerFrameProbe& probe) {
+            const auto now = Clock::now();
+            if (probe.presented_frames >= 1 && start_ms == 0.0)
+                start_ms = std::chrono::duration<double, std::milli>(now - started).count();
+            if (ms != nullptr && probe.frame > kWarmUpFrames) ms->push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            const std::uint64_t end = frames_after == 0 ? 3 : static_cast<std::uint64_t>(kWarmUpFrames + frames_after);
+            if ((frames_after == 0 && start_ms > 0.0 && probe.frame >= end) || (frames_after > 0 && probe.frame == end))
+                quor::runtime::push_player_close_request();
+        };
+        const int code = quor::runtime::run_windowed_player(play, std::cerr, &hooks);
+        if (code != 0) std::fprintf(stderr, "player exited with %d\n", code);
+        return code == 0;
+    };
+    std::vector<double> player_cold(kStarts, 0.0), player_warm(kStarts, 0.0);
+    for (int k = 0; k < kStarts; ++k) {
+        use_fresh_home(dir, "player-cold-" + std::to_string(k));
+        if (!run_player(player_cold[k], nullptr, 0)) return 1;
+    }
+    for (int k = 0; k < kStarts; ++k)
+        if (!run_player(player_warm[k], nullptr, 0)) return 1;
     std::vector<double> player_ms;
     double player_start_ms = 0.0;
-    Clock::time_point player_last{};
-    const Clock::time_point player_started = Clock::now();
-    quor::runtime::PlayerHooks player_hooks;
-    player_hooks.before_frame = [&](quor::runtime::PlayerFrameProbe& probe) {
-        const auto now = Clock::now();
-        if (probe.presented_frames >= 1 && player_start_ms == 0.0)
-            player_start_ms = std::chrono::duration<double, std::milli>(now - player_started).count();
-        if (probe.frame > kWarmUpFrames) player_ms.push_back(std::chrono::duration<double, std::milli>(now - player_last).count());
-        player_last = now;
-        if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) quor::runtime::push_player_close_request();
-    };
-    const quor::runtime::WindowedPlayerRequest play{report->archive_path.string(), quor::TargetPlatform::LinuxX64, argv[0]};
-    const int player_code = quor::runtime::run_windowed_player(play, std::cerr, &player_hooks);
+    const bool player_ok = run_player(player_start_ms, &player_ms, frames);
     fs::remove_all(dir);
-    if (player_code != 0) {
-        std::fprintf(stderr, "player exited with %d\n", player_code);
-        return 1;
-    }
+    if (!player_ok) return 1;
 
     const auto fps = [](double ms) { return ms > 0.0 ? 1000.0 / ms : 0.0; };
     const auto ratio = [](double a, double b) { return b > 0.0 ? a / b : 0.0; };
@@ -301,26 +350,42 @@ int main(int argc, char** argv) {
         std::printf(" %s: %.2f ms in phases, %u UI draw calls\n", kStudioRuns[r].label, sum, results[r].draw_calls);
         std::printf("%s", quor::editor::frame_phase_table(phases).c_str());
     }
-    std::vector<double> starts, first_images;
-    for (const RunIndex r : kNormalRuns) {
-        starts.push_back(results[r].start_ms);
-        first_images.push_back(results[r].first_image_ms);
+    // Starts: the studio's first presented frame and its viewport's first image against the player's first frame
+    // (which is its image), cold and warm, each the median of its starts.
+    const auto starts_of = [](const std::vector<RunResult>& runs, bool image) {
+        std::vector<double> v;
+        for (const RunResult& r : runs) v.push_back(image ? r.first_image_ms : r.start_ms);
+        return v;
+    };
+    const double studio_start = median_ms(starts_of(studio_warm, false));
+    const double player_start = median_ms(player_warm);
+    std::printf("starts (median of %d each; cold: each from a fresh home, warm: from a home used before)\n", kStarts);
+    for (const bool cold : {true, false}) {
+        const std::vector<RunResult>& studio = cold ? studio_cold : studio_warm;
+        const double player = median_ms(cold ? player_cold : player_warm);
+        const double image = median_ms(starts_of(studio, true));
+        std::printf("  %s: studio first frame %.0f ms, viewport's first 3D image %.0f ms; player first frame %.0f ms\n",
+                    cold ? "cold" : "warm", median_ms(starts_of(studio, false)), image, player);
+        std::printf("  %s: first 3D image / player start: %.2f (goal <= 1)\n", cold ? "cold" : "warm", ratio(image, player));
     }
-    const double studio_start = median_ms(starts);
-    std::printf("start to first presented frame: studio median %.0f ms (of %zu starts), player %.0f ms\n", studio_start,
-                starts.size(), player_start_ms);
-    std::printf("start to the viewport's first image: studio median %.0f ms (the player's first frame is its image)\n",
-                median_ms(first_images));
-    std::printf("studio with panels / photo mode (stadium, orbiting): %.2f (goal <= 1.3)\n",
-                ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(results[kPhotoOrbit].ms)));
     const auto work_ms = [&](RunIndex r) {
         double sum = 0.0;
         for (const double v : per_frame(results[r])) sum += v;
         return sum;
     };
+    // What the panels take of the frame, at the frame's own view size: the UI's build and drawing.
+    for (const RunIndex r : {kStadiumOrbit, kStadiumOrbitOnDevice}) {
+        const FramePhaseTimes phases = per_frame(results[r]);
+        const double ui = phases[static_cast<std::size_t>(quor::editor::FramePhase::UiBuild)] +
+                          phases[static_cast<std::size_t>(quor::editor::FramePhase::UiDraw)];
+        std::printf("panels' share of the frame (%s): UI build and drawing %.2f ms of %.2f ms in phases, %.0f%%\n",
+                    kStudioRuns[r].label, ui, work_ms(r), 100.0 * ratio(ui, work_ms(r)));
+    }
+    std::printf("photo mode (the image over the whole window, a larger view) / panels shown, stadium orbiting: %.2f\n",
+                ratio(mean_ms(results[kPhotoOrbit].ms), mean_ms(results[kStadiumOrbit].ms)));
     std::printf("idle frame's work: image kept %.3f ms, drawn every frame %.2f ms\n", work_ms(kIdle), work_ms(kIdleRedrawn));
     std::printf("idle speed-up against the anchor: %.2fx (goal >= 5)\n", ratio(work_ms(kIdleRedrawn), work_ms(kIdle)));
-    std::printf("start to first frame / player start: %.2f (goal <= 1.5)\n", ratio(studio_start, player_start_ms));
+    std::printf("warm start to first frame / player start: %.2f (goal <= 1.5)\n", ratio(studio_start, player_start));
     std::printf("studio orbiting with panels / player frame (stadium): %.2f\n",
                 ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_ms)));
     // The tab that shows what the frame costs must not be what costs it.

@@ -1,11 +1,13 @@
 #include "editor/app/component_types_window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "editor/app/dynamic_components_section.h"
 #include "editor/app/panel_items.h"
 #include "editor/rules/dynamic_components_rules.h"
+#include "editor/rules/row_flow.h"
 #include "editor/editor_state.h"
 #include "engine/components/builtin_catalog.h"
 #include "imgui.h"
@@ -91,6 +93,9 @@ const char* ui_text(Language language, ComponentTypesText key) { return kCompone
 std::unordered_map<std::string, UiRect> g_component_types_rects;
 
 void record(const std::string& name) { record_last_item(g_component_types_rects, name); }
+
+/// The type list's width beside the editor; the editor gets as much at least, else the list goes above it.
+constexpr float kTypeListWidth = 260.0f;
 
 void draw_banner(const ResultBanner& banner) {
     if (!banner.visible) return;
@@ -300,10 +305,15 @@ void draw_component_types_window(const ComponentPanelHost& host, bool select) {
     ImGui::TextDisabled("%s", ui.definitions_path.string().c_str());
     draw_banner(ui.file_result);
     ImGui::Separator();
-    ImGui::BeginChild("##type_list", ImVec2(260.0f, 0.0f), ImGuiChildFlags_Border);
+    // The type list beside the editor where both get their width, else the list above it: a narrow dock never
+    // squeezes the editor (and its wrapped help) to a few letters a line.
+    const ImVec2 room = ImGui::GetContentRegionAvail();
+    const bool side_by_side = columns_that_fit(room.x, 2, kTypeListWidth) == 2;
+    const ImVec2 list_size = side_by_side ? ImVec2(kTypeListWidth, 0.0f) : ImVec2(0.0f, std::max(room.y * 0.4f, 120.0f));
+    ImGui::BeginChild("##type_list", list_size, ImGuiChildFlags_Border);
     draw_type_list(host);
     ImGui::EndChild();
-    ImGui::SameLine();
+    if (side_by_side) ImGui::SameLine();
     ImGui::BeginChild("##type_editor", ImVec2(0.0f, 0.0f), ImGuiChildFlags_Border);
     const ComponentTypeDesc* native = ui.selected_id.empty() ? nullptr : component_registry()->find(ui.selected_id);
     if (ui.selected_editable) {

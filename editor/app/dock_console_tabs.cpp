@@ -118,10 +118,13 @@ void draw_profiler_column(ToolsDockContext& ctx) {
     // The plots take at most the room left beside their labels.
     const int samples = static_cast<int>(readout.frame_ms.size());
     fit_field_width(240.0f, "Frame ms");
-    ImGui::PlotLines("Frame ms", readout.frame_ms.data(), samples, 0, nullptr, 0.0f, 33.3f, ImVec2(0.0f, 44.0f));
+    // Each plot from zero to a little above its largest sample: a steady 3 ms frame is no flat line at the bottom.
+    ImGui::PlotLines("Frame ms", readout.frame_ms.data(), samples, 0, nullptr, 0.0f, plot_ceiling_ms(readout.frame_ms, 1.0f),
+                     ImVec2(0.0f, 44.0f));
     same_line_if_fits(150.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Physics ms").x);
     fit_field_width(150.0f, "Physics ms");
-    ImGui::PlotLines("Physics ms", readout.physics_ms.data(), samples, 0, nullptr, 0.0f, 10.0f, ImVec2(0.0f, 44.0f));
+    ImGui::PlotLines("Physics ms", readout.physics_ms.data(), samples, 0, nullptr, 0.0f,
+                     plot_ceiling_ms(readout.physics_ms, 0.5f), ImVec2(0.0f, 44.0f));
     draw_frame_phase_shares(readout, s.language);
     const std::string budget = draw_budget_label(tools_dock_state().export_platform);
     dock_progress_bar(readout.draw_budget, 13.0f, budget);

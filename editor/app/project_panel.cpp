@@ -27,7 +27,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How the panel names the platform's file manager and home folder: the Finder and /Users on macOS, a file manager and
+// /home elsewhere.
+#if defined(__APPLE__)
+constexpr std::string_view kFileManagerEn = "Finder", kFileManagerTr = "Finder";
+constexpr std::string_view kRevealEn = "Reveal in Finder", kRevealTr = "Finder'da G\xC3\xB6ster";
+constexpr std::string_view kChooseFolderTr = "Klas\xC3\xB6r Se\xC3\xA7 (Finder)...";
+constexpr std::string_view kOpenFolderTr = "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)...";
+constexpr std::string_view kPathHintTr = "/Users/.../Marlowind/QuorJOV veya .quorproj yolu...";
+#else
+constexpr std::string_view kFileManagerEn = "File Manager", kFileManagerTr = "Dosya Y\xC3\xB6neticisi";
+constexpr std::string_view kRevealEn = "Show in File Manager", kRevealTr = "Dosya Y\xC3\xB6neticisinde G\xC3\xB6ster";
+constexpr std::string_view kChooseFolderTr = "Klas\xC3\xB6r Se\xC3\xA7 (Dosya Y\xC3\xB6neticisi)...";
+constexpr std::string_view kOpenFolderTr = "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Dosya Y\xC3\xB6neticisi)...";
+constexpr std::string_view kPathHintTr = "/home/.../Marlowind/QuorJOV veya .quorproj yolu...";
+#endif
+
 enum class ProjectPanelText : std::uint16_t {
+    FileManager,
     Cancel,
     BuildTSMenuReload,
     BuildC,
@@ -74,13 +91,14 @@ enum class ProjectPanelText : std::uint16_t {
 };
 
 constexpr auto kProjectPanelTexts = text_table<ProjectPanelText>({
+    {ProjectPanelText::FileManager, kFileManagerEn, kFileManagerTr},
     {ProjectPanelText::Cancel, "Cancel", "\xC4\xB0ptal"},
     {ProjectPanelText::BuildTSMenuReload, "Build TS Menu & Reload", "TS Men\xC3\xBC Derle & Yenile"},
     {ProjectPanelText::BuildC, "Build C++", "C++ Derle"},
     {ProjectPanelText::BuildWASMMatch, "Build WASM Match", "WASM Ma\xC3\xA7 Derle"},
     {ProjectPanelText::OpenInCodeTab, "Open in Code Tab", "Kod Sekmesinde A\xC3\xA7"},
     {ProjectPanelText::OpenExternally, "Open Externally", "D\xC4\xB1\xC5\x9F Edit\xC3\xB6rde A\xC3\xA7"},
-    {ProjectPanelText::RevealInFinder, "Reveal in Finder", "Finder'da G\xC3\xB6ster"},
+    {ProjectPanelText::RevealInFinder, kRevealEn, kRevealTr},
     {ProjectPanelText::DeleteFile, "Delete File...", "Dosyay\xC4\xB1 Sil..."},
     {ProjectPanelText::RefineSearch, "... refine search", "... aramayla daralt\xC4\xB1n"},
     {ProjectPanelText::NoMatchingFilesInThisLayer, "No matching files in this layer.", "Bu katmanda e\xC5\x9Fle\xC5\x9F" "en dosya yok."},
@@ -92,7 +110,7 @@ constexpr auto kProjectPanelTexts = text_table<ProjectPanelText>({
     {ProjectPanelText::Folder, "Folder...", "Klas\xC3\xB6r..."},
     {ProjectPanelText::NoProjectWorkspaceOpenClickOpen, "No project workspace open. Click 'Open JOV' for QuorJOV or open a folder / .quorproj via " "Project Hub.", "Hen\xC3\xBCz bir proje klas\xC3\xB6r\xC3\xBC a\xC3\xA7\xC4\xB1lmad\xC4\xB1. 'JOV A\xC3\xA7' ile " "QuorJOV projesini y\xC3\xBCkleyebilir veya 'Proje Hub' \xC3\xBCzerinden klas\xC3\xB6r / " ".quorproj se\xC3\xA7" "ebilirsiniz."},
     {ProjectPanelText::OpenQuorJOVProject, "Open QuorJOV Project", "QuorJOV Projesini A\xC3\xA7"},
-    {ProjectPanelText::ChooseProjectFolder, "Choose Project Folder...", "Klas\xC3\xB6r Se\xC3\xA7 (Finder)..."},
+    {ProjectPanelText::ChooseProjectFolder, "Choose Project Folder...", kChooseFolderTr},
     {ProjectPanelText::ReadOnlyReferenceSource, "Read-Only Reference Source", "Salt-Okunur Kaynak (jov2027)"},
     {ProjectPanelText::Refresh, "Refresh", "Yenile"},
     {ProjectPanelText::ProjectFileIndexRefreshed, "Project file index refreshed", "Proje dosya indeksi yenilendi"},
@@ -105,10 +123,10 @@ constexpr auto kProjectPanelTexts = text_table<ProjectPanelText>({
     {ProjectPanelText::OpenYourProjectWithSeparatedClient, "Open your project with separated client/ (Menu TS), engine/ (Match C++/WASM), server/ (Laravel API), " "and labs/ layers.", "client/ (Men\xC3\xBC TS), engine/ (Ma\xC3\xA7 C++/WASM), server/ (Laravel API) ve labs/ " "katmanlar\xC4\xB1 ayr\xC4\xB1lm\xC4\xB1\xC5\x9F projenizi a\xC3\xA7\xC4\xB1n."},
     {ProjectPanelText::NewGameProject, "+ New Game Project...", "+ Yeni Proje Olu\xC5\x9Ftur..."},
     {ProjectPanelText::OpenQuorJOVJOV2027, "Open QuorJOV (JOV 2027)", "QuorJOV (JOV 2027) A\xC3\xA7"},
-    {ProjectPanelText::OpenProjectFolder, "Open Project Folder...", "Proje Klas\xC3\xB6r\xC3\xBC Se\xC3\xA7 (Finder)..."},
+    {ProjectPanelText::OpenProjectFolder, "Open Project Folder...", kOpenFolderTr},
     {ProjectPanelText::OpenQuorprojScene, "Open .quorproj Scene...", ".quorproj Sahnesi A\xC3\xA7..."},
     {ProjectPanelText::Rescan, "Rescan", "Listeyi Yenile"},
-    {ProjectPanelText::PathToProjectFolderOrQuorproj, "Path to project folder or .quorproj...", "/Users/.../Marlowind/QuorJOV veya .quorproj yolu..."},
+    {ProjectPanelText::PathToProjectFolderOrQuorproj, "Path to project folder or .quorproj...", kPathHintTr},
     {ProjectPanelText::OpenPath, "Open Path", "Yoldan A\xC3\xA7"},
     {ProjectPanelText::DiscoveredLocalProjects, "Discovered Local Projects", "Bulunan Yerel Projeler"},
     {ProjectPanelText::NoLocalProjectsDiscoveredYetChoose, "No local projects discovered yet. Choose a folder above.", "Hen\xC3\xBCz yerel proje bulunamad\xC4\xB1. Yukar\xC4\xB1" "dan klas\xC3\xB6r " "se\xC3\xA7" "ebilirsiniz."},
@@ -358,8 +376,9 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
             ImGui::EndPopup();
         }
     }
-    same_row_if_fits("Finder");
-    if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(project_folder_of(s.session.project_root));
+    same_row_if_fits(ui_text(s, ProjectPanelText::FileManager));
+    if (ImGui::SmallButton(ui_text(s, ProjectPanelText::FileManager)))
+        reveal_in_file_manager_safely(project_folder_of(s.session.project_root));
     if (football) {
         same_row_if_fits(ui_text(s, ProjectPanelText::Manager));
         if (ImGui::SmallButton(ui_text(s, ProjectPanelText::Manager))) {
@@ -484,7 +503,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                         launch_quorjov_app_safely(s);
                 }
                 ImGui::SameLine();
-                if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(row.root);
+                if (ImGui::SmallButton(ui_text(s, ProjectPanelText::FileManager))) reveal_in_file_manager_safely(row.root);
                 ImGui::Separator();
                 ImGui::PopID();
             }

@@ -44,6 +44,7 @@
 #include "imgui_impl_sdl3.h"
 #include "platform/imgui/imgui_wgpu_backend.h"
 #include "platform/sdl/quiet_windowing.h"
+#include "platform/sdl/window_title.h"
 #include "platform/sdl/sdl3_gamepad.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/gpu_surface.h"
@@ -390,6 +391,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         err.flush();
         return kStudioExitWindowFailed;
     }
+    set_window_title(st.window, start_title);  // as window managers read it, whatever the locale
     // WebGPU instance, surface, adapter (a Null-backend adapter counts as none), device, queue, surface.
     gpu::ContextSettings settings;
     settings.device_label = "QuorStudioDevice";
@@ -628,7 +630,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         quit = s.session.quit_requested;
         const std::string title = window_title_string(s, st.shell);
         if (title != title_cache) {
-            SDL_SetWindowTitle(st.window, title.c_str());
+            set_window_title(st.window, title);
             title_cache = title;
         }
         place_web_view(st);

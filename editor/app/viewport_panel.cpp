@@ -16,6 +16,7 @@
 #include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/gameplay_3d_overlays.h"
 #include "editor/overlays/viewport_overlay_pass.h"
+#include "editor/overlays/viewport_hud_plan.h"
 #include "editor/services/frame_phases.h"
 #include "editor/operations/studio_assets.h"
 #include "editor/rules/studio_layout.h"
@@ -272,10 +273,12 @@ void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportAr
 
 // --- HUD -------------------------------------------------------------------------------------------------------
 
-void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+/// The football minimap in its box, or in play mode elsewhere the radar in its square.
+void draw_minimap(const EditorState& s, ImDrawList* dl, const HudLayout& layout) {
     const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (football) {
-        const UiRect box = minimap_box(pos, size);
+        if (!layout[HudBox::Minimap]) return;
+        const UiRect box = *layout[HudBox::Minimap];
         const ImVec2 p(box.x, box.y);
         dl->AddRectFilled(p, plus(p, 196.0f, 128.0f), IM_COL32(14, 72, 34, 215), 6.0f);
         dl->AddRect(p, plus(p, 196.0f, 128.0f), IM_COL32(235, 248, 235, 210), 6.0f, 0, 1.5f);
@@ -307,8 +310,8 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
         }
         return;
     }
-    if (s.document.play_state == 0) return;
-    const UiRect radar = radar_box(pos, size);
+    if (s.document.play_state == 0 || !layout[HudBox::Radar]) return;
+    const UiRect radar = *layout[HudBox::Radar];
     const ImVec2 c(radar.x + radar.width / 2.0f, radar.y + radar.height / 2.0f);
     dl->AddCircleFilled(c, 76.0f, IM_COL32(8, 16, 30, 215), 36);
     dl->AddCircle(c, 74.0f, accent_of(s.features), 36, 1.8f);
@@ -516,7 +519,12 @@ ViewportInput gather_input() {
     return in;
 }
 
-void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
+float ui_text_width(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
+
+/// The text as it fits `width` in the UI's font.
+std::string ui_fit(std::string_view text, float width) { return text_fitted_to_width(text, width, ui_text_width); }
+
+void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size, const HudLayout& layout) {
     if (!s.viewport.camera_view_entity) return;
     const Entity* e = s.document.scene.get(*s.viewport.camera_view_entity);
     if (e == nullptr || !e->camera) {
@@ -524,35 +532,44 @@ void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec
         return;
     }
     dl->AddRect(plus(pos, 10.0f, 10.0f), plus(pos, size.x - 10.0f, size.y - 10.0f), IM_COL32(72, 232, 255, 180), 4.0f, 0, 2.0f);
-    const ImVec2 bar = plus(pos, 18.0f, 18.0f);
-    dl->AddRectFilled(bar, plus(bar, 410.0f, 28.0f), IM_COL32(8, 22, 38, 230), 6.0f);
+    if (!layout[HudBox::CameraPreviewBar]) return;
+    // The bar, 410 wide where its box has room, then the exit button.
+    const UiRect r = *layout[HudBox::CameraPreviewBar];
+    const char* exit_label = ui_text(s, ViewportText::ExitCamView);
+    const float button_w = ui_text_width(exit_label) + 2.0f * ImGui::GetStyle().FramePadding.x;
+    const float bar_w = std::max(std::min(410.0f, r.width - 8.0f - button_w), 40.0f);
+    const ImVec2 bar(r.x, r.y);
+    dl->AddRectFilled(bar, plus(bar, bar_w, r.height), IM_COL32(8, 22, 38, 230), 6.0f);
     dl->AddCircleFilled(plus(bar, 13.0f, 14.0f), 4.5f, IM_COL32(255, 68, 80, 255));
     const std::string text = camera_preview_text(e->name, e->camera->fov_y_deg, e->camera->near_clip, e->camera->far_clip);
-    dl->AddText(plus(bar, 24.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
-    ImGui::SetCursorScreenPos(plus(bar, 418.0f, 2.0f));
+    dl->AddText(plus(bar, 24.0f, 7.0f), IM_COL32(235, 248, 255, 255), ui_fit(text, bar_w - 32.0f).c_str());
+    ImGui::SetCursorScreenPos(plus(bar, bar_w + 8.0f, 2.0f));
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.68f, 0.22f, 0.24f, 0.92f));
-    if (ImGui::SmallButton(ui_text(s, ViewportText::ExitCamView))) s.viewport.camera_view_entity.reset();
+    if (ImGui::SmallButton(exit_label)) s.viewport.camera_view_entity.reset();
     ImGui::PopStyleColor();
 }
 
 ImVec2 top_left(const UiRect& r) { return ImVec2(r.x, r.y); }
 ImVec2 bottom_right(const UiRect& r) { return ImVec2(r.x + r.width, r.y + r.height); }
 
-float ui_text_width(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
+/// The viewport's layout of the state's boxes over the image, measured in the UI's font.
+HudLayout viewport_layout_of(const EditorState& s, Vec2 pos, Vec2 size) { return viewport_hud_layout(s, pos, size, ui_text_width); }
 
-/// The toast, below the cards along the image's top edge it would cover.
-void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+/// The toast where the layout put it, below the cards along the image's top edge it would cover.
+void draw_toast_banner(const EditorState& s, ImDrawList* dl, const HudLayout& layout) {
     const StudioServices& services = s.services;
-    if (!(services.log.toast_time_left > 0.0f) || services.log.toast_text.empty()) return;
-    const bool football = is_football_scene(s.document.current_template, s.document.scene);
-    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, football,
-                                                                pos, size, ui_text_width(scoreboard_text(s)));
-    const UiRect r = toast_box(pos, size, 380.0f, taken);
+    if (!(services.log.toast_time_left > 0.0f) || services.log.toast_text.empty() || !layout[HudBox::Toast]) return;
+    const UiRect r = *layout[HudBox::Toast];
     const ImVec2 box = top_left(r);
     dl->AddRectFilled(box, bottom_right(r), IM_COL32(14, 42, 68, 235), 8.0f);
     dl->AddRect(box, bottom_right(r), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
-    const std::string text(services.log.toast_in(is_turkish(s.language)));
-    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
+    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), ui_fit(viewport_toast_text(s), r.width - 24.0f).c_str());
+}
+
+/// The toast alone over a view that shows none of the scene's boxes (the live game's page).
+[[maybe_unused]] void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+    const std::vector<HudBoxWanted> toast = {{HudBox::Toast, toast_width_for(ui_text_width(viewport_toast_text(s)))}};
+    draw_toast_banner(s, dl, layout_hud_boxes(pos, size, toast, {}));
 }
 
 }  // namespace
@@ -580,49 +597,41 @@ void draw_viewport_gizmos_and_frustums(const EditorState& s, ImDrawList* dl, Vec
     if (s.viewport.show_debug_gizmos && !s.viewport.photo_mode) draw_camera_frustums(s, dl, a);
 }
 
-void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos_in, Vec2 size_in) {
-    if (s.features.replay.playing) {
-        const UiRect r = replay_badge_box(pos_in, size_in);
-        const ImVec2 box = top_left(r);
-        dl->AddRectFilled(box, bottom_right(r), IM_COL32(160, 22, 34, 235), 6.0f);
+void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, const HudLayout& layout) {
+    if (const auto& r = layout[HudBox::ReplayBadge]; r && s.features.replay.playing) {
+        const ImVec2 box = top_left(*r);
+        dl->AddRectFilled(box, bottom_right(*r), IM_COL32(160, 22, 34, 235), 6.0f);
         const std::string text = replay_hud_text(s.features.replay.speed, s.features.replay.cursor_normalized());
-        dl->AddText(plus(box, 12.0f, 6.0f), IM_COL32(255, 245, 245, 255), text.c_str());
+        dl->AddText(plus(box, 12.0f, 6.0f), IM_COL32(255, 245, 245, 255), ui_fit(text, r->width - 24.0f).c_str());
     }
     const ImU32 accent = accent_of(s.features);
     if (s.viewport.photo_mode) {
-        const UiRect r = photo_mode_box(pos_in);
-        const ImVec2 box = top_left(r);
-        dl->AddRectFilled(box, bottom_right(r), IM_COL32(10, 16, 30, 210), 6.0f);
-        dl->AddText(plus(box, 10.0f, 6.0f), accent,
-                    ui_text(s, ViewportText::PHOTOMODEPExitRMBFree));
+        if (const auto& r = layout[HudBox::PhotoModeLine]) {
+            const ImVec2 box = top_left(*r);
+            dl->AddRectFilled(box, bottom_right(*r), IM_COL32(10, 16, 30, 210), 6.0f);
+            dl->AddText(plus(box, 10.0f, 6.0f), accent, ui_fit(ui_text(s, ViewportText::PHOTOMODEPExitRMBFree), r->width - 20.0f).c_str());
+        }
         return;
     }
-    const bool football = is_football_scene(s.document.current_template, s.document.scene);
-    if (s.document.play_state != 0 && s.features.broadcast_hud.show_vehicle) {
-        if (s.document.scene.active_player_entity()) {
-            const UiRect r = player_line_box(pos_in, size_in);
-            const ImVec2 box = top_left(r);
-            dl->AddRectFilled(box, bottom_right(r), IM_COL32(8, 14, 26, 220), 8.0f);
-            dl->AddRect(box, bottom_right(r), accent, 8.0f, 0, 1.0f);
-            const std::string text = player_status_text(s);
-            dl->AddText(plus(box, 12.0f, 8.0f), IM_COL32(230, 245, 255, 255), text.c_str());
-        }
-    } else if (football && s.features.broadcast_hud.show_scoreboard) {
-        const std::string text = scoreboard_text(s);
-        const UiRect r = scoreboard_box(pos_in, ui_text_width(text));
-        const ImVec2 box = top_left(r);
-        dl->AddRectFilled(box, bottom_right(r), IM_COL32(8, 16, 30, 230), 8.0f);
-        dl->AddRect(box, bottom_right(r), accent, 8.0f, 0, 1.0f);
-        dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
+    if (const auto& r = layout[HudBox::PlayerLine]; r && s.document.scene.active_player_entity()) {
+        const ImVec2 box = top_left(*r);
+        dl->AddRectFilled(box, bottom_right(*r), IM_COL32(8, 14, 26, 220), 8.0f);
+        dl->AddRect(box, bottom_right(*r), accent, 8.0f, 0, 1.0f);
+        dl->AddText(plus(box, 12.0f, 8.0f), IM_COL32(230, 245, 255, 255), ui_fit(player_status_text(s), r->width - 24.0f).c_str());
+    } else if (const auto& b = layout[HudBox::Scoreboard]) {
+        const ImVec2 box = top_left(*b);
+        dl->AddRectFilled(box, bottom_right(*b), IM_COL32(8, 16, 30, 230), 8.0f);
+        dl->AddRect(box, bottom_right(*b), accent, 8.0f, 0, 1.0f);
+        dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), ui_fit(scoreboard_text(s), b->width - 24.0f).c_str());
     }
-    if (football && s.features.broadcast_hud.show_lower_third && !s.features.broadcast_hud.lower_third_text.empty()) {
-        const UiRect r = lower_third_box(pos_in, size_in);
-        const ImVec2 box = top_left(r);
-        dl->AddRectFilled(box, bottom_right(r), IM_COL32(10, 18, 34, 225), 6.0f);
-        dl->AddRectFilled(box, plus(box, 5.0f, r.height), accent, 2.0f);
-        dl->AddText(plus(box, 14.0f, 6.0f), IM_COL32(240, 248, 255, 255), s.features.broadcast_hud.lower_third_text.c_str());
+    if (const auto& r = layout[HudBox::LowerThird]) {
+        const ImVec2 box = top_left(*r);
+        dl->AddRectFilled(box, bottom_right(*r), IM_COL32(10, 18, 34, 225), 6.0f);
+        dl->AddRectFilled(box, plus(box, 5.0f, r->height), accent, 2.0f);
+        dl->AddText(plus(box, 14.0f, 6.0f), IM_COL32(240, 248, 255, 255),
+                    ui_fit(s.features.broadcast_hud.lower_third_text, r->width - 24.0f).c_str());
     }
-    if (s.features.broadcast_hud.show_radar && minimap_visible(size_in)) draw_minimap(s, dl, pos_in, size_in);
+    draw_minimap(s, dl, layout);
 }
 
 void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r) {
@@ -679,16 +688,19 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r) {
         s.stamp_level_brush(*stamp);
 
     studio_frame_phases().lap(FramePhase::UiBuild);
-    draw_viewport_gizmos_and_frustums(s, dl, area.pos, area.size, area.aspect);
+    // One layout of every box over the image for the whole frame; the gizmo and the box selection go over the
+    // boxes, so a card never hides a handle.
+    const HudLayout layout = viewport_layout_of(s, area.pos, area.size);
     ImDrawListSink sink(dl);
-    draw_tactical_and_nav_overlays(s, sink, area.pos, area.size, area.aspect);
-    draw_gameplay_3d_overlays(s, sink, area.pos, area.size, area.aspect);
+    draw_tactical_and_nav_overlays(s, sink, area.pos, area.size, area.aspect, layout);
+    draw_gameplay_3d_overlays(s, sink, area.pos, area.size, area.aspect, layout);
     const bool clicked = hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left, false);
     draw_scene_hud_canvas_overlay(s, sink, area.pos, area.size,
                                   clicked ? std::optional<Vec2>(qv(ImGui::GetIO().MousePos)) : std::nullopt);
-    draw_camera_preview_frame(s, dl, pos, avail);
-    draw_viewport_hud_and_minimap(s, dl, area.pos, area.size);
-    draw_toast_banner(s, dl, area.pos, area.size);
+    draw_camera_preview_frame(s, dl, pos, avail, layout);
+    draw_viewport_hud_and_minimap(s, dl, layout);
+    draw_viewport_gizmos_and_frustums(s, dl, area.pos, area.size, area.aspect);
+    draw_toast_banner(s, dl, layout);
     // Last, over everything in the image; the stinger moves on only while the scene image shows.
     draw_broadcast_stinger_overlay(s.features.broadcast_stinger_director, &sink, area.pos, area.size, ctx.frame_time);
     studio_frame_phases().lap(FramePhase::Overlays);

@@ -44,7 +44,15 @@ void draw_overlay_box(DrawSink& sink, Vec2 min, Vec2 max, Rgba8 fill, Rgba8 outl
     sink.rect(min, max, outline, rounding, thickness);
 }
 
-float overlay_centre_x(const OverlayView& v) { return v.image_origin.x + 0.5f * v.image_size.x; }
+/// The placed box, else the box's home over the view's image.
+UiRect overlay_rect(const UiRect* at, HudBox box, const OverlayView& view) {
+    return at != nullptr ? *at : hud_box_at_home(box, view.image_origin, view.image_size);
+}
+
+/// The text as it fits `width` in the sink's font.
+std::string overlay_fit(const DrawSink& sink, std::string_view text, float width) {
+    return text_fitted_to_width(text, width, [&sink](std::string_view t) { return sink.text_size(t).x; });
+}
 
 constexpr int kDecalRingPoints = 12;
 
@@ -82,27 +90,32 @@ void draw_decal_marks(DrawSink& sink, const OverlayView& view, const DecalBuffer
     }
 }
 
-void draw_wave_banner(DrawSink& sink, const OverlayView& view, const WaveDirector& waves) {
-    const float cx = overlay_centre_x(view);
-    const float top = view.image_origin.y;
-    const Vec2 min{cx - 142.0f, top + 12.0f};
-    draw_overlay_box(sink, min, Vec2{cx + 142.0f, top + 44.0f}, Rgba8{28, 12, 18, 220}, Rgba8{255, 86, 78, 220}, 8.0f, 1.6f);
+void draw_wave_banner(DrawSink& sink, const OverlayView& view, const WaveDirector& waves, const UiRect* at) {
+    const UiRect r = overlay_rect(at, HudBox::WaveBanner, view);
+    const Vec2 min{r.x, r.y};
+    draw_overlay_box(sink, min, Vec2{r.x + r.width, r.y + r.height}, Rgba8{28, 12, 18, 220}, Rgba8{255, 86, 78, 220}, 8.0f,
+                     1.6f);
     sink.text(offset_by(min, 14.0f, 9.0f), Rgba8{255, 210, 200, 255},
-              overlay_text("WAVE %u   ENEMIES: %zu   BEST: %u", waves.wave_number, waves.enemies.size(), waves.best_wave));
+              overlay_fit(sink, overlay_text("WAVE %u   ENEMIES: %zu   BEST: %u", waves.wave_number, waves.enemies.size(),
+                                             waves.best_wave),
+                          r.width - 28.0f));
 }
 
 void draw_shootout_scoreboard(DrawSink& sink, const OverlayView& view, const jov::JovPenaltyShootout& so,
-                              std::string_view home_code, std::string_view away_code) {
-    const float cx = overlay_centre_x(view);
-    const float bottom = view.image_origin.y + view.image_size.y;
-    const Vec2 min{cx - 185.0f, bottom - 76.0f};
-    draw_overlay_box(sink, min, Vec2{cx + 185.0f, bottom - 18.0f}, Rgba8{8, 18, 32, 225}, Rgba8{255, 214, 68, 210}, 9.0f, 1.5f);
+                              std::string_view home_code, std::string_view away_code, const UiRect* at) {
+    const UiRect r = overlay_rect(at, HudBox::ShootoutBoard, view);
+    const float cx = r.x + r.width / 2.0f;
+    const Vec2 min{r.x, r.y};
+    draw_overlay_box(sink, min, Vec2{r.x + r.width, r.y + r.height}, Rgba8{8, 18, 32, 225}, Rgba8{255, 214, 68, 210}, 9.0f,
+                     1.5f);
     const bool sudden_death = so.home_kicks.size() >= 5 && so.away_kicks.size() >= 5 && !so.decided;
     const std::string home(home_code);
     const std::string away(away_code);
     sink.text(offset_by(min, 14.0f, 7.0f), Rgba8{255, 224, 96, 255},
-              overlay_text("PENALTIES  %s %u - %u %s%s", home.c_str(), static_cast<unsigned>(so.home_goals()),
-                     static_cast<unsigned>(so.away_goals()), away.c_str(), sudden_death ? "  [SD]" : ""));
+              overlay_fit(sink,
+                          overlay_text("PENALTIES  %s %u - %u %s%s", home.c_str(), static_cast<unsigned>(so.home_goals()),
+                                       static_cast<unsigned>(so.away_goals()), away.c_str(), sudden_death ? "  [SD]" : ""),
+                          r.width - 28.0f));
     const float y = min.y + 40.0f;
     const auto row = [&](const std::vector<bool>& kicks, float x0) {
         const std::size_t dots = std::clamp<std::size_t>(kicks.size(), 5, 8);
@@ -140,19 +153,29 @@ void draw_time_trial_gates(DrawSink& sink, const OverlayView& view, const TimeTr
     }
 }
 
-void draw_time_trial_panel(DrawSink& sink, const OverlayView& view, const TimeTrialTracker& trial) {
+std::array<std::string, 2> time_trial_panel_lines(const TimeTrialTracker& trial) {
+    return {overlay_text("TIME-TRIAL  LAP %u/%u  GATE %zu/%zu", trial.lap, trial.total_laps,
+                         static_cast<std::size_t>(trial.next_gate + 1), trial.gates.size()),
+            overlay_text("TIME %.2fs   BEST %.2fs   (%+.2fs)", static_cast<double>(trial.lap_time_sec),
+                         static_cast<double>(trial.best_lap_sec), static_cast<double>(trial.last_split_delta_sec))};
+}
+
+float time_trial_panel_width(float longer_line_width) { return std::max(longer_line_width + 20.0f, 232.0f); }
+
+void draw_time_trial_panel(DrawSink& sink, const OverlayView& view, const TimeTrialTracker& trial, const UiRect* at) {
     if (!trial.running && !trial.finished) return;
-    const float right = view.image_origin.x + view.image_size.x;
-    const float top = view.image_origin.y;
-    const Vec2 min{right - 246.0f, top + 52.0f};
-    draw_overlay_box(sink, min, Vec2{right - 14.0f, top + 114.0f}, Rgba8{10, 20, 34, 215}, Rgba8{255, 212, 68, 210}, 8.0f, 1.5f);
-    sink.text(offset_by(min, 10.0f, 10.0f), Rgba8{255, 222, 92, 255},
-              overlay_text("TIME-TRIAL  LAP %u/%u  GATE %zu/%zu", trial.lap, trial.total_laps,
-                     static_cast<std::size_t>(trial.next_gate + 1), trial.gates.size()));
+    const std::array<std::string, 2> lines = time_trial_panel_lines(trial);
+    const UiRect r = at != nullptr ? *at
+                                   : hud_box_at_home(HudBox::TimeTrialPanel, view.image_origin, view.image_size,
+                                                     time_trial_panel_width(std::max(sink.text_size(lines[0]).x,
+                                                                                     sink.text_size(lines[1]).x)));
+    const Vec2 min{r.x, r.y};
+    draw_overlay_box(sink, min, Vec2{r.x + r.width, r.y + r.height}, Rgba8{10, 20, 34, 215}, Rgba8{255, 212, 68, 210}, 8.0f,
+                     1.5f);
+    sink.text(offset_by(min, 10.0f, 10.0f), Rgba8{255, 222, 92, 255}, overlay_fit(sink, lines[0], r.width - 20.0f));
     const float delta = trial.last_split_delta_sec;
     sink.text(offset_by(min, 10.0f, 34.0f), delta <= 0.0f ? Rgba8{82, 245, 165, 255} : Rgba8{255, 118, 108, 255},
-              overlay_text("TIME %.2fs   BEST %.2fs   (%+.2fs)", static_cast<double>(trial.lap_time_sec),
-                     static_cast<double>(trial.best_lap_sec), static_cast<double>(delta)));
+              overlay_fit(sink, lines[1], r.width - 20.0f));
 }
 
 void draw_xg_shot_map(DrawSink& sink, const OverlayView& view, const jov::JovMatchAnalytics& analytics) {
@@ -190,15 +213,16 @@ void draw_pass_network(DrawSink& sink, const OverlayView& view, const jov::JovMa
     }
 }
 
-void draw_gameplay_3d_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect) {
+void draw_gameplay_3d_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect,
+                               const HudLayout& layout) {
     const OverlayView view{s.viewport.camera, s.services.world_streamer.origin.origin, aspect, origin, size};
     draw_decal_marks(sink, view, s.gameplay.decals);
-    if (s.gameplay.waves.active) draw_wave_banner(sink, view, s.gameplay.waves);
-    if (s.features.shootout.active)
+    if (const auto& r = layout[HudBox::WaveBanner]; r && s.gameplay.waves.active) draw_wave_banner(sink, view, s.gameplay.waves, &*r);
+    if (const auto& r = layout[HudBox::ShootoutBoard]; r && s.features.shootout.active)
         draw_shootout_scoreboard(sink, view, s.features.shootout, s.features.broadcast_hud.home_code,
-                                 s.features.broadcast_hud.away_code);
+                                 s.features.broadcast_hud.away_code, &*r);
     if (!s.gameplay.time_trial.gates.empty()) draw_time_trial_gates(sink, view, s.gameplay.time_trial);
-    draw_time_trial_panel(sink, view, s.gameplay.time_trial);
+    if (const auto& r = layout[HudBox::TimeTrialPanel]) draw_time_trial_panel(sink, view, s.gameplay.time_trial, &*r);
     if (s.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) return;
     const jov::JovMatchAnalytics& analytics = s.features.tactics_sim.analytics;
     if (s.viewport.show_xg_shot_map) draw_xg_shot_map(sink, view, analytics);

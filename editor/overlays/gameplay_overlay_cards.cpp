@@ -35,13 +35,23 @@ std::string card_text(std::size_t bytes, const char* fmt, Args... args) {
     return out;
 }
 
-/// A centred banner of one text at the top of the image.
-void draw_top_banner(DrawSink& sink, const OverlayView& view, std::string_view text, float top, Rgba8 fill, Rgba8 outline,
-                Rgba8 colour) {
-    const Vec2 t = sink.text_size(text);
-    const Vec2 min{view.image_origin.x + (view.image_size.x - t.x - 24.0f) / 2.0f, view.image_origin.y + top};
-    draw_card_box(sink, min, Vec2{t.x + 24.0f, 26.0f}, 6.0f, fill, outline, 1.0f);
-    sink.text(card_offset(min, 12.0f, 5.0f), colour, text);
+/// The placed box, else the box's home over the view's image.
+UiRect card_rect(const UiRect* at, HudBox box, const OverlayView& view, float width = 0.0f, float height = 0.0f) {
+    return at != nullptr ? *at : hud_box_at_home(box, view.image_origin, view.image_size, width, height);
+}
+
+/// The text as it fits `width` in the sink's font.
+std::string card_fit(const DrawSink& sink, std::string_view text, float width) {
+    return text_fitted_to_width(text, width, [&sink](std::string_view t) { return sink.text_size(t).x; });
+}
+
+/// A banner of one text centred at the top of the image (or in its placed box).
+void draw_top_banner(DrawSink& sink, const OverlayView& view, HudBox box, const UiRect* at, std::string_view text, Rgba8 fill,
+                     Rgba8 outline, Rgba8 colour) {
+    const UiRect r = card_rect(at, box, view, sink.text_size(text).x + 24.0f);
+    const Vec2 min{r.x, r.y};
+    draw_card_box(sink, min, Vec2{r.width, r.height}, 6.0f, fill, outline, 1.0f);
+    sink.text(card_offset(min, 12.0f, 5.0f), colour, card_fit(sink, text, r.width - 24.0f));
 }
 
 }  // namespace
@@ -98,7 +108,7 @@ namespace {
 
 enum class CardText : std::uint8_t { AchievementUnlocked, GravityGrab, LevelBrushPlace };
 constexpr auto kCardTexts = text_table<CardText>({
-    {CardText::AchievementUnlocked, "ACHIEVEMENT UNLOCKED", "BA\xC5\x9ERIM A\xC3\x87ILDI"},
+    {CardText::AchievementUnlocked, "ACHIEVEMENT UNLOCKED", "BA\xC5\x9E" "ARIM A\xC3\x87ILDI"},
     {CardText::GravityGrab, "GRAVITY GRAB ACTIVE \xE2\x80\x94 [G] Drop | [V] Throw 38 m/s",
      "GRAVITY GRAB AKTIF \xE2\x80\x94 [G] Birak | [V] 38 m/s Firlat"},
     {CardText::LevelBrushPlace, " \xE2\x80\x94 LMB Ground to Place", " \xE2\x80\x94 Zemine Sol T\xC4\xB1kla"},
@@ -106,19 +116,28 @@ constexpr auto kCardTexts = text_table<CardText>({
 
 }  // namespace
 
+float quest_tracker_height(std::size_t objectives) { return 34.0f + 18.0f * static_cast<float>(objectives); }
+
+std::string gravity_grab_text(Language language) { return std::string(kCardTexts(CardText::GravityGrab, language)); }
+
+std::string level_brush_hint_text(std::uint8_t level_brush, Language language) {
+    return std::string(level_brush_label(level_brush)) + std::string(kCardTexts(CardText::LevelBrushPlace, language));
+}
+
 void draw_achievement_banner(DrawSink& sink, const OverlayView& view, const AchievementTracker& achievements,
-                             Language language) {
+                             Language language, const UiRect* at) {
     if (!achievements.banner) return;
     const float a = card_unit(achievements.banner_seconds * 1.8f);
-    const UiRect box = achievement_card_box(view.image_origin, view.image_size);
+    const UiRect box = card_rect(at, HudBox::AchievementCard, view);
     const Vec2 min{box.x, box.y};
     draw_card_box(sink, min, Vec2{box.width, box.height}, 8.0f, Rgba8{10, 22, 40, clamp_byte(a * 232.0f)},
          Rgba8{255, 212, 72, clamp_byte(a * 255.0f)}, 1.8f);
     const std::string head = card_text(96, "%s  (%zu/%zu)", kCardTexts(CardText::AchievementUnlocked, language).data(),
                                       achievements.unlocked_count(), achievements.defs.size());
-    sink.text(card_offset(min, 12.0f, 8.0f), Rgba8{255, 216, 88, clamp_byte(a * 255.0f)}, head);
+    sink.text(card_offset(min, 12.0f, 8.0f), Rgba8{255, 216, 88, clamp_byte(a * 255.0f)}, card_fit(sink, head, box.width - 24.0f));
     sink.text(card_offset(min, 12.0f, 28.0f), Rgba8{236, 248, 255, clamp_byte(a * 255.0f)},
-              is_turkish(language) ? achievements.banner->title_tr : achievements.banner->title_en);
+              card_fit(sink, is_turkish(language) ? achievements.banner->title_tr : achievements.banner->title_en,
+                       box.width - 24.0f));
 }
 
 void draw_ai_state_badges(DrawSink& sink, const OverlayView& view, const Scene& scene) {
@@ -147,21 +166,23 @@ void draw_ai_state_badges(DrawSink& sink, const OverlayView& view, const Scene& 
     }
 }
 
-void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog& quests, Language language) {
+void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog& quests, Language language,
+                        const UiRect* at) {
     const QuestDef* quest = quests.active_quest();
     if (quest == nullptr) return;
     const std::size_t n = quest->objectives.size();
-    const Vec2 min = card_offset(view.image_origin, 14.0f, 52.0f);
-    draw_card_box(sink, min, Vec2{278.0f, 34.0f + 18.0f * static_cast<float>(n)}, 7.0f, Rgba8{8, 19, 34, 212},
-         Rgba8{255, 210, 68, 220}, 1.4f);
-    sink.text(card_offset(min, 10.0f, 7.0f), Rgba8{255, 216, 86, 250}, is_turkish(language) ? quest->title_tr : quest->title_en);
+    const UiRect box = card_rect(at, HudBox::QuestTracker, view, 0.0f, quest_tracker_height(n));
+    const Vec2 min{box.x, box.y};
+    draw_card_box(sink, min, Vec2{box.width, box.height}, 7.0f, Rgba8{8, 19, 34, 212}, Rgba8{255, 210, 68, 220}, 1.4f);
+    sink.text(card_offset(min, 10.0f, 7.0f), Rgba8{255, 216, 86, 250},
+              card_fit(sink, is_turkish(language) ? quest->title_tr : quest->title_en, box.width - 20.0f));
     bool waypoint_tried = false;
     for (std::size_t k = 0; k < n; ++k) {
         const QuestObjective& o = quest->objectives[k];
         const bool open = o.progress < o.target;
         const std::string line = (open ? "[ ] " : "[OK] ") + (is_turkish(language) ? o.label_tr : o.label_en);
         sink.text(Vec2{min.x + 10.0f, min.y + 26.0f + 18.0f * static_cast<float>(k)},
-                  open ? Rgba8{220, 238, 255, 235} : Rgba8{82, 245, 148, 230}, line);
+                  open ? Rgba8{220, 238, 255, 235} : Rgba8{82, 245, 148, 230}, card_fit(sink, line, box.width - 20.0f));
         if (waypoint_tried || !open || !o.has_waypoint) continue;
         waypoint_tried = true;
         const auto q = view.screen_point(DVec3{o.waypoint.x, o.waypoint.y + 2.2, o.waypoint.z});
@@ -177,16 +198,16 @@ void draw_quest_tracker(DrawSink& sink, const OverlayView& view, const QuestLog&
     }
 }
 
-void draw_gravity_grab_banner(DrawSink& sink, const OverlayView& view, Language language) {
-    draw_top_banner(sink, view,
-               kCardTexts(CardText::GravityGrab, language),
-               18.0f, Rgba8{10, 28, 48, 225}, Rgba8{64, 235, 255, 235}, Rgba8{120, 245, 255, 250});
+void draw_gravity_grab_banner(DrawSink& sink, const OverlayView& view, Language language, const UiRect* at) {
+    draw_top_banner(sink, view, HudBox::GravityGrabBanner, at, gravity_grab_text(language), Rgba8{10, 28, 48, 225},
+                    Rgba8{64, 235, 255, 235}, Rgba8{120, 245, 255, 250});
 }
 
 void draw_launcher_card(DrawSink& sink, const OverlayView& view, const HealthShieldPool& health,
-                        std::uint8_t launcher_mode, Language language) {
-    const Vec2 c = card_offset(view.image_origin, 14.0f, 12.0f);
-    draw_card_box(sink, c, Vec2{286.0f, 34.0f}, 7.0f, Rgba8{8, 18, 34, 218}, Rgba8{64, 212, 255, 210}, 1.0f);
+                        std::uint8_t launcher_mode, Language language, const UiRect* at) {
+    const UiRect box = card_rect(at, HudBox::LauncherCard, view);
+    const Vec2 c{box.x, box.y};
+    draw_card_box(sink, c, Vec2{box.width, box.height}, 7.0f, Rgba8{8, 18, 34, 218}, Rgba8{64, 212, 255, 210}, 1.0f);
     const float f = health.max_shield > 0.01f ? health.shield / health.max_shield : 0.0f;
     const float g = health.max_hp > 0.01f ? health.hp / health.max_hp : 0.0f;
     // The fills are not held to the bars: a shield above its maximum runs past the bar's end.
@@ -199,32 +220,37 @@ void draw_launcher_card(DrawSink& sink, const OverlayView& view, const HealthShi
                          3.0f);
     const LauncherSpec& spec = launcher_spec(static_cast<LauncherMode>(launcher_mode));
     sink.text(card_offset(c, 128.0f, 9.0f), Rgba8{255, 224, 96, 245},
-              card_text(96, "[Q] %s", is_turkish(language) ? spec.label_tr : spec.label_en));
+              card_fit(sink, card_text(96, "[Q] %s", is_turkish(language) ? spec.label_tr : spec.label_en),
+                       box.width - 128.0f - 8.0f));
 }
 
-void draw_level_brush_hint(DrawSink& sink, const OverlayView& view, std::uint8_t level_brush, Language language) {
-    const std::string text = std::string(level_brush_label(level_brush)) +
-                             std::string(kCardTexts(CardText::LevelBrushPlace, language));
-    draw_top_banner(sink, view, text, 14.0f, Rgba8{10, 32, 26, 225}, Rgba8{72, 248, 160, 235}, Rgba8{140, 255, 195, 250});
+void draw_level_brush_hint(DrawSink& sink, const OverlayView& view, std::uint8_t level_brush, Language language,
+                           const UiRect* at) {
+    draw_top_banner(sink, view, HudBox::LevelBrushHint, at, level_brush_hint_text(level_brush, language),
+                    Rgba8{10, 32, 26, 225}, Rgba8{72, 248, 160, 235}, Rgba8{140, 255, 195, 250});
 }
 
-void draw_combo_card(DrawSink& sink, const OverlayView& view, const ComboTracker& combo) {
+void draw_combo_card(DrawSink& sink, const OverlayView& view, const ComboTracker& combo, const UiRect* at) {
     if (combo.count == 0) return;
     const Rgba8 c = combo.count > 6   ? Rgba8{255, 212, 64, 245}
                     : combo.count > 3 ? Rgba8{255, 122, 64, 240}
                                       : Rgba8{64, 224, 255, 235};
-    const Vec2 min{view.image_origin.x + view.image_size.x - 186.0f - 16.0f, view.image_origin.y + 84.0f};
-    const Vec2 max{min.x + 186.0f, min.y + 56.0f};
-    draw_card_box(sink, min, Vec2{186.0f, 56.0f}, 7.0f, Rgba8{8, 18, 34, 220}, c, 1.6f);
+    const UiRect box = card_rect(at, HudBox::ComboCard, view);
+    const Vec2 min{box.x, box.y};
+    const Vec2 max{min.x + box.width, min.y + box.height};
+    draw_card_box(sink, min, Vec2{box.width, box.height}, 7.0f, Rgba8{8, 18, 34, 220}, c, 1.6f);
     const std::string rank(combo_rank(combo.count));
     sink.text(card_offset(min, 10.0f, 8.0f), c,
-              card_text(96, "RANK %s | %ux (%.1fx)", rank.c_str(), combo.count,
-                       static_cast<double>(combo_multiplier(combo.count))));
-    sink.text(card_offset(min, 10.0f, 26.0f), Rgba8{230, 244, 255, 235}, combo.last_label);
+              card_fit(sink,
+                       card_text(96, "RANK %s | %ux (%.1fx)", rank.c_str(), combo.count,
+                                 static_cast<double>(combo_multiplier(combo.count))),
+                       box.width - 20.0f));
+    sink.text(card_offset(min, 10.0f, 26.0f), Rgba8{230, 244, 255, 235}, card_fit(sink, combo.last_label, box.width - 20.0f));
     sink.rect_filled(Vec2{min.x + 10.0f, max.y - 9.0f}, Vec2{max.x - 10.0f, max.y - 4.0f}, Rgba8{20, 38, 60, 220}, 2.0f);
     if (combo.window > 0.01f)
         sink.rect_filled(Vec2{min.x + 10.0f, max.y - 9.0f},
-                         Vec2{min.x + 10.0f + 166.0f * card_unit(combo.timer / combo.window), max.y - 4.0f}, c, 2.0f);
+                         Vec2{min.x + 10.0f + (box.width - 20.0f) * card_unit(combo.timer / combo.window), max.y - 4.0f}, c,
+                         2.0f);
 }
 
 }  // namespace quor::editor

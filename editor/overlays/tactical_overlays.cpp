@@ -172,12 +172,22 @@ void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const
     }
 }
 
+std::string commentary_ticker_text(const jov::JovCommentaryFeed& feed, Language language) {
+    if (feed.entries.empty()) return {};
+    const jov::JovCommentaryEntry& e = feed.entries.back();
+    return "[" + jov::commentary_clock_text(e.clock_sec) + "] " + (is_turkish(language) ? e.tr : e.en);
+}
+
 void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language,
-                            std::span<const UiRect> keep_clear) {
+                            const UiRect* at) {
     if (feed.entries.empty()) return;
     const jov::JovCommentaryEntry& e = feed.entries.back();
-    const std::string text = "[" + jov::commentary_clock_text(e.clock_sec) + "] " + (is_turkish(language) ? e.tr : e.en);
-    const UiRect box = commentary_ticker_box(view.image_origin, view.image_size, sink.text_size(text).x, keep_clear);
+    const std::string full = commentary_ticker_text(feed, language);
+    const UiRect box = at != nullptr ? *at
+                                     : hud_box_at_home(HudBox::CommentaryTicker, view.image_origin, view.image_size,
+                                                       commentary_ticker_width_for(sink.text_size(full).x));
+    const std::string text =
+        text_fitted_to_width(full, box.width - 28.0f, [&sink](std::string_view t) { return sink.text_size(t).x; });
     const Vec2 min{box.x, box.y};
     const Vec2 max{box.x + box.width, box.y + box.height};
     const Rgba8 outline = e.kind == 3   ? Rgba8{255, 212, 68, 240}

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "editor/texts/ui_texts.h"
 #include "editor/draw_kit/draw_sink.h"
@@ -57,9 +58,11 @@ void draw_shirt_badges(DrawSink& sink, const OverlayView& view, const Scene& sce
 void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, Language language);
 /// Step 5: each pair of neighbouring trail points as an outer and an inner line fading with the points' age.
 void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const TrailPoint> trail);
-/// Step 8: the newest commentary line in a box at the bottom of the image, moved up above the boxes of
-/// `keep_clear` it would lie under (commentary_ticker_box).
+/// The commentary ticker's text: "[clock] " and the newest line in the language; empty for an empty feed.
+std::string commentary_ticker_text(const jov::JovCommentaryFeed& feed, Language language);
+/// Step 8: the newest commentary line in a box at the bottom of the image (at `at` when the viewport's layout placed
+/// it, else at its home), the text ending in "…" where the box is too narrow for it.
 void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language,
-                            std::span<const UiRect> keep_clear = {});
+                            const UiRect* at = nullptr);
 
 }  // namespace quor::editor

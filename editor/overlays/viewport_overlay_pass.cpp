@@ -5,11 +5,17 @@
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/overlays/tactical_overlays.h"
 #include "editor/operations/viewport_texts.h"
-#include "editor/rules/viewport_hud_layout.h"
+#include "editor/overlays/viewport_hud_plan.h"
 
 namespace quor::editor {
 
 void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect) {
+    draw_tactical_and_nav_overlays(s, sink, origin, size, aspect,
+                                   viewport_hud_layout(s, origin, size, [&sink](std::string_view t) { return sink.text_size(t).x; }));
+}
+
+void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 origin, Vec2 size, float aspect,
+                                    const HudLayout& layout) {
     if (s.viewport.photo_mode) return;
     const OverlayView view{s.viewport.camera, s.services.world_streamer.origin.origin, aspect, origin, size};
     const bool football = is_football_scene(s.document.current_template, s.document.scene);
@@ -20,23 +26,23 @@ void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 o
     if (football && s.viewport.show_player_numbers) draw_shirt_badges(sink, view, s.document.scene, s.features.live_match_state);
     if (football && s.features.live_match_state) draw_set_piece_marker(sink, view, *s.features.live_match_state, s.language);
     if (s.gameplay.motion_trails) draw_motion_trails(sink, view, s.gameplay.trail_points);
-    // Gameplay labels and cards, the commentary ticker among them.
+    // Gameplay labels and cards, the commentary ticker among them, each where the layout put it.
     draw_floating_texts(sink, view, s.gameplay.floating_texts.items());
-    draw_achievement_banner(sink, view, s.gameplay.achievements, s.language);
-    if (football && s.viewport.show_commentary) {
-        const float scoreboard_width = sink.text_size(scoreboard_text(s)).x;
-        draw_commentary_ticker(sink, view, s.features.commentary, s.language,
-                               viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, football, origin,
-                                                        size, scoreboard_width));
-    }
+    if (const auto& r = layout[HudBox::AchievementCard]) draw_achievement_banner(sink, view, s.gameplay.achievements, s.language, &*r);
+    if (const auto& r = layout[HudBox::CommentaryTicker]; r && football && s.viewport.show_commentary)
+        draw_commentary_ticker(sink, view, s.features.commentary, s.language, &*r);
     draw_ai_state_badges(sink, view, s.document.scene);
-    if (s.gameplay.show_quest_tracker) draw_quest_tracker(sink, view, s.gameplay.quests, s.language);
-    if (s.services.physics.grabbed_entity()) draw_gravity_grab_banner(sink, view, s.language);
-    if (s.document.play_state != 0)
-        draw_launcher_card(sink, view, s.gameplay.player_health, s.gameplay.launcher_mode, s.language);
-    else if (s.viewport.level_brush != 0)
-        draw_level_brush_hint(sink, view, s.viewport.level_brush, s.language);
-    draw_combo_card(sink, view, s.gameplay.combo);
+    if (const auto& r = layout[HudBox::QuestTracker]; r && s.gameplay.show_quest_tracker)
+        draw_quest_tracker(sink, view, s.gameplay.quests, s.language, &*r);
+    if (const auto& r = layout[HudBox::GravityGrabBanner]; r && s.services.physics.grabbed_entity())
+        draw_gravity_grab_banner(sink, view, s.language, &*r);
+    if (s.document.play_state != 0) {
+        if (const auto& r = layout[HudBox::LauncherCard])
+            draw_launcher_card(sink, view, s.gameplay.player_health, s.gameplay.launcher_mode, s.language, &*r);
+    } else if (s.viewport.level_brush != 0) {
+        if (const auto& r = layout[HudBox::LevelBrushHint]) draw_level_brush_hint(sink, view, s.viewport.level_brush, s.language, &*r);
+    }
+    if (const auto& r = layout[HudBox::ComboCard]) draw_combo_card(sink, view, s.gameplay.combo, &*r);
     // The debug gizmos.
     if (!s.viewport.show_debug_gizmos) return;
     draw_entity_gizmos(sink, view, s.document.scene, s.services.editor_clock);

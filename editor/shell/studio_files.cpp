@@ -150,14 +150,19 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
                 ws.manifest->active_scene = *rel;
                 save_studio_project_manifest(project_folder_of(state.session.project_root), *ws.manifest);
             }
-        } else {
-            // A scene from outside the project: its own folder becomes the workspace.
+        } else if (auto manifest = load_studio_project_manifest(path.parent_path())) {
+            // A scene from outside the project beside a project's manifest: that project becomes the workspace.
             shell->projects.index = jov::inspect_project_directory(path, 3000);
             state.session.project_root = shell->projects.index.summary.root_path;
-            ws.manifest = load_studio_project_manifest(path.parent_path());
-            if (ws.manifest) state.session.game_name = ws.manifest->name;
-            else if (!shell->projects.index.summary.name.empty()) state.session.game_name = shell->projects.index.summary.name;
-            else state.session.game_name = path.stem().string();
+            ws.manifest = std::move(manifest);
+            state.session.game_name = ws.manifest->name;
+            refresh_project_scenes_and_browser(state, *shell);
+        } else {
+            // A loose scene file, in no project: it opens alone, and no folder is taken for a project named after it.
+            shell->projects.index = jov::StudioProjectIndex{};
+            state.session.project_root.clear();
+            ws.manifest.reset();
+            state.session.game_name.clear();
             refresh_project_scenes_and_browser(state, *shell);
         }
     }

@@ -34,6 +34,13 @@ std::array<float, 120> ring_in_order(const std::array<float, 120>& ring, std::ui
     return out;
 }
 
+float plot_ceiling_ms(std::span<const float> samples, float least) {
+    float top = 0.0f;
+    for (const float v : samples)
+        if (std::isfinite(v)) top = std::max(top, v);
+    return std::max(top * 1.2f, least);
+}
+
 float draw_budget_fraction(std::uint64_t draw_calls) {
     return std::min(static_cast<float>(draw_calls) / 2000.0f, 1.0f);
 }

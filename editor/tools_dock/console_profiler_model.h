@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,11 @@ inline constexpr double kProfilerReadoutSeconds = 0.5;
 bool profiler_readout_due(const ProfilerReadout& readout, double clock_s);
 /// A ring of 120 samples in time order from its next slot `head` (the oldest first).
 std::array<float, 120> ring_in_order(const std::array<float, 120>& ring, std::uint64_t head);
+
+/// The top of a plot of `samples` in milliseconds: the largest finite sample plus a fifth, so the line keeps its
+/// shape at any frame time instead of lying flat along a fixed scale; at least `least` (a plot of zeros or of no
+/// samples stays readable).
+float plot_ceiling_ms(std::span<const float> samples, float least);
 
 /// Share of the draw budget: draw calls / 2000, at most 1.
 float draw_budget_fraction(std::uint64_t draw_calls);

@@ -19,6 +19,7 @@
 #include "platform/webgpu/webgpu.h"
 #include "runtime/cli/runtime_program.h"
 #include "platform/sdl/quiet_windowing.h"
+#include "platform/sdl/window_title.h"
 
 namespace quor::runtime {
 namespace {
@@ -193,6 +194,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         pw.window = SDL_CreateWindow(title.c_str(), kWindowWidth, kWindowHeight,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY);
         if (pw.window == nullptr) return kExitWindowFailed;
+        set_window_title(pw.window, title);  // as window managers read it, whatever the locale
 
         // Without an adapter, a device or a surface the line also says what to load or install.
         const auto graphics_failed = [&](const std::string& reason, bool no_device = true) {

@@ -9,6 +9,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/gameplay_3d_overlays.h"
+#include "editor/overlays/viewport_hud_plan.h"
 #include "engine/gameplay/enemy_waves.h"
 #include "engine/gameplay/feedback.h"
 #include "engine/gameplay/time_trial.h"
@@ -132,7 +133,8 @@ TEST(GameplayOverlays, WaveBannerAndLapPanelSitAtTheirCorners) {
         RecordingDrawSink panel;
         draw_time_trial_panel(panel, v, trial);
         ASSERT_EQ(panel.commands().size(), 4u);
-        EXPECT_EQ(panel.commands()[0].points[0], (Vec2{1700.0f - 246.0f, 102.0f}));
+        // As wide as its longer line needs (36 letters of 7 + 20): the whole delta shows inside the box.
+        EXPECT_EQ(panel.commands()[0].points[0], (Vec2{1700.0f - 14.0f - (36 * 7.0f + 20.0f), 102.0f}));
         EXPECT_EQ(panel.commands()[2].text, "TIME-TRIAL  LAP 1/2  GATE 1/2");
         EXPECT_EQ(panel.commands()[3].text, row.line);
         EXPECT_EQ(panel.commands()[3].colour, row.colour);
@@ -287,7 +289,9 @@ TEST(GameplayOverlays, ShotMapAndNetworkOnlyOnTheStadium) {
                           Row{ProjectTemplate::FootballStadium, 1}}) {
         s.document.current_template = static_cast<std::uint8_t>(row.tpl);
         RecordingDrawSink sink;
-        draw_gameplay_3d_overlays(s, sink, Vec2{100.0f, 50.0f}, Vec2{1600.0f, 1000.0f}, 1.6f);
+        const Vec2 origin{100.0f, 50.0f}, size{1600.0f, 1000.0f};
+        const HudLayout layout = viewport_hud_layout(s, origin, size, [&sink](std::string_view t) { return sink.text_size(t).x; });
+        draw_gameplay_3d_overlays(s, sink, origin, size, 1.6f, layout);
         EXPECT_EQ(ops_of(sink, DrawOp::CircleFilled), row.discs) << int(row.tpl);
     }
 }

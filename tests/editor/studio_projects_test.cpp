@@ -13,7 +13,7 @@
 #include "editor/operations/club_matchup.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/overlays/tactical_overlays.h"
-#include "editor/rules/viewport_hud_layout.h"
+#include "editor/overlays/viewport_hud_plan.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_folders.h"
 #include "editor/workspace_bridge.h"
@@ -21,6 +21,7 @@
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/core/product_version.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/render/render_settings.h"
 #include "engine/world/scene_templates.h"
@@ -224,13 +225,9 @@ TEST(NewScene, EveryNewSceneStartsItsOwnMatch) {
         s.features.broadcast_hud.show_lower_third = true;
         const bool football = is_football_scene(s.document.current_template, s.document.scene);
         EXPECT_EQ(football, row.football);
-        const std::vector<UiRect> boxes = viewport_fixed_hud_boxes(f, s.document, s.viewport, s.gameplay, football,
-                                                                   Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f}, 300.0f);
-        const UiRect lower = lower_third_box(Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f});
-        const bool shown = std::any_of(boxes.begin(), boxes.end(), [&](const UiRect& b) {
-            return b.x == lower.x && b.y == lower.y && b.width == lower.width && b.height == lower.height;
-        });
-        EXPECT_EQ(shown, row.football);
+        const HudLayout layout = viewport_hud_layout(s, Vec2{0.0f, 0.0f}, Vec2{900.0f, 600.0f},
+                                                     [](std::string_view t) { return 7.0f * static_cast<float>(t.size()); });
+        EXPECT_EQ(layout[HudBox::LowerThird].has_value(), row.football);
     }
 }
 
@@ -273,13 +270,16 @@ TEST(ProjectScenes, SceneFromOutsideMovesTheWorkspaceAndNamesTheGame) {
     s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, projects_scratch("outside-base"), "Base", "com.marlowind.base", 0, nullptr));
     Scene scene{"Lone"};
-    // Without a manifest beside it: the index's name (the folder's) or else the file's stem.
+    // Without a manifest beside it the scene opens alone: its folder is no project, and no game is named after it.
     const fs::path lone = projects_scratch("outside-lone") / "Lone.quorscene";
     write(lone, scene.to_json_pretty());
     ASSERT_TRUE(load_project_file(s, lone, &shell));
     EXPECT_FALSE(shell.projects.workspace.manifest);
-    EXPECT_EQ(fs::path(s.session.project_root).filename(), "Lone.quorscene");
-    EXPECT_FALSE(s.session.game_name.empty());
+    EXPECT_TRUE(s.session.project_root.empty()) << s.session.project_root;
+    EXPECT_EQ(s.session.game_name, "");
+    EXPECT_TRUE(shell.projects.workspace.project_scenes.empty());
+    EXPECT_EQ(s.session.scene_path, lone);
+    EXPECT_EQ(window_title_string(s, shell), "QuorGameStudio v" + std::string(kQuorVersion) + " \xE2\x80\x94 Lone.quorscene");
     // With a manifest beside it: the manifest's name.
     const fs::path named = projects_scratch("outside-named");
     StudioProjectManifest m;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,26 @@ std::string read_file(const std::filesystem::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The profiler's plots reach from zero to a fifth above their largest sample, whatever the frame time: a studio at
+// 3 ms a frame shows its line across the plot, not flat along the bottom of a 33 ms scale.
+TEST(ConsoleProfilerModel, APlotScalesToItsSamples) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        std::vector<float> samples;
+        float least;
+        float top;
+    };
+    const Row rows[] = {
+        {{2.5f, 3.0f, 2.0f}, 1.0f, 3.6f},
+        {{40.0f, 16.0f}, 1.0f, 48.0f},       // past the old fixed 33.3
+        {{0.0f, 0.0f}, 1.0f, 1.0f},          // all zero: the least top
+        {{}, 0.5f, 0.5f},                    // no samples
+        {{0.1f, nan, inf, 0.2f}, 0.1f, 0.24f},  // what is not a number is left out
+    };
+    for (const Row& row : rows) EXPECT_FLOAT_EQ(plot_ceiling_ms(row.samples, row.least), row.top) << row.samples.size();
 }
 
 TEST(ConsoleProfilerModel, FrameStatisticsAndDrawBudget) {

@@ -301,7 +301,8 @@ TEST(TacticalOverlays, SetPieceMarkerTrailsAndTicker) {
     draw_commentary_ticker(sink, v, feed, Language::Turkish);
     EXPECT_EQ(sink.commands()[0].points[1].x - sink.commands()[0].points[0].x, 1560.0f);
     EXPECT_EQ(sink.commands()[1].colour, (Rgba8{64, 216, 255, 215}));
-    EXPECT_EQ(sink.commands()[2].text.size(), 8u + 400u);
+    // Its text ends in "…" where the box ends: (1560 - 28) / 7 letters, the ellipsis the last.
+    EXPECT_EQ(sink.commands()[2].text, "[02:10] " + std::string(218 - 8 - 1, 'x') + "\xE2\x80\xA6");
 }
 
 TEST(GameplayOverlayCards, FloatingTextsFadeAndStayDrawn) {
@@ -336,7 +337,7 @@ TEST(GameplayOverlayCards, BannerBadgesQuestAndGrab) {
     EXPECT_EQ(sink.commands()[0].points[0], (Vec2{100.0f + 1600.0f - 292.0f, 66.0f}));
     EXPECT_EQ(sink.commands()[0].colour, (Rgba8{10, 22, 40, 104}));
     EXPECT_EQ(sink.commands()[1].colour, (Rgba8{255, 212, 72, 114}));
-    EXPECT_EQ(sink.commands()[2].text, "BA\xC5\x9ERIM A\xC3\x87ILDI  (1/" + std::to_string(achievements.defs.size()) + ")");
+    EXPECT_EQ(sink.commands()[2].text, "BA\xC5\x9E" "ARIM A\xC3\x87ILDI  (1/" + std::to_string(achievements.defs.size()) + ")");
     EXPECT_EQ(sink.commands()[3].text, achievements.defs[0].title_tr);
     EXPECT_EQ(sink.commands()[3].colour.a, 114);
 

@@ -61,6 +61,8 @@
 #include "editor/operations/blueprint_canvas_model.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/overlays/tactical_overlays.h"
+#include "editor/overlays/viewport_hud_plan.h"
+#include "editor/app/viewport_panel.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_files.h"
@@ -145,8 +147,42 @@ Shot grab_root() {
     return shot;
 }
 
-/// Position of the top-level window whose title starts with the given text.
-bool find_window(const std::string& title_start, int* x, int* y, std::string* title) {
+/// The title a window manager shows for a window: its _NET_WM_NAME, which holds UTF-8 (empty when unset).
+std::string net_wm_name(Display* display, Window w) {
+    const Atom name_atom = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(display, w, name_atom, 0, 4096, False, utf8, &type, &format, &items, &left, &data) == Success &&
+        data != nullptr) {
+        if (type == utf8 && format == 8) name.assign(reinterpret_cast<const char*>(data), items);
+        XFree(data);
+    }
+    return name;
+}
+
+/// The older WM_NAME as a window manager without _NET_WM_NAME reads it: decoded by the encoding its type names
+/// (STRING is Latin-1) into UTF-8.
+std::string wm_name_decoded(Display* display, Window w) {
+    XTextProperty prop{};
+    std::string name;
+    if (XGetWMName(display, w, &prop) == 0 || prop.value == nullptr) return name;
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display, &prop, &list, &count) >= Success && list != nullptr) {
+        for (int i = 0; i < count; ++i) name += list[i];
+        XFreeStringList(list);
+    }
+    XFree(prop.value);
+    return name;
+}
+
+/// Position of the top-level window whose title, as a window manager reads it (_NET_WM_NAME), starts with the
+/// given text; `wm_name` receives its WM_NAME decoded.
+bool find_window(const std::string& title_start, int* x, int* y, std::string* title, std::string* wm_name = nullptr) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
     bool found = false;
@@ -154,17 +190,12 @@ bool find_window(const std::string& title_start, int* x, int* y, std::string* ti
     while (!pending.empty() && !found) {
         const Window w = pending.back();
         pending.pop_back();
-        std::string name;
-        XTextProperty prop{};
-        if (XGetWMName(display, w, &prop) != 0 && prop.value != nullptr) {
-            // The windowing layer stores the title's UTF-8 bytes.
-            name.assign(reinterpret_cast<const char*>(prop.value), prop.nitems);
-            XFree(prop.value);
-        }
+        const std::string name = net_wm_name(display, w);
         if (!name.empty() && name.rfind(title_start, 0) == 0) {
             Window child = 0;
             XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, x, y, &child);
             if (title != nullptr) *title = name;
+            if (wm_name != nullptr) *wm_name = wm_name_decoded(display, w);
             found = true;
             break;
         }
@@ -268,10 +299,16 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
             surface_h = probe.surface_height;
             draw_calls = probe.ui_draw_calls;
             presented = probe.presented_frames;
-            std::string x_title;
+            // The title as window managers read it: its UTF-8 property, and the older one decoded by its type.
+            std::string x_title, x_wm_name;
             int found_x = 0, found_y = 0;
-            EXPECT_TRUE(find_window("QuorGameStudio v4.92.5", &found_x, &found_y, &x_title));
+            EXPECT_TRUE(find_window("QuorGameStudio v4.92.5", &found_x, &found_y, &x_title, &x_wm_name));
             EXPECT_EQ(x_title, probe.window_title);
+            // WM_NAME holds Latin-1, which has no dash of the title's kind: a window manager reading it shows "-".
+            std::string dashed = probe.window_title;
+            for (std::size_t at = dashed.find("\xE2\x80\x94"); at != std::string::npos; at = dashed.find("\xE2\x80\x94"))
+                dashed.replace(at, 3, "-");
+            EXPECT_EQ(x_wm_name, dashed);
             win_x = probe.window_x;
             win_y = probe.window_y;
             shot = grab_root();
@@ -982,7 +1019,10 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
         } else if (probe.frame == 12) {
             guard_seen = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
                          probe.shell->guard.pending_action == PendingDirtyAction::Quit;
-            dirty_title = probe.window_title;
+            // The unsaved mark as a window manager shows it.
+            int x = 0, y = 0;
+            EXPECT_TRUE(find_window("QuorGameStudio v4.92.5 \xE2\x80\x94 ", &x, &y, &dirty_title));
+            EXPECT_EQ(dirty_title, probe.window_title);
             // The modal is drawn centred on the window.
             const Shot shot = grab_root();
             if (shot.width > 0) {
@@ -2598,6 +2638,107 @@ TEST_F(StudioWindow, TheLayoutFollowsAResizeAndABorderDragAndPhotoModeTakesTheWi
               after[std::size_t(DockArea::Tools)].y);
     EXPECT_EQ(photo_title_fault, "");
     EXPECT_GT(photo_pitch, docked_pitch) << "the view in photo mode shows more of the pitch than the docked viewport";
+}
+
+// The viewport's boxes over the stadium, in edit mode (scoreboard, lower third, commentary, an achievement card, a
+// combo card, a toast) and in play (the player line and the "[Q]" launcher card with the quick-save toast), in a small
+// window (800 x 560, its viewport about 350 wide) and in the usual one: the layout the frame drew keeps every box in
+// the viewport's image and apart from the others. Pictures beside the program: studio_overlays_*.png.
+TEST_F(StudioWindow, TheViewportsBoxesStayApartAndInsideAtSmallAndUsualSizes) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("overlays");
+    setenv("HOME", home.c_str(), 1);
+    struct View {
+        int width, height;
+        bool play;
+        const char* png;
+    };
+    const View views[] = {{800, 560, false, "studio_overlays_edit_800x560.png"},
+                          {800, 560, true, "studio_overlays_play_800x560.png"},
+                          {1480, 920, true, "studio_overlays_play_1480x920.png"},
+                          {1480, 920, false, "studio_overlays_edit_1480x920.png"}};
+    std::size_t at = 0;
+    std::uint64_t since = 0;
+    bool asked_size = false;
+    std::vector<std::string> faults;
+    const auto measure = [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; };
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame > 900) {
+            ADD_FAILURE() << "the overlay steps did not finish";
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+            return;
+        }
+        if (probe.frame < 12) return;
+        if (at == std::size(views)) return;
+        const View& z = views[at];
+        if (!asked_size) {
+            EXPECT_TRUE(xdotool({"search", "--name", "^QuorGameStudio", "windowsize", std::to_string(z.width),
+                                 std::to_string(z.height)}));
+            asked_size = true;
+            since = probe.frame;
+            return;
+        }
+        if (probe.surface_width != std::uint32_t(z.width) || probe.surface_height != std::uint32_t(z.height)) {
+            since = probe.frame;
+            return;
+        }
+        if (probe.frame == since + 2) {
+            // The state the picture shows: every card the stadium has, the toast fresh.
+            s.language = Language::English;
+            if (z.play && s.document.play_state == 0) s.enter_play();
+            if (!z.play && s.document.play_state != 0) s.stop_play();
+            s.features.broadcast_hud.show_scoreboard = true;
+            s.features.broadcast_hud.show_lower_third = true;
+            s.features.broadcast_hud.show_radar = true;
+            s.features.broadcast_hud.lower_third_text = "LIVE  Selin PBR Arena";
+            s.viewport.show_commentary = true;
+            s.features.commentary.push_event(754.0, 3, 0, "GOL! Harika bir vole", "GOAL! A superb volley from the edge of the box");
+            s.gameplay.achievements.banner = s.gameplay.achievements.defs.front();
+            s.gameplay.achievements.banner_seconds = 4.0f;
+            s.gameplay.combo.count = 5;
+            s.gameplay.combo.timer = 3.0f;
+            s.gameplay.combo.last_label = "Volley +300";
+            if (z.play) s.quick_save_slot("quicksave");
+            else s.toast("Scene saved: Selin PBR Arena.quorscene");
+            return;
+        }
+        if (probe.frame < since + 10) return;
+        save_root_shot(z.png);
+        const ViewportArea area = last_viewport_image_area();
+        const HudLayout layout = viewport_hud_layout(s, area.pos, area.size, measure);
+        const std::string what = std::string(z.png) + " (image " + std::to_string(int(area.size.x)) + "x" +
+                                 std::to_string(int(area.size.y)) + ")";
+        std::size_t placed = 0;
+        for (const HudBoxHome& a : hud_box_homes()) {
+            const auto& r = layout[a.box];
+            if (!r) continue;
+            ++placed;
+            if (r->x < area.pos.x || r->y < area.pos.y || r->x + r->width > area.pos.x + area.size.x ||
+                r->y + r->height > area.pos.y + area.size.y)
+                faults.push_back(what + ": the " + std::string(a.name) + " leaves the image");
+            for (const HudBoxHome& b : hud_box_homes())
+                if (b.box > a.box && layout[b.box] && hud_boxes_overlap(*r, *layout[b.box]))
+                    faults.push_back(what + ": the " + std::string(a.name) + " covers the " + std::string(b.name));
+        }
+        if (!layout[HudBox::Toast]) faults.push_back(what + ": no room for the toast");
+        if (z.play && !layout[HudBox::LauncherCard]) faults.push_back(what + ": no launcher card");
+        if (!z.play && !layout[HudBox::Scoreboard]) faults.push_back(what + ": no scoreboard");
+        if (placed < 5) faults.push_back(what + ": only " + std::to_string(placed) + " boxes");
+        ++at;
+        asked_size = false;
+        if (at == std::size(views)) {
+            if (s.document.play_state != 0) s.stop_play();
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(at, std::size(views));
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 #endif
