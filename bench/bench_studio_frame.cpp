@@ -65,12 +65,13 @@ constexpr std::int64_t kMostFrames = 100000;
 void print_bench_usage(std::ostream& out) {
     out << "Usage: bench_studio_frame [frames]\n"
         << "       bench_studio_frame --help | --version\n"
-        << "Measures the studio's frame at 1480x920 on eight runs (idle on the blank sandbox with its image kept and\n"
-        << "drawn every frame, the stadium idle and orbiting with the panels and in photo mode, and those three with\n"
-        << "each pass timed on the device) and the windowed player's frame on the stadium, each for [frames]\n"
-        << "measured frames (1 to 100000, default 120) after 10 warm-up frames, and both programs' cold and warm\n"
-        << "starts (a fresh home for each cold one); prints each run's frame times, where the frame goes by phase,\n"
-        << "the start times and the ratios against their anchors. Needs a display.\n";
+        << "Measures the studio's frame at 1480x920 on ten runs (idle on the blank sandbox with its image kept and\n"
+        << "drawn every frame, the stadium idle and orbiting with the panels and in photo mode, those three with\n"
+        << "each pass timed on the device, and the stadium and the blank sandbox idle with the Console & Profiler\n"
+        << "tab shown) and the windowed player's frame on the stadium, each for [frames] measured frames (1 to\n"
+        << "100000, default 120) after 10 warm-up frames, and both programs' cold and warm starts (a fresh home for\n"
+        << "each cold one); prints each run's frame times, where the frame goes by phase, the start times and the\n"
+        << "ratios against their anchors. Needs a display.\n";
 }
 
 /// The frame count of the command line, or the exit code to end with at once (the help, the version or one

@@ -20,11 +20,7 @@
 #include "editor/services/studio_services.h"
 #include "editor/session/project_session.h"
 #include "editor/texts/ui_texts.h"
-#include "editor/views/dock_view.h"
-#include "editor/views/hierarchy_view.h"
-#include "editor/views/palette_view.h"
-#include "editor/views/project_modals_view.h"
-#include "editor/views/viewport_view.h"
+#include "editor/views/panel_views.h"
 #include "engine/core/gameplay_input.h"
 
 namespace quor {
@@ -72,7 +68,7 @@ public:
     std::unique_ptr<LabSet> labs;
     StudioPlugins plugins;
     ProjectSession session;
-    // Each panel's own view state.
+    // Each panel's own view state (their headers through editor/views/panel_views.h).
     ViewportView viewport;
     HierarchyView hierarchy;
     PaletteView palette;

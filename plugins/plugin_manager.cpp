@@ -149,12 +149,14 @@ PluginDiscoveryReport PluginManager::discover_project_plugins(const fs::path& pr
             return;
         }
         std::string reason;
-        auto manifest = PluginManifest::from_json(*bytes, &reason);
+        std::vector<std::string> warnings;
+        auto manifest = PluginManifest::from_json(*bytes, &reason, &warnings);
         if (!manifest) {
             ++report.rejected;
             report.messages.push_back("Invalid " + name + ": " + reason);
             return;
         }
+        for (const std::string& warning : warnings) report.warnings.push_back(name + ": " + warning);
         manifest->source_path = path.string();
         reason.clear();
         if (register_or_merge_manifest(std::move(*manifest), true, &reason)) {

@@ -47,6 +47,8 @@ struct PluginDiscoveryReport {
     std::uint64_t loaded = 0;
     std::uint64_t rejected = 0;
     std::vector<std::string> messages;
+    /// One line per key a loaded manifest holds that the reader does not know: "<file>: unknown key …".
+    std::vector<std::string> warnings;
 };
 
 /// The host's answer to (plugin id, command, arguments): ok with an optional message when carried out,

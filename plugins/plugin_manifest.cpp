@@ -1,6 +1,8 @@
 #include "plugins/plugin_manifest.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +71,46 @@ bool plugin_route_acceptable(std::string_view route) {
         if (c == '\0' || c == '\n' || c == '\r') return false;
     }
     return true;
+}
+
+// Lower case without '_', '-' and blanks: the form in which "studio_tabs" and "studioTabs" are one word.
+std::string folded_key(std::string_view key) {
+    std::string out;
+    for (const char c : key) {
+        if (c != '_' && c != '-' && c != ' ') out.push_back(detail::ascii_lower(c));
+    }
+    return out;
+}
+
+// Inserted, deleted or changed bytes between a and b.
+std::size_t key_edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// One line per key of `object` outside `known`, `where` naming the object ("" for the document itself).
+void warn_unknown_keys(const nlohmann::json& object, std::span<const std::string_view> known, const std::string& where,
+                       std::vector<std::string>* warnings) {
+    if (warnings == nullptr || !object.is_object()) return;
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        std::string line = "unknown key \"" + std::string(detail::utf8_truncate(key, 64)) + "\"";
+        if (!where.empty()) line += " in " + where;
+        line += " ignored";
+        if (const std::string_view near = nearest_manifest_key(key, known); !near.empty())
+            line += " (did you mean \"" + std::string(near) + "\"?)";
+        warnings->push_back(std::move(line));
+    }
 }
 
 PluginManifest read_plugin_manifest(const nlohmann::json& root) {
@@ -155,6 +197,28 @@ PluginManifest read_plugin_manifest(const nlohmann::json& root) {
 
 }  // namespace
 
+std::string_view nearest_manifest_key(std::string_view unknown, std::span<const std::string_view> known) {
+    const std::string folded = folded_key(unknown);
+    if (folded.empty()) return {};
+    std::string_view best;
+    std::size_t best_score = std::numeric_limits<std::size_t>::max();
+    for (const std::string_view key : known) {
+        const std::string candidate = folded_key(key);
+        std::size_t score = key_edit_distance(folded, candidate);
+        if (score > 2) {
+            const bool holds = (candidate.size() >= 4 && folded.find(candidate) != std::string::npos) ||
+                               (folded.size() >= 4 && candidate.find(folded) != std::string::npos);
+            if (!holds) continue;
+            score = 3 + (folded.size() > candidate.size() ? folded.size() - candidate.size() : candidate.size() - folded.size());
+        }
+        if (score < best_score) {
+            best_score = score;
+            best = key;
+        }
+    }
+    return best;
+}
+
 std::string_view plugin_category_id(PluginCategory category) { return plugin_category_row(category).id; }
 
 std::string_view plugin_category_label(PluginCategory category, bool turkish) {
@@ -231,7 +295,8 @@ std::string PluginManifest::to_json_pretty() const {
     return detail::json_dump_pretty(doc);
 }
 
-std::optional<PluginManifest> PluginManifest::from_json(std::string_view text, std::string* error) {
+std::optional<PluginManifest> PluginManifest::from_json(std::string_view text, std::string* error,
+                                                       std::vector<std::string>* warnings) {
     const auto fail = [&](std::string reason) -> std::optional<PluginManifest> {
         if (error) *error = std::move(reason);
         return std::nullopt;
@@ -244,7 +309,17 @@ std::optional<PluginManifest> PluginManifest::from_json(std::string_view text, s
         }
         const std::string id = manifest_text(root, "id", "");
         if (!is_valid_plugin_id(id)) return fail("Invalid plugin id: " + id);
-        return read_plugin_manifest(root);
+        PluginManifest manifest = read_plugin_manifest(root);
+        warn_unknown_keys(root, kPluginManifestKeys, "", warnings);
+        const auto warn_elements = [&](const char* list, std::span<const std::string_view> known) {
+            const auto it = root.find(list);
+            if (it == root.end() || !it->is_array()) return;
+            for (std::size_t i = 0; i < it->size(); ++i)
+                warn_unknown_keys((*it)[i], known, std::string(list) + "[" + std::to_string(i) + "]", warnings);
+        };
+        warn_elements("routes", kPluginRouteKeys);
+        warn_elements("commands", kPluginCommandKeys);
+        return manifest;
     } catch (const nlohmann::json::exception& e) {
         return fail(e.what());
     }

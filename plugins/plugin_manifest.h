@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,19 @@ struct PluginCommandSpec {
     std::string category = "Plugin";
 };
 
+/// The keys a QUORPLUGIN1 document's object, a route object and a command object may hold, in byte order.
+inline constexpr std::string_view kPluginManifestKeys[] = {
+    "author", "builtin", "capabilities", "category", "commands", "dependencies", "descriptionEn", "descriptionTr",
+    "format", "id", "name", "routes", "settings", "studioTabs", "version"};
+inline constexpr std::string_view kPluginRouteKeys[] = {"group", "id", "labelEn", "labelTr", "route"};
+inline constexpr std::string_view kPluginCommandKeys[] = {"category", "descriptionEn", "descriptionTr", "id", "titleEn",
+                                                          "titleTr"};
+
+/// The known key an unknown one most likely meant: the same letters without case, '_' or '-' ("studio_tabs" for
+/// "studioTabs"), else at most two edits away, else one holding the other ("web_game_routes" for "routes"); empty
+/// when none is that near.
+std::string_view nearest_manifest_key(std::string_view unknown, std::span<const std::string_view> known);
+
 struct PluginManifest {
     std::string format = "QUORPLUGIN1";
     std::string id;
@@ -77,8 +91,11 @@ struct PluginManifest {
     static bool is_valid_plugin_id(std::string_view id);
     /// The QUORPLUGIN1 document, keys in byte order, two-space indent, no trailing line break.
     std::string to_json_pretty() const;
-    /// Reads a QUORPLUGIN1 document; empty with a one-line reason on failure. Never throws.
-    static std::optional<PluginManifest> from_json(std::string_view text, std::string* error = nullptr);
+    /// Reads a QUORPLUGIN1 document; empty with a one-line reason on failure. Never throws. A key the reader does
+    /// not know (at the top, in a route or in a command) is left out of the manifest and, with `warnings`, named in
+    /// one line there with the nearest known key: `unknown key "studio_tabs" ignored (did you mean "studioTabs"?)`.
+    static std::optional<PluginManifest> from_json(std::string_view text, std::string* error = nullptr,
+                                                   std::vector<std::string>* warnings = nullptr);
 };
 
 }  // namespace quor

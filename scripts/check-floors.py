@@ -6,7 +6,7 @@ counted as its folder; the subfolders of a recursive library are part of it), wh
 (a header and the source of the same name in its folder are one unit: a cycle of units is a knot no file order can
 untie, in any folder), when a library's CMake dependencies disagree with its includes
 (a header of a library it does not link, directly or through its dependencies; a library it links but
-never includes), or when the studio state's header (editor/editor_state.h), which some two hundred files include,
+never includes), or when the studio state's header (editor/editor_state.h), which 135 files include,
 grows heavy: more than 20 #include lines, or a header it reaches through project includes that is a rule-model
 director's (a file name with "director" in it, anything under jov/directors/, or under jov/rules/ but
 jov/rules/common/ and a lab's settings record, `*_config.h`, or the group record of a lab whose settings live in

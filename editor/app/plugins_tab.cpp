@@ -82,7 +82,11 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
     ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
     const bool scan = small_button(ui_text(s, PluginsTabText::ScanProjectPlugins));
     ImGui::PopStyleColor();
-    if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, s.language, timestamp_hms()));
+    if (scan) {
+        std::vector<std::string> warnings;
+        s.toast(plugins_tab_scan(plugins, s.session.project_root, s.language, timestamp_hms(), &warnings));
+        for (const std::string& warning : warnings) s.log("Plugin manifest " + warning);
+    }
     ImGui::SameLine();
     if (small_button(ui_text(s, PluginsTabText::SavePluginState))) {
         s.toast(plugins_tab_save(plugins, s.language, timestamp_hms()));

@@ -12,7 +12,8 @@
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/services/renderer_link.h"
-#include "editor/shell/studio_build.h"
+#include "editor/tools_dock/tool_dock_model.h"
+#include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_stage_target.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
@@ -282,14 +283,42 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
     return std::nullopt;
 }
 
-}  // namespace
+// --- project plugins ------------------------------------------------------------------------------------
 
-void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
-                                 ProjectBuildRunner& runner) {
-    plugins.hooks.run_ts_tests = [&state, &shell, &runner] {
-        return trigger_project_build(state, shell, runner, ProjectBuildKind::TsTypecheckTests);
-    };
+// A project's plugin is data: a command whose id is one of its web-game routes' ids opens that route in the embedded
+// web game, one whose id is one of its studio tabs opens that tab of the tools dock; anything else is refused.
+PluginCommandResult dispatch_project_command(EditorState& state, const PluginManifest& plugin, std::string_view command) {
+    const Language lang = state.language;
+    const std::string c(command);
+    for (const PluginRouteSpec& route : plugin.routes) {
+        if (route.id != command) continue;
+        navigate_embedded_live_game(state, route.route);
+        if (is_live_game_viewport_visible(state))
+            return reply(lang, true, "Opened web-game route " + route.label_en + ": " + route.route,
+                         "Web oyunu rotası açıldı " + route.label_tr + ": " + route.route);
+        return reply(lang, false,
+                     "Route " + route.route + " kept, not shown: " + live_game_hidden_reason(state, Language::English),
+                     "Rota " + route.route + " saklandı, gösterilemedi: " +
+                         live_game_hidden_reason(state, Language::Turkish));
+    }
+    for (const std::string& tab : plugin.studio_tabs) {
+        if (tab != command) continue;
+        const ToolTabRow* row = tool_tab_for_request(tab);
+        if (row == nullptr)
+            return reply(lang, false, "Refused " + c + ": the studio has no tools tab \"" + tab + "\"",
+                         c + " reddedildi: stüdyoda \"" + tab + "\" araç sekmesi yok");
+        state.dock.requested_tool_tab = tab;
+        return reply(lang, true, "Opened " + std::string(row->english) + " tab",
+                     std::string(row->turkish) + " sekmesi açıldı");
+    }
+    return reply(lang, false,
+                 "Refused " + c + ": a project plugin's command opens one of its studio tabs or web-game routes by "
+                 "their id, and " + plugin.name + " has neither named " + c,
+                 c + " reddedildi: proje eklentisinin komutu kendi stüdyo sekmelerinden veya web oyunu "
+                 "rotalarından birini id'siyle açar; " + plugin.name + " bu ada sahip değil");
 }
+
+}  // namespace
 
 void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer,
                                      CommandStageTarget stage_target) {
@@ -311,6 +340,8 @@ PluginCommandResult dispatch_studio_plugin_command(EditorState& state, StudioPlu
         answer = dispatch_arena_plugin_command(state, plugins, renderer, command, stage_target);
     } else if (plugin_id == kArticulationPluginId) {
         answer = dispatch_rig_command(state, plugins, renderer, command, stage_target);
+    } else if (const PluginRecord* record = plugins.manager.find(plugin_id); record != nullptr && !record->manifest.builtin) {
+        return dispatch_project_command(state, record->manifest, command);
     }
     return answer ? std::move(*answer) : unknown_command(state.language, command);
 }

@@ -16,14 +16,7 @@
 namespace quor::editor {
 
 class EditorState;
-class ProjectBuildRunner;
 struct RendererLink;
-struct StudioShell;
-
-/// Lets "run_ts_tests" start the TS typecheck and modular tests through the studio's build runner (all
-/// four outlive the plugin manager's use of the hook).
-void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
-                                 ProjectBuildRunner& runner);
 
 /// Makes, for one command, the scene it builds into: the studio's stage target with the shell's unsaved-changes
 /// guard in front of its template loads (editor/shell/studio_lab_link.h). Without one, the editor state's scene
@@ -37,7 +30,9 @@ using CommandStageTarget = std::function<lab::LabStageTarget()>;
 void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins, const RendererLink* renderer,
                                      CommandStageTarget stage_target = {});
 
-/// Routes one command by plugin id; unknown plugins and commands get "Unknown plugin command: ". A command that
+/// Routes one command by plugin id; a built-in plugin's unknown commands get "Unknown plugin command: ". A project
+/// plugin's command opens the web-game route or the studio tab of its manifest whose id it is; any other is refused
+/// with a line saying so. A command that
 /// changes the scene keeps it as one undo step first; its template load goes through the target's guard, if any.
 PluginCommandResult dispatch_studio_plugin_command(EditorState& state, StudioPlugins& plugins,
                                                    const RendererLink* renderer, std::string_view plugin_id,

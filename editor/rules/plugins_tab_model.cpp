@@ -84,8 +84,9 @@ std::string plugins_tab_row_detail(const PluginRecord& record, Language language
 }
 
 std::string plugins_tab_scan(StudioPlugins& plugins, const std::filesystem::path& project_root, Language language,
-                             std::string_view time) {
+                             std::string_view time, std::vector<std::string>* warnings) {
     const PluginDiscoveryReport report = plugins.manager.discover_project_plugins(project_root);
+    if (warnings != nullptr) warnings->insert(warnings->end(), report.warnings.begin(), report.warnings.end());
     sync_articulation_to_renderer(plugins, plugins.renderer);
     const std::string t(time);
     std::string line;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/texts/ui_texts.h"
 #include "plugins/plugin_manager.h"
@@ -39,9 +40,10 @@ bool plugins_tab_lists(const PluginRecord& record, const PluginsTabState& tab, L
 /// The dimmed line under a row: category label, built-in or project manifest, linked file.
 std::string plugins_tab_row_detail(const PluginRecord& record, Language language);
 
-/// Scans the project's plugin folder; the status line (at most 191 bytes) becomes the manager's.
+/// Scans the project's plugin folder; the status line (at most 191 bytes) becomes the manager's. The loaded
+/// manifests' warnings (a key the reader does not know, with the nearest known one) go to `warnings`, one line each.
 std::string plugins_tab_scan(StudioPlugins& plugins, const std::filesystem::path& project_root, Language language,
-                             std::string_view time);
+                             std::string_view time, std::vector<std::string>* warnings = nullptr);
 
 /// Saves the default state file; the status line ("✓ Saved: …" or "✗ " and the reason) becomes the manager's.
 std::string plugins_tab_save(StudioPlugins& plugins, Language language, std::string_view time);

@@ -278,6 +278,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     ws.browser_subfolder.clear();
     state.plugins.manager.clear_external_project_plugins();
     const PluginDiscoveryReport report = state.plugins.manager.discover_project_plugins(folder);
+    for (const std::string& warning : report.warnings) state.log("Plugin manifest " + warning);
     state.plugins.manager.load_state(PluginManager::state_file_to_read());
     if (report.loaded > 0)
         state.plugins.manager.status_line =

@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "editor/editor_state.h"
-#include "editor/commands/plugin_commands.h"
 #include "editor/features/football_operations.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/services/renderer_link.h"
@@ -156,6 +155,13 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     shell.build_status_en = status.text_en;
     shell.build_status_tr = status.text_tr;
     state.services.log.toast_in_both(status.text_en, status.text_tr, is_turkish(state.language));
+}
+
+void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
+                                 ProjectBuildRunner& runner) {
+    plugins.hooks.run_ts_tests = [&state, &shell, &runner] {
+        return trigger_project_build(state, shell, runner, ProjectBuildKind::TsTypecheckTests);
+    };
 }
 
 void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner,

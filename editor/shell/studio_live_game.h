@@ -17,6 +17,7 @@ namespace quor::editor {
 
 class EditorState;
 struct StudioShell;
+struct StudioPlugins;
 class ProjectBuildRunner;
 
 /// The route stored for an empty one.
@@ -51,6 +52,11 @@ void sync_articulation_to_renderer(EditorState& state, RenderSettings* renderer)
 /// Opens the venue preset's live match (venue and side size of the plugin state) in the embedded game,
 /// keeps "✓ Launched live route: <route> (<time>)" as the status line and shows it.
 void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettings* renderer);
+
+/// Lets "run_ts_tests" start the TS typecheck and modular tests through the studio's build runner (all
+/// four outlive the plugin manager's use of the hook).
+void connect_plugin_build_runner(EditorState& state, StudioPlugins& plugins, StudioShell& shell,
+                                 ProjectBuildRunner& runner);
 
 /// Fills the plugin hooks the studio shell answers: the venue launches and the TS test build.
 void install_studio_plugin_hooks(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner,

@@ -130,9 +130,9 @@ TEST(ComponentsBuiltinCatalog, DocumentKeysAreUniqueWithinAPartAndRuntimeFieldsA
 TEST(ComponentsBuiltinCatalog, FreshRegistryHoldsTheTwentyFourTypesInRegistrationOrder) {
     quor::ComponentRegistry registry;
     quor::register_builtin_components(registry);
-    ASSERT_EQ(registry.types().size(), 24u);
-    EXPECT_EQ(registry.revision(), 24u);
     const auto& rows = expected_types();
+    ASSERT_EQ(registry.types().size(), rows.size());
+    EXPECT_EQ(registry.revision(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const quor::ComponentTypeDesc* t = registry.find(rows[i].id);
         ASSERT_NE(t, nullptr) << rows[i].id;
@@ -235,7 +235,7 @@ TEST(ComponentsBuiltinCatalog, PreRegisteredIdKeepsItsTypeWhileTheOthersInstall)
     ASSERT_TRUE(registry.register_type(own).ok);
 
     quor::register_builtin_components(registry);
-    EXPECT_EQ(registry.types().size(), 24u);
+    EXPECT_EQ(registry.types().size(), quor::kBuiltinComponents.size());
     const quor::ComponentTypeDesc* camera = registry.find("quor.Camera");
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->fields.empty());
@@ -278,7 +278,8 @@ void race_for_the_first_registry() {
     for (auto& t : threads) t.join();
     for (auto* r : seen)
         if (r != seen[0]) std::exit(2);
-    if (seen[0]->types().size() != 24 || seen[0]->revision() != 24) std::exit(3);
+    const std::size_t builtins = quor::kBuiltinComponents.size();
+    if (seen[0]->types().size() != builtins || seen[0]->revision() != builtins) std::exit(3);
     std::exit(0);
 }
 

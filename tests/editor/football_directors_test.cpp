@@ -2,7 +2,10 @@
 // apart from the shared state.
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "editor/labs/registered_labs.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/directors/director_registry.h"
+#include "jov/rules/common/config_director.h"
+#include "tests/jov/directors/preset_rows_check.h"
 
 namespace quor::editor {
 namespace {
@@ -53,6 +58,24 @@ TEST(FootballDirectorsList, HoldsOneDirectorPerRegistryRowApartFromTheSharedStat
     std::vector<const void*> held_order;
     held.for_each_director([&](const auto& director) { held_order.push_back(&director); });
     EXPECT_EQ(held_order, order);
+}
+
+// Every registered director on the shared config base, taken from the labs that hold them (so a new one is checked
+// with no list to extend): its preset ids name its rows, each applies, an unknown id does what it declares.
+TEST(FootballDirectorsList, EveryConfigDirectorsPresetIdsNameItsRowsAndEveryIdApplies) {
+    const auto labs = std::make_unique<LabSet>();
+    std::size_t checked = 0;
+    labs->for_each_director([&](auto& director) {
+        using D = std::remove_cvref_t<decltype(director)>;
+        if constexpr (requires { typename D::ConfigType; }) {
+            if constexpr (std::derived_from<D, jov::ConfigDirector<D, typename D::ConfigType>>) {
+                SCOPED_TRACE(typeid(D).name());
+                jov::test::expect_ids_name_rows<D>();
+                ++checked;
+            }
+        }
+    });
+    EXPECT_GE(checked, 33u) << "the directors on the config base were not found among the registered ones";
 }
 
 TEST(FootballDirectorsList, DirectorReachesTheModulesOwnStateThroughBothAccessors) {

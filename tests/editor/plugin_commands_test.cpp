@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "quor_source_dir.h"
+
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
@@ -315,7 +317,8 @@ TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
     plugins.manager.register_or_merge_manifest(project, true);
     auto r = send("com.project.tool", "toggle_articulation");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Unknown plugin command: toggle_articulation");
+    EXPECT_EQ(r.message, "Refused toggle_articulation: a project plugin's command opens one of its studio tabs or "
+                         "web-game routes by their id, and Project Tool has neither named toggle_articulation");
     plugins.manager.set_enabled(std::string(kArticulationPluginId), false);
     const bool before = state.features.jov_workspace.graphics_profile.secondary_articulation;
     r = send(kArticulationPluginId, "toggle_articulation");
@@ -325,6 +328,51 @@ TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
     send(kGameManagerPluginId, "open_choreo_lab");
     EXPECT_EQ(plugins.manager.find(kGameManagerPluginId)->command_calls, 1u);
     EXPECT_EQ(plugins.manager.find(kGameManagerPluginId)->last_status, "Opened Choreography & Micro-Pose Lab");
+}
+
+// A project plugin is data: the guide's example opens its tab and its routes, and every other command, or a tab the
+// studio does not have, is refused with why (never "Unknown plugin command").
+TEST_F(PluginCommandsTest, ProjectPluginCommandsOpenTheirTabsAndRoutesAndRefuseTheRest) {
+    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/plugins/examples/match_day.quorplugin.json", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto manifest = PluginManifest::from_json(text);
+    ASSERT_TRUE(manifest);
+    manifest->studio_tabs.push_back("no_such_tab");
+    ASSERT_TRUE(plugins.manager.register_or_merge_manifest(*manifest, true));
+    const std::string id = manifest->id;
+
+    const struct {
+        Language lang;
+        std::string command;
+        bool ok;
+        std::string message;
+    } cases[] = {
+        {Language::English, "jov_bridge", true, "Opened JOV 2027 Bridge tab"},
+        {Language::Turkish, "jov_bridge", true, "JOV 2027 Bridge sekmesi açıldı"},
+        {Language::English, "street_match", false,
+         "Route index.html#game?street=1&venue=turf-court&size=7 kept, not shown: no project open"},
+        {Language::English, "main_menu", false, "Route index.html#menu kept, not shown: no project open"},
+        {Language::English, "no_such_tab", false, "Refused no_such_tab: the studio has no tools tab \"no_such_tab\""},
+        {Language::English, "export_game", false,
+         "Refused export_game: a project plugin's command opens one of its studio tabs or web-game routes by their id, "
+         "and Match Day Shortcuts has neither named export_game"},
+        {Language::Turkish, "Jov_bridge", false,
+         "Jov_bridge reddedildi: proje eklentisinin komutu kendi stüdyo sekmelerinden veya web oyunu rotalarından birini "
+         "id'siyle açar; Match Day Shortcuts bu ada sahip değil"},
+    };
+    for (const auto& c : cases) {
+        state.language = c.lang;
+        state.dock.requested_tool_tab.clear();
+        const std::string route_before = state.session.live_route;
+        const auto r = send(id, c.command);
+        EXPECT_EQ(r.ok, c.ok) << c.command;
+        EXPECT_EQ(r.message, c.message) << c.command;
+        EXPECT_EQ(state.dock.requested_tool_tab, c.ok ? c.command : "") << c.command;
+        const auto route = std::find_if(manifest->routes.begin(), manifest->routes.end(),
+                                        [&](const PluginRouteSpec& s) { return s.id == c.command; });
+        EXPECT_EQ(state.session.live_route, route != manifest->routes.end() ? route->route : route_before) << c.command;
+    }
+    EXPECT_FALSE(state.session.live_view);
 }
 
 TEST_F(PluginCommandsTest, EveryStagingCommandRepliesWithItsPrefixAndCountAndStagesOnce) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
@@ -183,6 +184,11 @@ TEST_F(PluginsTabModelTest, ScanAndSaveStatusLines) {
     EXPECT_EQ(plugins_tab_scan(plugins, project, Language::Turkish, "10:00:02"),
               "✓ 2 manifest tarandı · 1 yüklendi · 1 reddedildi (10:00:02)");
     EXPECT_TRUE(plugins.manager.find("com.tab.one")->project_manifest_linked);
+    // A loaded manifest's unknown key comes back as a warning line for the studio's log.
+    std::ofstream(project / "plugins" / "a.quorplugin.json") << R"({"format":"QUORPLUGIN1","id":"com.tab.one","titel":1})";
+    std::vector<std::string> warnings;
+    plugins_tab_scan(plugins, project, Language::English, "10:00:02", &warnings);
+    EXPECT_EQ(warnings, std::vector<std::string>{R"(a.quorplugin.json: unknown key "titel" ignored)"});
 
     EXPECT_EQ(plugins_tab_save(plugins, Language::English, "10:00:03"), "✓ Saved: plugins_state.json (10:00:03)");
     const std::string home = testing::test_home().string();

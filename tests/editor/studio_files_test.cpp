@@ -164,6 +164,25 @@ TEST(StudioFiles, OpenProjectByKind) {
     EXPECT_FALSE(open_project_workspace(state, shell, ""));
 }
 
+// Opening a project links its plugins: a manifest with a key the reader does not know still loads, and the studio's
+// log names the key with the nearest known one.
+TEST(StudioFiles, OpeningAProjectLogsItsManifestsUnknownKeys) {
+    const fs::path dir = scratch("plugin-keys") / "Arena";
+    fs::create_directories(dir / "plugins");
+    std::ofstream(dir / "plugins" / "typo.quorplugin.json")
+        << R"({"format":"QUORPLUGIN1","id":"com.typo.tabs","studio_tabs":["plugins"]})";
+    EditorState state;
+    StudioShell shell;
+    state.language = Language::English;
+    ASSERT_TRUE(open_project_workspace(state, shell, dir));
+    ASSERT_NE(state.plugins.manager.find("com.typo.tabs"), nullptr);
+    const auto& lines = state.services.log.lines;
+    const std::string expected =
+        R"(Plugin manifest typo.quorplugin.json: unknown key "studio_tabs" ignored (did you mean "studioTabs"?))";
+    const auto names_key = [&](const std::string& line) { return line.find(expected) != std::string::npos; };
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), names_key)) << (lines.empty() ? std::string() : lines.front());
+}
+
 TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {
     const fs::path game = scratch("football-open") / "quorjov";
     fs::create_directories(game / "client" / "src" / "quor");

@@ -298,6 +298,21 @@ TEST_F(PluginDiscoveryTest, FindsManifestsOneLevelDeepAndRefusesUnsafeOnes) {
     EXPECT_TRUE(pm.find("com.top")->project_manifest_linked);
 }
 
+TEST_F(PluginDiscoveryTest, UnknownKeysAreWarnedByFileAndTheManifestStillLoads) {
+    write_file(plugins_dir() / "typo.quorplugin.json",
+               manifest_doc("com.typo", R"("studio_tabs":["jov_bridge"],"routes":[{"id":"a","route":"index.html"}])"));
+    write_file(plugins_dir() / "clean.quorplugin.json", manifest_doc("com.clean"));
+    PluginManager pm;
+    const auto report = pm.discover_project_plugins(root.path);
+    EXPECT_EQ(report.loaded, 2u);
+    EXPECT_EQ(report.rejected, 0u);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{
+                                   R"(typo.quorplugin.json: unknown key "studio_tabs" ignored (did you mean "studioTabs"?))"});
+    ASSERT_TRUE(pm.find("com.typo"));
+    EXPECT_TRUE(pm.find("com.typo")->manifest.studio_tabs.empty());
+    EXPECT_EQ(pm.find("com.typo")->manifest.routes.size(), 1u);
+}
+
 TEST_F(PluginDiscoveryTest, MissingFoldersGiveEmptyReports) {
     PluginManager pm;
     for (const fs::path& p : {fs::path(), root.path / "nope", root.path}) {

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "quor_source_dir.h"
 
 #include "plugins/plugin_manifest.h"
 #include "tests/plugins/plugin_test_support.h"
@@ -218,6 +223,79 @@ TEST(PluginManifestWriter, BrokenUtf8NeverMakesWritingFail) {
     m.settings["k\xFF"] = "v\xE2\x82";
     const std::string text = m.to_json_pretty();
     EXPECT_TRUE(PluginManifest::from_json(text));
+}
+
+std::string source_file(const std::string& relative) {
+    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The example the README's plugin guide shows whole: it reads without a warning into what the guide says it holds.
+TEST(PluginManifestExample, TheGuidesExampleLoadsWithItsTabRoutesAndCommands) {
+    const std::string text = source_file("plugins/examples/match_day.quorplugin.json");
+    ASSERT_FALSE(text.empty());
+    std::string error;
+    std::vector<std::string> warnings;
+    const auto m = PluginManifest::from_json(text, &error, &warnings);
+    ASSERT_TRUE(m) << error;
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(m->id, "com.example.match_day");
+    EXPECT_EQ(m->category, PluginCategory::Tooling);
+    EXPECT_EQ(m->capabilities, 0x41u);
+    EXPECT_EQ(m->studio_tabs, std::vector<std::string>{"jov_bridge"});
+    ASSERT_EQ(m->routes.size(), 2u);
+    EXPECT_EQ(m->routes[0].route, "index.html#game?street=1&venue=turf-court&size=7");
+    EXPECT_EQ(m->routes[1].group, "menus");
+    ASSERT_EQ(m->commands.size(), 3u);
+    EXPECT_EQ(m->commands[0].description_tr, "JOV 2027 Bridge sekmesini gösterir.");
+    EXPECT_EQ(m->settings.size(), 2u);
+    EXPECT_EQ(m->settings.at("kickoffDelaySeconds"), "3");
+    // Every command opens one of the plugin's tabs or routes (the studio refuses any other).
+    for (const PluginCommandSpec& c : m->commands) {
+        const bool tab = std::find(m->studio_tabs.begin(), m->studio_tabs.end(), c.id) != m->studio_tabs.end();
+        const bool route = std::any_of(m->routes.begin(), m->routes.end(), [&](const auto& r) { return r.id == c.id; });
+        EXPECT_TRUE(tab || route) << c.id;
+    }
+    const std::string readme = source_file("README.md");
+    EXPECT_NE(readme.find("```json\n" + text + "```\n"), std::string::npos)
+        << "README.md's plugin guide shows plugins/examples/match_day.quorplugin.json whole";
+    EXPECT_NE(readme.find("1 studio tab, 2 routes, 3 commands and 2 settings"), std::string::npos);
+}
+
+// Every key the reader does not know is one warning line with the nearest known key; the manifest still loads
+// with everything it spelled right.
+TEST(PluginManifestReader, UnknownKeysAreWarnedWithTheNearestKnownKey) {
+    const struct {
+        std::string members;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {R"("studio_tabs":["jov_bridge"])", {R"(unknown key "studio_tabs" ignored (did you mean "studioTabs"?))"}},
+        {R"("web_game_routes":[{"id":"a","route":"index.html"}])",
+         {R"(unknown key "web_game_routes" ignored (did you mean "routes"?))"}},
+        {R"("Name":"X","versoin":"2")",
+         {R"(unknown key "Name" ignored (did you mean "name"?))", R"(unknown key "versoin" ignored (did you mean "version"?))"}},
+        {R"("routes":[{"id":"a","route":"index.html","label_en":"A"}])",
+         {R"(unknown key "label_en" in routes[0] ignored (did you mean "labelEn"?))"}},
+        {R"("commands":[{"id":"a"},{"id":"b","title_tr":"B","descripton":"x"}])",
+         {R"(unknown key "descripton" in commands[1] ignored)", R"(unknown key "title_tr" in commands[1] ignored (did you mean "titleTr"?))"}},
+        {R"("zzz":1)", {R"(unknown key "zzz" ignored)"}},
+        {R"("builtin":true,"settings":{"anything":"x"})", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> warnings;
+        const auto m = PluginManifest::from_json(manifest_doc("com.typo", c.members), nullptr, &warnings);
+        ASSERT_TRUE(m) << c.members;
+        EXPECT_EQ(warnings, c.warnings) << c.members;
+        EXPECT_TRUE(PluginManifest::from_json(manifest_doc("com.typo", c.members))) << "no warning list";
+    }
+    std::vector<std::string> warnings;
+    const auto m = PluginManifest::from_json(manifest_doc("com.typo", R"("studio_tabs":["a"],"studioTabs":["b"])"),
+                                             nullptr, &warnings);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->studio_tabs, std::vector<std::string>{"b"});
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(nearest_manifest_key("tabs", kPluginManifestKeys), "studioTabs");
+    EXPECT_EQ(nearest_manifest_key("", kPluginManifestKeys), "");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/hud_canvas_model.h"
+#include "editor/tools_dock/tool_dock_model.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/components/builtin_catalog.h"
 #include "engine/render/render_device.h"
@@ -528,7 +529,7 @@ void NarrowDock::check_every_tab() {
     ASSERT_NE(bar, nullptr);
     std::vector<ImGuiID> tabs;
     for (const ImGuiTabItem& t : bar->Tabs) tabs.push_back(t.ID);
-    ASSERT_EQ(tabs.size(), 21u);
+    ASSERT_EQ(tabs.size(), kToolTabCount);  // "All Tools" with the football plugin shows every tab
     std::size_t checked = 0, looked = 0;
     for (const bool turkish : {false, true}) {
         state_->language = language_of(turkish);
@@ -558,7 +559,7 @@ void NarrowDock::check_every_tab() {
         }
     }
     EXPECT_GT(checked, 200u);
-    EXPECT_EQ(looked, 42u);
+    EXPECT_EQ(looked, 2 * kToolTabCount);
 }
 
 // Over an empty scene with nothing going on.

@@ -28,6 +28,7 @@
 #include "editor/session/unsaved_guard.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/console_profiler_model.h"
+#include "editor/tools_dock/tool_dock_model.h"
 #include "editor/services/renderer_link.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/project/preview_server.h"
@@ -738,7 +739,7 @@ TEST_F(ToolsDock, TabBarsKeepTheirArrowsInPlaceWhateverTheOpenTabHolds) {
             }
         }
     }
-    EXPECT_EQ(tabs_seen, 21u);
+    EXPECT_EQ(tabs_seen, kToolTabCount);
     EXPECT_GT(sub_tabs_seen, 20u);
     EXPECT_EQ(outer_edges.size(), 1u);
 }
