@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/texts/lab_page_texts.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
@@ -251,6 +252,8 @@ void PageItems::text_combo(std::string label, std::string& value, std::span<cons
 }
 
 // --- controls from a field's row ----------------------------------------------------------------------------------
+
+void PageItems::mark_not_read_back(Language lang) { tooltip(std::string(lab_page_text(LabPageText::NotReadBack, lang))); }
 
 void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, const jov::FieldRule& read, Language lang,
                            PageAction after) {

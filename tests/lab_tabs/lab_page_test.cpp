@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -296,8 +297,9 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
 }
 
 // A row's control offers only what its group keeps: a double the group holds in whole centimetres is a whole-number
-// slider over them, a slider whose hint keeps two decimals sets hundredths.
-TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeeps) {
+// slider over them, a slider whose hint keeps two decimals sets hundredths; a group row the pull does not take back
+// says so in its tooltip, in the interface language, and no other control carries one.
+TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTakeItBack) {
     struct Record {
         double margin_m = 0.23;
         double intensity = 1.45;
@@ -338,6 +340,14 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeeps) {
     EXPECT_EQ(r.intensity, 1.6);
     EXPECT_EQ(after, 4);
 
+    for (const auto& [lang, probe, tip] : {std::tuple{Language::English, "Probe", "Not read back from the workspace"},
+                                           std::tuple{Language::Turkish, "Deneme", "Çalışma alanından geri okunmaz"}}) {
+        const LabPage shown = build(lang);
+        ASSERT_EQ(shown.sections[0].items.items().size(), 4u);
+        for (const PageItem& item : shown.sections[0].items.items())
+            EXPECT_EQ(item.tooltip, testing::label_of(item) == probe ? std::string(tip) : std::string())
+                << testing::label_of(item);
+    }
 }
 
 // A combo row with a fallback shows that word, marked, for a value outside its words, and keeps the value until a pick;
