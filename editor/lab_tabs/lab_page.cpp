@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/texts/lab_page_texts.h"
+#include "jov/rules/common/rounding.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::editor::lab {
@@ -251,9 +253,13 @@ void PageItems::text_combo(std::string label, std::string& value, std::span<cons
 
 // --- controls from a field's row ----------------------------------------------------------------------------------
 
-void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
-                           std::span<const int> choices, Language lang, PageAction after) {
+void PageItems::mark_not_read_back(Language lang) { tooltip(std::string(lab_page_text(LabPageText::NotReadBack, lang))); }
+
+void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, const jov::FieldRule& read, Language lang,
+                           PageAction after) {
     if (hint.widget == jov::EditorWidget::kNone) return;
+    const std::span<const std::string_view> words = read.words;
+    const std::span<const int> choices = read.choices;
     std::string label(is_turkish(lang) && !hint.tr.empty() ? hint.tr : hint.en);
     const std::string format = hint.format.empty() ? std::string() : std::string(hint.format);
     std::visit(
@@ -274,9 +280,46 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, s
                                 if (after) after();
                             },
                             format.empty() ? "%d" : format);
-                    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
-                        slider(std::move(label), *field, static_cast<float>(hint.lo), static_cast<float>(hint.hi),
-                               format.empty() ? "%.2f" : format, std::move(after));
+                    } else if constexpr (std::is_same_v<T, double>) {
+                        if (read.kind == jov::ReadRule::kWholeScaled) {
+                            // The group's whole units: the slider offers those and no finer value.
+                            const double scale = read.scale;
+                            const int units = std::isfinite(*field) ? static_cast<int>(std::lround(std::clamp(
+                                                                          *field * scale, double(lo), double(hi))))
+                                                                    : lo;
+                            slider_int(
+                                std::move(label), units, lo, hi,
+                                [field, scale, lo, hi, after = std::move(after)](int v) {
+                                    *field = static_cast<double>(std::clamp(v, lo, hi)) / scale;
+                                    if (after) after();
+                                },
+                                format.empty() ? "%d" : format);
+                        } else if (hint.decimals >= 0) {
+                            slider(
+                                std::move(label), static_cast<float>(*field), static_cast<float>(hint.lo),
+                                static_cast<float>(hint.hi),
+                                [field, places = hint.decimals, after = std::move(after)](float v) {
+                                    *field = jov::round_half_away_to(static_cast<double>(v), places);
+                                    if (after) after();
+                                },
+                                format.empty() ? "%.2f" : format);
+                        } else {
+                            slider(std::move(label), *field, static_cast<float>(hint.lo), static_cast<float>(hint.hi),
+                                   format.empty() ? "%.2f" : format, std::move(after));
+                        }
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        if (hint.decimals >= 0) {
+                            slider(
+                                std::move(label), *field, static_cast<float>(hint.lo), static_cast<float>(hint.hi),
+                                [field, places = hint.decimals, after = std::move(after)](float v) {
+                                    *field = static_cast<float>(jov::round_half_away_to(static_cast<double>(v), places));
+                                    if (after) after();
+                                },
+                                format.empty() ? "%.2f" : format);
+                        } else {
+                            slider(std::move(label), *field, static_cast<float>(hint.lo), static_cast<float>(hint.hi),
+                                   format.empty() ? "%.2f" : format, std::move(after));
+                        }
                     }
                 } else if (hint.widget == jov::EditorWidget::kCombo) {
                     if constexpr (std::is_same_v<T, std::string>) {

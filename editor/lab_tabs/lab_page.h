@@ -345,11 +345,14 @@ public:
     /// The control the row's editor hint asks for, over the row's member of `record`, labelled in `lang`: a slider over
     /// the hint's range (whole numbers for an integer member) in the hint's format, a check box, or a combo over the
     /// row's read-rule words (an integer member: the read rule's choices, shown as numbers), so that it offers only
-    /// what the group keeps; nothing for a row without a hint. `after` runs once the member took a new value.
+    /// what the group keeps: a double the group holds in whole 1/scale units runs over those units, a slider whose
+    /// hint keeps decimals sets only values of that many decimals; nothing for a row without a hint. A row of the
+    /// group that the pull does not take back says so in its tooltip. `after` runs once the member took a new value.
     template <class C>
     void control(const jov::Field<C>& row, C& record, Language lang, PageAction after = {}) {
-        control_of(row.hint, jov::field_value(row, record), row.group.read.words, row.group.read.choices, lang,
-                   std::move(after));
+        if (row.hint.widget == jov::EditorWidget::kNone) return;
+        control_of(row.hint, jov::field_value(row, record), row.group.read, lang, std::move(after));
+        if (!row.group.key.empty() && row.group.pull == jov::GroupPull::kNotTaken) mark_not_read_back(lang);
     }
     /// The controls of the rows named `names` (each a row's name in `table`), in the order named.
     template <class Table, class C>
@@ -379,8 +382,10 @@ public:
         }
     }
     /// The worker behind `control`, over the member seen through its type.
-    void control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
-                    std::span<const int> choices, Language lang, PageAction after);
+    void control_of(const jov::EditorHint& hint, jov::FieldValue value, const jov::FieldRule& read, Language lang,
+                    PageAction after);
+    /// The last control's tooltip: its value is not read back from the workspace on a pull.
+    void mark_not_read_back(Language lang);
 
     // --- larger items ----------------------------------------------------------------------------------------
     /// A bar filled to `fraction`, in `colour` when set.

@@ -1,7 +1,5 @@
 #include "editor/lab_tabs/match_broadcast_tab.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,6 @@ constexpr struct {
     const char* summary = "Cam:%s (FOV %.1f°) · Replay:%s (%.1f°) · %s · W12:%s (%s) · Turf:%u B";
     LabText stage{"Stage 3D Broadcast Rigs, VAR Line & 3G Turf", "3B Yayın Kameraları, VAR Çizgisi & 3G Halı Saha Kur"};
     LabText section1{"1) 7-Station Goal Director & Offside v2 VAR Judge", "1) 7 İstasyon Gol Rejisi & Ofsayt v2 VAR Yargıcı"};
-    LabText margin{"Offside Margin (cm)", "Ofsayt Marjı (cm)"};
     const char* left_line = "Eye:(%.1f,%.1f,%.1f) · Driver:%s · Part:%s";
     LabText section2{"2) W12 Commentary Density Gate (19) & 3G/4G Turf", "2) W12 Spiker Yoğunluk Kapısı (19) & 3G/4G Halı Saha"};
     const char* right_line = "Prio:%d · Gap:%dms · Cooldown:%dms · RollShade:%.3f%s";
@@ -65,13 +62,6 @@ lab::ColumnLabSteps match_broadcast_steps(const MatchBroadcastLab& lab) {
 
 std::span<const std::string_view> match_broadcast_stations() { return jov::kBroadcastStationIds; }
 std::span<const std::string_view> match_broadcast_replay_angles() { return jov::kBroadcastReplayAngleIds; }
-
-float offside_margin_slider_cm(double margin_m) { return static_cast<float>(margin_m * 100.0); }
-
-double offside_margin_from_slider(float cm) {
-    const float held = std::isfinite(cm) ? std::clamp(cm, -25.0f, 180.0f) : 0.0f;
-    return static_cast<double>(held) / 100.0;
-}
 
 std::string match_broadcast_payload(const jov::MatchBroadcastGroupRecord& record) {
     return lab::rows_payload(kFields, kShownFields, record);
@@ -114,14 +104,8 @@ void labs::MatchBroadcastModule::page(LabPageContext& ctx, lab::LabPage& page) {
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"stationId", "replayAngle"})
         left.width(165.0f).controls(kFields, c, tr, {name}, copy);
-    left.width(165.0f).slider(
-        std::string(pick(kText.margin, tr)), offside_margin_slider_cm(c.offside_margin_m), -25.0f, 180.0f,
-        [lab](float cm) {
-            lab.director.config.offside_margin_m = offside_margin_from_slider(cm);
-            lab::copy_config(lab.director, lab.record);
-        },
-        "%.0f cm");
-    left.width(165.0f).controls(kFields, c, tr, {"bodyPart"}, copy);
+    for (const std::string_view name : {"offsideMarginM", "bodyPart"})
+        left.width(165.0f).controls(kFields, c, tr, {name}, copy);
     left.dim(match_broadcast_left_line(director));
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);

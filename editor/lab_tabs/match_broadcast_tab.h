@@ -24,11 +24,6 @@ struct MatchBroadcastLab {
 std::span<const std::string_view> match_broadcast_stations();
 std::span<const std::string_view> match_broadcast_replay_angles();
 
-/// The offside margin as the slider shows it, in centimetres.
-float offside_margin_slider_cm(double margin_m);
-/// The margin a slider value stores, in metres: the centimetres held to -25..180, over 100.
-double offside_margin_from_slider(float cm);
-
 /// The payload of "apply_match_broadcast_offside": the group record's eleven values as the group writes them.
 std::string match_broadcast_payload(const jov::MatchBroadcastGroupRecord& record);
 /// The result line (one text in both languages).

@@ -212,7 +212,6 @@ const Control* same_control(const std::vector<Control>& controls, const Control&
 enum class WhyNot : std::uint8_t {
     NotTaken,   ///< the group carries it, the pull does not give it back to what the page shows
     NotInGroup, ///< the group does not carry it, only what the director works out from it
-    HeldByRule, ///< the group keeps it in a coarser form than the control sets (its read rule)
     Derived,    ///< the page shows something the pull sets from elsewhere
 };
 
@@ -267,8 +266,9 @@ const std::vector<Exception>& exceptions() {
         {"24-Model Viewer, Save Vault & Phone", "check \"Simulate Corrupt Primary -> Backup Self-Heal\"", W::NotInGroup, "a probe input"},
         {"PlayerMotor V1, BallCarry & 120 FPS (45)", "slider \"Opponent Capsule Dist (m)\"", W::NotInGroup, "a probe input"},
         {"PlayerMotor V1, BallCarry & 120 FPS (45)", "slider \"Rendezvous Dist (m)\"", W::NotInGroup, "a probe input"},
-        {"PlayerMotor V1, BallCarry & 120 FPS (45)", "slider \"Target P95 Frame (ms)\"", W::HeldByRule, "the group keeps the frame time the director measured"},
-        {"Goal Broadcast, Offside v2 & W12 Commentary", "slider \"Offside Margin (cm)\"", W::HeldByRule, "the group keeps whole centimetres"},
+        // The group keeps the P95 the frame probe measures (the 19th of its 20 samples, 0.996 times the target), and
+        // the pull takes that P95 as the next target: no target comes back as set.
+        {"PlayerMotor V1, BallCarry & 120 FPS (45)", "slider \"Target P95 Frame (ms)\"", W::NotInGroup, "the group keeps the P95 measured from it"},
         {"Staff Impact, Ticket Elasticity & Session", "slider \"Team OVR\"", W::NotInGroup, "a probe input"},
         {"Pad Roster, Action Trace v2 & Authority (50)", "check \"P1 Pad\"", W::NotInGroup, "a probe input"},
         {"Pad Roster, Action Trace v2 & Authority (50)", "check \"P2 Pad\"", W::NotInGroup, "a probe input"},
@@ -291,9 +291,7 @@ const std::vector<Exception>& exceptions() {
         {"Graphics Leaf, Anim v2, Tactical & Announcer (57)", "slider \"Upscale Ratio (0.5..2.5)\"", W::NotInGroup, "a probe input"},
         {"Career Dev, Sim v2, Staff & Impact (58)", "slider \"Attack-Defense Delta\"", W::NotInGroup, "a probe input"},
         {"Career Dev, Sim v2, Staff & Impact (58)", "slider \"Raw Candidate Contrib (0..0.10)\"", W::NotInGroup, "a probe input"},
-        {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "slider \"Crowd Intensity (0.5..1.6)\"", W::HeldByRule, "the group keeps two decimals"},
         {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "slider \"Post Impact Speed (m/s)\"", W::NotInGroup, "a probe input"},
-        {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "slider \"Wander Radius (m)\"", W::HeldByRule, "the group keeps two decimals"},
         {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "check \"Opponent C++ Engine Ready\"", W::NotTaken, "not taken back by the pull"},
         {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "check \"Forbidden Flag (assertLiveRoute)\"", W::NotTaken, "not taken back by the pull"},
     };
@@ -597,7 +595,9 @@ void expect_back_as_given(const OneControl& want) {
 // The controls the sweep once found going back on a pull, each moved alone: the trophies lab's finances lock and
 // wait (the pull takes every row of its record), the match loop's frame cap (it offers only the caps the group
 // keeps), the manager lab's owner lock (its box shows the director's lock) and the calendar lab's replay speed (both
-// groups that name the recorder's speed hold it, so the pull's later step gives it back too).
+// groups that name the recorder's speed hold it, so the pull's later step gives it back too); and the sliders over
+// values the group keeps coarser than a slider sets, which now offer only what it keeps: the offside margin in whole
+// centimetres, the crowd intensity and the pet's wander radius to hundredths.
 TEST(EveryControlPullPush, TheControlsThatOnceWentBackComeBack) {
     (void)testing::test_home();
     expect_back_as_given<labs::TrophiesFinancesFriendlyMediaModule>(
@@ -611,6 +611,14 @@ TEST(EveryControlPullPush, TheControlsThatOnceWentBackComeBack) {
         {"slider \"Slow-Mo Speed\"", "0.803", "calendarReplay", "replaySpeed", static_cast<double>(0.803f)});
     expect_back_as_given<labs::CalendarReplayModule>(
         {"slider \"Slow-Mo Speed\"", "0.803", "replayMoment", "playbackSpeed", static_cast<double>(0.803f)});
+    // 37% of -25..180 cm is 50.85 cm: the slider sets 51, as the group keeps it.
+    expect_back_as_given<labs::MatchBroadcastModule>(
+        {"slider \"Offside Margin (cm)\"", "51", "matchBroadcastOffside", "offsideMarginCm", 51});
+    // 37% of 0.5..1.6 is 0.907 and of 0.5..20 m is 7.715 m: the sliders set 0.91 and 7.72.
+    expect_back_as_given<labs::SoundStadiumMudPetModule>(
+        {"slider \"Crowd Intensity (0.5..1.6)\"", "0.91", "soundStadiumMudPet", "crowdIntensity", static_cast<double>(0.91f)});
+    expect_back_as_given<labs::SoundStadiumMudPetModule>(
+        {"slider \"Wander Radius (m)\"", "7.72", "soundStadiumMudPet", "petWanderRadiusM", static_cast<double>(7.72f)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // it, the sky pairs, the offside slider's centimetres, the payloads and the frame's reports.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "editor/lab_tabs/goal_net_physics_tab.h"
@@ -14,6 +15,7 @@
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -140,17 +142,28 @@ TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
     EXPECT_EQ(net_tab().status.text, "[09:05:03] Opened stadium & goal-net match: " + route);
 }
 
-TEST_F(GoalNetBroadcastTabs, TheOffsideSliderShowsCentimetresAndStoresMetresWithinItsRange) {
+// The offside slider runs over the whole centimetres the group keeps, within -25..180, and stores metres: a value
+// it sets comes back from the group as set.
+TEST_F(GoalNetBroadcastTabs, TheOffsideSliderRunsOverTheGroupsWholeCentimetresWithinItsRange) {
+    using Module = labs::MatchBroadcastModule;
+    constexpr const char* kSlider = "Offside Margin (cm)";
     struct Row {
-        float cm;
+        double cm;
         double stored;
     };
-    const Row rows[] = {{40.0f, 0.4}, {-25.0f, -0.25}, {-90.0f, -0.25}, {180.0f, 1.8}, {500.0f, 1.8}, {0.0f, 0.0}};
-    for (const Row& row : rows) EXPECT_DOUBLE_EQ(offside_margin_from_slider(row.cm), row.stored) << row.cm;
-    EXPECT_FLOAT_EQ(offside_margin_slider_cm(0.12), 12.0f);
-    broadcast().director.config.offside_margin_m = offside_margin_from_slider(40.0f);
-    lab::copy_config(broadcast().director, broadcast().record);
-    EXPECT_EQ(margin_written(), 40);
+    const Row rows[] = {{40.0, 0.4}, {51.0, 0.51}, {-25.0, -0.25}, {-90.0, -0.25}, {180.0, 1.8}, {500.0, 1.8}, {0.0, 0.0}};
+    for (const Row& row : rows) {
+        lab::testing::set_slider(page<Module>(), kSlider, row.cm);
+        EXPECT_DOUBLE_EQ(broadcast().director.config.offside_margin_m, row.stored) << row.cm;
+        EXPECT_EQ(margin_written(), std::lround(row.stored * 100.0)) << row.cm;  // copied at once
+    }
+    broadcast().director.config.offside_margin_m = 0.124;
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<Module>(), kSlider);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->integer);
+    EXPECT_EQ(slider->value, 12.0);
+    EXPECT_EQ(slider->lo, -25.0);
+    EXPECT_EQ(slider->hi, 180.0);
 }
 
 TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {

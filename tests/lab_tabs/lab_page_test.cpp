@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -293,6 +294,60 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
     EXPECT_TRUE(r.mirror);
     EXPECT_EQ(r.ease, "linear");
     EXPECT_EQ(after, 4);
+}
+
+// A row's control offers only what its group keeps: a double the group holds in whole centimetres is a whole-number
+// slider over them, a slider whose hint keeps two decimals sets hundredths; a group row the pull does not take back
+// says so in its tooltip, in the interface language, and no other control carries one.
+TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTakeItBack) {
+    struct Record {
+        double margin_m = 0.23;
+        double intensity = 1.45;
+        bool probe = false;
+        bool kept = false;
+    };
+    static constexpr jov::Field<Record> kRows[] = {
+        jov::field<&Record::margin_m>("marginM")
+            .in_group("marginCm", jov::whole_scaled(-200, 500, 100.0))
+            .edited(jov::slider_hint("Margin (cm)", "Marj (cm)", -25, 180, "%d cm")),
+        jov::field<&Record::intensity>("intensity")
+            .edited(jov::slider_hint("Intensity", "Yogunluk", 0.5, 1.6, "%.2f").kept_to(2)),
+        jov::field<&Record::probe>("probe").in_group(jov::on_off()).not_taken().edited(jov::check_box_hint("Probe", "Deneme")),
+        jov::field<&Record::kept>("kept").in_group(jov::on_off()).edited(jov::check_box_hint("Kept", "Kalici")),
+    };
+    Record r;
+    int after = 0;
+    const auto build = [&](Language lang) {
+        LabPage page;
+        page.section("one", {}).controls(kRows, r, lang, {"marginM", "intensity", "probe", "kept"}, [&] { ++after; });
+        return page;
+    };
+    LabPage page = build(Language::English);
+    const auto* margin = find_control<PageSlider>(page, "Margin (cm)");
+    ASSERT_NE(margin, nullptr);
+    EXPECT_TRUE(margin->integer);
+    EXPECT_EQ(margin->value, 23.0);
+    EXPECT_EQ(margin->lo, -25.0);
+    EXPECT_EQ(margin->hi, 180.0);
+    EXPECT_EQ(margin->format, "%d cm");
+    testing::set_slider(page, "Margin (cm)", 51.0);
+    EXPECT_EQ(r.margin_m, 0.51);
+    testing::set_slider(build(Language::English), "Margin (cm)", 900.0);
+    EXPECT_EQ(r.margin_m, 1.8);  // held to the slider's range
+    testing::set_slider(build(Language::English), "Intensity", static_cast<double>(0.907f));
+    EXPECT_EQ(r.intensity, 0.91);
+    testing::set_slider(build(Language::English), "Intensity", 1.6);
+    EXPECT_EQ(r.intensity, 1.6);
+    EXPECT_EQ(after, 4);
+
+    for (const auto& [lang, probe, tip] : {std::tuple{Language::English, "Probe", "Not read back from the workspace"},
+                                           std::tuple{Language::Turkish, "Deneme", "Çalışma alanından geri okunmaz"}}) {
+        const LabPage shown = build(lang);
+        ASSERT_EQ(shown.sections[0].items.items().size(), 4u);
+        for (const PageItem& item : shown.sections[0].items.items())
+            EXPECT_EQ(item.tooltip, testing::label_of(item) == probe ? std::string(tip) : std::string())
+                << testing::label_of(item);
+    }
 }
 
 // A combo row with a fallback shows that word, marked, for a value outside its words, and keeps the value until a pick;

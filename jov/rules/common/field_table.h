@@ -131,7 +131,8 @@ struct FieldGroup {
 enum class EditorWidget : std::uint8_t { kNone, kSlider, kCheckBox, kCombo };
 
 /// How a lab page edits a field: its widget, its label in both languages, a slider's range and value format
-/// (a combo's items are the row's read-rule words, or for a whole number its read rule's choices).
+/// (a combo's items are the row's read-rule words, or for a whole number its read rule's choices). A slider over a
+/// double the group holds in whole 1/scale units (whole_scaled) runs over those units, its range and format in them.
 struct EditorHint {
     EditorWidget widget = EditorWidget::kNone;
     std::string_view en;
@@ -142,6 +143,15 @@ struct EditorHint {
     /// A combo's item shown (and marked) while the value is none of its words; past the words, the value itself
     /// is shown with nothing marked.
     std::size_t fallback = std::numeric_limits<std::size_t>::max();
+    /// A slider's value kept to this many decimals, as the group keeps it (negative: as set).
+    int decimals = -1;
+
+    /// The same hint with the slider's value kept to `places` decimals.
+    constexpr EditorHint kept_to(int places) const {
+        EditorHint hint = *this;
+        hint.decimals = places;
+        return hint;
+    }
 };
 
 /// A slider over lo..hi.

@@ -24,10 +24,11 @@ inline constexpr Field<MatchBroadcastOffsideTurfConfig> kMatchBroadcastConfigFie
         .in_group(word(kBroadcastReplayAngleIds))
         .in_payload()
         .edited(combo_hint("Replay Angle (6)", "Tekrar Açısı (6)")),
-    // the config holds metres, the group whole centimetres
+    // the config holds metres, the group (and so the page's slider) whole centimetres
     field<&MatchBroadcastOffsideTurfConfig::offside_margin_m>("offsideMarginM")
         .in_group("offsideMarginCm", whole_scaled(-200, 500, 100.0))
-        .in_payload(),
+        .in_payload()
+        .edited(slider_hint("Offside Margin (cm)", "Ofsayt Marjı (cm)", -25, 180, "%d cm")),
     field<&MatchBroadcastOffsideTurfConfig::body_part>("bodyPart")
         .in_group("offsideBodyPart", truncated(0, 10))  // the page picks the row as "bodyPart"
         .in_payload()

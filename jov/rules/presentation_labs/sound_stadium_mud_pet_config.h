@@ -31,6 +31,10 @@ inline std::string normalize_mud_intensity(std::string_view intensity) {
     return intensity == "heavy" || intensity == "extreme" ? std::string(intensity) : std::string("normal");
 }
 
+/// The decimals the sound and the facility keep the crowd intensity, the pet's morale bonus and its distances to
+/// (so the group holds them, and the page's sliders offer no finer value).
+inline constexpr int kSoundStadiumMudPetKeptDecimals = 2;
+
 struct SoundStadiumMudPetConfig {
     std::string preset_id = "broadcast-derby-heavy-mud";  ///< id of the preset last applied
     bool runtime_muted = false;                           ///< the page's sound is muted

@@ -34,10 +34,10 @@ const std::array<SoundStadiumMudPetConfig, 4>& ssmp_presets() {
     return rows;
 }
 
-// Held to lo..hi and rounded to 2 decimals; a non-finite value gives lo.
+// Held to lo..hi and rounded to the kept decimals (hundredths); a non-finite value gives lo.
 double held_hundredths(double v, double lo, double hi) {
     if (!std::isfinite(v)) return lo;
-    return jov::round_half_away_to(clamp_keep_nan(v, lo, hi), 2);
+    return jov::round_half_away_to(clamp_keep_nan(v, lo, hi), kSoundStadiumMudPetKeptDecimals);
 }
 
 constexpr std::string_view kFasciaSeparator = "  >>  ";

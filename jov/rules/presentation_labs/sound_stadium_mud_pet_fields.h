@@ -24,7 +24,8 @@ inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields
         .in_payload()
         .edited(check_box_hint("Announcer Ducking (0.12 Base)", "Spiker Ducking (0.12 Taban)")),
     field<&SoundStadiumMudPetConfig::crowd_intensity>("crowdIntensity")
-        .edited(slider_hint("Crowd Intensity (0.5..1.6)", "Tribün Yoğunluğu (0.5..1.6)", 0.5, 1.6, "%.2f")),
+        .edited(slider_hint("Crowd Intensity (0.5..1.6)", "Tribün Yoğunluğu (0.5..1.6)", 0.5, 1.6, "%.2f")
+                    .kept_to(kSoundStadiumMudPetKeptDecimals)),
     field<&SoundStadiumMudPetConfig::post_impact_speed_mps>("postImpactSpeedMps")
         .edited(slider_hint("Post Impact Speed (m/s)", "Direk Darbe Hızı (m/s)", 1.0, 32.0, "%.1f")),
     field<&SoundStadiumMudPetConfig::club_code>("clubCode")
@@ -40,9 +41,11 @@ inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields
         .in_group(on_off())
         .in_payload(),
     field<&SoundStadiumMudPetConfig::pet_morale_bonus>("petMoraleBonus")
-        .edited(slider_hint("Morale Bonus (0..15)", "Moral Bonusu (0..15)", 0.0, 15.0, "%.1f")),
+        .edited(slider_hint("Morale Bonus (0..15)", "Moral Bonusu (0..15)", 0.0, 15.0, "%.1f")
+                    .kept_to(kSoundStadiumMudPetKeptDecimals)),
     field<&SoundStadiumMudPetConfig::pet_wander_radius_m>("petWanderRadiusM")
-        .edited(slider_hint("Wander Radius (m)", "Gezinme Yarıçapı (m)", 0.5, 20.0, "%.1f")),
+        .edited(slider_hint("Wander Radius (m)", "Gezinme Yarıçapı (m)", 0.5, 20.0, "%.1f")
+                    .kept_to(kSoundStadiumMudPetKeptDecimals)),
 };
 
 /// The results' rows in the group, each also in the lab's payload.

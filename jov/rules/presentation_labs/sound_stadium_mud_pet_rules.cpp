@@ -191,7 +191,7 @@ std::int32_t ssmp_clamp_pet_loyalty(double loyalty, bool adopted) {
 }
 
 double ssmp_clamp_pet_morale_bonus(double bonus) {
-    return rounded(std::isfinite(bonus) ? clamp_keep_nan(bonus, 0.0, 15.0) : 0.0, 2);
+    return rounded(std::isfinite(bonus) ? clamp_keep_nan(bonus, 0.0, 15.0) : 0.0, kSoundStadiumMudPetKeptDecimals);
 }
 
 }  // namespace quor::jov
