@@ -102,12 +102,6 @@ jov::JovProjectWorkspace workspace_push_document(EditorState& state) {
     jov::JovProjectWorkspace document = ws;
     document.project_name = jov::JovProjectWorkspace{}.project_name;
     document.source_app = "QuorGameStudio";
-    const auto& bank = state.features.animation_bank_summary;
-    document.animation_bank = jov::AnimationBankSnapshot{bank.total_clips,      bank.looped_clips,
-                                                         bank.contact_marked_clips, bank.families_count,
-                                                         bank.goalkeeper_clips, bank.celebration_clips,
-                                                         bank.locomotion_clips};
-    document.v3_flags = state.features.v3_flag_overrides_snapshot;
     return document;
 }
 
@@ -159,16 +153,6 @@ namespace {
 
 struct PullSteps {
     static void take_every_group(WorkspacePullRun& run) { run.state.features.jov_workspace.take_groups(run.doc); }
-    static void mirror_animation_bank(WorkspacePullRun& run) {
-        const auto& bank = run.state.features.jov_workspace.animation_bank;
-        run.state.features.animation_bank_summary =
-            jov::ZavoniBankCounts{bank.total_clips,      bank.looped_clips,      bank.contact_marked_clips,
-                                  bank.families_count,   bank.goalkeeper_clips,  bank.celebration_clips,
-                                  bank.locomotion_clips};
-    }
-    static void mirror_v3_flags(WorkspacePullRun& run) {
-        run.state.features.v3_flag_overrides_snapshot = run.state.features.jov_workspace.v3_flags;
-    }
     static void set_lab_directors(WorkspacePullRun& run) {
         EditorState& state = run.state;
         apply_workspace_labs(run.doc, state.features.jov_workspace, *state.labs, *state.features.shared);
@@ -254,8 +238,6 @@ struct PullSteps {
 // scoreboard headline comes last, so a started telemetry's wins over what the views left.
 constexpr WorkspacePullStep kWorkspacePullSteps[] = {
     {"take every group", "every group", "every group", &PullSteps::take_every_group},
-    {"mirror the animation bank", "animationBank", "", &PullSteps::mirror_animation_bank},
-    {"mirror the v3 flags", "v3Flags", "", &PullSteps::mirror_v3_flags},
     {"set the lab directors", "every lab group", "", &PullSteps::set_lab_directors},
     {"set the renderer's level of detail", "playerDevelopment", "", &PullSteps::set_renderer_detail},
     {"set the replay from the calendar", "calendarReplay", "", &PullSteps::set_replay_from_calendar},

@@ -431,7 +431,7 @@ bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab:
 std::string stadium_match_route(const FootballFeatures& features) {
     const jov::JovProjectWorkspace& ws = features.jov_workspace;
     return ws.venue_preset.build_live_route(ws.studio_bridge.watch_mode, ws.studio_bridge.skip_ceremony,
-                                            ws.studio_bridge.game_speed_gear, &features.v3_flag_overrides_snapshot) +
+                                            ws.studio_bridge.game_speed_gear, &features.jov_workspace.v3_flags) +
            "&" + ws.stadium_environment.build_query_fragment();
 }
 

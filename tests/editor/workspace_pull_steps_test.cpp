@@ -38,8 +38,6 @@ std::vector<std::string> pull_step_words(std::string_view text) {
 TEST(WorkspacePullSteps, RunInTheOrderOfThePull) {
     const std::vector<std::string> want = {
         "take every group",
-        "mirror the animation bank",
-        "mirror the v3 flags",
         "set the lab directors",
         "set the renderer's level of detail",
         "set the replay from the calendar",
@@ -86,15 +84,17 @@ struct PullStepCase {
 
 const std::vector<PullStepCase>& pull_step_cases() {
     static const std::vector<PullStepCase> cases = {
-        {"take every group", [](jov::JovProjectWorkspace& d) { d.club_override.secondary_hex = "#123456"; },
+        // The studio reads the document's records themselves: the clip counts and the v3 flags have no copy beside.
+        {"take every group",
+         [](jov::JovProjectWorkspace& d) {
+             d.club_override.secondary_hex = "#123456";
+             d.animation_bank.total_clips = 120;
+             d.v3_flags.home_off = {"press"};
+         },
          [](const EditorState& s, const RenderSettings&) {
-             return s.features.jov_workspace.club_override.secondary_hex == "#123456";
-         }},
-        {"mirror the animation bank", [](jov::JovProjectWorkspace& d) { d.animation_bank.total_clips = 120; },
-         [](const EditorState& s, const RenderSettings&) { return s.features.animation_bank_summary.total_clips == 120; }},
-        {"mirror the v3 flags", [](jov::JovProjectWorkspace& d) { d.v3_flags.home_off = {"press"}; },
-         [](const EditorState& s, const RenderSettings&) {
-             return s.features.v3_flag_overrides_snapshot.home_off == std::vector<std::string>{"press"};
+             const jov::JovProjectWorkspace& ws = s.features.jov_workspace;
+             return ws.club_override.secondary_hex == "#123456" && ws.animation_bank.total_clips == 120 &&
+                    ws.v3_flags.home_off == std::vector<std::string>{"press"};
          }},
         {"set the lab directors", [](jov::JovProjectWorkspace& d) { d.mind_manager_tactical.config.player_stat = 61; },
          [](const EditorState& s, const RenderSettings&) {

@@ -400,7 +400,7 @@ TEST_F(StadiumTab, LaunchOpensTheMatchRouteWithTheStadiumsValuesEncoded) {
     ws.studio_bridge.game_speed_gear = 3;
     env() = jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain");
     const std::string venue =
-        ws.venue_preset.build_live_route(true, false, 3, &features->v3_flag_overrides_snapshot);
+        ws.venue_preset.build_live_route(true, false, 3, &features->jov_workspace.v3_flags);
     EXPECT_EQ(stadium_match_route(*features),
               venue + "&pitch=wide&grass=stadium&condition=muddy&lineColor=ivory&weather=rain-heavy&timeOfDay=night"
                       "&goalStyle=broadcast&goalNet=heavy");
