@@ -155,7 +155,7 @@ struct PullSteps {
     static void take_every_group(WorkspacePullRun& run) { run.state.features.jov_workspace.take_groups(run.doc); }
     static void set_lab_directors(WorkspacePullRun& run) {
         EditorState& state = run.state;
-        apply_workspace_labs(run.doc, state.features.jov_workspace, *state.labs, *state.features.shared);
+        apply_workspace_labs(state.features.jov_workspace, *state.labs, *state.features.shared);
     }
     static void set_renderer_detail(WorkspacePullRun& run) {
         if (run.renderer != nullptr && run.renderer->settings != nullptr)

@@ -20,6 +20,7 @@ namespace quor::jov {
 /// the group object and the record, or none) run after and before its rows are read.
 template <auto& Rows, auto Finish, auto Start>
 struct LabGroup {
+    static constexpr auto& rows = Rows;
     std::string_view key;  ///< the group's key in the document
 };
 
@@ -28,6 +29,8 @@ struct LabGroup {
 /// none) runs after both were read.
 template <auto& ConfigRows, auto& ShownRows, auto Finish>
 struct LabGroupWithShown {
+    static constexpr auto& config_rows = ConfigRows;
+    static constexpr auto& shown_rows = ShownRows;
     std::string_view key;  ///< the group's key in the document
 };
 
