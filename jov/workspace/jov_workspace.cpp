@@ -63,6 +63,8 @@
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/workspace/ball_training_fields.h"
+#include "jov/workspace/character_studio_fields.h"
+#include "jov/workspace/crowd_tifo_fields.h"
 #include "jov/workspace/graphics_profile_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
@@ -384,34 +386,6 @@ constexpr Field<R> kFields[] = {
 };
 }  // namespace choreography
 
-namespace crowd_tifo {
-using R = CrowdTifoSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::banner_code>("bannerCode").in_group(text_through(&sanitize_banner_code)),
-    field<&R::pattern>("pattern").in_group(word(R::kPatterns)),
-    field<&R::wave_mode>("waveMode").in_group(word(R::kWaveModes)),
-    field<&R::density>("density").in_group(fraction(0.35f, 1.0f)),
-    field<&R::primary_hex>("primaryHex").in_group(hex_color()),
-    field<&R::secondary_hex>("secondaryHex").in_group(hex_color()),
-    field<&R::accent_hex>("accentHex").in_group(hex_color()),
-    field<&R::away_hex>("awayHex").in_group(hex_color()),
-};
-}  // namespace crowd_tifo
-
-namespace character_studio {
-using R = CharacterAppearanceSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::hair_style>("hairStyle").in_group(word(R::kHairStyles)),
-    field<&R::beard_style>("beardStyle").in_group(word(R::kBeardStyles)),
-    field<&R::hair_hex>("hairHex").in_group(hex_color()),
-    field<&R::skin_hex>("skinHex").in_group(hex_color()),
-    field<&R::boots_hex>("bootsHex").in_group(hex_color()),
-    field<&R::height_m>("heightM").in_group(fraction(1.65f, 2.06f)),
-    field<&R::build_width>("buildWidth").in_group(fraction(0.85f, 1.18f)),
-    field<&R::shirt_number>("shirtNumber").in_group(unsigned_range(1, 99)),
-};
-}  // namespace character_studio
-
 namespace studio_audio {
 using R = StudioAudioProfileSnapshot;
 constexpr Field<R> kFields[] = {
@@ -711,8 +685,8 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
     group<&JovProjectWorkspace::stadium_environment, stadium_environment::kFields>("stadiumEnvironment"),
     group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
-    group<&JovProjectWorkspace::crowd_tifo, crowd_tifo::kFields>("crowdTifo"),
-    group<&JovProjectWorkspace::character_studio, character_studio::kFields>("characterStudio"),
+    group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
+    group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),
     group<&JovProjectWorkspace::studio_audio, studio_audio::kFields>("studioAudio"),
     group<&JovProjectWorkspace::camera_rig, camera_rig::kFields>("cameraRig"),
     group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay>("gameplayControl"),
