@@ -66,6 +66,7 @@
 #include "jov/workspace/character_studio_fields.h"
 #include "jov/workspace/crowd_tifo_fields.h"
 #include "jov/workspace/graphics_profile_fields.h"
+#include "jov/workspace/studio_audio_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -386,23 +387,6 @@ constexpr Field<R> kFields[] = {
 };
 }  // namespace choreography
 
-namespace studio_audio {
-using R = StudioAudioProfileSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::master_volume>("masterVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::effects_volume>("effectsVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::ball_sounds_volume>("ballSoundsVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::announcer_volume>("announcerVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::crowd_volume>("crowdVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::referee_volume>("refereeVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::player_voices_volume>("playerVoicesVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::announcer_language>("announcerLanguage").in_group(word(R::kAnnouncerLanguages)),
-    field<&R::stadium_reverb_wet>("stadiumReverbWet").in_group(fraction(0.0f, 0.85f)),
-    field<&R::crowd_duck_strength>("crowdDuckStrength").in_group(fraction(0.0f, 1.0f)),
-    field<&R::goal_music_enabled>("goalMusicEnabled").in_group(on_off()),
-};
-}  // namespace studio_audio
-
 namespace camera_rig {
 using R = CameraRigWorkspaceSnapshot;
 constexpr Field<R> kFields[] = {
@@ -687,7 +671,7 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
     group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
     group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),
-    group<&JovProjectWorkspace::studio_audio, studio_audio::kFields>("studioAudio"),
+    group<&JovProjectWorkspace::studio_audio, kStudioAudioGroup>(),
     group<&JovProjectWorkspace::camera_rig, camera_rig::kFields>("cameraRig"),
     group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay>("gameplayControl"),
     group<&JovProjectWorkspace::ball_training, kBallTrainingFields>("ballTraining"),
