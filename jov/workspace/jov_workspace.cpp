@@ -66,6 +66,7 @@
 #include "jov/workspace/character_studio_fields.h"
 #include "jov/workspace/crowd_tifo_fields.h"
 #include "jov/workspace/graphics_profile_fields.h"
+#include "jov/workspace/stadium_environment_fields.h"
 #include "jov/workspace/studio_audio_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
@@ -341,24 +342,6 @@ constexpr Field<R> kFields[] = {
     field<&R::v3_aero_ball>("v3AeroBall").in_group(on_off()),
 };
 }  // namespace venue_preset
-
-namespace stadium_environment {
-using R = StadiumEnvironmentSnapshot;
-/// Every text of the stadium: as given, an alias's canonical value, or the field's default (by its key).
-constexpr Rule<std::string> kStadiumText = text_through_keyed(&normalize_stadium_text);
-constexpr Field<R> kFields[] = {
-    field<&R::pitch_style>("pitchStyle").in_group(kStadiumText),
-    field<&R::grass_style>("grassStyle").in_group(kStadiumText),
-    field<&R::pitch_condition>("pitchCondition").in_group(kStadiumText),
-    field<&R::pitch_line_color>("pitchLineColor").in_group(kStadiumText),
-    field<&R::weather>("weather").in_group(kStadiumText),
-    field<&R::time_of_day>("timeOfDay").in_group(kStadiumText),
-    field<&R::goal_style>("goalStyle").in_group(kStadiumText),
-    field<&R::goal_net_system>("goalNetSystem").in_group(kStadiumText),
-    field<&R::net_tension>("netTension").in_group(fraction(0.4f, 2.0f)),
-    field<&R::net_damping>("netDamping").in_group(fraction(0.4f, 2.0f)),
-};
-}  // namespace stadium_environment
 
 /// 1..64 ASCII letters, digits, "-" and "_".
 bool is_choreography_id(std::string_view id) { return is_identifier(id, 64); }
@@ -667,7 +650,7 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
         "graphicsProfile"),
     group<&JovProjectWorkspace::venue_preset, venue_preset::kFields>("venuePreset"),
     group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
-    group<&JovProjectWorkspace::stadium_environment, stadium_environment::kFields>("stadiumEnvironment"),
+    group<&JovProjectWorkspace::stadium_environment, kStadiumEnvironmentGroup>(),
     group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
     group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
     group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/stadium_tab.h"
@@ -350,6 +353,19 @@ TEST_F(StadiumTab, ResultLinesQuoteTheBallFactorsAndFatigue) {
     EXPECT_EQ(stadium_ball_factors_text(m, Language::Turkish), "Top Sürtünmesi: 0.71 | Sekme: 0.50 | Nem: 86% | Kar: 12%");
     EXPECT_EQ(stadium_fatigue_text(m, Language::English), "Fatigue Multiplier: 1.10x (Noon sun +10%)");
     EXPECT_EQ(stadium_fatigue_text(m, Language::Turkish), "Yorgunluk Çarpanı: 1.10x (Öğlen güneşi +%10)");
+}
+
+// The payload is the group as the document writes it, from the same rows (and the relaunch flag beside them).
+TEST_F(StadiumTab, ThePayloadIsTheGroupAsTheDocumentWritesIt) {
+    env() = jov::StadiumEnvironmentSnapshot::preset_by_name("velora_night");
+    for (const float tension : {1.3f, std::numeric_limits<float>::quiet_NaN()}) {
+        env().net_tension = tension;
+        const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
+        nlohmann::json payload = nlohmann::json::parse(stadium_environment_payload(env()));
+        EXPECT_EQ(payload["relaunch"], false);
+        payload.erase("relaunch");
+        EXPECT_EQ(payload, doc["stadiumEnvironment"]) << tension;
+    }
 }
 
 TEST_F(StadiumTab, PushSendsElevenKeysWhateverTheSaveDidAndScriptsOnlyWhileTheGameShows) {
