@@ -32,7 +32,7 @@ EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(s
     features.v3_mechanism_catalog.load_builtin_core();
     features.jov_club_catalog.load_featured_defaults();
     features.jov_zavoni_catalog.load_builtin_core();
-    features.animation_bank_summary = features.jov_zavoni_catalog.to_animation_bank_snapshot();
+    features.jov_workspace.animation_bank = features.jov_zavoni_catalog.to_animation_bank_snapshot();
     features.jov_choreo_catalog.load_builtin_fallback();
 
     gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());

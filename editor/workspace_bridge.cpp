@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,12 +102,6 @@ jov::JovProjectWorkspace workspace_push_document(EditorState& state) {
     jov::JovProjectWorkspace document = ws;
     document.project_name = jov::JovProjectWorkspace{}.project_name;
     document.source_app = "QuorGameStudio";
-    const auto& bank = state.features.animation_bank_summary;
-    document.animation_bank = jov::AnimationBankSnapshot{bank.total_clips,      bank.looped_clips,
-                                                         bank.contact_marked_clips, bank.families_count,
-                                                         bank.goalkeeper_clips, bank.celebration_clips,
-                                                         bank.locomotion_clips};
-    document.v3_flags = state.features.v3_flag_overrides_snapshot;
     return document;
 }
 
@@ -147,71 +142,134 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
     return true;
 }
 
-void take_workspace_document(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer) {
-    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+/// What the pull's steps work on: the studio, the loaded document and the renderer (null for none).
+struct WorkspacePullRun {
+    EditorState& state;
+    const jov::JovProjectWorkspace& doc;
+    const RendererLink* renderer;
+};
 
-    // Every group by its pull rule, then the studio objects that stand for the loaded groups.
-    ws.take_groups(doc);
-    const auto& bank = ws.animation_bank;
-    state.features.animation_bank_summary = jov::ZavoniBankCounts{bank.total_clips,      bank.looped_clips,
-                                                            bank.contact_marked_clips, bank.families_count,
-                                                            bank.goalkeeper_clips, bank.celebration_clips,
-                                                            bank.locomotion_clips};
-    state.features.v3_flag_overrides_snapshot = ws.v3_flags;
+namespace {
 
-    // Each lab's settings on its director.
-    apply_workspace_labs(doc, ws, *state.labs, *state.features.shared);
-    if (renderer != nullptr && renderer->settings != nullptr) {
-        renderer->settings->lod_bias = ws.player_development.render_lod_bias;
+struct PullSteps {
+    static void take_every_group(WorkspacePullRun& run) { run.state.features.jov_workspace.take_groups(run.doc); }
+    static void set_lab_directors(WorkspacePullRun& run) {
+        EditorState& state = run.state;
+        apply_workspace_labs(state.features.jov_workspace, *state.labs, *state.features.shared);
     }
-    state.features.replay.angle = jov::replay_camera_angle_from_id(ws.calendar_replay.replay_angle);
-    state.features.replay.set_speed(ws.calendar_replay.replay_speed);
-
-    // The Zuzadere Vivi story takes its place from the loaded group.
-    const jov::ZuzadereViviWorkspaceSnapshot& story = ws.football_life;
-    state.features.shared->story_campaign.set_state_from_workspace(
-        story.chapter_id, story.episode_id, story.coach_trust, story.fan_reputation, story.team_chemistry,
-        story.player_morale);
-    sync_articulation_to_renderer(state.features, state.plugins, renderer);
-
-    // A line-up that names starters (the pull took it) gives the tactics its formation and the home squad its players.
-    if (!doc.squad_lineup.starters.empty()) {
+    static void set_renderer_detail(WorkspacePullRun& run) {
+        if (run.renderer != nullptr && run.renderer->settings != nullptr)
+            run.renderer->settings->lod_bias = run.state.features.jov_workspace.player_development.render_lod_bias;
+    }
+    static void set_replay_from_calendar(WorkspacePullRun& run) {
+        const jov::JovProjectWorkspace& ws = run.state.features.jov_workspace;
+        run.state.features.replay.angle = jov::replay_camera_angle_from_id(ws.calendar_replay.replay_angle);
+        run.state.features.replay.set_speed(ws.calendar_replay.replay_speed);
+    }
+    static void place_story(WorkspacePullRun& run) {
+        const jov::ZuzadereViviWorkspaceSnapshot& story = run.state.features.jov_workspace.football_life;
+        run.state.features.shared->story_campaign.set_state_from_workspace(
+            story.chapter_id, story.episode_id, story.coach_trust, story.fan_reputation, story.team_chemistry,
+            story.player_morale);
+    }
+    static void show_articulation(WorkspacePullRun& run) {
+        sync_articulation_to_renderer(run.state.features, run.state.plugins, run.renderer);
+    }
+    /// A line-up that names starters (the pull took it) gives the tactics its formation and the home squad its
+    /// players.
+    static void take_line_up(WorkspacePullRun& run) {
+        if (run.doc.squad_lineup.starters.empty()) return;
+        jov::JovProjectWorkspace& ws = run.state.features.jov_workspace;
         ws.tactics_v3.formation = ws.squad_lineup.formation;
         const std::size_t n = std::min<std::size_t>(ws.squad_lineup.starters.size(), 11);
         for (std::size_t i = 0; i < n; ++i) {
             const jov::SquadStarterSlotSnapshot& s = ws.squad_lineup.starters[i];
-            jov::PlayerProfile& p = state.features.lab_home_squad.players[i];
+            jov::PlayerProfile& p = run.state.features.lab_home_squad.players[i];
             p.name = s.name;
             p.shirt = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.shirt_number, 1, 99));
             p.overall = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.overall, 40, 99));
         }
     }
-
-    state.features.workspace_revision = doc.revision;
-
-    // Home squad identity.
-    jov::ClubSquad& home = state.features.lab_home_squad;
-    home.name = doc.club_override.club_name;
-    home.short_code = doc.club_override.short_code;
-    home.kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.primary_hex));
-    home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.accent_hex));
-
-    // The studio views that show the loaded groups, in this order: the later ones write the broadcast caption last.
-    apply_jov_club_matchup(state, state.features.lab_home_squad, state.features.lab_away_squad, renderer);
-    apply_broadcast_atmosphere_to_studio(state.features, state.document, state.viewport);
-    apply_stadium_environment_3d(football_stage(state), renderer, false);
-    apply_audio_mix_to_studio(state.features, state.services, state.gameplay, state.language);
-    apply_studio_audio_to_engine(state.features, state.services.audio);
-    apply_match_ball_style_3d(football_stage(state), renderer);
-    apply_replay_moment_to_studio(state.features);
-    apply_shootout_snapshot_to_studio(state.features);
-
-    const jov::MatchTelemetrySnapshot& t = ws.match_telemetry;
-    if (t.match_minute != 0 || t.home_shots != 0 || t.away_shots != 0) {
-        state.features.broadcast_hud.scoreboard_headline =
-            t.format_scoreboard_headline(home.short_code, state.features.lab_away_squad.short_code);
+    static void take_revision(WorkspacePullRun& run) { run.state.features.workspace_revision = run.doc.revision; }
+    static void name_home_squad(WorkspacePullRun& run) {
+        const jov::ClubOverrideSnapshot& club = run.doc.club_override;
+        jov::ClubSquad& home = run.state.features.lab_home_squad;
+        home.name = club.club_name;
+        home.short_code = club.short_code;
+        home.kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(club.primary_hex));
+        home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(club.accent_hex));
     }
+    static void show_club_matchup(WorkspacePullRun& run) {
+        EditorState& state = run.state;
+        apply_jov_club_matchup(state, state.features.lab_home_squad, state.features.lab_away_squad, run.renderer);
+    }
+    static void show_broadcast_atmosphere(WorkspacePullRun& run) {
+        apply_broadcast_atmosphere_to_studio(run.state.features, run.state.document, run.state.viewport);
+    }
+    static void show_stadium_environment(WorkspacePullRun& run) {
+        apply_stadium_environment_3d(football_stage(run.state), run.renderer, false);
+    }
+    static void play_audio_mix(WorkspacePullRun& run) {
+        EditorState& state = run.state;
+        apply_audio_mix_to_studio(state.features, state.services, state.gameplay, state.language);
+    }
+    static void play_studio_audio(WorkspacePullRun& run) {
+        apply_studio_audio_to_engine(run.state.features, run.state.services.audio);
+    }
+    static void show_match_ball(WorkspacePullRun& run) { apply_match_ball_style_3d(football_stage(run.state), run.renderer); }
+    static void show_replay_moment(WorkspacePullRun& run) { apply_replay_moment_to_studio(run.state.features); }
+    static void show_shootout(WorkspacePullRun& run) { apply_shootout_snapshot_to_studio(run.state.features); }
+    /// A telemetry that has started gives the scoreboard its headline; otherwise the headline stays as the views
+    /// left it.
+    static void show_scoreboard_headline(WorkspacePullRun& run) {
+        FootballFeatures& f = run.state.features;
+        const jov::MatchTelemetrySnapshot& t = f.jov_workspace.match_telemetry;
+        if (t.match_minute != 0 || t.home_shots != 0 || t.away_shots != 0)
+            f.broadcast_hud.scoreboard_headline =
+                t.format_scoreboard_headline(f.lab_home_squad.short_code, f.lab_away_squad.short_code);
+    }
+};
 
+// The order is the pull's contract: every group is taken before a step reads it; the labs' directors take their
+// groups before the studio views; the line-up and the club identity give the home squad its players and name before
+// the match-up dresses the scene with it; the views run in this order because the stadium environment rewrites the
+// atmosphere's sky, the floodlights and the ball's turf after the atmosphere view, the studio audio rewrites the mix
+// after the mix's view, and the replay moment and the shoot-out write the broadcast caption after the match-up; the
+// scoreboard headline comes last, so a started telemetry's wins over what the views left.
+constexpr WorkspacePullStep kWorkspacePullSteps[] = {
+    {"take every group", "every group", "every group", &PullSteps::take_every_group},
+    {"set the lab directors", "every lab group", "", &PullSteps::set_lab_directors},
+    {"set the renderer's level of detail", "playerDevelopment", "", &PullSteps::set_renderer_detail},
+    {"set the replay from the calendar", "calendarReplay", "", &PullSteps::set_replay_from_calendar},
+    {"place the story", "zuzadereVivi", "", &PullSteps::place_story},
+    {"show the articulation", "graphicsProfile", "", &PullSteps::show_articulation},
+    {"take the line-up", "squadLineup", "tacticsV3", &PullSteps::take_line_up},
+    {"take the revision", "revision", "", &PullSteps::take_revision},
+    {"name the home squad", "clubOverride", "", &PullSteps::name_home_squad},
+    {"show the club match-up", "", "", &PullSteps::show_club_matchup},
+    {"show the broadcast atmosphere", "broadcastAtmosphere", "", &PullSteps::show_broadcast_atmosphere},
+    {"show the stadium environment", "stadiumEnvironment graphicsProfile", "ball broadcastAtmosphere venuePreset",
+     &PullSteps::show_stadium_environment},
+    {"play the audio mix", "audioMix", "", &PullSteps::play_audio_mix},
+    {"play the studio audio", "studioAudio", "audioMix", &PullSteps::play_studio_audio},
+    {"show the match ball", "ballTraining", "ball ballTraining", &PullSteps::show_match_ball},
+    {"show the replay moment", "replayMoment", "matchTelemetry", &PullSteps::show_replay_moment},
+    {"show the shoot-out", "penaltyShootout", "penaltyShootout", &PullSteps::show_shootout},
+    {"show the scoreboard headline", "matchTelemetry", "", &PullSteps::show_scoreboard_headline},
+};
+
+}  // namespace
+
+std::span<const WorkspacePullStep> workspace_pull_steps() { return kWorkspacePullSteps; }
+
+void run_workspace_pull_steps(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer,
+                              std::span<const WorkspacePullStep> steps) {
+    WorkspacePullRun run{state, doc, renderer};
+    for (const WorkspacePullStep& step : steps) step.run(run);
+}
+
+void take_workspace_document(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer) {
+    run_workspace_pull_steps(state, doc, renderer, kWorkspacePullSteps);
 }
 
 }  // namespace quor::editor

@@ -3,6 +3,9 @@
 // the studio's parts (the features, the document, the plugins' live game hook, the views and the log).
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace quor::jov {
 class JovProjectWorkspace;
 }  // namespace quor::jov
@@ -11,6 +14,23 @@ namespace quor::editor {
 
 class EditorState;
 struct RendererLink;
+struct WorkspacePullRun;
+
+/// One step of the pull once a document is loaded: its name, the groups it reads and the groups of the studio's
+/// document it writes (keys parted by spaces; "every group" and "every lab group" for the whole table, "revision"
+/// for the header's), and what it does.
+struct WorkspacePullStep {
+    std::string_view name;
+    std::string_view reads;
+    std::string_view writes;
+    void (*run)(WorkspacePullRun& run);
+};
+
+/// The pull's steps in the order they run.
+std::span<const WorkspacePullStep> workspace_pull_steps();
+/// Runs the given steps over the studio with a loaded document (the pull runs all of workspace_pull_steps()).
+void run_workspace_pull_steps(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer,
+                              std::span<const WorkspacePullStep> steps);
 
 /// The document the push writes: the studio's groups as it holds them (the groups the push summarises refreshed
 /// from the studio objects first), with the push's header; its revision is the caller's.

@@ -197,7 +197,7 @@ void live_director_page(CockpitFrame& f, lab::LabPage& page) {
     launcher.check(say(kText.aero, tr), venue.v3_aero_ball);
     launcher.same_line().check(say(kText.mind, tr), venue.v3_mind_signals);
     launcher.width(150.0f).slider_int(say(kText.speed, tr), ws.studio_bridge.game_speed_gear, 1, 4);
-    if (const std::size_t active = s.features.v3_flag_overrides_snapshot.active_count(); active > 0)
+    if (const std::size_t active = s.features.jov_workspace.v3_flags.active_count(); active > 0)
         launcher.coloured(lab::format_text(say(kText.flags, tr).c_str(), active), {0.98f, 0.80f, 0.30f, 1.0f});
     launcher.button(say(kText.launch, tr), [&s, &shell, settings] { launch_jov_venue_live(s, shell, settings); },
                     kLaunchColour, true);

@@ -124,10 +124,8 @@ struct FootballFeatures {
 
     // Catalogues (loaded when the studio starts) and the last lab match.
     jov::V3MechanismCatalog v3_mechanism_catalog;
-    jov::V3FlagOverridesSnapshot v3_flag_overrides_snapshot;
     jov::JovClubCatalog jov_club_catalog;
     jov::JovZavoniCatalog jov_zavoni_catalog;
-    jov::ZavoniBankCounts animation_bank_summary;
     jov::JovChoreoCatalog jov_choreo_catalog;
     std::optional<jov::ModularLabMatchReport> lab_match_report;
 

@@ -17,6 +17,7 @@
 #include "engine/audio/wav.h"
 #include "engine/core/text_util.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
+#include "jov/workspace/studio_audio_fields.h"
 
 namespace quor::editor {
 namespace {
@@ -171,24 +172,7 @@ void draw_audio_waveform(DrawSink& sink, Vec2 o, float w, std::span<const float>
     }
 }
 
-std::string audio_settings_payload(const Audio& a) {
-    const Audio start;
-    const auto number = [](float v, float fallback) { return lab::finite_or(v, fallback); };
-    const lab::PayloadEntry entries[] = {
-        {"masterVolume", number(a.master_volume, start.master_volume)},
-        {"effectsVolume", number(a.effects_volume, start.effects_volume)},
-        {"ballSoundsVolume", number(a.ball_sounds_volume, start.ball_sounds_volume)},
-        {"announcerVolume", number(a.announcer_volume, start.announcer_volume)},
-        {"crowdVolume", number(a.crowd_volume, start.crowd_volume)},
-        {"refereeVolume", number(a.referee_volume, start.referee_volume)},
-        {"playerVoicesVolume", number(a.player_voices_volume, start.player_voices_volume)},
-        {"announcerLanguage", a.announcer_language},
-        {"stadiumReverbWet", number(a.stadium_reverb_wet, start.stadium_reverb_wet)},
-        {"crowdDuckStrength", number(a.crowd_duck_strength, start.crowd_duck_strength)},
-        {"goalMusicEnabled", a.goal_music_enabled},
-    };
-    return lab::build_payload(entries);
-}
+std::string audio_settings_payload(const Audio& a) { return lab::rows_payload(jov::kStudioAudioFields, a); }
 
 void press_audio_preset(const FootballStage& stage, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
@@ -278,8 +262,12 @@ void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageCon
         }, "%.0f%%");
     }
     mixer.width(260.0f).option_combo(std::string(pick(kText.language, tr)), a.announcer_language, kAnnouncerLangs, tr, apply);
-    mixer.width(160.0f).slider(std::string(pick(kText.reverb, tr)), a.stadium_reverb_wet, 0.0f, 0.85f, "%.2f", apply);
-    mixer.same_line().width(155.0f).slider(std::string(pick(kText.ducking, tr)), a.crowd_duck_strength, 0.0f, 1.0f, "%.2f", apply);
+    const jov::FieldRule& reverb = jov::kStudioAudioReverbRow.group.read;
+    const jov::FieldRule& ducking = jov::kStudioAudioDuckingRow.group.read;
+    mixer.width(160.0f).slider(std::string(pick(kText.reverb, tr)), a.stadium_reverb_wet, static_cast<float>(reverb.lo),
+                               static_cast<float>(reverb.hi), "%.2f", apply);
+    mixer.same_line().width(155.0f).slider(std::string(pick(kText.ducking, tr)), a.crowd_duck_strength,
+                                           static_cast<float>(ducking.lo), static_cast<float>(ducking.hi), "%.2f", apply);
     mixer.check(std::string(pick(kText.goal_music, tr)), a.goal_music_enabled, apply);
 
     mixer.separator();

@@ -15,7 +15,9 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
+#include "jov/workspace/character_studio_fields.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "jov/workspace/crowd_tifo_fields.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::editor {
@@ -176,29 +178,11 @@ lab::StatusLine tifo_contrast_line(const CrowdTifoSpec& spec, Language lang) {
                            readable ? kReadableColour : kLowColour};
 }
 
-std::string crowd_tifo_payload(const jov::CrowdTifoSnapshot& t) {
-    const lab::PayloadEntry entries[] = {
-        {"bannerCode", t.banner_code},   {"pattern", t.pattern},
-        {"waveMode", t.wave_mode},       {"density", lab::finite_or(t.density, jov::CrowdTifoSnapshot{}.density)},
-        {"primaryHex", t.primary_hex},   {"secondaryHex", t.secondary_hex},
-        {"accentHex", t.accent_hex},     {"awayHex", t.away_hex},
-    };
-    return lab::build_payload(entries);
-}
+std::string crowd_tifo_payload(const jov::CrowdTifoSnapshot& t) { return lab::rows_payload(jov::kCrowdTifoFields, t); }
 
 std::string character_payload(const jov::CharacterAppearanceSnapshot& c, bool open_studio) {
-    const jov::CharacterAppearanceSnapshot start;
-    const lab::PayloadEntry entries[] = {
-        {"hairStyle", c.hair_style},
-        {"beardStyle", c.beard_style},
-        {"hairHex", c.hair_hex},
-        {"skinHex", c.skin_hex},
-        {"bootsHex", c.boots_hex},
-        {"heightM", lab::finite_or(c.height_m, start.height_m)},
-        {"buildWidth", lab::finite_or(c.build_width, start.build_width)},
-        {"shirtNumber", static_cast<std::int64_t>(c.shirt_number)},
-        {"openStudio", open_studio},
-    };
+    std::vector<lab::PayloadEntry> entries = lab::rows_payload_entries(jov::kCharacterStudioFields, c);
+    entries.push_back({"openStudio", open_studio});
     return lab::build_payload(entries);
 }
 
@@ -346,8 +330,11 @@ void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext
     items.same_line().colour_hex(std::string(pick(kText.base, tr)), tifo.secondary_hex);
     items.same_line().colour_hex(std::string(pick(kText.accent, tr)), tifo.accent_hex);
     items.same_line().colour_hex(std::string(pick(kText.away, tr)), tifo.away_hex);
-    const float percent = (std::isfinite(tifo.density) ? tifo.density : 0.35f) * 100.0f;
-    items.width(220.0f).slider(std::string(pick(kText.occupancy, tr)), percent, 35.0f, 100.0f,
+    // In percent over the row's range; a value that is not a number shows as the group would write it.
+    const jov::FieldRule& occupancy = jov::kCrowdTifoDensityRow.group.read;
+    const float low = static_cast<float>(occupancy.lo), high = static_cast<float>(occupancy.hi);
+    const float percent = (std::isfinite(tifo.density) ? tifo.density : low) * 100.0f;
+    items.width(220.0f).slider(std::string(pick(kText.occupancy, tr)), percent, low * 100.0f, high * 100.0f,
                                [&tifo](float shown) { tifo.density = shown / 100.0f; }, "%.0f%%");
 
     const CrowdTifoSpec spec = snapshot_to_tifo_spec(tifo);
@@ -378,10 +365,19 @@ void character_section(lab::PageItems& items, const CrowdCharLab& lab, CrowdChar
     items.colour_hex(std::string(pick(kText.hair_colour, tr)), look.hair_hex);
     items.same_line().colour_hex(std::string(pick(kText.skin, tr)), look.skin_hex);
     items.same_line().colour_hex(std::string(pick(kText.boots, tr)), look.boots_hex);
-    items.width(175.0f).slider(std::string(pick(kText.height, tr)), look.height_m, 1.65f, 2.06f, "%.2fm");
-    items.same_line().width(140.0f).slider(std::string(pick(kText.build, tr)), look.build_width, 0.85f, 1.18f, "%.2fx");
-    items.width(110.0f).slider_int(std::string(pick(kText.shirt, tr)), static_cast<int>(std::min<std::uint32_t>(look.shirt_number, 99u)),
-                                   1, 99, [&look](int shirt) { look.shirt_number = static_cast<std::uint32_t>(std::clamp(shirt, 1, 99)); });
+    const jov::FieldRule& height = jov::kCharacterHeightRow.group.read;
+    const jov::FieldRule& build = jov::kCharacterBuildRow.group.read;
+    items.width(175.0f).slider(std::string(pick(kText.height, tr)), look.height_m, static_cast<float>(height.lo),
+                               static_cast<float>(height.hi), "%.2fm");
+    items.same_line().width(140.0f).slider(std::string(pick(kText.build, tr)), look.build_width,
+                                           static_cast<float>(build.lo), static_cast<float>(build.hi), "%.2fx");
+    const int shirt_lo = static_cast<int>(jov::kCharacterShirtRow.group.read.lo);
+    const int shirt_hi = static_cast<int>(jov::kCharacterShirtRow.group.read.hi);
+    const int shirt = static_cast<int>(std::min<std::uint32_t>(look.shirt_number, static_cast<std::uint32_t>(shirt_hi)));
+    items.width(110.0f).slider_int(std::string(pick(kText.shirt, tr)), shirt, shirt_lo, shirt_hi,
+                                   [&look, shirt_lo, shirt_hi](int picked) {
+                                       look.shirt_number = static_cast<std::uint32_t>(std::clamp(picked, shirt_lo, shirt_hi));
+                                   });
     items.spacing();
     items.small_button(std::string(pick(kText.apply_player, tr)),
                        reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) { apply_character_to_player(l, s, tr); }));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
@@ -19,6 +20,7 @@
 #include "engine/world/pitch_surface.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/workspace/stadium_environment_fields.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 
 namespace quor::editor {
@@ -310,19 +312,8 @@ std::string stadium_net_motion_text(const ClothNetStats& away, const ClothNetSta
 }
 
 std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& env) {
-    const lab::PayloadEntry entries[] = {
-        {"goalNetSystem", env.goal_net_system},
-        {"goalStyle", env.goal_style},
-        {"grassStyle", env.grass_style},
-        {"netDamping", static_cast<double>(env.net_damping)},
-        {"netTension", static_cast<double>(env.net_tension)},
-        {"pitchCondition", env.pitch_condition},
-        {"pitchLineColor", env.pitch_line_color},
-        {"pitchStyle", env.pitch_style},
-        {"relaunch", false},
-        {"timeOfDay", env.time_of_day},
-        {"weather", env.weather},
-    };
+    std::vector<lab::PayloadEntry> entries = lab::rows_payload_entries(jov::kStadiumEnvironmentFields, env);
+    entries.push_back({"relaunch", false});
     return lab::build_payload(entries);
 }
 
@@ -431,7 +422,7 @@ bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab:
 std::string stadium_match_route(const FootballFeatures& features) {
     const jov::JovProjectWorkspace& ws = features.jov_workspace;
     return ws.venue_preset.build_live_route(ws.studio_bridge.watch_mode, ws.studio_bridge.skip_ceremony,
-                                            ws.studio_bridge.game_speed_gear, &features.v3_flag_overrides_snapshot) +
+                                            ws.studio_bridge.game_speed_gear, &features.jov_workspace.v3_flags) +
            "&" + ws.stadium_environment.build_query_fragment();
 }
 
@@ -504,8 +495,12 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     // A new frame, weave, tension or damping rebuilds both nets at once.
     const lab::PageAction rebuild = [lab] { rebuild_goal_nets(lab.stage, lab.renderer); };
     stadium_combos(nets, kGoalCombos, env, tr, rebuild);
-    nets.width(-1.0f).slider(std::string(pick(kText.tension, tr)), env.net_tension, 0.4f, 2.0f, "%.2fx", rebuild);
-    nets.width(-1.0f).slider(std::string(pick(kText.damping, tr)), env.net_damping, 0.4f, 2.0f, "%.2fx", rebuild);
+    const jov::FieldRule& tension = jov::kStadiumNetTensionRow.group.read;
+    const jov::FieldRule& damping = jov::kStadiumNetDampingRow.group.read;
+    nets.width(-1.0f).slider(std::string(pick(kText.tension, tr)), env.net_tension, static_cast<float>(tension.lo),
+                             static_cast<float>(tension.hi), "%.2fx", rebuild);
+    nets.width(-1.0f).slider(std::string(pick(kText.damping, tr)), env.net_damping, static_cast<float>(damping.lo),
+                             static_cast<float>(damping.hi), "%.2fx", rebuild);
     nets.dim(stadium_net_depth_text(profile, tr));
     const ClothNetStats away = f.away_goal_net.stats(), home = f.home_goal_net.stats();
     const lab::StatusLine state = stadium_net_state_line(away, home, tr);

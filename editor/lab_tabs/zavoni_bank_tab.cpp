@@ -77,7 +77,7 @@ bool zavoni_clip_shown(const ZavoniClipEntry& clip, const ZavoniBankTabState& fi
     return false;
 }
 
-std::string zavoni_summary_text(const jov::ZavoniBankCounts& bank, bool loaded_from_disk, Language lang) {
+std::string zavoni_summary_text(const jov::AnimationBankSnapshot& bank, bool loaded_from_disk, Language lang) {
     const std::string source(pick(loaded_from_disk ? kText.from_disk : kText.built_in, lang));
     return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), bank.total_clips, bank.looped_clips,
                             bank.contact_marked_clips, bank.families_count, source.c_str());
@@ -108,7 +108,7 @@ std::string zavoni_anim_edit_payload(const ZavoniClipEntry& clip) {
     return lab::build_payload(entries);
 }
 
-lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::ZavoniBankCounts& bank,
+lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::AnimationBankSnapshot& bank,
                                   const std::filesystem::path& game_root, Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
     bank = catalog.to_animation_bank_snapshot();
@@ -183,14 +183,14 @@ void labs::ZavoniBankModule::page(LabPageContext& ctx, lab::LabPage& page) {
     FootballFeatures& f = ctx.features;
     ZavoniBankTabState& filters = tab;
 
-    const jov::ZavoniBankCounts bank = f.jov_zavoni_catalog.to_animation_bank_snapshot();
+    const jov::AnimationBankSnapshot bank = f.jov_zavoni_catalog.to_animation_bank_snapshot();
     page.header = {zavoni_summary_text(bank, f.jov_zavoni_catalog.loaded_from_disk, tr), lab::LineStyle::Coloured,
                    kSummaryColour};
     lab::PageItems& items = page.results;
     const std::filesystem::path game_root =
         ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
     items.small_button(std::string(pick(kText.rescan, tr)), [&ctx, &f, game_root, tr] {
-        ctx.report_and_toast(rescan_zavoni_bank(f.jov_zavoni_catalog, f.animation_bank_summary, game_root, tr));
+        ctx.report_and_toast(rescan_zavoni_bank(f.jov_zavoni_catalog, f.jov_workspace.animation_bank, game_root, tr));
     });
 
     items.width(210.0f).text_input("##ZavoniSearch", std::string(pick(kText.search_hint, tr)), filters.search,

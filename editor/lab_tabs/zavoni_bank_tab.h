@@ -19,7 +19,7 @@ struct AssetRegistry;
 namespace quor::jov {
 struct JovZavoniCatalog;
 struct ZavoniClipEntry;
-struct ZavoniBankCounts;
+struct AnimationBankSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -32,7 +32,7 @@ inline constexpr std::size_t kZavoniSearchBytes = 96;
 bool zavoni_clip_shown(const jov::ZavoniClipEntry& clip, const ZavoniBankTabState& filters);
 
 /// "Zavoni Animation Bank (n clips · n looped · n contact-marked · n families · Loaded from disk)".
-std::string zavoni_summary_text(const jov::ZavoniBankCounts& bank, bool loaded_from_disk, Language lang);
+std::string zavoni_summary_text(const jov::AnimationBankSnapshot& bank, bool loaded_from_disk, Language lang);
 /// "1.30s (130f@100Hz)": the length at the clip's rate (1.00 s when it has no rate).
 std::string zavoni_length_text(const jov::ZavoniClipEntry& clip);
 /// Whether the clip has a contact frame to show and import: contact-marked with at least one frame.
@@ -54,7 +54,7 @@ std::string zavoni_anim_edit_payload(const jov::ZavoniClipEntry& clip);
 
 /// Rescan: the catalogue reloaded from the game's sources (the built-in clips when they hold none), the bank's
 /// counts taken from it; "✓ Zavoni catalog scanned: n clips (time)".
-lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::ZavoniBankCounts& bank,
+lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::AnimationBankSnapshot& bank,
                                   const std::filesystem::path& game_root, Language lang);
 /// "AnimEdit": the open command queued, the clip's animation editor route shown; "✓ Opened Anim Editor: id (time)".
 lab::LabStatus open_zavoni_anim_edit(const jov::ZavoniClipEntry& clip, const lab::LabLiveLink& link, Language lang);

@@ -24,7 +24,7 @@ struct AiV3DecisionAuditModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("aiV3DecisionAudit", &jov::JovProjectWorkspace::ai_v3_decision_audit);
+        lab::config_group(jov::kAiV3DecisionAuditGroup, &jov::JovProjectWorkspace::ai_v3_decision_audit);
     AiV3AuditTabState tab;
     /// Builds the page (editor/lab_tabs/ai_v3_decision_audit_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

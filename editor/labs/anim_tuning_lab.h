@@ -34,8 +34,8 @@ struct AnimTuningModule {
     Director director;
     /// The director holds its window (the start to 0..0.99, the end past it, the fade to 0..0.5): a window
     /// row's probe moves the row to a value the director keeps as it is.
-    static constexpr auto group = lab::record_group("animTuning", &jov::JovProjectWorkspace::anim_tuning,
-        jov::kAnimTuningRecordFields, &jov::take_anim_tuning_record, &jov::capture_anim_tuning_record,
+    static constexpr auto group = lab::record_group(jov::kAnimTuningGroup, &jov::JovProjectWorkspace::anim_tuning,
+        &jov::take_anim_tuning_record, &jov::capture_anim_tuning_record,
         lab::moved_to("windowStart", &jov::AnimTuningRecord::window_start, 0.25f),
         lab::moved_to("windowEnd", &jov::AnimTuningRecord::window_end, 0.75f),
         lab::moved_to("windowFeather", &jov::AnimTuningRecord::window_feather, 0.25f));

@@ -22,8 +22,9 @@ namespace quor::editor::labs {
 struct CalendarReplayModule {
     static constexpr LabPlace place{26, "Calendar & 3D Replay", "Takvim & 3B Tekrar"};
     /// The replay recorder's angle and speed are the studio's, set by the pull itself.
-    static constexpr auto group = lab::shared_record_group("calendarReplay", &jov::JovProjectWorkspace::calendar_replay,
-        jov::kCalendarReplayRecordFields, &jov::take_calendar_replay_record, &jov::capture_calendar_replay_record,
+    static constexpr auto group = lab::shared_record_group(
+        jov::kCalendarReplayGroup, &jov::JovProjectWorkspace::calendar_replay,
+        &jov::take_calendar_replay_record, &jov::capture_calendar_replay_record,
         [](auto& shared) -> auto& { return shared.career_calendar; });
     CalendarReplayTabState tab;
     /// Builds the page (editor/lab_tabs/calendar_replay_tab.cpp) over the shared calendar, the studio's replay

@@ -27,7 +27,7 @@ struct CameraEmblemLifeModule {
     /// The month's points after the session, which the group shows, are the points of the month the pull
     /// gives the director (the next session starts from them).
     static constexpr auto group = lab::config_group(
-        "cameraEmblemLife", &jov::JovProjectWorkspace::camera_emblem_life,
+        jov::kCameraEmblemLifeGroup, &jov::JovProjectWorkspace::camera_emblem_life,
         lab::shown_back("monthlyStatPoints", &jov::CameraEmblemLifeShown::monthly_stat_points,
                        &jov::CameraEmblemLifeConfig::monthly_stat_points));
     CameraEmblemTabState tab;

@@ -25,7 +25,7 @@ struct CareerDevSimStaffModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("careerDevSimStaff", &jov::JovProjectWorkspace::career_dev_sim_staff);
+        lab::config_group(jov::kCareerDevSimStaffGroup, &jov::JovProjectWorkspace::career_dev_sim_staff);
     CareerDevSimStaffTabState tab;
     /// Builds the page (editor/lab_tabs/career_dev_sim_staff_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -24,7 +24,7 @@ struct CareerOpsModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("careerOpsStaffTicket", &jov::JovProjectWorkspace::career_ops_staff_ticket);
+        lab::config_group(jov::kCareerOpsStaffTicketGroup, &jov::JovProjectWorkspace::career_ops_staff_ticket);
     CareerOpsTabState tab;
     /// Builds the page (editor/lab_tabs/career_ops_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -34,7 +34,7 @@ struct CareerTacticsFlTrainingModule {
     Director director;
     /// The up-front percent is a result of the fee and the up-front amount, not a setting: its row is not taken.
     static constexpr auto group =
-        lab::config_group("careerTacticsFlTraining", &jov::JovProjectWorkspace::career_tactics_fl_training);
+        lab::config_group(jov::kCareerTacticsFlTrainingGroup, &jov::JovProjectWorkspace::career_tactics_fl_training);
     CareerTacticsTabState tab;
     /// Builds the page (editor/lab_tabs/career_tactics_fl_training_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

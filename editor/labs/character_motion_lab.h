@@ -25,8 +25,8 @@ struct CharacterMotionModule {
     using Director = jov::CharacterMotionMorphDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::record_group("characterMotionMorph",
-        &jov::JovProjectWorkspace::character_motion_morph, jov::kCharacterMotionMorphRecordFields,
+    static constexpr auto group = lab::record_group(jov::kCharacterMotionMorphGroup,
+        &jov::JovProjectWorkspace::character_motion_morph,
         &jov::take_character_motion_record, &jov::capture_character_motion_record);
     CharacterMotionTabState tab;
     /// Builds the page (editor/lab_tabs/character_motion_tab.cpp), over this module's director and tab state.

@@ -33,7 +33,7 @@ struct ChoreoZavoniMenuApiModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("choreoZavoniMenuApi", &jov::JovProjectWorkspace::choreo_zavoni_menu_api);
+        lab::config_group(jov::kChoreoZavoniMenuApiGroup, &jov::JovProjectWorkspace::choreo_zavoni_menu_api);
     ChoreoMenuApiTabState tab;
     /// Builds the page (editor/lab_tabs/choreo_zavoni_menu_api_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -26,8 +26,9 @@ namespace quor::editor::labs {
 
 struct ClubBuilderModule {
     static constexpr LabPlace place{27, "Club Builder & Store", "Takım Kurucu & Mağaza"};
-    static constexpr auto group = lab::shared_record_group("clubBuilder", &jov::JovProjectWorkspace::club_builder,
-        jov::kClubBuilderRecordFields, &jov::take_club_builder_record, &jov::capture_club_builder_record,
+    static constexpr auto group = lab::shared_record_group(
+        jov::kClubBuilderGroup, &jov::JovProjectWorkspace::club_builder,
+        &jov::take_club_builder_record, &jov::capture_club_builder_record,
         [](auto& shared) -> auto& { return shared.club_builder_director; });
     ClubBuilderTabState tab;
     /// Builds the page (editor/lab_tabs/club_builder_tab.cpp) over the shared club builder director.

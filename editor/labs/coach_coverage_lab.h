@@ -23,7 +23,8 @@ struct CoachCoverageModule {
     using Director = jov::CoachCoverageExplainDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("coachCoverage", &jov::JovProjectWorkspace::coach_coverage);
+    static constexpr auto group = lab::config_group(
+        jov::kCoachCoverageGroup, &jov::JovProjectWorkspace::coach_coverage);
     CoachCoverageTabState tab;
     /// Builds the page (editor/lab_tabs/coach_coverage_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

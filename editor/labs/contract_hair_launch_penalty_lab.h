@@ -33,7 +33,8 @@ struct ContractHairLaunchPenaltyModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("contractHairLaunchPenalty", &jov::JovProjectWorkspace::contract_hair_launch_penalty);
+        lab::config_group(
+            jov::kContractHairLaunchPenaltyGroup, &jov::JovProjectWorkspace::contract_hair_launch_penalty);
     ContractHairTabState tab;
     /// Builds the page (editor/lab_tabs/contract_hair_launch_penalty_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

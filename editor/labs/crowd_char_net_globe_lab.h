@@ -27,7 +27,7 @@ struct CrowdCharNetGlobeModule {
     /// The longitude the group holds is the globe's (wrapped into -180..180); the pull takes it back as the
     /// config's longitude.
     static constexpr auto group = lab::config_group(
-        "crowdCharNetGlobe", &jov::JovProjectWorkspace::crowd_char_net_globe,
+        jov::kCrowdCharNetGlobeGroup, &jov::JovProjectWorkspace::crowd_char_net_globe,
         lab::shown_back("targetLonDeg", &jov::CrowdCharNetGlobeResults::target_lon_deg,
                        &jov::CrowdCharNetGlobeConfig::target_lon_deg));
     CrowdCharNetGlobeTabState tab;

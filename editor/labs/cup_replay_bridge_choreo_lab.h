@@ -33,7 +33,7 @@ struct CupReplayBridgeChoreoModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("cupReplayBridgeChoreo", &jov::JovProjectWorkspace::cup_replay_bridge_choreo);
+        lab::config_group(jov::kCupReplayBridgeChoreoGroup, &jov::JovProjectWorkspace::cup_replay_bridge_choreo);
     CupReplayTabState tab;
     /// Builds the page (editor/lab_tabs/cup_replay_bridge_choreo_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

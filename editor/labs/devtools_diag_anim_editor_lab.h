@@ -32,7 +32,7 @@ struct DevtoolsDiagAnimEditorModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("devtoolsDiagAnimEditor", &jov::JovProjectWorkspace::devtools_diag_anim_editor);
+        lab::config_group(jov::kDevtoolsDiagAnimEditorGroup, &jov::JovProjectWorkspace::devtools_diag_anim_editor);
     DevtoolsDiagTabState tab;
     /// Builds the page (editor/lab_tabs/devtools_diag_anim_editor_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

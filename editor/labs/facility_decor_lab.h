@@ -26,7 +26,7 @@ struct FacilityDecorModule {
     /// The group holds the active accessory and surface (an unknown id shows as the catalogue's first) among
     /// the shown values; the pull takes them back as the config's ids.
     static constexpr auto group = lab::config_group(
-        "facilityDecorLineup", &jov::JovProjectWorkspace::facility_decor_lineup,
+        jov::kFacilityDecorLineupGroup, &jov::JovProjectWorkspace::facility_decor_lineup,
         lab::shown_back("accessoryId", &jov::FacilityDecorShown::accessory_id,
                        &jov::FacilityDecorLineupConfig::accessory_id),
         lab::shown_back("surfaceId", &jov::FacilityDecorShown::surface_id,

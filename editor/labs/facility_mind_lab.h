@@ -25,7 +25,7 @@ struct FacilityMindModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("facilityMindFocus", &jov::JovProjectWorkspace::facility_mind_focus);
+        lab::config_group(jov::kFacilityMindFocusGroup, &jov::JovProjectWorkspace::facility_mind_focus);
     FacilityMindTabState tab;
     /// Builds the page (editor/lab_tabs/facility_mind_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -34,7 +34,8 @@ struct FigureHubBuilderFacilitiesModule {
     Director director;
     /// The termination due is the facilities summary's result, not a setting: its row is not taken.
     static constexpr auto group =
-        lab::config_group("figureHubBuilderFacilities", &jov::JovProjectWorkspace::figure_hub_builder_facilities);
+        lab::config_group(
+            jov::kFigureHubBuilderFacilitiesGroup, &jov::JovProjectWorkspace::figure_hub_builder_facilities);
     FigureHubBuilderFacilitiesTabState tab;
     /// Builds the page (editor/lab_tabs/figure_hub_builder_facilities_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

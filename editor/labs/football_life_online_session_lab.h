@@ -28,7 +28,7 @@ struct FootballLifeOnlineSessionModule {
     /// the pull takes it back as the config's source. The balance, the authority binding, the engine barrier and the
     /// route check are results, not settings.
     static constexpr auto group = lab::config_group(
-        "zuzadereViviOnlineSession", &jov::JovProjectWorkspace::zuzadere_vivi_online_session,
+        jov::kZuzadereViviOnlineSessionGroup, &jov::JovProjectWorkspace::zuzadere_vivi_online_session,
         lab::shown_back("migrationSource", &jov::ZuzadereViviOnlineSessionResults::migration_source,
                        &jov::ZuzadereViviStorageOnlineSessionConfig::migration_source));
     FootballLifeSessionTabState tab;

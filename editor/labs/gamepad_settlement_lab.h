@@ -25,7 +25,7 @@ struct GamepadSettlementModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("gamepadFriendlySettlement", &jov::JovProjectWorkspace::gamepad_friendly_settlement);
+        lab::config_group(jov::kGamepadFriendlySettlementGroup, &jov::JovProjectWorkspace::gamepad_friendly_settlement);
     GamepadSettlementTabState tab;
     /// Builds the page (editor/lab_tabs/gamepad_settlement_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -29,7 +29,8 @@ struct GoalNetPhysicsModule {
     using Director = jov::GoalNetPhysicsAtmosphereDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("goalNetPhysics", &jov::JovProjectWorkspace::goal_net_physics);
+    static constexpr auto group = lab::config_group(
+        jov::kGoalNetPhysicsGroup, &jov::JovProjectWorkspace::goal_net_physics);
     GoalNetPhysicsTabState tab;
     /// Builds the page (editor/lab_tabs/goal_net_physics_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

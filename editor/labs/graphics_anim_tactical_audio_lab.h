@@ -27,7 +27,7 @@ struct GraphicsAnimTacticalAudioModule {
     /// The joint offset the group holds is the tuning's (held, to thousandths); the pull takes it back as the
     /// config's offset.
     static constexpr auto group = lab::config_group(
-        "gfxAnimTacticalAudio", &jov::JovProjectWorkspace::gfx_anim_tactical_audio,
+        jov::kGfxAnimTacticalAudioGroup, &jov::JovProjectWorkspace::gfx_anim_tactical_audio,
         lab::shown_back("animDegrees", &jov::GfxAnimTacticalAudioResults::anim_degrees,
                        &jov::GfxAnimTacticalAudioConfig::joint_offset_deg));
     GraphicsAnimTacticalAudioTabState tab;

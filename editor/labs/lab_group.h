@@ -3,9 +3,12 @@
 // registered labs and build each lab's pull, copy step and probes from its group; a lab without a group has no
 // `group`.
 //
-//   static constexpr auto group = lab::config_group("streetMatch", &jov::JovProjectWorkspace::street_match);
-//   static constexpr auto group = lab::record_group("animTuning", &jov::JovProjectWorkspace::anim_tuning,
-//       jov::kAnimTuningRecordFields, &jov::take_anim_tuning_record, &jov::capture_anim_tuning_record);
+//   static constexpr auto group = lab::config_group(jov::kStreetMatchGroup, &jov::JovProjectWorkspace::street_match);
+//   static constexpr auto group = lab::record_group(jov::kAnimTuningGroup, &jov::JovProjectWorkspace::anim_tuning,
+//       &jov::take_anim_tuning_record, &jov::capture_anim_tuning_record);
+//
+// The group is named by its entry beside the lab's field table (jov/rules/common/lab_group.h): its key and, for a
+// record group, its rows come from there, and the member must hold the record those rows read and write.
 //
 // A config group's record is the module's director's config (or the config and the values shown beside it): the pull
 // applies the record's preset, then the config takes every row of its field table that the pull takes back, and the
@@ -20,8 +23,10 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
 
 namespace quor::editor::lab {
 
@@ -88,31 +93,59 @@ struct RecordGroup {
     std::tuple<Steps...> steps;
 };
 
-/// A config group of the module's director.
-template <class R, class Owner, class... Steps>
-constexpr ConfigGroup<R, Owner, Steps...> config_group(std::string_view key, R Owner::*record, Steps... steps) {
-    return {key, record, {steps...}};
+namespace group_detail {
+
+/// The record the rows of a field table read and write.
+template <class Row>
+struct row_record;
+template <class C>
+struct row_record<jov::Field<C>> {
+    using type = C;
+};
+template <class Table>
+using table_record_t = typename row_record<std::remove_cvref_t<decltype(std::declval<Table&>()[0])>>::type;
+
+/// Whether `R` is the record of the document's group `Group` (jov::LabGroup or jov::LabGroupWithShown): the record of
+/// its rows, or a config and the values shown beside it of the records of its two tables.
+template <class R, class Group>
+constexpr bool holds_record() {
+    if constexpr (requires { Group::rows; })
+        return std::is_same_v<R, table_record_t<decltype(Group::rows)>>;
+    else
+        return std::is_same_v<decltype(R::config), table_record_t<decltype(Group::config_rows)>> &&
+               std::is_same_v<decltype(R::shown), table_record_t<decltype(Group::shown_rows)>>;
 }
 
-/// A record group of the module's director.
-template <class R, class Owner, class D, class... Steps>
-constexpr RecordGroup<R, Owner, D, std::nullptr_t, Steps...> record_group(std::string_view key, R Owner::*record,
-                                                                         std::type_identity_t<std::span<const jov::Field<R>>> rows,
+}  // namespace group_detail
+
+/// A config group of the module's director: the document's group `group` (its entry beside the lab's field table)
+/// on the member `record`, which holds that group's record.
+template <class Group, class R, class Owner, class... Steps>
+constexpr ConfigGroup<R, Owner, Steps...> config_group(const Group& group, R Owner::*record, Steps... steps) {
+    static_assert(group_detail::holds_record<R, Group>(), "the member holds another record than the group's");
+    return {group.key, record, {steps...}};
+}
+
+/// A record group of the module's director: the document's group `group` (a jov::LabGroup) on the member `record`;
+/// the pull's probes walk the group's rows.
+template <class Group, class R, class Owner, class D, class... Steps>
+constexpr RecordGroup<R, Owner, D, std::nullptr_t, Steps...> record_group(const Group& group, R Owner::*record,
                                                                          void (*take)(const R&, D&),
                                                                          void (*capture)(const D&, R&),
                                                                          Steps... steps) {
-    return {key, record, rows, take, capture, nullptr, {steps...}};
+    static_assert(group_detail::holds_record<R, Group>(), "the member holds another record than the group's");
+    return {group.key, record, Group::rows, take, capture, nullptr, {steps...}};
 }
 
 /// A record group of a shared director: `where(shared)` is the director, for the shared directors (const or not),
 /// e.g. `[](auto& shared) -> auto& { return shared.career_calendar; }`.
-template <class R, class Owner, class D, class Where, class... Steps>
-constexpr RecordGroup<R, Owner, D, Where, Steps...> shared_record_group(std::string_view key, R Owner::*record,
-                                                                       std::type_identity_t<std::span<const jov::Field<R>>> rows,
+template <class Group, class R, class Owner, class D, class Where, class... Steps>
+constexpr RecordGroup<R, Owner, D, Where, Steps...> shared_record_group(const Group& group, R Owner::*record,
                                                                        void (*take)(const R&, D&),
                                                                        void (*capture)(const D&, R&), Where where,
                                                                        Steps... steps) {
-    return {key, record, rows, take, capture, where, {steps...}};
+    static_assert(group_detail::holds_record<R, Group>(), "the member holds another record than the group's");
+    return {group.key, record, Group::rows, take, capture, where, {steps...}};
 }
 
 

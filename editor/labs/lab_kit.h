@@ -474,13 +474,20 @@ void copy_config(const Director& director,
 /// A value as its group writes it, as a payload value (an unsigned number as an integer).
 PayloadValue payload_value(const jov::GroupValue& value);
 
-/// The payload of the rows marked for it (`in_payload`), under their group keys, each as the group writes it.
+/// The entries of the rows marked for the payload (`in_payload`), under their group keys, each as the group writes
+/// it (for a payload that carries more beside them).
 template <class Table, class Record>
-std::string rows_payload(const Table& rows, const Record& record) {
+std::vector<PayloadEntry> rows_payload_entries(const Table& rows, const Record& record) {
     std::vector<PayloadEntry> entries;
     for (const jov::Field<Record>& row : rows)
         if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
-    return build_payload(entries);
+    return entries;
+}
+
+/// The payload of the rows marked for it (`in_payload`), under their group keys, each as the group writes it.
+template <class Table, class Record>
+std::string rows_payload(const Table& rows, const Record& record) {
+    return build_payload(rows_payload_entries(rows, record));
 }
 
 /// The payload of the group rows under the listed keys, marked for the lab's payload or not (a smaller command's

@@ -23,7 +23,8 @@ struct LiveMatchRuntimeModule {
     using Director = jov::LiveMatchRuntimeDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("liveMatchRuntime", &jov::JovProjectWorkspace::live_match_runtime);
+    static constexpr auto group = lab::config_group(
+        jov::kLiveMatchRuntimeGroup, &jov::JovProjectWorkspace::live_match_runtime);
     LiveMatchRuntimeTabState tab;
     /// Builds the page (editor/lab_tabs/live_match_runtime_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -33,8 +33,9 @@ struct ManagerDisciplineModule {
     using Director = jov::MatchManagerDisciplineDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::record_group("managerDiscipline", &jov::JovProjectWorkspace::manager_discipline,
-        jov::kManagerDisciplineRecordFields, &jov::take_manager_discipline_record,
+    static constexpr auto group = lab::record_group(
+        jov::kManagerDisciplineGroup, &jov::JovProjectWorkspace::manager_discipline,
+        &jov::take_manager_discipline_record,
         &jov::capture_manager_discipline_record);
     ManagerBrainTabState tab;
     /// Builds the page (editor/lab_tabs/manager_discipline_tab.cpp), over this module's director and tab state.

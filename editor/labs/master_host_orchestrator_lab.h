@@ -32,7 +32,7 @@ struct MasterHostOrchestratorModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("masterHostOrchestrator", &jov::JovProjectWorkspace::master_host_orchestrator);
+        lab::config_group(jov::kMasterHostOrchestratorGroup, &jov::JovProjectWorkspace::master_host_orchestrator);
     MasterHostTabState tab;
     /// Builds the page (editor/lab_tabs/master_host_orchestrator_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -32,7 +32,7 @@ struct MatchAudioControlPaletteModule {
     /// The accent and background the group shows are those of the palette in use; the pull gives them to
     /// the director as its custom palette's colours.
     static constexpr auto group = lab::config_group(
-        "audioControlPalette", &jov::JovProjectWorkspace::audio_control_palette,
+        jov::kAudioControlPaletteGroup, &jov::JovProjectWorkspace::audio_control_palette,
         lab::shown_back("accentHex", &jov::AudioControlPaletteShown::accent_hex,
                        &jov::MatchAudioControlPaletteConfig::custom_accent),
         lab::shown_back("bgHex", &jov::AudioControlPaletteShown::bg_hex,

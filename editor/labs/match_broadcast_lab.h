@@ -24,7 +24,7 @@ struct MatchBroadcastModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("matchBroadcastOffside", &jov::JovProjectWorkspace::match_broadcast_offside);
+        lab::config_group(jov::kMatchBroadcastOffsideGroup, &jov::JovProjectWorkspace::match_broadcast_offside);
     MatchBroadcastTabState tab;
     /// Builds the page (editor/lab_tabs/match_broadcast_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -24,7 +24,8 @@ struct MatchHandoffAuthModule {
     using Director = jov::MatchResultHandoffGenAuthDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("matchHandoffAuth", &jov::JovProjectWorkspace::match_handoff_auth);
+    static constexpr auto group = lab::config_group(
+        jov::kMatchHandoffAuthGroup, &jov::JovProjectWorkspace::match_handoff_auth);
     MatchHandoffTabState tab;
     /// Builds the page (editor/lab_tabs/match_handoff_auth_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

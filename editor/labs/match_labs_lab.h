@@ -29,8 +29,8 @@ struct MatchLabsModule {
     using Director = jov::MatchLabsDiagnosticsDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::record_group("matchLabs", &jov::JovProjectWorkspace::match_labs,
-        jov::kMatchLabsRecordFields, &jov::take_match_labs_record, &jov::capture_match_labs_record);
+    static constexpr auto group = lab::record_group(jov::kMatchLabsGroup, &jov::JovProjectWorkspace::match_labs,
+        &jov::take_match_labs_record, &jov::capture_match_labs_record);
     MatchLabsTabState tab;
     /// Builds the page (editor/lab_tabs/match_labs_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

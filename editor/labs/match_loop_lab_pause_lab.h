@@ -33,7 +33,7 @@ struct MatchLoopLabPauseModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("matchLoopLabPause", &jov::JovProjectWorkspace::match_loop_lab_pause);
+        lab::config_group(jov::kMatchLoopLabPauseGroup, &jov::JovProjectWorkspace::match_loop_lab_pause);
     MatchLoopTabState tab;
     /// Builds the page (editor/lab_tabs/match_loop_lab_pause_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

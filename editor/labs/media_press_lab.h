@@ -32,8 +32,9 @@ namespace quor::editor::labs {
 
 struct MediaPressModule {
     static constexpr LabPlace place{23, "Media, Press & Sponsors", "Medya, Basın & Sponsor"};
-    static constexpr auto group = lab::shared_record_group("mediaPress", &jov::JovProjectWorkspace::media_press,
-        jov::kMediaPressRecordFields, &jov::take_media_press_record, &jov::capture_media_press_record,
+    static constexpr auto group = lab::shared_record_group(
+        jov::kMediaPressGroup, &jov::JovProjectWorkspace::media_press,
+        &jov::take_media_press_record, &jov::capture_media_press_record,
         [](auto& shared) -> auto& { return shared.club_media_press_director; });
     MediaPressTabState tab;
     /// Builds the page (editor/lab_tabs/media_press_tab.cpp): it reports on the studio's shared status line.

@@ -33,7 +33,8 @@ struct MilestonesTacticsBootProbeModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("milestonesTacticsBootProbe", &jov::JovProjectWorkspace::milestones_tactics_boot_probe);
+        lab::config_group(
+            jov::kMilestonesTacticsBootProbeGroup, &jov::JovProjectWorkspace::milestones_tactics_boot_probe);
     MilestonesProbeTabState tab;
     /// Builds the page (editor/lab_tabs/milestones_tactics_boot_probe_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

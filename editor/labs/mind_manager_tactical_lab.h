@@ -27,7 +27,7 @@ struct MindManagerTacticalModule {
     /// The plan revision the group holds is the adapter's (after the upgrade); the pull takes it back as the
     /// config's plan revision.
     static constexpr auto group = lab::config_group(
-        "mindManagerTactical", &jov::JovProjectWorkspace::mind_manager_tactical,
+        jov::kMindManagerTacticalGroup, &jov::JovProjectWorkspace::mind_manager_tactical,
         lab::shown_back("planRevision", &jov::MindManagerTacticalResults::plan_revision,
                        &jov::MindManagerTacticalAdapterConfig::plan_revision));
     MindManagerTabState tab;

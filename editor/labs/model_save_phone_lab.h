@@ -24,7 +24,8 @@ struct ModelSavePhoneModule {
     using Director = jov::ModelViewerSavePhoneDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("modelSavePhone", &jov::JovProjectWorkspace::model_save_phone);
+    static constexpr auto group = lab::config_group(
+        jov::kModelSavePhoneGroup, &jov::JovProjectWorkspace::model_save_phone);
     ModelSavePhoneTabState tab;
     /// Builds the page (editor/lab_tabs/model_save_phone_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -25,7 +25,7 @@ struct MoraleTutorialClockModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("moraleTutorialClock", &jov::JovProjectWorkspace::morale_tutorial_clock);
+        lab::config_group(jov::kMoraleTutorialClockGroup, &jov::JovProjectWorkspace::morale_tutorial_clock);
     /// Before staging: the heavy-rain puddles shown.
     void prepare_staging() { director.config.show_heavy_rain_puddles = true; }
     MoraleTutorialTabState tab;

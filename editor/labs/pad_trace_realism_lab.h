@@ -24,7 +24,8 @@ struct PadTraceRealismModule {
     using Director = jov::PadTraceRealismAuthorityDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("padTraceRealism", &jov::JovProjectWorkspace::pad_trace_realism);
+    static constexpr auto group = lab::config_group(
+        jov::kPadTraceRealismGroup, &jov::JovProjectWorkspace::pad_trace_realism);
     PadTraceTabState tab;
     /// Builds the page (editor/lab_tabs/pad_trace_realism_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -33,7 +33,8 @@ struct PhoneSquadsSettingsLockerModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("phoneSquadsSettingsLocker", &jov::JovProjectWorkspace::phone_squads_settings_locker);
+        lab::config_group(
+            jov::kPhoneSquadsSettingsLockerGroup, &jov::JovProjectWorkspace::phone_squads_settings_locker);
     PhoneLockerTabState tab;
     /// Builds the page (editor/lab_tabs/phone_squads_settings_locker_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -33,8 +33,9 @@ struct PlayStyleAdapterModule {
     using Director = jov::PlayerPlayStyleAdapterDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::record_group("playStyleAdapter", &jov::JovProjectWorkspace::play_style_adapter,
-        jov::kPlayStyleAdapterRecordFields, &jov::take_play_style_adapter_record,
+    static constexpr auto group = lab::record_group(
+        jov::kPlayStyleAdapterGroup, &jov::JovProjectWorkspace::play_style_adapter,
+        &jov::take_play_style_adapter_record,
         &jov::capture_play_style_adapter_record);
     PlayStyleAdapterTabState tab;
     /// Builds the page (editor/lab_tabs/play_style_adapter_tab.cpp), over this module's director and tab state.

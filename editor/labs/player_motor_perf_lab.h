@@ -28,8 +28,9 @@ struct PlayerMotorPerfModule {
     Director director;
     /// The frame budget's P95 the group shows is the director's next P95 target (the take step gives it): a
     /// moved value reaches the target.
-    static constexpr auto group = lab::record_group("playerMotorPerf", &jov::JovProjectWorkspace::player_motor_perf,
-        jov::kPlayerMotorPerfRecordFields, &jov::take_player_motor_perf_record, &jov::capture_player_motor_perf_record,
+    static constexpr auto group = lab::record_group(
+        jov::kPlayerMotorPerfGroup, &jov::JovProjectWorkspace::player_motor_perf,
+        &jov::take_player_motor_perf_record, &jov::capture_player_motor_perf_record,
         lab::probe(
             "frameP95Ms", +[](jov::PlayerMotorPerfRecord& r) { r.frame_p95_ms += 3.0f; },
             +[](const jov::PlayerMotorPerfRecord& r, const Director& d) {

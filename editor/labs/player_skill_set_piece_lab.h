@@ -25,7 +25,7 @@ struct PlayerSkillSetPieceModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("playerSkillSetPiece", &jov::JovProjectWorkspace::player_skill_set_piece);
+        lab::config_group(jov::kPlayerSkillSetPieceGroup, &jov::JovProjectWorkspace::player_skill_set_piece);
     SkillSetPieceTabState tab;
     /// Builds the page (editor/lab_tabs/player_skill_set_piece_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -26,8 +26,8 @@ struct RealismReplayModule {
     using Director = jov::MatchRealismReplayHapticsDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::record_group("realismReplay", &jov::JovProjectWorkspace::realism_replay,
-        jov::kRealismReplayRecordFields, &jov::take_realism_replay_record, &jov::capture_realism_replay_record);
+    static constexpr auto group = lab::record_group(jov::kRealismReplayGroup, &jov::JovProjectWorkspace::realism_replay,
+        &jov::take_realism_replay_record, &jov::capture_realism_replay_record);
     RealismReplayTabState tab;
     /// Builds the page (editor/lab_tabs/realism_replay_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -27,7 +27,7 @@ struct RouteMenuPadDialogueModule {
     /// The life-mode view the group holds is the one the route resolves; the pull takes it back as the route's
     /// view. The soundtrack widget and the swap count are results, not settings.
     static constexpr auto group = lab::config_group(
-        "routeMenuPadDialogue", &jov::JovProjectWorkspace::route_menu_pad_dialogue,
+        jov::kRouteMenuPadDialogueGroup, &jov::JovProjectWorkspace::route_menu_pad_dialogue,
         lab::shown_back("zuzadereViviView", &jov::RouteMenuPadDialogueShown::football_life_view,
                        &jov::RouteMenuPadDialogueConfig::route, &jov::RouteConfig::football_life_view));
     RouteMenuPadTabState tab;

@@ -31,8 +31,9 @@ struct SetPieceProbeModule {
     using Director = jov::SetPieceKickProbeDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::record_group("setPieceProbe", &jov::JovProjectWorkspace::set_piece_probe,
-        jov::kSetPieceProbeRecordFields, &jov::take_set_piece_probe_record, &jov::capture_set_piece_probe_record);
+    static constexpr auto group = lab::record_group(
+        jov::kSetPieceProbeGroup, &jov::JovProjectWorkspace::set_piece_probe,
+        &jov::take_set_piece_probe_record, &jov::capture_set_piece_probe_record);
     SetPieceProbeTabState tab;
     /// Before staging: its preset "free-kick".
     void prepare_staging() { director.apply_preset("free-kick"); }

@@ -27,7 +27,7 @@ struct SoundStadiumMudPetModule {
     /// The crowd intensity and the pet's loyalty, morale bonus and wander radius the group holds are the lab's
     /// (to hundredths, the loyalty whole); the pull takes them back as the config's.
     static constexpr auto group = lab::config_group(
-        "soundStadiumMudPet", &jov::JovProjectWorkspace::sound_stadium_mud_pet,
+        jov::kSoundStadiumMudPetGroup, &jov::JovProjectWorkspace::sound_stadium_mud_pet,
         lab::shown_back("crowdIntensity", &jov::SoundStadiumMudPetResults::crowd_intensity,
                        &jov::SoundStadiumMudPetConfig::crowd_intensity),
         lab::shown_back("petLoyalty", &jov::SoundStadiumMudPetResults::pet_loyalty,

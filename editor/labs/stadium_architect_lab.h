@@ -22,8 +22,8 @@ namespace quor::editor::labs {
 
 struct StadiumArchitectModule {
     static constexpr LabPlace place{22, "3D Stadium Architect", "3B Stadyum Mimarı"};
-    static constexpr auto group = lab::shared_record_group("stadiumArchitect",
-        &jov::JovProjectWorkspace::stadium_architect, jov::kStadiumArchitectRecordFields,
+    static constexpr auto group = lab::shared_record_group(jov::kStadiumArchitectGroup,
+        &jov::JovProjectWorkspace::stadium_architect,
         &take_stadium_architect_record, &capture_stadium_architect_record,
         [](auto& shared) -> auto& { return shared.stadium_architect_director; });
     StadiumArchitectTabState tab;

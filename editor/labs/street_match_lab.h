@@ -24,7 +24,7 @@ struct StreetMatchModule {
     using Director = jov::StreetMatchSurfaceDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("streetMatch", &jov::JovProjectWorkspace::street_match);
+    static constexpr auto group = lab::config_group(jov::kStreetMatchGroup, &jov::JovProjectWorkspace::street_match);
     StreetMatchTabState tab;
     /// Builds the page (editor/lab_tabs/street_match_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -28,8 +28,9 @@ namespace quor::editor::labs {
 
 struct TacticsV3Module {
     static constexpr LabPlace place{28, "Tactics V3 (33 Roles)", "Taktik V3 (33 Rol)"};
-    static constexpr auto group = lab::shared_record_group("tacticsPlanV3", &jov::JovProjectWorkspace::tactics_plan_v3,
-        jov::kTacticsV3RecordFields, &jov::take_tactics_v3_record, &jov::capture_tactics_v3_record,
+    static constexpr auto group = lab::shared_record_group(
+        jov::kTacticsPlanV3Group, &jov::JovProjectWorkspace::tactics_plan_v3,
+        &jov::take_tactics_v3_record, &jov::capture_tactics_v3_record,
         [](auto& shared) -> auto& { return shared.tactical_plan_v3_director; });
     TacticsV3TabState tab;
     /// Builds the page (editor/lab_tabs/tactics_v3_tab.cpp), over the shared tactical plan director and this

@@ -33,7 +33,7 @@ struct TrainingTeamaiModule {
     Director director;
     /// The rig follows the player model (rig_of); the pull gives the director the rig of the group's model.
     static constexpr auto group = lab::config_group(
-        "trainingTeamAiFl", &jov::JovProjectWorkspace::training_team_ai_fl,
+        jov::kTrainingTeamAiFlGroup, &jov::JovProjectWorkspace::training_team_ai_fl,
         lab::after_pull(
             +[](const jov::TrainingTeamAiFlConfig& r, Director& d) { d.config.player_skeleton = rig_of(r); }),
         lab::probe(

@@ -33,7 +33,8 @@ struct TrophiesFinancesFriendlyMediaModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("trophiesFinancesFriendlyMedia", &jov::JovProjectWorkspace::trophies_finances_friendly_media);
+        lab::config_group(
+            jov::kTrophiesFinancesFriendlyMediaGroup, &jov::JovProjectWorkspace::trophies_finances_friendly_media);
     TrophiesMediaTabState tab;
     /// Builds the page (editor/lab_tabs/trophies_finances_friendly_media_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

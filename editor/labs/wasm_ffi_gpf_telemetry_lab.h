@@ -24,7 +24,7 @@ struct WasmFfiGpfTelemetryModule {
     using Director = jov::WasmFfiGpfTelemetryDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    static constexpr auto group = lab::config_group("wasmFfiGpf", &jov::JovProjectWorkspace::wasm_ffi_gpf);
+    static constexpr auto group = lab::config_group(jov::kWasmFfiGpfGroup, &jov::JovProjectWorkspace::wasm_ffi_gpf);
     WasmFfiGpfTabState tab;
     /// Builds the page (editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

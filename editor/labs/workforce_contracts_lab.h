@@ -25,7 +25,7 @@ struct WorkforceContractsModule {
     /// The lab's director, default constructed (its first preset).
     Director director;
     static constexpr auto group =
-        lab::config_group("workforceContracts", &jov::JovProjectWorkspace::workforce_contracts);
+        lab::config_group(jov::kWorkforceContractsGroup, &jov::JovProjectWorkspace::workforce_contracts);
     WorkforceContractsTabState tab;
     /// Builds the page (editor/lab_tabs/workforce_contracts_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -109,10 +109,9 @@ auto& director_of(Labs& labs, Shared& shared, const Where& where) {
 template <class Lab, class Record, class V, class S, class SettingOf>
 void take_shown_back_into(WorkspaceLabRow& row, std::string_view key, Record record, V S::*shown,
                           SettingOf setting_of) {
-    row.apply = [apply = std::move(row.apply), record, shown, setting_of](
-                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        apply(document, records, labs, shared);
+    row.apply = [apply = std::move(row.apply), record, shown, setting_of](const JovProjectWorkspace& records,
+                                                                          LabSet& labs, SharedDirectors& shared) {
+        apply(records, labs, shared);
         setting_of(labs.template get<Lab>().director.config) = (records.*record).shown.*shown;
     };
     row.fields.push_back(WorkspaceLabFieldProbe{
@@ -140,10 +139,9 @@ void add_step(WorkspaceLabRow& row, Record record, const Where&, const lab::Show
 
 template <class Lab, class Record, class Where, class R, class D>
 void add_step(WorkspaceLabRow& row, Record record, const Where& where, const lab::AfterPull<R, D>& step) {
-    row.apply = [apply = std::move(row.apply), record, where, after = step.step](
-                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        apply(document, records, labs, shared);
+    row.apply = [apply = std::move(row.apply), record, where, after = step.step](const JovProjectWorkspace& records,
+                                                                               LabSet& labs, SharedDirectors& shared) {
+        apply(records, labs, shared);
         after(config_of(records.*record), director_of<Lab>(labs, shared, where));
     };
 }
@@ -173,9 +171,9 @@ void add_steps(WorkspaceLabRow& row, Record record, const Where& where, const st
 }
 
 /// The row of a lab whose workspace group record is its director's config (or the config and the values shown
-/// beside it, jov::ConfigAndShown): the pull applies the record's preset, then the config takes every row of its
-/// field table that the pull takes back (the shown values are never taken back; no field list here); the copy step
-/// copies the config, and the values the director shows now, into the record whole.
+/// beside it, jov::ConfigAndShown): after the document's table took the record, the pull applies its preset, then the
+/// config takes every row of its field table that the pull takes back (the shown values are never taken back; no
+/// field list here); the copy step copies the config, and the values the director shows now, into the record whole.
 template <class Lab, class R, class Owner, class... Steps>
 WorkspaceLabRow lab_row(const lab::ConfigGroup<R, Owner, Steps...>& group) {
     using D = typename Lab::Director;
@@ -183,9 +181,7 @@ WorkspaceLabRow lab_row(const lab::ConfigGroup<R, Owner, Steps...>& group) {
     const auto record = group.record;
     WorkspaceLabRow row;
     row.group = group.key;
-    row.apply = [record](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                         SharedDirectors&) {
-        records.*record = document.*record;
+    row.apply = [record](const JovProjectWorkspace& records, LabSet& labs, SharedDirectors&) {
         const C& r = config_of(records.*record);
         D& d = labs.template get<Lab>().director;
         if (const std::string* preset = jov::group_preset(D::kConfigFields, r)) (void)d.apply_preset(*preset);
@@ -209,7 +205,7 @@ WorkspaceLabRow lab_row(const lab::ConfigGroup<R, Owner, Steps...>& group) {
 }
 
 /// The row of a lab whose workspace group record is a record of its own beside its director (settings the director
-/// keeps among its own state): the pull reads the record from the document and the director takes it (`take`); the
+/// keeps among its own state): the director takes the record the document's table took (`take`); the
 /// copy step fills the record from the director (`capture`, which leaves the lab's own members). Each row of the
 /// record's table that the pull takes back gets a probe: the row moved away (nudge_row), pulled, then captured
 /// afresh, comes back as moved.
@@ -221,9 +217,7 @@ WorkspaceLabRow lab_row(const lab::RecordGroup<R, Owner, D, Where, Steps...>& gr
     const Where where = group.where;
     WorkspaceLabRow row;
     row.group = group.key;
-    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        records.*record = document.*record;
+    row.apply = [=](const JovProjectWorkspace& records, LabSet& labs, SharedDirectors& shared) {
         take(records.*record, director_of<Lab>(labs, shared, where));
     };
     row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
@@ -259,9 +253,8 @@ std::span<const WorkspaceLabRow> workspace_lab_rows() {
     return rows;
 }
 
-void apply_workspace_labs(const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                          LabSet& labs, SharedDirectors& shared) {
-    for (const WorkspaceLabRow& row : workspace_lab_rows()) row.apply(document, records, labs, shared);
+void apply_workspace_labs(const JovProjectWorkspace& records, LabSet& labs, SharedDirectors& shared) {
+    for (const WorkspaceLabRow& row : workspace_lab_rows()) row.apply(records, labs, shared);
 }
 
 void capture_workspace_labs(const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {

@@ -1,7 +1,7 @@
 // The labs' settings taken back from a workspace document: one row for each registered lab that names its workspace
-// group (`group`, editor/labs/lab_group.h), built from that group: the record the pull takes, the director it gives
-// it to, the preset it applies and the record fields that then override the preset in the director's
-// configuration, and the lab's copy step. The rows follow the registered labs' bar order, which is the document's
+// group (`group`, editor/labs/lab_group.h), built from that group: the record (which the pull takes once, with
+// every other group, by the document's table), the director it gives it to, the preset it applies and the record
+// fields that then override the preset in the director's configuration, and the lab's copy step. The rows follow the registered labs' bar order, which is the document's
 // group order. A lab whose group record is its director's config needs no field list: its config's field table
 // says which rows the pull takes, and its copy step (the one its buttons run before they push) copies the config
 // into the record whole.
@@ -30,10 +30,8 @@ struct WorkspaceLabFieldProbe {
 /// One lab's row.
 struct WorkspaceLabRow {
     std::string_view group;  ///< the document's JSON key
-    /// Copies the group into the records, then applies the preset and the listed fields to the director.
-    std::function<void(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records, LabSet& labs,
-                       SharedDirectors& shared)>
-        apply;
+    /// The director takes the record as the pull took it: the record's preset, then the listed fields.
+    std::function<void(const jov::JovProjectWorkspace& records, LabSet& labs, SharedDirectors& shared)> apply;
     std::vector<WorkspaceLabFieldProbe> fields;
     /// The lab's copy step: the record takes the director's settings (none for a lab without one).
     std::function<void(const LabSet& labs, const SharedDirectors& shared, jov::JovProjectWorkspace& records)> capture;
@@ -42,9 +40,8 @@ struct WorkspaceLabRow {
 /// Every lab whose settings a pull applies, in the document's group order.
 std::span<const WorkspaceLabRow> workspace_lab_rows();
 
-/// Runs every row: records and directors take the document's lab settings.
-void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records, LabSet& labs,
-                          SharedDirectors& shared);
+/// Runs every row: each director takes its lab's record, which the pull took from the document before.
+void apply_workspace_labs(const jov::JovProjectWorkspace& records, LabSet& labs, SharedDirectors& shared);
 
 /// Every lab's copy step at once: each group takes its director's settings as they are now, as the lab's buttons
 /// copy them before they push (the push itself writes the groups as held).

@@ -52,7 +52,7 @@ void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSetting
     const jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     const std::string route =
         ws.venue_preset.build_live_route(ws.studio_bridge.watch_mode, ws.studio_bridge.skip_ceremony,
-                                         ws.studio_bridge.game_speed_gear, &state.features.v3_flag_overrides_snapshot);
+                                         ws.studio_bridge.game_speed_gear, &state.features.jov_workspace.v3_flags);
     navigate_embedded_live_game(state, route);
     apply_articulation_rule(state, renderer);
     const bool shown = saved && is_live_game_viewport_visible(state);

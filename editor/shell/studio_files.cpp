@@ -253,7 +253,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.v3_mechanism_catalog.load_from_quorjov_root(folder);
         state.features.jov_club_catalog.load_from_quorjov_root(folder);
         state.features.jov_zavoni_catalog.load_from_quorjov_root(folder);
-        state.features.animation_bank_summary = state.features.jov_zavoni_catalog.to_animation_bank_snapshot();
+        state.features.jov_workspace.animation_bank = state.features.jov_zavoni_catalog.to_animation_bank_snapshot();
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);

@@ -232,7 +232,7 @@ std::size_t JovZavoniCatalog::looped_count() const {
         std::count_if(items.begin(), items.end(), [](const ZavoniClipEntry& e) { return e.looped; }));
 }
 
-ZavoniBankCounts JovZavoniCatalog::to_animation_bank_snapshot() const {
+AnimationBankSnapshot JovZavoniCatalog::to_animation_bank_snapshot() const {
     std::set<std::string> families;
     for (const auto& e : items) {
         if (!e.family.empty()) families.insert(e.family);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/lab/animation_bank_snapshot.h"
+
 namespace quor::jov {
 
 enum class ZavoniCategory : std::uint8_t {
@@ -37,17 +39,6 @@ struct ZavoniClipEntry {
     float speed_mps = 0.0f;
 };
 
-/// The seven counts the football workspace keeps of the clip bank, in this order.
-struct ZavoniBankCounts {
-    std::uint32_t total_clips = 0;
-    std::uint32_t looped_clips = 0;
-    std::uint32_t contact_marked_clips = 0;
-    std::uint32_t families_count = 0;
-    std::uint32_t goalkeeper_clips = 0;
-    std::uint32_t celebration_clips = 0;
-    std::uint32_t locomotion_clips = 0;
-};
-
 struct JovZavoniCatalog {
     std::vector<ZavoniClipEntry> items;
     bool loaded_from_disk = false;
@@ -60,7 +51,7 @@ struct JovZavoniCatalog {
     std::size_t count_in_category(ZavoniCategory category) const;
     std::size_t contact_marked_count() const;
     std::size_t looped_count() const;
-    ZavoniBankCounts to_animation_bank_snapshot() const;
+    AnimationBankSnapshot to_animation_bank_snapshot() const;
     /// "character-studio.html?zavoni=<id>" or "cppanimedit.html?clip=<clip path>", percent-encoded.
     static std::string build_preview_route(const ZavoniClipEntry& clip, bool character_studio);
 };

@@ -63,7 +63,11 @@
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/workspace/ball_training_fields.h"
+#include "jov/workspace/character_studio_fields.h"
+#include "jov/workspace/crowd_tifo_fields.h"
 #include "jov/workspace/graphics_profile_fields.h"
+#include "jov/workspace/stadium_environment_fields.h"
+#include "jov/workspace/studio_audio_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -339,24 +343,6 @@ constexpr Field<R> kFields[] = {
 };
 }  // namespace venue_preset
 
-namespace stadium_environment {
-using R = StadiumEnvironmentSnapshot;
-/// Every text of the stadium: as given, an alias's canonical value, or the field's default (by its key).
-constexpr Rule<std::string> kStadiumText = text_through_keyed(&normalize_stadium_text);
-constexpr Field<R> kFields[] = {
-    field<&R::pitch_style>("pitchStyle").in_group(kStadiumText),
-    field<&R::grass_style>("grassStyle").in_group(kStadiumText),
-    field<&R::pitch_condition>("pitchCondition").in_group(kStadiumText),
-    field<&R::pitch_line_color>("pitchLineColor").in_group(kStadiumText),
-    field<&R::weather>("weather").in_group(kStadiumText),
-    field<&R::time_of_day>("timeOfDay").in_group(kStadiumText),
-    field<&R::goal_style>("goalStyle").in_group(kStadiumText),
-    field<&R::goal_net_system>("goalNetSystem").in_group(kStadiumText),
-    field<&R::net_tension>("netTension").in_group(fraction(0.4f, 2.0f)),
-    field<&R::net_damping>("netDamping").in_group(fraction(0.4f, 2.0f)),
-};
-}  // namespace stadium_environment
-
 /// 1..64 ASCII letters, digits, "-" and "_".
 bool is_choreography_id(std::string_view id) { return is_identifier(id, 64); }
 /// "anim", or "scene" for any other text.
@@ -383,51 +369,6 @@ constexpr Field<R> kFields[] = {
     field<&R::duration_sec>("durationSec").in_group(fraction(0.1f, 60.0f)),
 };
 }  // namespace choreography
-
-namespace crowd_tifo {
-using R = CrowdTifoSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::banner_code>("bannerCode").in_group(text_through(&sanitize_banner_code)),
-    field<&R::pattern>("pattern").in_group(word(R::kPatterns)),
-    field<&R::wave_mode>("waveMode").in_group(word(R::kWaveModes)),
-    field<&R::density>("density").in_group(fraction(0.35f, 1.0f)),
-    field<&R::primary_hex>("primaryHex").in_group(hex_color()),
-    field<&R::secondary_hex>("secondaryHex").in_group(hex_color()),
-    field<&R::accent_hex>("accentHex").in_group(hex_color()),
-    field<&R::away_hex>("awayHex").in_group(hex_color()),
-};
-}  // namespace crowd_tifo
-
-namespace character_studio {
-using R = CharacterAppearanceSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::hair_style>("hairStyle").in_group(word(R::kHairStyles)),
-    field<&R::beard_style>("beardStyle").in_group(word(R::kBeardStyles)),
-    field<&R::hair_hex>("hairHex").in_group(hex_color()),
-    field<&R::skin_hex>("skinHex").in_group(hex_color()),
-    field<&R::boots_hex>("bootsHex").in_group(hex_color()),
-    field<&R::height_m>("heightM").in_group(fraction(1.65f, 2.06f)),
-    field<&R::build_width>("buildWidth").in_group(fraction(0.85f, 1.18f)),
-    field<&R::shirt_number>("shirtNumber").in_group(unsigned_range(1, 99)),
-};
-}  // namespace character_studio
-
-namespace studio_audio {
-using R = StudioAudioProfileSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::master_volume>("masterVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::effects_volume>("effectsVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::ball_sounds_volume>("ballSoundsVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::announcer_volume>("announcerVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::crowd_volume>("crowdVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::referee_volume>("refereeVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::player_voices_volume>("playerVoicesVolume").in_group(fraction(0.0f, 1.0f)),
-    field<&R::announcer_language>("announcerLanguage").in_group(word(R::kAnnouncerLanguages)),
-    field<&R::stadium_reverb_wet>("stadiumReverbWet").in_group(fraction(0.0f, 0.85f)),
-    field<&R::crowd_duck_strength>("crowdDuckStrength").in_group(fraction(0.0f, 1.0f)),
-    field<&R::goal_music_enabled>("goalMusicEnabled").in_group(on_off()),
-};
-}  // namespace studio_audio
 
 namespace camera_rig {
 using R = CameraRigWorkspaceSnapshot;
@@ -709,11 +650,11 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
         "graphicsProfile"),
     group<&JovProjectWorkspace::venue_preset, venue_preset::kFields>("venuePreset"),
     group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
-    group<&JovProjectWorkspace::stadium_environment, stadium_environment::kFields>("stadiumEnvironment"),
+    group<&JovProjectWorkspace::stadium_environment, kStadiumEnvironmentGroup>(),
     group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
-    group<&JovProjectWorkspace::crowd_tifo, crowd_tifo::kFields>("crowdTifo"),
-    group<&JovProjectWorkspace::character_studio, character_studio::kFields>("characterStudio"),
-    group<&JovProjectWorkspace::studio_audio, studio_audio::kFields>("studioAudio"),
+    group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
+    group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),
+    group<&JovProjectWorkspace::studio_audio, kStudioAudioGroup>(),
     group<&JovProjectWorkspace::camera_rig, camera_rig::kFields>("cameraRig"),
     group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay>("gameplayControl"),
     group<&JovProjectWorkspace::ball_training, kBallTrainingFields>("ballTraining"),

@@ -1,11 +1,13 @@
-// The studio's wishes for the running game, the home club's look and the clip catalogue's counts, as
-// workspace records.
+// The studio's wishes for the running game and the home club's look, as workspace records; the clip counts' record
+// is the catalogue's own (jov/lab/animation_bank_snapshot.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "jov/lab/animation_bank_snapshot.h"
 
 namespace quor::jov {
 
@@ -39,18 +41,5 @@ struct ClubOverrideSnapshot {
 
 /// ASCII letters and digits of the text, upper-cased, at most four; "JOV" when fewer than two remain.
 std::string sanitize_short_code(std::string_view text);
-
-/// Counts that summarise the clip catalogue.
-struct AnimationBankSnapshot {
-    std::uint32_t total_clips = 0;           ///< at most 100000
-    std::uint32_t looped_clips = 0;          ///< at most 100000
-    std::uint32_t contact_marked_clips = 0;  ///< at most 100000
-    std::uint32_t families_count = 0;        ///< at most 10000
-    std::uint32_t goalkeeper_clips = 0;      ///< at most 100000
-    std::uint32_t celebration_clips = 0;     ///< at most 100000
-    std::uint32_t locomotion_clips = 0;      ///< at most 100000
-
-    friend bool operator==(const AnimationBankSnapshot&, const AnimationBankSnapshot&) = default;
-};
 
 }  // namespace quor::jov

@@ -94,9 +94,10 @@ TEST(LabModules, EachLabNamesOneGroupOfTheDocumentInTheDocumentsOrder) {
     EXPECT_EQ(rows, named);
 }
 
-// Each lab's pull takes its own group of the document, as the document's reader read it, and leaves every other
-// group as it was: a group that names the key of one group and the record of another fails.
-TEST(LabModules, EachLabsPullTakesItsOwnGroupAndNoOther) {
+// Each lab's group is taken once, by the document's table, as the document's reader read it, and every other group
+// stays; the lab's own pull then only sets its director, and its copy step writes its own group and no other: a
+// module that names the key of one group and the record of another fails.
+TEST(LabModules, EachLabsGroupIsTakenOnceAndItsStepsTouchNoOtherGroup) {
     using nlohmann::json;
     using namespace jov::leaf_sweep;
     const json defaults = json::parse(jov::JovProjectWorkspace{}.to_json_pretty());
@@ -121,14 +122,17 @@ TEST(LabModules, EachLabsPullTakesItsOwnGroupAndNoOther) {
         ASSERT_NE(want[key], defaults[key]) << key;
 
         jov::JovProjectWorkspace records;
+        records.take_groups(read);
+        const json taken = json::parse(records.to_json_pretty());
+        EXPECT_EQ(taken[key], want[key]) << key << " was not taken";
         const auto labs = std::make_unique<LabSet>();
         const auto shared = std::make_unique<SharedDirectors>();
-        row.apply(read, records, *labs, *shared);
+        row.apply(records, *labs, *shared);
+        if (row.capture) row.capture(*labs, *shared, records);
         const json got = json::parse(records.to_json_pretty());
-        EXPECT_EQ(got[key], want[key]) << key << " was not taken";
         for (auto it = got.begin(); it != got.end(); ++it) {
             if (it.key() == key) continue;
-            EXPECT_EQ(*it, defaults[it.key()]) << key << "'s pull changed " << it.key();
+            EXPECT_EQ(*it, defaults[it.key()]) << key << "'s pull or copy step changed " << it.key();
         }
     }
 }

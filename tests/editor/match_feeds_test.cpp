@@ -56,8 +56,8 @@ TEST(EditorMatchSetup, ConstructionRegistersPluginsAndLoadsCatalogues) {
     EXPECT_EQ(state.features.v3_mechanism_catalog.entries.size(), 15u);
     EXPECT_EQ(state.features.jov_club_catalog.clubs.size(), 8u);
     EXPECT_EQ(state.features.jov_zavoni_catalog.items.size(), 6u);
-    EXPECT_EQ(state.features.animation_bank_summary.total_clips, 6u);
-    EXPECT_EQ(state.features.animation_bank_summary.families_count, 4u);
+    EXPECT_EQ(state.features.jov_workspace.animation_bank.total_clips, 6u);
+    EXPECT_EQ(state.features.jov_workspace.animation_bank.families_count, 4u);
     EXPECT_FALSE(state.features.jov_choreo_catalog.entries.empty());
     EXPECT_FALSE(state.features.lab_match_report.has_value());
     EXPECT_EQ(state.features.commentary.capacity, 48u);

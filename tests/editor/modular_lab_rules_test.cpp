@@ -90,6 +90,9 @@ TEST_F(ModularLabRules, LinesShowTheGroupsInBothLanguages) {
     f.jov_workspace.audio_mix.music_theme = "stadium";
     EXPECT_EQ(lab_audio_line(f, Language::English), "5-Bus Audio: stadium · tr (85%)");
 
+    EXPECT_EQ(lab_bank_line(f), "Zavoni Bank: 6 clips · 2 loops · 2 contact · 2 GK")
+        << "a fresh studio's group holds the built-in catalogue's counts";
+    f.jov_workspace.animation_bank = jov::AnimationBankSnapshot{};
     EXPECT_EQ(lab_bank_line(f), "") << "an empty bank shows no line";
     f.jov_workspace.animation_bank = jov::AnimationBankSnapshot{120, 30, 12, 5, 8, 4, 40};
     EXPECT_EQ(lab_bank_line(f), "Zavoni Bank: 120 clips · 30 loops · 12 contact · 8 GK");

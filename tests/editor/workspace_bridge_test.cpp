@@ -261,10 +261,9 @@ TEST_F(WorkspaceBridgeTest, EveryListedLabFieldReachesItsDirector) {
             SCOPED_TRACE(std::string(row.group) + "." + std::string(field.record_field));
             jov::JovProjectWorkspace doc;
             field.perturb(doc);
-            jov::JovProjectWorkspace records;
             LabSet labs;
             SharedDirectors shared;
-            row.apply(doc, records, labs, shared);
+            row.apply(doc, labs, shared);
             EXPECT_TRUE(field.reached(doc, labs, shared));
         }
     }
@@ -288,7 +287,8 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     jov::JovProjectWorkspace records;
     LabSet lab_set;
     SharedDirectors d;
-    apply_workspace_labs(doc, records, lab_set, d);
+    records.take_groups(doc);
+    apply_workspace_labs(records, lab_set, d);
     EXPECT_EQ(d.stadium_architect_director.budget, 0);
     EXPECT_TRUE(d.stadium_architect_director.state.mascots[0].live);
     EXPECT_FALSE(d.stadium_architect_director.state.mascots[1].live);
@@ -306,7 +306,8 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.manager_discipline.owner_sub_locked = false;
     doc.set_piece_probe.side = "away";
     doc.training_team_ai_fl.config.player_model = "jov";
-    apply_workspace_labs(doc, records, lab_set, d);
+    records.take_groups(doc);
+    apply_workspace_labs(records, lab_set, d);
     EXPECT_EQ(lab_set.director<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "");
     EXPECT_FALSE(lab_set.director<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
     EXPECT_EQ(lab_set.director<jov::TrainingTeamAiFlReplayDirector>().config.player_skeleton, "jov_player");
@@ -365,7 +366,8 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     jov::JovProjectWorkspace records;
     LabSet lab_set;
     SharedDirectors d;
-    apply_workspace_labs(doc, records, lab_set, d);
+    records.take_groups(doc);
+    apply_workspace_labs(records, lab_set, d);
 
     EXPECT_EQ(d.club_media_press_director.followers, 0);
     EXPECT_EQ(d.club_media_press_director.club_handle, "@quor_fc");

@@ -3,7 +3,10 @@
 // push); the page toasts what the cue and the push report (tests/lab_tabs/page_cases_venue_studio.cpp).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/audio_tab.h"
@@ -129,6 +132,17 @@ TEST_F(AudioTab, PresetsAndAuditionsReportWithoutAToast) {
                                     " (wet " + w.shown + "% · 09:05:03)");
     }
     EXPECT_TRUE(services->log.toast_text.empty());
+}
+
+// The payload is the group as the document writes it, from the same rows, a value that is not a number too.
+TEST_F(AudioTab, ThePayloadIsTheGroupAsTheDocumentWritesIt) {
+    audio().announcer_language = "es";
+    audio().stadium_reverb_wet = 0.61f;
+    for (const float master : {0.4f, std::numeric_limits<float>::quiet_NaN()}) {
+        audio().master_volume = master;
+        const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
+        EXPECT_EQ(nlohmann::json::parse(audio_settings_payload(audio())), doc["studioAudio"]) << master;
+    }
 }
 
 TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrecision) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
@@ -211,6 +214,24 @@ TEST_F(CrowdCharTab, PayloadsCarryTheGroupsAsTheyStand) {
               R"({"beardStyle":"none","bootsHex":"#18d4ff","buildWidth":1.0,"hairHex":"#241914","hairStyle":"short",)"
               R"("heightM":1.809999942779541,"openStudio":true,"shirtNumber":10,"skinHex":"#d8a47f"})");
     EXPECT_NE(character_payload(look(), false).find(R"("openStudio":false)"), std::string::npos);
+}
+
+// The payloads are the groups as the document writes them, from the same rows: a key, a range or a value form that
+// the page typed again beside the rows would part them.
+TEST_F(CrowdCharTab, PayloadsAreTheGroupsAsTheDocumentWritesThem) {
+    tifo().banner_code = "gs 1905!";
+    tifo().density = 0.41f;
+    look().height_m = 1.93f;
+    look().shirt_number = 7;
+    for (const float density : {0.41f, std::numeric_limits<float>::quiet_NaN()}) {
+        tifo().density = density;
+        const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
+        EXPECT_EQ(nlohmann::json::parse(crowd_tifo_payload(tifo())), doc["crowdTifo"]) << density;
+        nlohmann::json character = nlohmann::json::parse(character_payload(look(), true));
+        EXPECT_EQ(character["openStudio"], true);
+        character.erase("openStudio");
+        EXPECT_EQ(character, doc["characterStudio"]);
+    }
 }
 
 TEST_F(CrowdCharTab, TheCrowdButtonsRebuildTheStadiumCrowdAndReport) {

@@ -1926,7 +1926,7 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
 }
 
 TEST_F(WorkspaceBridgeLive, TheV3FlagsSyncReachesThePageWithTheOverridesAndTheNextRevision) {
-    jov::V3FlagOverridesSnapshot& overrides = state.features.v3_flag_overrides_snapshot;
+    jov::V3FlagOverridesSnapshot& overrides = state.features.jov_workspace.v3_flags;
     apply_v3_flag_preset(overrides, v3_flag_presets()[4], Language::English);  // Home vs Away A/B
     set_v3_flag_force(overrides, "v3-gk-1v1", V3FlagForce::Off);
     const lab::LabStatus first = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, Language::English);

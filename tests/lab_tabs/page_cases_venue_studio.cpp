@@ -62,7 +62,7 @@ using lab::testing::table_rows;
 void v3_flags_force_filter_preset_sync_and_launch(LabPageTest& t) {
     using Module = labs::V3FlagsModule;
     V3FlagsTabState& filters = t.lab<Module>().tab;
-    jov::V3FlagOverridesSnapshot& overrides = t.features->v3_flag_overrides_snapshot;
+    jov::V3FlagOverridesSnapshot& overrides = t.features->jov_workspace.v3_flags;
     const auto rows = [&t] { return table_rows(t.page<Module>(), "##V3FlagsTable"); };
     overrides.overrides["v3-epv"] = false;
     EXPECT_EQ(rows().size(), 15u);
@@ -167,8 +167,8 @@ void zavoni_filters_opens_imports_and_rescans(LabPageTest& t) {
     t.language = Language::Turkish;
     press(t.page<Module>(), "↻ Katalogu Tara");
     EXPECT_EQ(t.studio_status.text, "✓ Zavoni kataloğu tarandı: 6 klip (09:05:03)");
-    EXPECT_EQ(t.features->animation_bank_summary.total_clips, 6u);
-    EXPECT_EQ(t.features->animation_bank_summary.contact_marked_clips, 2u);  // the edited clip is gone
+    EXPECT_EQ(t.features->jov_workspace.animation_bank.total_clips, 6u);
+    EXPECT_EQ(t.features->jov_workspace.animation_bank.contact_marked_clips, 2u);  // the edited clip is gone
     EXPECT_EQ(t.toasts.size(), 2u);
 }
 

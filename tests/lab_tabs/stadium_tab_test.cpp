@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/stadium_tab.h"
@@ -352,6 +355,19 @@ TEST_F(StadiumTab, ResultLinesQuoteTheBallFactorsAndFatigue) {
     EXPECT_EQ(stadium_fatigue_text(m, Language::Turkish), "Yorgunluk Çarpanı: 1.10x (Öğlen güneşi +%10)");
 }
 
+// The payload is the group as the document writes it, from the same rows (and the relaunch flag beside them).
+TEST_F(StadiumTab, ThePayloadIsTheGroupAsTheDocumentWritesIt) {
+    env() = jov::StadiumEnvironmentSnapshot::preset_by_name("velora_night");
+    for (const float tension : {1.3f, std::numeric_limits<float>::quiet_NaN()}) {
+        env().net_tension = tension;
+        const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
+        nlohmann::json payload = nlohmann::json::parse(stadium_environment_payload(env()));
+        EXPECT_EQ(payload["relaunch"], false);
+        payload.erase("relaunch");
+        EXPECT_EQ(payload, doc["stadiumEnvironment"]) << tension;
+    }
+}
+
 TEST_F(StadiumTab, PushSendsElevenKeysWhateverTheSaveDidAndScriptsOnlyWhileTheGameShows) {
     env() = jov::StadiumEnvironmentSnapshot::preset_by_name("velora_night");
     env().weather = "it's \"wet\"\\";  // reaches the page through the script's escaping
@@ -400,7 +416,7 @@ TEST_F(StadiumTab, LaunchOpensTheMatchRouteWithTheStadiumsValuesEncoded) {
     ws.studio_bridge.game_speed_gear = 3;
     env() = jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain");
     const std::string venue =
-        ws.venue_preset.build_live_route(true, false, 3, &features->v3_flag_overrides_snapshot);
+        ws.venue_preset.build_live_route(true, false, 3, &features->jov_workspace.v3_flags);
     EXPECT_EQ(stadium_match_route(*features),
               venue + "&pitch=wide&grass=stadium&condition=muddy&lineColor=ivory&weather=rain-heavy&timeOfDay=night"
                       "&goalStyle=broadcast&goalNet=heavy");

@@ -117,7 +117,7 @@ TEST_F(ZavoniBankTab, TheLengthAndContactCellsFollowTheClipsFrames) {
 }
 
 TEST_F(ZavoniBankTab, TheSummaryNamesTheCountsAndWhereTheClipsCameFrom) {
-    const jov::ZavoniBankCounts bank = catalog.to_animation_bank_snapshot();
+    const jov::AnimationBankSnapshot bank = catalog.to_animation_bank_snapshot();
     EXPECT_EQ(zavoni_summary_text(bank, false, Language::English),
               "Zavoni Animation Bank (4 clips · 1 looped · 2 contact-marked · 3 families · Built-in core)");
     EXPECT_EQ(zavoni_summary_text(bank, true, Language::Turkish),
@@ -193,13 +193,13 @@ TEST_F(ZavoniBankTab, TheContactMarkerLandsOnRunForLocomotionElseKickAndRepeats)
 }
 
 TEST_F(ZavoniBankTab, RescanReadsTheSourcesOrFallsBackToTheBuiltInClips) {
-    jov::ZavoniBankCounts bank;
+    jov::AnimationBankSnapshot bank;
     const std::filesystem::path root = testing::test_home() / "zavoni-rescan";
     std::filesystem::remove_all(root);
     lab::LabStatus status = rescan_zavoni_bank(catalog, bank, root, Language::English);
     EXPECT_EQ(status.text, "✓ Zavoni catalog scanned: 6 clips (09:05:03)");
     EXPECT_FALSE(catalog.loaded_from_disk);
-    const jov::ZavoniBankCounts fresh = catalog.to_animation_bank_snapshot();
+    const jov::AnimationBankSnapshot fresh = catalog.to_animation_bank_snapshot();
     EXPECT_EQ(bank.looped_clips, fresh.looped_clips);
     EXPECT_EQ(bank.contact_marked_clips, fresh.contact_marked_clips);
     EXPECT_EQ(bank.families_count, fresh.families_count);

@@ -1139,7 +1139,7 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
             s.language = Language::English;
             if (s.features.v3_mechanism_catalog.entries.empty()) s.features.v3_mechanism_catalog.load_builtin_core();
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_v3_flag_lab").has_value());
-            jov::V3FlagOverridesSnapshot& overrides = s.features.v3_flag_overrides_snapshot;
+            jov::V3FlagOverridesSnapshot& overrides = s.features.jov_workspace.v3_flags;
             status = apply_v3_flag_preset(overrides, v3_flag_presets()[2], Language::English).text;
             set_v3_flag_force(overrides, "v3-epv", V3FlagForce::Off);
             overrides.set_side_off(false, "v3-runs", true);

@@ -451,7 +451,7 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryPageLeavesItsDoublesAloneAndLinesUp
 
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
-    state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
+    state_->features.jov_workspace.v3_flags.home_off = {"press", "width", "depth"};
     for (const bool tr : {false, true}) {
         state_->language = language_of(tr);
         for (const CoreTab& core : cockpit_core_tabs()) {
@@ -532,7 +532,7 @@ TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatus
 // The V3 flags page's launch is the studio's venue launch, its route carrying the overrides (the page's other
 // controls are cases of tests/lab_tabs/page_cases_venue_studio.cpp).
 TEST_F(GameManagerTabFrames, TheV3FlagsPagesLaunchCarriesTheOverridesIntoTheLiveRoute) {
-    state_->features.v3_flag_overrides_snapshot = jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab");
+    state_->features.jov_workspace.v3_flags = jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab");
     state_->plugins.requested_game_manager_subtab = 4;
     frames_until_taken();
     click(widget("▶ Launch Match With These V3 Flags"));

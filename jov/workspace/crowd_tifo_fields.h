@@ -1,0 +1,30 @@
+// The crowd tifo group's field rows and its group in the workspace document: the reader, the writer, the crowd page's
+// occupancy slider and the tifo payload all take their keys, ranges and words from these rows.
+#pragma once
+
+#include "jov/rules/common/field_rules.h"
+#include "jov/rules/common/field_table.h"
+#include "jov/rules/common/lab_group.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
+
+namespace quor::jov {
+
+/// The group's rows, fields in record order; the payload carries every one as the group writes it.
+inline constexpr Field<CrowdTifoSnapshot> kCrowdTifoFields[] = {
+    field<&CrowdTifoSnapshot::banner_code>("bannerCode").in_group(text_through(&sanitize_banner_code)).in_payload(),
+    field<&CrowdTifoSnapshot::pattern>("pattern").in_group(word(CrowdTifoSnapshot::kPatterns)).in_payload(),
+    field<&CrowdTifoSnapshot::wave_mode>("waveMode").in_group(word(CrowdTifoSnapshot::kWaveModes)).in_payload(),
+    field<&CrowdTifoSnapshot::density>("density").in_group(fraction(0.35f, 1.0f)).in_payload(),
+    field<&CrowdTifoSnapshot::primary_hex>("primaryHex").in_group(hex_color()).in_payload(),
+    field<&CrowdTifoSnapshot::secondary_hex>("secondaryHex").in_group(hex_color()).in_payload(),
+    field<&CrowdTifoSnapshot::accent_hex>("accentHex").in_group(hex_color()).in_payload(),
+    field<&CrowdTifoSnapshot::away_hex>("awayHex").in_group(hex_color()).in_payload(),
+};
+
+/// The occupancy row (the share of seats that hold a card).
+inline constexpr const Field<CrowdTifoSnapshot>& kCrowdTifoDensityRow = kCrowdTifoFields[3];
+
+/// The group in the workspace document.
+inline constexpr auto kCrowdTifoGroup = lab_group<kCrowdTifoFields>("crowdTifo");
+
+}  // namespace quor::jov
