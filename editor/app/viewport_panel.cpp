@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,19 @@ void draw_page_dialog(EmbeddedGameViewport& view, ImVec2 pos, ImVec2 size) {
     if (ImGui::Button("\xC4\xB0ptal")) view.answer_dialog(false);
 }
 
+bool toast_showing(const EditorState& s);
+void draw_toast_box(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size, std::span<const UiRect> taken);
+
+/// The studio's toast over the live game's page (the page's own trouble line, `band` high along the top, stays
+/// readable above it).
+void draw_page_toast(const EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size, float band) {
+    if (!toast_showing(s)) return;
+    const UiRect taken[] = {UiRect{pos.x, pos.y, size.x, band}};
+    dl->PushClipRect(pos, plus(pos, size.x, size.y), true);
+    draw_toast_box(s, dl, qv(pos), qv(size), std::span<const UiRect>(taken, band > 0.0f ? 1 : 0));
+    dl->PopClipRect();
+}
+
 void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     EditorState& s = *ctx.state;
     const bool hidden = s.modals.show_project_hub || s.modals.show_new_project_modal || s.modals.show_new_scene_modal ||
@@ -435,6 +449,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     if (image == nullptr) {
         // A native view lies over this area.
         ImGui::Dummy(size);
+        draw_page_toast(s, dl, pos, size, 0.0f);
         return;
     }
     // The page drawn by the studio: its image fills the area, which takes the mouse and the keys.
@@ -448,7 +463,10 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
                            ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows));
     draw_page_dialog(*view, pos, size);
     const std::string_view trouble = web_view_trouble_line(view->trouble(), s.language);
-    if (trouble.empty()) return;
+    if (trouble.empty()) {
+        draw_page_toast(s, dl, pos, size, 0.0f);
+        return;
+    }
     // The page cannot be shown: one line and a reload, over the last image.
     const float line_height = ImGui::GetFrameHeight() + 12.0f;
     dl->AddRectFilled(pos, plus(pos, size.x, line_height), IM_COL32(70, 12, 16, 235));
@@ -457,6 +475,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     ImGui::TextUnformatted(trouble.data(), trouble.data() + trouble.size());
     ImGui::SameLine();
     if (ImGui::Button(ui_text(s, ViewportText::Reload))) view->reload();
+    draw_page_toast(s, dl, pos, size, line_height);
 }
 
 ViewportParts viewport_parts(EditorState& s) { return ViewportParts{s.document, s.viewport, s.services, s.language}; }
@@ -540,19 +559,28 @@ ImVec2 bottom_right(const UiRect& r) { return ImVec2(r.x + r.width, r.y + r.heig
 
 float ui_text_width(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
 
-/// The toast, below the cards along the image's top edge it would cover.
-void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+bool toast_showing(const EditorState& s) {
+    return s.services.log.toast_time_left > 0.0f && !s.services.log.toast_text.empty();
+}
+
+/// The toast along the top edge of the area at `pos`, below the boxes of `taken` it would cover.
+void draw_toast_box(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size, std::span<const UiRect> taken) {
     const StudioServices& services = s.services;
-    if (!(services.log.toast_time_left > 0.0f) || services.log.toast_text.empty()) return;
-    const bool football = is_football_scene(s.document.current_template, s.document.scene);
-    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, football,
-                                                                pos, size, ui_text_width(scoreboard_text(s)));
     const UiRect r = toast_box(pos, size, 380.0f, taken);
     const ImVec2 box = top_left(r);
     dl->AddRectFilled(box, bottom_right(r), IM_COL32(14, 42, 68, 235), 8.0f);
     dl->AddRect(box, bottom_right(r), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
     const std::string text(services.log.toast_in(is_turkish(s.language)));
     dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
+}
+
+/// The toast over the scene image, below the cards along the image's top edge it would cover.
+void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+    if (!toast_showing(s)) return;
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
+    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, football,
+                                                                pos, size, ui_text_width(scoreboard_text(s)));
+    draw_toast_box(s, dl, pos, size, taken);
 }
 
 }  // namespace
