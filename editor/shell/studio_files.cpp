@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
@@ -290,20 +291,41 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     return true;
 }
 
-std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home) {
+std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home,
+                                                  const char* search_path) {
     if (!editor_executable.empty()) {
         std::error_code ec;
         const auto canonical = std::filesystem::weakly_canonical(editor_executable, ec);
         if (!ec) {
-            const auto candidate = canonical.parent_path() / "quor-runtime";
-            if (is_regular(candidate)) return candidate;
+            // Beside the studio (an installed copy), else the build tree's runtime/ beside its editor/.
+            const std::filesystem::path folder = canonical.parent_path();
+            if (const auto beside = folder / "quor-runtime"; is_regular(beside)) return beside;
+            if (folder.filename() == "editor") {
+                const auto built = folder.parent_path() / "runtime" / "quor-runtime";
+                if (is_regular(built)) return built;
+            }
         }
     }
-    if (home != nullptr) {
+    if (home != nullptr && *home != '\0') {
         const std::filesystem::path h(home);
         for (const auto& candidate : {h / ".local" / "bin" / "quor-runtime",
                                       h / "Applications" / "QuorGameStudio.app" / "Contents" / "MacOS" / "quor-runtime"})
             if (is_regular(candidate)) return candidate;
+    }
+    // The search path as a shell walks it, but only its absolute folders (an empty or relative entry would name the
+    // working folder) and only a program that may be run.
+    if (search_path != nullptr) {
+        std::string_view rest(search_path);
+        for (;;) {
+            const std::size_t colon = rest.find(':');
+            const std::filesystem::path folder(std::string(rest.substr(0, colon)));
+            if (folder.is_absolute()) {
+                const auto candidate = folder / "quor-runtime";
+                if (is_regular(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+            }
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
     }
     return {};
 }
@@ -355,7 +377,7 @@ std::size_t reap_finished_children() {
 
 bool launch_exported_game_safely(EditorState& state, const std::filesystem::path& editor_executable,
                                  const std::filesystem::path& archive, TargetPlatform platform) {
-    const auto runtime = resolve_runtime_binary_path(editor_executable, std::getenv("HOME"));
+    const auto runtime = resolve_runtime_binary_path(editor_executable, std::getenv("HOME"), std::getenv("PATH"));
     if (runtime.empty() || !is_regular(archive)) {
         state.toast(files_tr(state, "quor-runtime or game.quorpak not found", "quor-runtime veya game.quorpak bulunamad\xC4\xB1"));
         return false;

@@ -247,6 +247,66 @@ TEST(StudioLaunch, RuntimeSearchOrder) {
     EXPECT_EQ(resolve_runtime_binary_path(bin / "QuorGameStudio", nullptr), fs::path{});
 }
 
+// Where the runtime of every way the studio is run comes from: an installed copy beside it, the source build's
+// build/runtime/ beside build/editor/, the user's folders, then the search path (absolute folders only, a program that
+// may be run). Each row lays out its own folder.
+TEST(StudioLaunch, RuntimeOfEveryLayout) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> runnable;   ///< files made, executable
+        std::vector<std::string> plain;      ///< files made, not executable
+        const char* studio;                  ///< the studio's path
+        const char* home;                    ///< HOME under the folder (nullptr: unset)
+        const char* path;                    ///< PATH, "@" standing for the folder (nullptr: unset)
+        const char* found;                   ///< expected, under the folder ("": none)
+    };
+    const Row rows[] = {
+        {"source build", {"build/editor/QuorGameStudio", "build/runtime/quor-runtime"}, {}, "build/editor/QuorGameStudio",
+         "home", nullptr, "build/runtime/quor-runtime"},
+        {"source build by a dotted path", {"build/editor/QuorGameStudio", "build/runtime/quor-runtime"}, {},
+         "build/editor/./QuorGameStudio", nullptr, "", "build/runtime/quor-runtime"},
+        {"installed copy first", {"build/editor/QuorGameStudio", "build/editor/quor-runtime", "build/runtime/quor-runtime"},
+         {}, "build/editor/QuorGameStudio", nullptr, nullptr, "build/editor/quor-runtime"},
+        {"runtime/ only beside editor/", {"opt/bin/QuorGameStudio", "opt/runtime/quor-runtime"}, {},
+         "opt/bin/QuorGameStudio", nullptr, nullptr, ""},
+        {"build tree before the user's", {"build/editor/QuorGameStudio", "build/runtime/quor-runtime",
+                                          "home/.local/bin/quor-runtime"},
+         {}, "build/editor/QuorGameStudio", "home", nullptr, "build/runtime/quor-runtime"},
+        {"user's before PATH", {"studio/QuorGameStudio", "home/.local/bin/quor-runtime", "usr/bin/quor-runtime"}, {},
+         "studio/QuorGameStudio", "home", "@/usr/bin", "home/.local/bin/quor-runtime"},
+        {"on PATH", {"studio/QuorGameStudio", "usr/local/bin/quor-runtime"}, {}, "studio/QuorGameStudio", "home",
+         "@/nowhere::@/usr/local/bin:@/usr/bin", "usr/local/bin/quor-runtime"},
+        {"PATH skips what cannot run", {"studio/QuorGameStudio", "usr/bin/quor-runtime"}, {"usr/local/bin/quor-runtime"},
+         "studio/QuorGameStudio", nullptr, "@/usr/local/bin:@/usr/bin", "usr/bin/quor-runtime"},
+        {"PATH skips relative folders", {"studio/QuorGameStudio"}, {}, "studio/QuorGameStudio", nullptr,
+         ":.:studio:bin", ""},
+        {"empty HOME is no folder", {"studio/QuorGameStudio"}, {}, "studio/QuorGameStudio", "", "", ""},
+        {"no studio path", {"usr/bin/quor-runtime"}, {}, "", nullptr, "@/usr/bin", "usr/bin/quor-runtime"},
+        {"nothing", {"build/editor/QuorGameStudio"}, {}, "build/editor/QuorGameStudio", "home", "@/usr/bin", ""},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fs::path dir = scratch("layout" + std::to_string(n++));
+        const auto make = [&](const std::string& rel, bool runnable) {
+            fs::create_directories((dir / rel).parent_path());
+            std::ofstream(dir / rel) << "#!/bin/sh\n";
+            fs::permissions(dir / rel, runnable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+        };
+        for (const std::string& f : r.runnable) make(f, true);
+        for (const std::string& f : r.plain) make(f, false);
+        fs::create_directories(dir / "home");
+        std::string path = r.path != nullptr ? r.path : "";
+        for (std::size_t at; (at = path.find('@')) != std::string::npos;) path.replace(at, 1, dir.string());
+        const std::string home = r.home != nullptr ? (*r.home != '\0' ? (dir / r.home).string() : std::string()) : "";
+        const fs::path studio = *r.studio != '\0' ? dir / r.studio : fs::path{};
+        const fs::path got = resolve_runtime_binary_path(studio, r.home != nullptr ? home.c_str() : nullptr,
+                                                         r.path != nullptr ? path.c_str() : nullptr);
+        EXPECT_EQ(got.empty() ? got : fs::weakly_canonical(got),
+                  *r.found != '\0' ? fs::weakly_canonical(dir / r.found) : fs::path{});
+    }
+}
+
 TEST(StudioLaunch, RuntimeGetsExactlyItsArgvInItsOwnProcessGroup) {
     const fs::path dir = scratch("launch");
     const fs::path bin = dir / "bin";
