@@ -253,10 +253,13 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
-        // What the project's workspace dresses on the venue comes with the opening: no edit of the user's.
+        // What the project's workspace dresses on the venue comes with the opening: no edit of the user's. The
+        // interface stays in the user's language; only a pull they ask for follows the commentary's.
         const bool unsaved_before_dressing = state.document.scene_dirty;
+        const Language interface_language = state.language;
         sync_pull_jov_workspace(state, renderer, true);
         state.document.scene_dirty = unsaved_before_dressing;
+        state.language = interface_language;
         if (football_tab)
             state.dock.requested_tool_tab =
                 state.plugins.manager.is_tab_enabled("jov_game_manager") ? "jov_game_manager" : "jov_modular_lab";

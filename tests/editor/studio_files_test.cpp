@@ -20,6 +20,7 @@
 #include "editor/operations/studio_assets.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
@@ -183,6 +184,40 @@ TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {
     EXPECT_FALSE(has_unsaved_work(state, shell)) << "quitting straight after the opening must not ask";
     EXPECT_EQ(window_title_string(state, shell).find(" *"), std::string::npos);
     fs::remove(jov::default_jov_workspace_file());
+}
+
+// The studio quit in one language and started again on the football project whose workspace holds the other
+// commentary language: the interface comes back in the user's language; a pull the user asks for then ties it to
+// the commentary's, as that pull always does.
+TEST(StudioFiles, TheInterfaceLanguageAfterARestartIsTheUsers) {
+    struct Row {
+        Language user;
+        Language commentary;
+    };
+    for (const Row row : {Row{Language::English, Language::Turkish}, Row{Language::Turkish, Language::English}}) {
+        SCOPED_TRACE(is_turkish(row.user) ? "user Turkish" : "user English");
+        const fs::path game = scratch("football-restart") / "quorjov";
+        fs::create_directories(game / "client" / "src" / "quor");
+        {
+            // The first run: the workspace saved with the commentary in one language, the studio quit in the other.
+            EditorState first;
+            first.language = row.commentary;
+            ASSERT_TRUE(sync_push_jov_workspace(first));
+            first.language = row.user;
+            first.session.project_root = game;
+            ASSERT_TRUE(first.save_studio_prefs());
+        }
+        EditorState state;
+        StudioShell shell;
+        ASSERT_TRUE(state.load_studio_prefs());
+        ASSERT_EQ(state.language, row.user);
+        ASSERT_TRUE(init_project_workspace(state, shell, fs::path{}, nullptr));
+        ASSERT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_EQ(state.language, row.user) << "the opening's pull leaves the interface language alone";
+        ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
+        EXPECT_EQ(state.language, row.commentary) << "a pull the user asks for follows the commentary";
+        fs::remove(jov::default_jov_workspace_file());
+    }
 }
 
 TEST(StudioFiles, DefaultDialogLocations) {
