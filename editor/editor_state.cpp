@@ -136,6 +136,7 @@ void EditorState::enter_play() {
     }
     if (document.play_state == 1) return;
     document.play_snapshot = document.scene;
+    viewport.camera_before_play = viewport.camera;
     services.physics.reset();
     services.wanted.clear(document.scene);
     services.missions = MissionTracker::city_circuit();
@@ -157,6 +158,12 @@ void EditorState::stop_play() {
     if (document.play_snapshot) {
         document.scene = std::move(*document.play_snapshot);
         document.play_snapshot.reset();
+    }
+    // The editor's view as it was before play: play's follow camera, shake and flights end with it.
+    if (viewport.camera_before_play) {
+        viewport.camera = *viewport.camera_before_play;
+        viewport.camera_before_play.reset();
+        viewport.camera_flight.active = false;
     }
     services.physics.reset();
     services.wanted.clear(document.scene);
