@@ -174,7 +174,7 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
         return false;
     }
     state.session.scene_path = path;
-    state.document.scene_dirty = false;
+    mark_history_saved(state.document);
     if (shell != nullptr && !state.session.project_root.empty() && shell->projects.workspace.manifest) {
         const std::filesystem::path folder = project_folder_of(state.session.project_root);
         if (const auto rel = path_inside_project(folder, path)) {
