@@ -123,8 +123,17 @@ bool EditorState::step_history(bool forward) {
     SceneCaption caption = matchup_caption(features);
     const SceneCaption before = caption;
     const HistorySides sides{&session.scene_path, &session.game_name, &caption};
+    const std::uint8_t template_before = document.current_template;
     if (!(forward ? redo_step(document, sides) : undo_step(document, sides))) return false;
-    if (caption != before) show_matchup_caption(features, caption);
+    const bool venue_changed = document.current_template != template_before;
+    if (venue_changed) {
+        // The demo match is its venue's: back on another template it starts afresh there (or stops off a pitch).
+        const auto tpl = static_cast<ProjectTemplate>(document.current_template);
+        features.match_demo_enabled = is_football_template(tpl);
+        features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
+        start_scene_match();
+    }
+    if (venue_changed || caption != before) show_matchup_caption(features, caption);
     services.physics.reset();
     toast_state_text(services.log, forward ? StateText::Redone : StateText::Undone, language);
     return true;

@@ -226,11 +226,18 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     ASSERT_EQ(state.document.undo_stack.size(), 1u);
     const std::string cage = state.document.scene.to_json_pretty();
 
+    EXPECT_EQ(state.features.tactics_sim.arena_mode, 1);
+    state.features.match_clock = 42.0;
+
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), stadium);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
     EXPECT_FALSE(state.document.scene_dirty);
+    // The stadium's own match, from kick-off, rather than the cage's going on over it.
+    EXPECT_EQ(state.features.tactics_sim.arena_mode, 0);
+    EXPECT_EQ(state.features.match_clock, 0.0);
+    EXPECT_TRUE(state.features.match_demo_enabled);
     state.redo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), cage);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
