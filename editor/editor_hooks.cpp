@@ -190,6 +190,11 @@ void EditorState::start_scene_match() {
     if (!f.matchup_lower_third.empty() && f.broadcast_hud.lower_third_text == f.matchup_lower_third)
         f.broadcast_hud.lower_third_text = own.lower_third_text;
     f.matchup_lower_third.clear();
+    // The ticker is the match's: the last match's lines go with it.
+    f.commentary.entries.clear();
+    if (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
+        document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage))
+        f.commentary.record_kickoff(f.tactics_sim.arena_mode);
 }
 
 void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {

@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
+#include "editor/features/matchup_caption.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_log.h"
 #include "editor/texts/ui_texts.h"
@@ -111,19 +112,36 @@ void EditorState::push_profiler_sample(float frame_ms, float physics_ms) {
 
 // --- history ----------------------------------------------------------------------------------------
 
-void EditorState::push_undo() { quor::editor::push_undo(document); }
-
-void EditorState::undo() {
-    if (!undo_step(document)) return;
-    services.physics.reset();
-    toast_state_text(services.log, StateText::Undone, language);
+void EditorState::push_undo() {
+    HistoryStep step = current_step(document);
+    step.caption = matchup_caption(features);
+    quor::editor::push_undo(document, std::move(step));
 }
 
-void EditorState::redo() {
-    if (!redo_step(document)) return;
+// One step back or forward, with the scene's file and the match-up named over it.
+bool EditorState::step_history(bool forward) {
+    SceneCaption caption = matchup_caption(features);
+    const SceneCaption before = caption;
+    const HistorySides sides{&session.scene_path, &session.game_name, &caption};
+    const std::uint8_t template_before = document.current_template;
+    if (!(forward ? redo_step(document, sides) : undo_step(document, sides))) return false;
+    const bool venue_changed = document.current_template != template_before;
+    if (venue_changed) {
+        // The demo match is its venue's: back on another template it starts afresh there (or stops off a pitch).
+        const auto tpl = static_cast<ProjectTemplate>(document.current_template);
+        features.match_demo_enabled = is_football_template(tpl);
+        features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
+        start_scene_match();
+    }
+    if (venue_changed || caption != before) show_matchup_caption(features, caption);
     services.physics.reset();
-    toast_state_text(services.log, StateText::Redone, language);
+    toast_state_text(services.log, forward ? StateText::Redone : StateText::Undone, language);
+    return true;
 }
+
+void EditorState::undo() { step_history(false); }
+
+void EditorState::redo() { step_history(true); }
 
 void EditorState::mark_scene_dirty() { document.scene_dirty = true; }
 
@@ -136,6 +154,7 @@ void EditorState::enter_play() {
     }
     if (document.play_state == 1) return;
     document.play_snapshot = document.scene;
+    viewport.camera_before_play = viewport.camera;
     services.physics.reset();
     services.wanted.clear(document.scene);
     services.missions = MissionTracker::city_circuit();
@@ -157,6 +176,12 @@ void EditorState::stop_play() {
     if (document.play_snapshot) {
         document.scene = std::move(*document.play_snapshot);
         document.play_snapshot.reset();
+    }
+    // The editor's view as it was before play: play's follow camera, shake and flights end with it.
+    if (viewport.camera_before_play) {
+        viewport.camera = *viewport.camera_before_play;
+        viewport.camera_before_play.reset();
+        viewport.camera_flight.active = false;
     }
     services.physics.reset();
     services.wanted.clear(document.scene);
@@ -368,6 +393,22 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
                std::string(template_label(tpl, is_turkish(lang)));
     };
     services.log.toast_in_both(loaded_in(Language::English), loaded_in(Language::Turkish), is_turkish(language));
+}
+
+HistoryStep EditorState::step_before_load() {
+    // The edit scene, not play's, is the one to come back to.
+    if (document.play_state != 0) stop_play();
+    HistoryStep before = current_step(document);
+    before.scene_file = session.scene_path.string();
+    before.game_name = session.game_name;
+    before.caption = matchup_caption(features);
+    return before;
+}
+
+void EditorState::load_template_as_undo_step(ProjectTemplate tpl, const RendererLink* renderer) {
+    HistoryStep before = step_before_load();
+    load_template(tpl, renderer);
+    quor::editor::push_undo(document, std::move(before));
 }
 
 FootballStage football_stage(EditorState& state) {

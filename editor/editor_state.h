@@ -93,7 +93,11 @@ public:
     void push_profiler_sample(float frame_ms, float physics_ms);
 
     // --- history -----------------------------------------------------------------------------------
+    /// One undo step of the scene as it stands, with the match-up named over it.
     void push_undo();
+    /// One step back (forward): the scene with its template, file, unsaved mark and match-up caption; false when
+    /// there was none.
+    bool step_history(bool forward);
     void undo();
     void redo();
     void mark_scene_dirty();
@@ -123,6 +127,11 @@ public:
 
     // --- templates ---------------------------------------------------------------------------------
     void load_template(ProjectTemplate tpl, const RendererLink* renderer = nullptr);
+    /// Play stopped, the edit scene as the undo step a template load goes back to: with its template, file, unsaved
+    /// mark and match-up caption (push it with `push_undo(document, step)` once the load has cleared the history).
+    HistoryStep step_before_load();
+    /// load_template as one undo step back to the scene before it; the scene is then unsaved.
+    void load_template_as_undo_step(ProjectTemplate tpl, const RendererLink* renderer = nullptr);
 
     // --- scene editing -----------------------------------------------------------------------------
     void duplicate_selected_entities();

@@ -41,7 +41,7 @@ void export_now(ToolsDockContext& ctx) {
     source.project_root = s.session.project_root;
     source.project_read_only = project_is_read_only_reference(s.session.project_root);
     source.blueprint_json = s.document.scene.blueprint;
-    source.runtime_binary = resolve_runtime_binary_path(ctx.executable_path, std::getenv("HOME"));
+    source.runtime_binary = resolve_runtime_binary_path(ctx.executable_path, std::getenv("HOME"), std::getenv("PATH"));
     s.toast(export_and_verify(make_export_request(source), s.document.scene,
                               s.services.world_streamer.chunk_size_m, dock.last_export));
 }

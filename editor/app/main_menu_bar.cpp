@@ -13,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
@@ -274,8 +275,9 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     const EditMenuEnabled on = edit_menu_enabled(s.document);
     const bool undo = ImGui::MenuItem(ui_text(s, MenuText::Undo), menu_shortcut_label(MenuShortcut::Undo).c_str(), false, on.undo);
     note_studio_item("Undo");
-    if (undo) s.undo();
-    if (ImGui::MenuItem(ui_text(s, MenuText::Redo), menu_shortcut_label(MenuShortcut::Redo).c_str(), false, on.redo)) s.redo();
+    if (undo) lab::step_studio_history(s, shell, false);
+    if (ImGui::MenuItem(ui_text(s, MenuText::Redo), menu_shortcut_label(MenuShortcut::Redo).c_str(), false, on.redo))
+        lab::step_studio_history(s, shell, true);
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, MenuText::Copy), menu_shortcut_label(MenuShortcut::Copy).c_str(), false, on.copy)) s.copy_selected_entities();
     if (ImGui::MenuItem(ui_text(s, MenuText::Paste), menu_shortcut_label(MenuShortcut::Paste).c_str(), false, on.paste)) s.paste_clipboard_entities();

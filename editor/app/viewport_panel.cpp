@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -411,6 +412,16 @@ void draw_page_dialog(EmbeddedGameViewport& view, ImVec2 pos, ImVec2 size) {
     if (ImGui::Button("\xC4\xB0ptal")) view.answer_dialog(false);
 }
 
+void draw_lone_toast(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size, float band);
+
+/// The studio's toast over the live game's page (the page's own trouble line, `band` high along the top, stays
+/// readable above it).
+void draw_page_toast(const EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size, float band) {
+    dl->PushClipRect(pos, plus(pos, size.x, size.y), true);
+    draw_lone_toast(s, dl, qv(pos), qv(size), band);
+    dl->PopClipRect();
+}
+
 void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     EditorState& s = *ctx.state;
     const bool hidden = s.modals.show_project_hub || s.modals.show_new_project_modal || s.modals.show_new_scene_modal ||
@@ -438,6 +449,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     if (image == nullptr) {
         // A native view lies over this area.
         ImGui::Dummy(size);
+        draw_page_toast(s, dl, pos, size, 0.0f);
         return;
     }
     // The page drawn by the studio: its image fills the area, which takes the mouse and the keys.
@@ -451,7 +463,10 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
                            ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows));
     draw_page_dialog(*view, pos, size);
     const std::string_view trouble = web_view_trouble_line(view->trouble(), s.language);
-    if (trouble.empty()) return;
+    if (trouble.empty()) {
+        draw_page_toast(s, dl, pos, size, 0.0f);
+        return;
+    }
     // The page cannot be shown: one line and a reload, over the last image.
     const float line_height = ImGui::GetFrameHeight() + 12.0f;
     dl->AddRectFilled(pos, plus(pos, size.x, line_height), IM_COL32(70, 12, 16, 235));
@@ -460,6 +475,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     ImGui::TextUnformatted(trouble.data(), trouble.data() + trouble.size());
     ImGui::SameLine();
     if (ImGui::Button(ui_text(s, ViewportText::Reload))) view->reload();
+    draw_page_toast(s, dl, pos, size, line_height);
 }
 
 ViewportParts viewport_parts(EditorState& s) { return ViewportParts{s.document, s.viewport, s.services, s.language}; }
@@ -566,10 +582,12 @@ void draw_toast_banner(const EditorState& s, ImDrawList* dl, const HudLayout& la
     dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), ui_fit(viewport_toast_text(s), r.width - 24.0f).c_str());
 }
 
-/// The toast alone over a view that shows none of the scene's boxes (the live game's page).
-[[maybe_unused]] void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+/// The toast alone over a view that shows none of the scene's boxes (the live game's page), below a band `band`
+/// high along the view's top (the page's trouble line) that stays readable above it.
+void draw_lone_toast(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size, float band) {
     const std::vector<HudBoxWanted> toast = {{HudBox::Toast, toast_width_for(ui_text_width(viewport_toast_text(s)))}};
-    draw_toast_banner(s, dl, layout_hud_boxes(pos, size, toast, {}));
+    const UiRect taken[] = {UiRect{pos.x, pos.y, size.x, band}};
+    draw_toast_banner(s, dl, layout_hud_boxes(pos, size, toast, std::span<const UiRect>(taken, band > 0.0f ? 1 : 0)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "editor/shell/studio_files.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/texts/shortcut_labels.h"
 #include "editor/texts/ui_texts.h"
@@ -115,7 +116,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     }
     if (key.text_input) return StudioKeyEffect::None;
     if (cmd && k == "Z") {
-        key.shift ? s.redo() : s.undo();
+        lab::step_studio_history(s, shell, key.shift);
         return StudioKeyEffect::None;
     }
     if (!cmd) fire_key_event(s, k);

@@ -149,7 +149,7 @@ bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* rend
     // Through the tab's target the stadium load goes to the guard over unsaved work, and the pose is one undo step.
     if (target != nullptr) {
         if (lab::stage_needs_template(stage.document.current_template) &&
-            !lab::load_for_stage(*target, ProjectTemplate::FootballStadium))
+            !lab::load_as_stage_step(*target, ProjectTemplate::FootballStadium))
             return false;
         lab::take_undo_step(target);
     }
@@ -228,7 +228,7 @@ bool play_choreo_3d(const FootballStage& stage, const RendererLink* renderer, la
     if (lab::stage_needs_template(stage.document.current_template)) {
         if (target == nullptr)
             stage.load_template(ProjectTemplate::FootballStadium, renderer);
-        else if (!lab::load_for_stage(*target, ProjectTemplate::FootballStadium))
+        else if (!lab::load_as_stage_step(*target, ProjectTemplate::FootballStadium))
             return false;
     }
     stage.features.match_demo_enabled = false;

@@ -155,7 +155,7 @@ void matchup_line(lab::PageItems& items, const ClubCatalogLab& lab, LabPageConte
         // Away from a football venue the match-up loads the stadium: over unsaved work the guard asks first.
         lab::LabStageTarget& target = ctx.stage;
         if (lab::stage_needs_template(target.current_template) &&
-            !lab::load_for_stage(target, ProjectTemplate::FootballStadium)) {
+            !lab::load_as_stage_step(target, ProjectTemplate::FootballStadium)) {
             ctx.report(lab::status_in_both(
                 false, [&](Language l) -> std::string { return stamp_end(std::string(pick(lab::kStageHeld, l))); },
                 tr));

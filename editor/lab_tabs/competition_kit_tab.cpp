@@ -178,7 +178,7 @@ std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status,
     if (lab::stage_needs_template(stage.document.current_template)) {
         if (lab.target == nullptr) {
             stage.load_template(ProjectTemplate::FootballStadium, lab.renderer);
-        } else if (!lab::load_for_stage(*lab.target, ProjectTemplate::FootballStadium)) {
+        } else if (!lab::load_as_stage_step(*lab.target, ProjectTemplate::FootballStadium)) {
             status = lab::status_in_both(
                 false, [&](Language l) -> std::string { return timed(std::string(pick(lab::kStageHeld, l)) + " ("); },
                 lang);

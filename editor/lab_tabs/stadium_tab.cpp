@@ -208,7 +208,7 @@ bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language
         lab.stage.load_template(ProjectTemplate::FootballStadium, lab.renderer);
         return true;
     }
-    if (lab::load_for_stage(*lab.target, ProjectTemplate::FootballStadium)) return true;
+    if (lab::load_as_stage_step(*lab.target, ProjectTemplate::FootballStadium)) return true;
     stadium_report(
         lab, status, false,
         [&](Language l) -> std::string {

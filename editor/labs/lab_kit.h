@@ -265,8 +265,14 @@ struct LabStageTarget {
     std::function<bool()> unsaved_work;
     /// Hands a template load to the studio's unsaved-changes guard, which asks first.
     std::function<void(ProjectTemplate)> ask_to_load;
+    /// Runs a template load (the function given) as one undo step back to the scene before it (none: the load alone,
+    /// and the stage's own step after it).
+    std::function<void(const std::function<void()>&)> load_as_undo_step;
     /// Keeps the scene as one undo step and marks it unsaved; runs just before a stage changes it (none: no history).
     std::function<void()> record_undo_step;
+    /// Set when a stage's template load was itself the undo step: the stage that follows it in the same press is part
+    /// of that step and takes none of its own (the first step it would take clears this).
+    bool undo_step_taken = false;
     /// Marks the scene unsaved; runs after a live restage changed it (none: nothing is marked).
     std::function<void()> mark_unsaved;
 };
@@ -277,6 +283,9 @@ inline constexpr LabText kStageHeld{"Save or discard scene changes first", "Önc
 /// Loads the template for a stage: at once, or, while the studio holds unsaved work, by handing it to the guard;
 /// false then (the caller stages nothing and says so with `kStageHeld`).
 bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl);
+/// `load_for_stage` for a stage that changes the loaded scene next: the load is one undo step back to the scene
+/// before it, and the stage's own step joins it.
+bool load_as_stage_step(LabStageTarget& target, ProjectTemplate tpl);
 
 /// Whether an operation that loads `tpl` itself unless exactly that template is loaded may go ahead: yes when it is
 /// loaded or the studio holds no unsaved work; else the target hands the load to the unsaved-changes guard, which
@@ -293,7 +302,8 @@ bool stage_needs_template(std::uint8_t current_template);
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded = false);
 /// `stage_lab`, but none when unsaved work held the template load back: nothing staged, the live view left.
-/// A stage that runs is one undo step (taken after any template load) and leaves the scene unsaved.
+/// A stage that runs is one undo step back to the scene before the press (any template load included) and leaves the
+/// scene unsaved.
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded = false);

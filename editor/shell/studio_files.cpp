@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
@@ -178,7 +179,7 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
         return false;
     }
     state.session.scene_path = path;
-    state.document.scene_dirty = false;
+    mark_history_saved(state.document);
     if (shell != nullptr && !state.session.project_root.empty() && shell->projects.workspace.manifest) {
         const std::filesystem::path folder = project_folder_of(state.session.project_root);
         if (const auto rel = path_inside_project(folder, path)) {
@@ -257,10 +258,13 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
-        // What the project's workspace dresses on the venue comes with the opening: no edit of the user's.
+        // What the project's workspace dresses on the venue comes with the opening: no edit of the user's. The
+        // interface stays in the user's language; only a pull they ask for follows the commentary's.
         const bool unsaved_before_dressing = state.document.scene_dirty;
+        const Language interface_language = state.language;
         sync_pull_jov_workspace(state, renderer, true);
         state.document.scene_dirty = unsaved_before_dressing;
+        state.language = interface_language;
         if (football_tab)
             state.dock.requested_tool_tab =
                 state.plugins.manager.is_tab_enabled("jov_game_manager") ? "jov_game_manager" : "jov_modular_lab";
@@ -296,20 +300,41 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     return true;
 }
 
-std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home) {
+std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home,
+                                                  const char* search_path) {
     if (!editor_executable.empty()) {
         std::error_code ec;
         const auto canonical = std::filesystem::weakly_canonical(editor_executable, ec);
         if (!ec) {
-            const auto candidate = canonical.parent_path() / "quor-runtime";
-            if (is_regular(candidate)) return candidate;
+            // Beside the studio (an installed copy), else the build tree's runtime/ beside its editor/.
+            const std::filesystem::path folder = canonical.parent_path();
+            if (const auto beside = folder / "quor-runtime"; is_regular(beside)) return beside;
+            if (folder.filename() == "editor") {
+                const auto built = folder.parent_path() / "runtime" / "quor-runtime";
+                if (is_regular(built)) return built;
+            }
         }
     }
-    if (home != nullptr) {
+    if (home != nullptr && *home != '\0') {
         const std::filesystem::path h(home);
         for (const auto& candidate : {h / ".local" / "bin" / "quor-runtime",
                                       h / "Applications" / "QuorGameStudio.app" / "Contents" / "MacOS" / "quor-runtime"})
             if (is_regular(candidate)) return candidate;
+    }
+    // The search path as a shell walks it, but only its absolute folders (an empty or relative entry would name the
+    // working folder) and only a program that may be run.
+    if (search_path != nullptr) {
+        std::string_view rest(search_path);
+        for (;;) {
+            const std::size_t colon = rest.find(':');
+            const std::filesystem::path folder(std::string(rest.substr(0, colon)));
+            if (folder.is_absolute()) {
+                const auto candidate = folder / "quor-runtime";
+                if (is_regular(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+            }
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
     }
     return {};
 }
@@ -361,7 +386,7 @@ std::size_t reap_finished_children() {
 
 bool launch_exported_game_safely(EditorState& state, const std::filesystem::path& editor_executable,
                                  const std::filesystem::path& archive, TargetPlatform platform) {
-    const auto runtime = resolve_runtime_binary_path(editor_executable, std::getenv("HOME"));
+    const auto runtime = resolve_runtime_binary_path(editor_executable, std::getenv("HOME"), std::getenv("PATH"));
     if (runtime.empty() || !is_regular(archive)) {
         state.toast(files_tr(state, "quor-runtime or game.quorpak not found", "quor-runtime veya game.quorpak bulunamad\xC4\xB1"));
         return false;

@@ -56,9 +56,11 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
 bool save_current_scene(EditorState& state, StudioShell* shell = nullptr);
 
 // --- launching -----------------------------------------------------------------------------------------
-/// The runtime program: beside the studio's executable, else $HOME/.local/bin, else in the application
-/// bundle under $HOME; empty when none is a regular file.
-std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home);
+/// The runtime program: beside the studio's executable, else in the build tree's runtime/ beside the studio's
+/// editor/ folder, else $HOME/.local/bin, else in the application bundle under $HOME, else the first executable
+/// one in an absolute folder of `search_path` (a PATH value); empty when none is a regular file.
+std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home,
+                                                  const char* search_path = nullptr);
 
 /// Starts a program detached: argv only (no shell), no descriptor of ours but 0..2 inherited, SIGPIPE at
 /// its default, in a process group of its own. False when it could not be started (also a failed exec).

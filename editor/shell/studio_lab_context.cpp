@@ -34,6 +34,10 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     ctx.renderer = renderer;
     ctx.runner = runner;
     ctx.football.emplace(football_stage(state));
+    // A lab's venue load is one undo step back to the scene before it, as through the stage target.
+    ctx.football->load_template = [&state](ProjectTemplate tpl, const RendererLink* r) {
+        state.load_template_as_undo_step(tpl, r);
+    };
     ctx.club_matchup = [&state, renderer](const jov::ClubSquad& home, const jov::ClubSquad& away) {
         apply_jov_club_matchup(state, home, away, renderer);
     };

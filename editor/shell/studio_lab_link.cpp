@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/features/matchup_caption.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
@@ -72,6 +73,24 @@ void set_studio_status(StudioShell& shell, const LabStatus& status) {
     shell.build_status = status.text;
     shell.build_status_en = status.text_en;
     shell.build_status_tr = status.text_tr;
+}
+
+bool step_studio_history(EditorState& state, StudioShell& shell, bool forward) {
+    const SceneCaption before = matchup_caption(state.features);
+    if (!state.step_history(forward)) return false;
+    const SceneCaption after = matchup_caption(state.features);
+    if (after == before) return true;
+    const std::string codes = after.home_code + " \xE2\x80\x93 " + after.away_code;
+    LabStatus status;
+    set_status_in_both(
+        status, StampPlace::End, true,
+        std::string(forward ? "\xE2\x86\xB7 Redone" : "\xE2\x86\xB6 Undone") + ": scene and scoreboard show " + codes +
+            " again; the match goes on",
+        std::string(forward ? "\xE2\x86\xB7 Yinelendi" : "\xE2\x86\xB6 Geri al\xC4\xB1nd\xC4\xB1") +
+            ": sahne ve skorbord yeniden " + codes + "; ma\xC3\xA7 s\xC3\xBCr\xC3\xBCyor",
+        state.language);
+    set_studio_status(shell, status);
+    return true;
 }
 
 }  // namespace lab

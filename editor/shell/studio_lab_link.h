@@ -34,5 +34,10 @@ void set_studio_status(StudioShell& shell, bool ok, std::string message);
 /// Writes the studio's shared status line with the status's message in both languages, when it has them.
 void set_studio_status(StudioShell& shell, const LabStatus& status);
 
+/// The studio's undo (redo when `forward`): one step of the history; when it brought another match-up back over the
+/// scene, the shared status line says which, and that the match restarted for the last one goes on (it is not part
+/// of the history). False when there was no step.
+bool step_studio_history(EditorState& state, StudioShell& shell, bool forward);
+
 }  // namespace lab
 }  // namespace quor::editor

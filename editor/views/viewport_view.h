@@ -73,6 +73,8 @@ struct ViewportView {
     CameraFlight camera_flight;
     /// The scene camera the viewport looks through, if any.
     std::optional<std::uint64_t> camera_view_entity;
+    /// The editor camera as it stood when play began; stop brings it back.
+    std::optional<ViewportCamera> camera_before_play;
 
     GizmoDragState gizmo_drag;
     BoxSelectState box_select;

@@ -49,7 +49,7 @@ TEST(EditorTemplates, PosesFlagsAndCleanState) {
         state.viewport.camera.fov_deg = 50.0f;
         state.hierarchy.rename_entity = 4;
         state.session.scene_path = "/tmp/old.quorscene";
-        state.document.redo_stack.push_back("{}");
+        state.document.redo_stack.push_back({"{}"});
         state.gameplay.blueprint_commands.push_back(BlueprintCommand{});
         state.gameplay.floating_texts.emit(DVec3{}, "old", Vec3{1.0f, 1.0f, 1.0f}, 5.0f);
         state.load_template(r.tpl);

@@ -44,6 +44,41 @@ TEST(EditorPlayMode, PlayMoveStopRestoresTheSceneText) {
     EXPECT_EQ(state.document.scene.to_json_pretty(), before);
 }
 
+// Play moves the view (its follow camera, a shake, a flight); stop brings the editor's view back as it was.
+TEST(EditorPlayMode, StopBringsBackTheEditorView) {
+    EditorState state;
+    state.load_template(ProjectTemplate::OpenWorldCity);
+    ViewportCamera& camera = state.viewport.camera;
+    camera.target = DVec3{12.0, 3.0, -7.0};
+    camera.distance = 31.0f;
+    camera.yaw = 1.1f;
+    camera.pitch = 0.42f;
+    camera.fov_deg = 47.0f;
+    const ViewportCamera before = camera;
+    state.enter_play();
+    for (int i = 0; i < 90; ++i) state.run_frame(frame_of(1.0f / 60.0f));
+    ASSERT_NE(camera.distance, before.distance) << "the play camera follows the player";
+    camera.trauma = 0.8f;
+    state.fly_to_bookmark(1);
+    state.pause_play();
+    state.stop_play();
+    EXPECT_EQ(camera.target.x, before.target.x);
+    EXPECT_EQ(camera.target.y, before.target.y);
+    EXPECT_EQ(camera.target.z, before.target.z);
+    EXPECT_EQ(camera.distance, before.distance);
+    EXPECT_EQ(camera.yaw, before.yaw);
+    EXPECT_EQ(camera.pitch, before.pitch);
+    EXPECT_EQ(camera.fov_deg, before.fov_deg);
+    EXPECT_EQ(camera.trauma, 0.0f);
+    EXPECT_FALSE(state.viewport.camera_flight.active);
+    state.run_frame(frame_of(1.0f / 60.0f));
+    EXPECT_EQ(camera.yaw, before.yaw) << "nothing of play moves it afterwards";
+    // A second stop, with no play, leaves the view alone.
+    camera.yaw = 0.2f;
+    state.stop_play();
+    EXPECT_EQ(camera.yaw, 0.2f);
+}
+
 TEST(EditorPlayMode, TransitionsAndToasts) {
     EditorState state;
     state.language = Language::English;

@@ -167,17 +167,91 @@ TEST(EditorUndo, RedoRules) {
     state.redo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), latest);
 
-    // Undo back to the clean scene still marks it unsaved.
+    // Undo back to the clean scene clears the unsaved mark.
     state.undo();
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), clean);
+    EXPECT_FALSE(state.document.scene_dirty);
+}
+
+// The unsaved mark follows the history: back at the scene the file holds it clears, anywhere else it is set, and a
+// save makes the scene in view the only saved one.
+TEST(EditorUndo, TheUnsavedMarkClearsOnlyAtTheSavedScene) {
+    EditorState state;
+    state.load_template(ProjectTemplate::BlankSandbox);
+    edit_once(state);
+    const std::string saved = state.document.scene.to_json_pretty();
+    mark_history_saved(state.document);  // what a save does
+    edit_once(state);
+    edit_once(state);
     EXPECT_TRUE(state.document.scene_dirty);
+    struct Move {
+        bool undo;
+        bool dirty_after;
+    };
+    const Move moves[] = {{true, true}, {true, false}, {true, true} /* before the save */, {false, false},
+                          {false, true}, {false, true}, {true, true}, {true, false}};
+    for (const Move& m : moves) {
+        if (m.undo) state.undo();
+        else state.redo();
+        EXPECT_EQ(state.document.scene_dirty, m.dirty_after) << (m.undo ? "undo" : "redo");
+        if (!m.dirty_after) {
+            EXPECT_EQ(state.document.scene.to_json_pretty(), saved);
+        }
+    }
+    // Saved again elsewhere in the history: the old saved scene is unsaved work now.
+    state.undo();
+    mark_history_saved(state.document);
+    state.redo();
+    EXPECT_TRUE(state.document.scene_dirty);
+    state.undo();
+    EXPECT_FALSE(state.document.scene_dirty);
+}
+
+// A template load taken as an undo step goes back to the scene before it with its template and its file, clean
+// when it was; redo brings the loaded template back without a file.
+TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
+    EditorState state;
+    state.load_template(ProjectTemplate::FootballStadium);
+    state.session.scene_path = "/projects/club/scenes/derby.quorscene";
+    const std::string stadium = state.document.scene.to_json_pretty();
+    // From play: the step is the edit scene, not play's.
+    state.enter_play();
+    state.document.scene.spawn("thrown in play", Transform64{});
+    state.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage);
+    EXPECT_EQ(state.document.play_state, 0);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_TRUE(state.session.scene_path.empty());
+    EXPECT_TRUE(state.document.scene_dirty);
+    ASSERT_EQ(state.document.undo_stack.size(), 1u);
+    const std::string cage = state.document.scene.to_json_pretty();
+
+    EXPECT_EQ(state.features.tactics_sim.arena_mode, 1);
+    state.features.match_clock = 42.0;
+
+    state.undo();
+    EXPECT_EQ(state.document.scene.to_json_pretty(), stadium);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
+    EXPECT_FALSE(state.document.scene_dirty);
+    // The stadium's own match, from kick-off, rather than the cage's going on over it.
+    EXPECT_EQ(state.features.tactics_sim.arena_mode, 0);
+    EXPECT_EQ(state.features.match_clock, 0.0);
+    EXPECT_TRUE(state.features.match_demo_enabled);
+    state.redo();
+    EXPECT_EQ(state.document.scene.to_json_pretty(), cage);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_TRUE(state.session.scene_path.empty());
+    EXPECT_TRUE(state.document.scene_dirty);
+    state.undo();
+    EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
+    EXPECT_FALSE(state.document.scene_dirty);
 }
 
 TEST(EditorUndo, UnparsableSnapshotIsDroppedSilently) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.document.undo_stack.push_back("{ not a scene");
+    state.document.undo_stack.push_back({"{ not a scene"});
     const std::string before = state.document.scene.to_json_pretty();
     state.services.log.toast_text.clear();
     state.undo();

@@ -20,6 +20,7 @@
 #include "editor/operations/studio_assets.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
@@ -204,6 +205,40 @@ TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {
     fs::remove(jov::default_jov_workspace_file());
 }
 
+// The studio quit in one language and started again on the football project whose workspace holds the other
+// commentary language: the interface comes back in the user's language; a pull the user asks for then ties it to
+// the commentary's, as that pull always does.
+TEST(StudioFiles, TheInterfaceLanguageAfterARestartIsTheUsers) {
+    struct Row {
+        Language user;
+        Language commentary;
+    };
+    for (const Row row : {Row{Language::English, Language::Turkish}, Row{Language::Turkish, Language::English}}) {
+        SCOPED_TRACE(is_turkish(row.user) ? "user Turkish" : "user English");
+        const fs::path game = scratch("football-restart") / "quorjov";
+        fs::create_directories(game / "client" / "src" / "quor");
+        {
+            // The first run: the workspace saved with the commentary in one language, the studio quit in the other.
+            EditorState first;
+            first.language = row.commentary;
+            ASSERT_TRUE(sync_push_jov_workspace(first));
+            first.language = row.user;
+            first.session.project_root = game;
+            ASSERT_TRUE(first.save_studio_prefs());
+        }
+        EditorState state;
+        StudioShell shell;
+        ASSERT_TRUE(state.load_studio_prefs());
+        ASSERT_EQ(state.language, row.user);
+        ASSERT_TRUE(init_project_workspace(state, shell, fs::path{}, nullptr));
+        ASSERT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_EQ(state.language, row.user) << "the opening's pull leaves the interface language alone";
+        ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
+        EXPECT_EQ(state.language, row.commentary) << "a pull the user asks for follows the commentary";
+        fs::remove(jov::default_jov_workspace_file());
+    }
+}
+
 TEST(StudioFiles, DefaultDialogLocations) {
     const fs::path dir = scratch("locations");
     fs::create_directories(dir / "proj" / "scenes");
@@ -264,6 +299,66 @@ TEST(StudioLaunch, RuntimeSearchOrder) {
     EXPECT_EQ(resolve_runtime_binary_path(bin / "QuorGameStudio", home.c_str()), fs::weakly_canonical(bin) / "quor-runtime");
     fs::remove(bin / "quor-runtime");
     EXPECT_EQ(resolve_runtime_binary_path(bin / "QuorGameStudio", nullptr), fs::path{});
+}
+
+// Where the runtime of every way the studio is run comes from: an installed copy beside it, the source build's
+// build/runtime/ beside build/editor/, the user's folders, then the search path (absolute folders only, a program that
+// may be run). Each row lays out its own folder.
+TEST(StudioLaunch, RuntimeOfEveryLayout) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> runnable;   ///< files made, executable
+        std::vector<std::string> plain;      ///< files made, not executable
+        const char* studio;                  ///< the studio's path
+        const char* home;                    ///< HOME under the folder (nullptr: unset)
+        const char* path;                    ///< PATH, "@" standing for the folder (nullptr: unset)
+        const char* found;                   ///< expected, under the folder ("": none)
+    };
+    const Row rows[] = {
+        {"source build", {"build/editor/QuorGameStudio", "build/runtime/quor-runtime"}, {}, "build/editor/QuorGameStudio",
+         "home", nullptr, "build/runtime/quor-runtime"},
+        {"source build by a dotted path", {"build/editor/QuorGameStudio", "build/runtime/quor-runtime"}, {},
+         "build/editor/./QuorGameStudio", nullptr, "", "build/runtime/quor-runtime"},
+        {"installed copy first", {"build/editor/QuorGameStudio", "build/editor/quor-runtime", "build/runtime/quor-runtime"},
+         {}, "build/editor/QuorGameStudio", nullptr, nullptr, "build/editor/quor-runtime"},
+        {"runtime/ only beside editor/", {"opt/bin/QuorGameStudio", "opt/runtime/quor-runtime"}, {},
+         "opt/bin/QuorGameStudio", nullptr, nullptr, ""},
+        {"build tree before the user's", {"build/editor/QuorGameStudio", "build/runtime/quor-runtime",
+                                          "home/.local/bin/quor-runtime"},
+         {}, "build/editor/QuorGameStudio", "home", nullptr, "build/runtime/quor-runtime"},
+        {"user's before PATH", {"studio/QuorGameStudio", "home/.local/bin/quor-runtime", "usr/bin/quor-runtime"}, {},
+         "studio/QuorGameStudio", "home", "@/usr/bin", "home/.local/bin/quor-runtime"},
+        {"on PATH", {"studio/QuorGameStudio", "usr/local/bin/quor-runtime"}, {}, "studio/QuorGameStudio", "home",
+         "@/nowhere::@/usr/local/bin:@/usr/bin", "usr/local/bin/quor-runtime"},
+        {"PATH skips what cannot run", {"studio/QuorGameStudio", "usr/bin/quor-runtime"}, {"usr/local/bin/quor-runtime"},
+         "studio/QuorGameStudio", nullptr, "@/usr/local/bin:@/usr/bin", "usr/bin/quor-runtime"},
+        {"PATH skips relative folders", {"studio/QuorGameStudio"}, {}, "studio/QuorGameStudio", nullptr,
+         ":.:studio:bin", ""},
+        {"empty HOME is no folder", {"studio/QuorGameStudio"}, {}, "studio/QuorGameStudio", "", "", ""},
+        {"no studio path", {"usr/bin/quor-runtime"}, {}, "", nullptr, "@/usr/bin", "usr/bin/quor-runtime"},
+        {"nothing", {"build/editor/QuorGameStudio"}, {}, "build/editor/QuorGameStudio", "home", "@/usr/bin", ""},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fs::path dir = scratch("layout" + std::to_string(n++));
+        const auto make = [&](const std::string& rel, bool runnable) {
+            fs::create_directories((dir / rel).parent_path());
+            std::ofstream(dir / rel) << "#!/bin/sh\n";
+            fs::permissions(dir / rel, runnable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+        };
+        for (const std::string& f : r.runnable) make(f, true);
+        for (const std::string& f : r.plain) make(f, false);
+        fs::create_directories(dir / "home");
+        std::string path = r.path != nullptr ? r.path : "";
+        for (std::size_t at; (at = path.find('@')) != std::string::npos;) path.replace(at, 1, dir.string());
+        const std::string home = r.home != nullptr ? (*r.home != '\0' ? (dir / r.home).string() : std::string()) : "";
+        const fs::path studio = *r.studio != '\0' ? dir / r.studio : fs::path{};
+        const fs::path got = resolve_runtime_binary_path(studio, r.home != nullptr ? home.c_str() : nullptr,
+                                                         r.path != nullptr ? path.c_str() : nullptr);
+        EXPECT_EQ(got.empty() ? got : fs::weakly_canonical(got),
+                  *r.found != '\0' ? fs::weakly_canonical(dir / r.found) : fs::path{});
+    }
 }
 
 TEST(StudioLaunch, RuntimeGetsExactlyItsArgvInItsOwnProcessGroup) {

@@ -53,7 +53,7 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
-    s.document.undo_stack.push_back("{}");
+    s.document.undo_stack.push_back({"{}"});
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "", "com.marlowind.x", 0, nullptr));
     EXPECT_EQ(s.document.scene.name, "Main");
     ASSERT_EQ(s.document.scene.entities.size(), 3u);

@@ -5,9 +5,19 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "editor/editor_state.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/labs/registered_labs.h"
+#include "editor/operations/viewport_texts.h"
+#include "editor/shell/studio_lab_context.h"
+#include "editor/shell/studio_lab_link.h"
+#include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "tests/editor/editor_test_home.h"
@@ -141,6 +151,83 @@ TEST_F(ClubCatalogTab, TheReloadFallsBackToTheFeaturedClubsAndKeepsTheLeagueFilt
     EXPECT_EQ(reload_club_catalog(catalog, root, Language::Turkish).text, "✓ Kulüp kataloğu yüklendi: 8 kulüp (09:05:03)");
     EXPECT_EQ(LabPageTest::lab<labs::ClubCatalogModule>().tab.league, "league-gone");
     EXPECT_TRUE(shown(LabPageTest::lab<labs::ClubCatalogModule>().tab).empty());  // until "All" is pressed
+}
+
+/// The page button of that label in the items, searched through their groups; none when the page has none.
+lab::PageAction button_in(lab::PageItems& items, const std::string& label) {
+    for (lab::PageItem& item : items.items()) {
+        if (auto* b = std::get_if<lab::PageButton>(&item.what); b != nullptr && b->label == label) return b->press;
+        if (auto* g = std::get_if<lab::PageGroup>(&item.what))
+            for (lab::PageItems& part : g->parts)
+                if (lab::PageAction found = button_in(part, label)) return found;
+    }
+    return {};
+}
+
+// The Club Catalog's Apply as a user chains it with undo and redo: what Apply names over the scene (the players, the
+// scoreboard's codes, the match-up line) goes back with the scene and comes again with redo, the status line says
+// what the scene shows after each, the file's clean title comes back, and the ticker is the new match's from the
+// start, never the last match's last line.
+TEST(ClubMatchup, ApplyThenUndoAndRedoKeepTheScreenInStep) {
+    EditorState state;
+    state.language = Language::English;
+    state.features.jov_club_catalog.load_featured_defaults();
+    state.load_template(ProjectTemplate::FootballStadium);
+    state.session.scene_path = "/projects/club/scenes/derby.quorscene";
+    StudioShell shell;
+    // The last match's last line on the ticker.
+    state.features.commentary.record_goal(4210.0, true, 3, 1);
+    const std::string scene = state.document.scene.to_json_pretty();
+    const std::string scoreboard = scoreboard_text(state);
+    const std::string lower_third = state.features.broadcast_hud.lower_third_text;
+    const std::string title = window_title_string(state, shell);
+    ASSERT_EQ(title.find(" *"), std::string::npos);
+
+    state.features.jov_workspace.venue_preset.home_club = "Karatepe Yildizlari";
+    state.features.jov_workspace.venue_preset.away_club = "Lowmere Rovers";
+    {
+        LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
+        lab::LabPage page;
+        state.labs->get<labs::ClubCatalogModule>().page(ctx, page);
+        const lab::PageAction apply = button_in(page.results, "\xF0\x9F\x8F\x9F Apply to 3D Scene");
+        ASSERT_TRUE(apply);
+        apply();
+    }
+    const std::string home_code = state.features.jov_club_catalog.find_by_name("Karatepe Yildizlari")->short_code;
+    const std::string applied_scoreboard = scoreboard_text(state);
+    const std::string applied_scene = state.document.scene.to_json_pretty();
+    EXPECT_NE(applied_scoreboard.find(home_code), std::string::npos) << applied_scoreboard;
+    EXPECT_NE(state.features.broadcast_hud.lower_third_text, lower_third);
+    EXPECT_EQ(shell.build_status.rfind("\xE2\x9C\x93 Applied 3D kits: ", 0), 0u) << shell.build_status;
+    ASSERT_FALSE(state.features.commentary.entries.empty());
+    EXPECT_EQ(state.features.commentary.entries.size(), 1u) << "the new match's ticker starts at its kick-off";
+    EXPECT_EQ(state.features.commentary.entries.back().kind, 0);
+    EXPECT_NE(window_title_string(state, shell).find(" *"), std::string::npos);
+
+    ASSERT_TRUE(lab::step_studio_history(state, shell, false));
+    EXPECT_EQ(state.document.scene.to_json_pretty(), scene);
+    EXPECT_EQ(scoreboard_text(state), scoreboard) << "the scoreboard names the clubs of the scene again";
+    EXPECT_EQ(state.features.broadcast_hud.lower_third_text, lower_third);
+    EXPECT_EQ(window_title_string(state, shell), title) << "back at the saved scene";
+    EXPECT_EQ(shell.build_status.rfind("\xE2\x86\xB6 Undone: scene and scoreboard show IST \xE2\x80\x93 ANK again; "
+                                       "the match goes on (",
+                                       0),
+              0u)
+        << shell.build_status;
+    EXPECT_EQ(state.features.commentary.entries.back().kind, 0) << "the last match's line does not come back";
+
+    ASSERT_TRUE(lab::step_studio_history(state, shell, true));
+    EXPECT_EQ(state.document.scene.to_json_pretty(), applied_scene);
+    EXPECT_EQ(scoreboard_text(state), applied_scoreboard);
+    EXPECT_EQ(shell.build_status.rfind("\xE2\x86\xB7 Redone: scene and scoreboard show " + home_code, 0), 0u)
+        << shell.build_status;
+
+    // An undo that moves no match-up leaves the status line to what wrote it.
+    state.push_undo();
+    state.document.scene.spawn("prop", Transform64{});
+    shell.build_status = "kept";
+    ASSERT_TRUE(lab::step_studio_history(state, shell, false));
+    EXPECT_EQ(shell.build_status, "kept");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Every control of every registered lab's page, pressed as a user would on the studio's own parts: whatever changes
-// the scene is one undo step that goes back to the scene as it was (after any template load the press made) and
-// leaves the scene unsaved; over unsaved work away from a football venue nothing is thrown away without the
+// the scene is one undo step that goes back to the scene as it was before the press (any template load it made
+// included: its template, its file and its clean title come back) and leaves the scene unsaved; over unsaved work away from a football venue nothing is thrown away without the
 // unsaved-changes guard, and once the guard has loaded what a press waited for, the page presses it again, so its
 // status no longer says to save first. The labs are walked from the registered list, so a lab added later is
 // pressed with the others.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ using testing::LabTabTest;
 
 constexpr std::string_view kHeldText = "Save or discard scene changes first";
 constexpr const char* kUnsavedWork = "my-unsaved-work";
+const std::filesystem::path kSavedFile = "/projects/club/scenes/venue.quorscene";
 
 /// One pressable control of a page: a preset (by row) or a button anywhere on it, found again by its label.
 struct Press {
@@ -144,6 +146,7 @@ protected:
 
 TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
     std::size_t staging_presses = 0;
+    std::size_t loading_presses = 0;  ///< of those, the ones that loaded a venue first
     std::size_t guarded_presses = 0;
     std::size_t slot = 0;
     for_each_lab([&]<class Lab>() {
@@ -153,26 +156,44 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
         lab::LabPage first = page_of<Lab>(lab_slot);
         for (const Press& press : presses_of(first)) {
             SCOPED_TRACE(press.label);
-            // On the stadium, saved: a press that changes the scene is one step back to it.
-            leave(ProjectTemplate::FootballStadium, false);
-            lab::LabPage page = page_of<Lab>(lab_slot);
-            const std::string before = state.document.scene.to_json_pretty();
-            const std::size_t loads = loads_logged();
-            if (!press_on(page, press)) continue;  // a control the page shows only in another state
-            const bool loaded = loads_logged() != loads ||
-                                state.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
-            if (loaded && !loaded_scene) {
-                // A load outside the lab's stage target (a whole scene of its own): nothing to compare with.
-                continue;
+            // From a saved scene, on the stadium and away from any venue (where a stage loads one): a press that
+            // changes the scene is one undo step back to it, the file and its clean title included.
+            bool staged = false;
+            bool staged_on_venue = false;  ///< the press changes the scene on a venue already loaded
+            for (const ProjectTemplate start : {ProjectTemplate::FootballStadium, ProjectTemplate::OpenWorldCity}) {
+                SCOPED_TRACE(std::string(template_label(start, false)));
+                leave(start, false);
+                state.session.scene_path = kSavedFile;
+                const std::string saved_title = window_title_string(state, shell);
+                lab::LabPage page = page_of<Lab>(lab_slot);
+                const std::string before = state.document.scene.to_json_pretty();
+                const std::size_t loads = loads_logged();
+                if (!press_on(page, press)) continue;  // a control the page shows only in another state
+                // A load outside the lab's stage (a whole scene of its own, as a workspace sync's): not a stage.
+                const bool loaded = loads_logged() != loads || state.document.current_template != static_cast<std::uint8_t>(start);
+                if (loaded && !loaded_scene) continue;
+                const std::string after = state.document.scene.to_json_pretty();
+                if (after == before) continue;
+                staged = true;
+                if (start == ProjectTemplate::FootballStadium) staged_on_venue = true;
+                ++staging_presses;
+                if (loaded_scene) ++loading_presses;
+                EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";
+                EXPECT_EQ(state.document.undo_stack.size(), 1u) << "one undo step for one press";
+                state.undo();
+                EXPECT_EQ(state.document.scene.to_json_pretty(), before) << "the step goes back to the scene before the press";
+                EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(start));
+                EXPECT_EQ(state.session.scene_path, kSavedFile);
+                EXPECT_FALSE(state.document.scene_dirty) << "back at the saved scene";
+                EXPECT_EQ(window_title_string(state, shell), saved_title);
+                EXPECT_TRUE(state.document.undo_stack.empty());
+                state.undo();  // nothing further back
+                EXPECT_EQ(state.document.scene.to_json_pretty(), before);
+                state.redo();
+                EXPECT_EQ(state.document.scene.to_json_pretty(), after) << "redo brings the stage back";
+                EXPECT_TRUE(state.document.scene_dirty);
             }
-            const std::string& baseline = loaded ? *loaded_scene : before;
-            const std::string after = state.document.scene.to_json_pretty();
-            if (after == baseline) continue;
-            ++staging_presses;
-            EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";
-            EXPECT_EQ(state.document.undo_stack.size(), 1u) << "one undo step for one press";
-            if (state.document.undo_stack.size() != 1) continue;
-            EXPECT_EQ(state.document.undo_stack.back(), baseline) << "the step goes back to the scene before the stage";
+            if (!staged) continue;
 
             // Over unsaved work away from a venue: the work stays, and a template load the press needs is the guard's.
             leave(ProjectTemplate::OpenWorldCity, true);
@@ -192,7 +213,9 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
             EXPECT_TRUE(lab::resume_held_press(resumed, shell.guard, lab_slot));
             EXPECT_FALSE(shell.guard.held_press.has_value());
             EXPECT_FALSE(state.modals.show_unsaved_guard);
-            EXPECT_TRUE(state.document.scene_dirty) << "the stage after the load leaves the scene unsaved";
+            if (staged_on_venue) {
+                EXPECT_TRUE(state.document.scene_dirty) << "the stage after the load leaves the scene unsaved";
+            }
             lab::LabPage shown = page_of<Lab>(lab_slot);
             for (const std::string& status : statuses(shown))
                 EXPECT_EQ(status.find(kHeldText), std::string::npos) << status;
@@ -200,6 +223,7 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
     });
     // The walk reached the labs that stage (the column labs, the street match, the table labs...).
     EXPECT_GT(staging_presses, 30u);
+    EXPECT_GT(loading_presses, 20u);
     EXPECT_GT(guarded_presses, 10u);
 }
 

@@ -324,7 +324,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
         if (row.undo_steps == 0) continue;
         // The one step goes back to the scene as it was before the stage (after any template load).
         const std::string staged = state.document.scene.to_json_pretty();
-        const std::string before = state.document.undo_stack.back();
+        const std::string before = state.document.undo_stack.back().scene;
         EXPECT_NE(staged, before);
         state.undo();
         EXPECT_EQ(state.document.scene.to_json_pretty(), before);

@@ -395,6 +395,24 @@ TEST_F(GameManagerTabFrames, TheStadiumPagesCombosAndButtonsReachTheStudiosScene
     }
 }
 
+// The Club Catalog's match-up line in the studio: its Apply, clicked with the mouse, dresses the scene and names the
+// clubs on the scoreboard; Ctrl+Z's undo brings both back.
+TEST_F(GameManagerTabFrames, TheClubCatalogsApplyIsClickedAndUndone) {
+    state_->load_template(ProjectTemplate::FootballStadium);
+    const std::string scene = state_->document.scene.to_json_pretty();
+    state_->plugins.requested_game_manager_subtab = 5;  // bar position 6
+    frames_until_taken();
+    click(widget("\xF0\x9F\x8F\x9F Apply to 3D Scene"));
+    EXPECT_EQ(shell_.build_status.rfind("\xE2\x9C\x93 Applied 3D kits: ", 0), 0u) << shell_.build_status;
+    EXPECT_NE(state_->document.scene.to_json_pretty(), scene);
+    EXPECT_NE(state_->features.broadcast_hud.home_code, "IST");
+    lab::step_studio_history(*state_, shell_, false);
+    EXPECT_EQ(state_->document.scene.to_json_pretty(), scene);
+    EXPECT_EQ(state_->features.broadcast_hud.home_code, "IST");
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 // The tournaments tab's seed is an unsigned field: a typed value below 1, a negative one included, is stored as
 // 1 and one past the 32-bit range as its top, never wrapped round.
 TEST_F(GameManagerTabFrames, ASeedTypedBelowOneIsStoredAsOne) {

@@ -58,7 +58,7 @@ TEST_F(InspectorWidgets, AClickThatSetsTheSliderSnapshotsTheValueFromBeforeTheCl
     EXPECT_GT(scale_x(), 7.0f);
     EXPECT_TRUE(document_.scene_dirty);
     ASSERT_EQ(document_.undo_stack.size(), 1u) << "one snapshot for the click";
-    EXPECT_EQ(scale_x_in(document_.undo_stack.back()), 1.0f) << "the snapshot holds the scale from before the click";
+    EXPECT_EQ(scale_x_in(document_.undo_stack.back().scene), 1.0f) << "the snapshot holds the scale from before the click";
     ASSERT_TRUE(undo_step(document_));
     EXPECT_EQ(scale_x(), 1.0f);
 }
@@ -76,7 +76,7 @@ TEST_F(InspectorWidgets, ADragIsOneUndoStepAndAFrameWithoutInputChangesNothing) 
 }
 
 TEST_F(InspectorWidgets, ACommitIsOneUndoStepThatTheUndoTakesBack) {
-    document_.redo_stack.push_back(document_.scene.to_json_pretty());
+    document_.redo_stack.push_back({document_.scene.to_json_pretty()});
     commit(document_, [&] { document_.scene.get(id_)->name = "Renamed"; });
     EXPECT_EQ(document_.scene.get(id_)->name, "Renamed");
     EXPECT_TRUE(document_.scene_dirty);

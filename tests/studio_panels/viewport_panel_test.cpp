@@ -470,6 +470,76 @@ TEST_F(ViewportPanel, LiveGamePageTakesTheMouseWheelAndKeys) {
     state_->features.live_server.stop();
 }
 
+// The studio's toasts show over the live game's page as over the scene image: drawn after the page, inside its area,
+// below the page's trouble line while that shows, and gone once their time is up.
+TEST_F(ViewportPanel, ToastsShowOverTheLiveGamePage) {
+    auto backend = std::make_unique<RecordingWebViewBackend>(&calls_, 920.0, true);
+    RecordingWebViewBackend* page = backend.get();
+    int image = 0;
+    page->set_image(&image);
+    ASSERT_TRUE(attach_live_game(std::move(backend), "toast-project"));
+    state_->session.live_view = true;
+    const auto placed_frame = [&] {
+        frame();
+        const UiRect& r = shell_.web_view_rect;
+        web_view_->set_rect_and_visible(r.x, r.y, r.width, r.height, shell_.web_view_visible);
+    };
+    placed_frame();
+    ASSERT_TRUE(shell_.web_view_visible);
+    // Where the toast's fill lies in the last frame, and whether it was drawn after the page's image.
+    struct Found {
+        bool drawn = false;
+        bool after_page = false;
+        float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+    };
+    const auto toast_fill = [] {
+        Found f;
+        for (const ImDrawList* list : ImGui::GetDrawData()->CmdLists) {
+            bool page_seen = false;
+            for (const ImDrawCmd& cmd : list->CmdBuffer) {
+                if (cmd.TextureId != nullptr && cmd.TextureId != ImGui::GetIO().Fonts->TexID) page_seen = true;
+                for (unsigned k = 0; k < cmd.ElemCount; ++k) {
+                    const ImDrawVert& v = list->VtxBuffer[list->IdxBuffer[cmd.IdxOffset + k] + cmd.VtxOffset];
+                    if (v.col != IM_COL32(14, 42, 68, 235)) continue;
+                    f.drawn = true;
+                    f.after_page = page_seen;
+                    f.top = std::min(f.top, v.pos.y);
+                    f.bottom = std::max(f.bottom, v.pos.y);
+                    f.left = std::min(f.left, v.pos.x);
+                    f.right = std::max(f.right, v.pos.x);
+                }
+            }
+        }
+        return f;
+    };
+    state_->services.log.toast_time_left = 0.0f;
+    placed_frame();
+    EXPECT_FALSE(toast_fill().drawn) << "no toast, none drawn";
+
+    state_->toast("Verify: OK");
+    placed_frame();
+    const UiRect area = shell_.web_view_rect;
+    const Found shown = toast_fill();
+    ASSERT_TRUE(shown.drawn) << "the toast is not drawn over the live game";
+    EXPECT_TRUE(shown.after_page) << "drawn under the page's image";
+    EXPECT_GE(shown.left, area.x);
+    EXPECT_LE(shown.right, area.x + area.width);
+    EXPECT_GE(shown.top, area.y);
+    EXPECT_LE(shown.top, area.y + 20.0f) << "along the top edge";
+
+    page->set_trouble(WebViewTrouble::Crashed);
+    placed_frame();
+    const Found below = toast_fill();
+    ASSERT_TRUE(below.drawn);
+    EXPECT_GE(below.top, area.y + ImGui::GetFrameHeight() + 12.0f) << "the trouble line stays readable";
+    page->set_trouble(WebViewTrouble::None);
+
+    state_->services.log.toast_time_left = 0.0f;
+    placed_frame();
+    EXPECT_FALSE(toast_fill().drawn) << "its time is up";
+    state_->features.live_server.stop();
+}
+
 // What is drawn over the scene image stays on it: with the live game's bar above the image, a player's shirt badge
 // whose head stands just below the image's top edge is cut at that edge, not drawn over the bar.
 TEST_F(ViewportPanel, OverlaysAreClippedToTheImage) {
