@@ -367,7 +367,7 @@ void JovLiveGameServer::Impl::handle_client(const Client& client) {
 void JovLiveGameServer::Impl::answer(const Client& client, Request& req) {
     const bool studio = http_starts_with(req.path, "/quor-studio/");
     const bool head_only = req.method == "HEAD";
-    if (!req.host_present) {
+    if (!req.host_present || req.malformed_field) {
         if (studio) reply(client, "400 Bad Request", kJsonType, json_error("bad_request"), head_only);
         else reply(client, "400 Bad Request", kTextType, "Bad Request", head_only);
         return;
@@ -537,7 +537,8 @@ void JovLiveGameServer::Impl::answer_static(const Client& client, const Request&
         return;
     }
     const auto size = static_cast<std::uint64_t>(st.st_size);
-    const LiveByteRange range = parse_live_byte_range(req.range, size);
+    // The server sends no validator, so an If-Range never matches: the whole file answers it.
+    const LiveByteRange range = req.if_range ? LiveByteRange{} : parse_live_byte_range(req.range, size);
     const bool part = range.kind == LiveByteRange::Kind::part;
     const bool unsatisfiable = range.kind == LiveByteRange::Kind::unsatisfiable;
     const std::uint64_t start = part ? range.start : 0;
