@@ -229,8 +229,8 @@ def main():
         print("| build | pattern | rate | flood clients | 64 KB / 25 ms | 64 KB / 100 ms | real GETs answered "
               "| within 5 s | p99 |")
         print("|---|---|---|---|---|---|---|---|---|")
-        for spec in args.builds:
-            name, _, rest = spec.partition("=")
+        for build in args.builds:
+            name, _, rest = build.partition("=")
             paths, _, extra = rest.partition("@")
             probe = paths.split(":")[0]
             for pattern in args.patterns.split(","):
@@ -242,8 +242,8 @@ def main():
                         describe(downloads["25ms"], size), describe(downloads["100ms"], size), ok, asked, quick,
                         asked, p99), flush=True)
         print()
-        for spec in args.builds:
-            name, _, rest = spec.partition("=")
+        for build in args.builds:
+            name, _, rest = build.partition("=")
             parts = rest.partition("@")[0].split(":")
             if len(parts) > 1:
                 ours, python = throughput(parts[1])
