@@ -1,6 +1,7 @@
 // The live-game server against a real loopback client: at its connection cap, idle clients, stalled bodies
-// and slow readers never keep the studio's own requests out; bodies and answers have deadlines by their size;
-// what it answers 200 to can be read back.
+// and slow readers never keep the studio's own requests out, and a download its client keeps taking is never
+// the one cut to make room; bodies and answers have deadlines by their size; what it answers 200 to can be
+// read back.
 #include <gtest/gtest.h>
 
 #include <poll.h>
