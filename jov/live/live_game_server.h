@@ -22,7 +22,7 @@ inline constexpr std::uint16_t kLiveGameDefaultPort = 41747;
 inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 
 /// How long an answer's client may take none of it before the answer may make room at the cap.
-inline constexpr int kLiveAnswerStallMs = 2000;
+inline constexpr int kLiveAnswerStallMs = 1000;
 /// How long a connection whose answer the client has taken whole is still read (and the bytes dropped)
 /// before it closes, so a client still sending its request receives the answer instead of a reset.
 inline constexpr int kLiveLingerMs = 2000;
