@@ -162,6 +162,7 @@ struct JovLiveGameServer::Impl {
     std::size_t open_count() const;
     const std::pair<const int, Connection>* room_victim(Clock::time_point* next) const;
     bool has_room(Clock::time_point* next) const;
+    bool evict_one(Clock::time_point* next);
     bool make_room();
     void waiting_on_client(const Client& client);
     void begin_answer(const Client& client);
@@ -180,14 +181,17 @@ struct JovLiveGameServer::Impl {
     void stop_all();
 };
 
-// At the cap the accept loop takes a new connection only when a served one has been waiting on its client
-// for the quiet time; until then new connections wait in the listen queue, so a burst of real clients is
-// served in turn, never closed.
+// At the cap the accept loop takes a new connection only when a served one may make room for it; until then
+// new connections wait in the listen queue, so a burst of real clients is served in turn, never closed.
 void JovLiveGameServer::Impl::accept_loop() {
     while (running.load()) {
         {
             std::unique_lock lock(pool_mutex);
             Clock::time_point wake = Clock::now() + std::chrono::milliseconds(150);
+            // A connection accepted while the one that was to make room for it moved on waits over the cap:
+            // it takes the next place a waiting client may give up, as a new one would.
+            while (open_count() > limits.max_connections && evict_one(&wake)) {
+            }
             if (!has_room(&wake)) {
                 room_cv.wait_until(lock, wake);
                 continue;
@@ -204,8 +208,8 @@ void JovLiveGameServer::Impl::accept_loop() {
             continue;
         }
         std::unique_lock lock(pool_mutex);
-        // The client that made room may have moved on since: the new one then waits for the next free
-        // worker, within a bound.
+        // The client that was to make room may have moved on since: the new one then waits over the cap for
+        // the next place, within a bound.
         if (!make_room() && queue.size() >= limits.max_connections) {
             lock.unlock();
             ::close(fd);
@@ -284,15 +288,20 @@ bool JovLiveGameServer::Impl::has_room(Clock::time_point* next) const {
     return open_count() < limits.max_connections || room_victim(next) != nullptr;
 }
 
-// Makes a place for one more connection; false when every place is held by a client that is not waiting
-// on itself. Called under pool_mutex.
-bool JovLiveGameServer::Impl::make_room() {
-    if (open_count() < limits.max_connections) return true;
-    const auto* victim = room_victim(nullptr);
+// Shuts the connection down that makes room (see room_victim); false when none may yet, `next` then telling
+// when one will. Called under pool_mutex.
+bool JovLiveGameServer::Impl::evict_one(Clock::time_point* next) {
+    const auto* victim = room_victim(next);
     if (!victim) return false;
     ::shutdown(victim->first, SHUT_RDWR);  // its worker sees the end at once and closes it
     active.at(victim->first).evicted = true;
     return true;
+}
+
+// Makes a place for one more connection; false when every place is held by a client that is not waiting
+// on itself. Called under pool_mutex.
+bool JovLiveGameServer::Impl::make_room() {
+    return open_count() < limits.max_connections || evict_one(nullptr);
 }
 
 // The worker is about to wait on its client: the accept loop may now take a new connection in its place.
