@@ -1,8 +1,9 @@
 // libFuzzer entry for the live-game server's request reader: a request's bytes, received in pieces, give its
 // head and then a body of the length the head announces. Input: one byte for the largest piece a receive
 // hands out (0 reads as 1), then the bytes the client sends. Whatever the split, a head is the bytes before
-// the first blank line and fits the limit, and a body is exactly the announced bytes after it; with nothing
-// sent past the body, every split reads the same as one receive of everything.
+// the first blank line and fits the limit, and a body is exactly the announced bytes after it. Bytes sent
+// past the body (a pipelined request, a stray line end) never change it: every split reads the same as one
+// receive of everything.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -79,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (o->body && *o->body != stream.substr(blank + 4, o->body->size())) fail("a body is not the bytes sent");
         if (o->body && o->body->size() != o->length) fail("a body is not its announced length");
         if (after < o->length && o->body) fail("a body read from fewer bytes than announced");
+        if (after >= o->length && !o->body) fail("a body sent whole, trailing bytes or not, was not read");
     }
-    // Nothing past the body: the split never matters.
-    if (after == split.length && !(split.body && whole.body)) fail("an exact body was not read whole");
+    if (split.body != whole.body) fail("the same bytes read two ways");
     return 0;
 }

@@ -4,10 +4,15 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/sockios.h>
+#endif
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -54,6 +59,22 @@ int remaining_ms(Clock::time_point deadline) {
     return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
 }
 
+// How many bytes written to the socket its peer has not taken yet (sent and not acknowledged, or not sent
+// at all, a closing FIN counted as one); -1 where the system does not tell.
+long untaken_bytes(int fd) {
+#if defined(__linux__)
+    int n = 0;
+    return ::ioctl(fd, SIOCOUTQ, &n) == 0 ? n : -1;
+#elif defined(SO_NWRITE)
+    int n = 0;
+    socklen_t len = sizeof n;
+    return ::getsockopt(fd, SOL_SOCKET, SO_NWRITE, &n, &len) == 0 ? n : -1;
+#else
+    (void)fd;
+    return -1;
+#endif
+}
+
 // Makes the coming close reset the connection: what the client has not read yet is dropped at once instead
 // of trickling out to a client that was cut off.
 void reset_on_close(int fd) {
@@ -66,6 +87,14 @@ Clock::duration transfer_time(std::uint64_t bytes, std::uint32_t rate) {
     const std::uint64_t r = rate == 0 ? 1 : rate;
     const std::uint64_t seconds = std::min<std::uint64_t>(bytes / r, std::uint64_t{1} << 32);
     return std::chrono::seconds(seconds) + std::chrono::microseconds((bytes % r) * 1000000 / r);
+}
+
+// The bytes `rate` bytes a second move in `time`.
+std::uint64_t bytes_in(Clock::duration time, std::uint32_t rate) {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(time).count();
+    if (us <= 0) return 0;
+    const std::uint64_t r = rate == 0 ? 1 : rate;
+    return static_cast<std::uint64_t>(us) / 1000000 * r + static_cast<std::uint64_t>(us) % 1000000 * r / 1000000;
 }
 
 bool http_starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -95,12 +124,26 @@ struct JovLiveGameServer::Impl {
     std::condition_variable pool_cv;  // workers wait for a socket
     std::condition_variable room_cv;  // the accept loop waits for a place at the cap
     std::deque<std::pair<int, Clock::time_point>> queue;
-    // A connection a worker serves. Its worker alone writes `progress` and `blocked` (no lock for progress);
-    // the accept loop reads them under pool_mutex to choose which connection makes room.
+    // What a connection is waiting for, in the order in which such connections make room at the cap.
+    enum class Phase : std::uint8_t {
+        head,     // its request head
+        body,     // the rest of its request body
+        closing,  // nothing: its answer was taken whole, and what it still sends is read and dropped
+        answer    // room to send its answer, or the client to take what was sent
+    };
+    // A connection a worker serves. The atomics are written by its worker alone and read by the accept
+    // loop under pool_mutex to choose which connection makes room; the plain members are the worker's own.
     struct Connection {
-        std::atomic<Clock::rep> progress{0};  // the last time a byte moved either way; accepted, at first
+        std::atomic<Clock::rep> progress{0};  // the last time the client moved a byte; accepted, at first
         std::atomic<bool> blocked{false};     // its worker waits on the client: for bytes, or to send more
-        bool evicted = false;                 // shut down to make room; about to close
+        std::atomic<Phase> phase{Phase::head};
+        bool evicted = false;  // shut down to make room; about to close (under pool_mutex)
+        // What the answer's client has taken, as the socket's untaken bytes show it (worker only).
+        long untaken = -1;               // at the last look; -1 unknown
+        std::uint64_t taken = 0;         // since the last mark of progress
+        Clock::time_point marked{};      // that mark
+        bool answered = false;           // an answer was handed whole to the socket
+        Clock::time_point answer_due{};  // by when its last byte must be taken
     };
     std::map<int, Connection> active;  // by descriptor
     std::vector<std::thread> workers;
@@ -119,8 +162,13 @@ struct JovLiveGameServer::Impl {
     std::size_t open_count() const;
     const std::pair<const int, Connection>* room_victim(Clock::time_point* next) const;
     bool has_room(Clock::time_point* next) const;
+    bool evict_one(Clock::time_point* next);
     bool make_room();
     void waiting_on_client(const Client& client);
+    void begin_answer(const Client& client);
+    void look_at_taken(const Client& client);
+    int look_ms() const;
+    bool close_in_stages(const Client& client);
     long receive(const Client& client, char* buf, std::size_t max, Clock::time_point deadline);
     bool send_all(const Client& client, const char* data, std::size_t size, Clock::time_point deadline);
     bool reply(const Client& client, std::string_view status, std::string_view type, std::string_view body,
@@ -133,14 +181,17 @@ struct JovLiveGameServer::Impl {
     void stop_all();
 };
 
-// At the cap the accept loop takes a new connection only when a served one has been waiting on its client
-// for the quiet time; until then new connections wait in the listen queue, so a burst of real clients is
-// served in turn, never closed.
+// At the cap the accept loop takes a new connection only when a served one may make room for it; until then
+// new connections wait in the listen queue, so a burst of real clients is served in turn, never closed.
 void JovLiveGameServer::Impl::accept_loop() {
     while (running.load()) {
         {
             std::unique_lock lock(pool_mutex);
             Clock::time_point wake = Clock::now() + std::chrono::milliseconds(150);
+            // A connection accepted while the one that was to make room for it moved on waits over the cap:
+            // it takes the next place a waiting client may give up, as a new one would.
+            while (open_count() > limits.max_connections && evict_one(&wake)) {
+            }
             if (!has_room(&wake)) {
                 room_cv.wait_until(lock, wake);
                 continue;
@@ -157,8 +208,8 @@ void JovLiveGameServer::Impl::accept_loop() {
             continue;
         }
         std::unique_lock lock(pool_mutex);
-        // The client that made room may have moved on since: the new one then waits for the next free
-        // worker, within a bound.
+        // The client that was to make room may have moved on since: the new one then waits over the cap for
+        // the next place, within a bound.
         if (!make_room() && queue.size() >= limits.max_connections) {
             lock.unlock();
             ::close(fd);
@@ -191,31 +242,45 @@ std::size_t JovLiveGameServer::Impl::open_count() const {
     return open;
 }
 
-// The connection that makes room for a new one: of those whose worker waits on the client (an idle or
-// trickling head, a stalled body, an answer nobody reads) and that have moved no byte for the quiet time,
-// the one that moved a byte least lately. A client that keeps its bytes moving, as every real request does,
-// is never the one while such a client exists; a connection not yet handed to a worker never is. None when
-// no served connection qualifies; `next` then tells when the first waiting one will (unchanged if none
+// The connection that makes room for a new one, of those whose worker waits on the client. In this order:
+// one that has not sent its whole request head, one stalled in its body, one whose answer was taken whole
+// and that is only read to its close (each once its client has moved no byte for the quiet time), then an
+// answer whose client has taken none of it for the stall time; within the first of these that has one, the
+// connection that moved a byte least lately. A client that keeps its bytes moving, as every real request
+// and download does, is never the one; a connection not yet handed to a worker never is. None when no
+// served connection qualifies; `next` then tells when the first waiting one will (unchanged if none
 // waits). Called under pool_mutex.
 const std::pair<const int, JovLiveGameServer::Impl::Connection>* JovLiveGameServer::Impl::room_victim(
     Clock::time_point* next) const {
     const Clock::rep now = Clock::now().time_since_epoch().count();
-    const Clock::rep quiet = std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(limits.quiet_ms)).count();
+    const auto ticks = [](int ms) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(std::max(ms, 0))).count();
+    };
+    const Clock::rep quiet = ticks(limits.quiet_ms), stall = ticks(limits.answer_stall_ms);
     const std::pair<const int, Connection>* victim = nullptr;
+    int victim_rank = 0;
+    Clock::rep victim_progress = 0;
     Clock::rep soonest = 0;
     bool any = false;
     for (const auto& entry : active) {
         const Connection& c = entry.second;
         if (c.evicted || !c.blocked.load()) continue;
+        const Phase phase = c.phase.load();
         const Clock::rep progress = c.progress.load();
-        if (now - progress < quiet) {
-            if (!any || progress + quiet < soonest) soonest = progress + quiet;
+        const Clock::rep wait = phase == Phase::answer ? stall : quiet;
+        if (now - progress < wait) {
+            if (!any || progress + wait < soonest) soonest = progress + wait;
             any = true;
             continue;
         }
-        if (!victim || progress < victim->second.progress.load()) victim = &entry;
+        const int r = static_cast<int>(phase);
+        if (!victim || r < victim_rank || (r == victim_rank && progress < victim_progress)) {
+            victim = &entry;
+            victim_rank = r;
+            victim_progress = progress;
+        }
     }
-    if (!victim && any && next) *next = Clock::time_point(Clock::duration(soonest));
+    if (!victim && any && next) *next = std::min(*next, Clock::time_point(Clock::duration(soonest)));
     return victim;
 }
 
@@ -223,15 +288,20 @@ bool JovLiveGameServer::Impl::has_room(Clock::time_point* next) const {
     return open_count() < limits.max_connections || room_victim(next) != nullptr;
 }
 
-// Makes a place for one more connection; false when every place is held by a client that is not waiting
-// on itself. Called under pool_mutex.
-bool JovLiveGameServer::Impl::make_room() {
-    if (open_count() < limits.max_connections) return true;
-    const auto* victim = room_victim(nullptr);
+// Shuts the connection down that makes room (see room_victim); false when none may yet, `next` then telling
+// when one will. Called under pool_mutex.
+bool JovLiveGameServer::Impl::evict_one(Clock::time_point* next) {
+    const auto* victim = room_victim(next);
     if (!victim) return false;
     ::shutdown(victim->first, SHUT_RDWR);  // its worker sees the end at once and closes it
     active.at(victim->first).evicted = true;
     return true;
+}
+
+// Makes a place for one more connection; false when every place is held by a client that is not waiting
+// on itself. Called under pool_mutex.
+bool JovLiveGameServer::Impl::make_room() {
+    return open_count() < limits.max_connections || evict_one(nullptr);
 }
 
 // The worker is about to wait on its client: the accept loop may now take a new connection in its place.
@@ -241,6 +311,37 @@ void JovLiveGameServer::Impl::waiting_on_client(const Client& client) {
         client.c.blocked.store(true);
     }
     room_cv.notify_one();
+}
+
+// How often a worker waiting on its answer's client looks at what the client took: often enough to tell a
+// client that stopped reading from one that reads in bursts, well within the stall time.
+int JovLiveGameServer::Impl::look_ms() const { return std::clamp(limits.answer_stall_ms / 8, 1, 250); }
+
+// An answer starts: what its client takes is counted from here.
+void JovLiveGameServer::Impl::begin_answer(const Client& client) {
+    Connection& c = client.c;
+    c.phase.store(Phase::answer);
+    c.untaken = untaken_bytes(client.fd);
+    c.taken = 0;
+    c.marked = Clock::now();
+}
+
+// Counts what the answer's client took since the last look, from the shrinking of the socket's untaken
+// bytes. The client moved a byte when it took the whole answer, or took bytes at the minimum rate at least
+// since the last time it did, so a trickle never passes for reading.
+void JovLiveGameServer::Impl::look_at_taken(const Client& client) {
+    Connection& c = client.c;
+    if (c.untaken < 0) return;
+    const long untaken = untaken_bytes(client.fd);
+    if (untaken < 0) return;
+    if (untaken < c.untaken) c.taken += static_cast<std::uint64_t>(c.untaken - untaken);
+    c.untaken = untaken;
+    const auto now = Clock::now();
+    if (c.taken > 0 && (untaken == 0 || c.taken >= bytes_in(now - c.marked, limits.min_bytes_per_second))) {
+        c.progress.store(now.time_since_epoch().count());
+        c.marked = now;
+        c.taken = 0;
+    }
 }
 
 // One receive of at most `max` bytes before the deadline; <= 0 on close, error or time-out.
@@ -263,14 +364,18 @@ long JovLiveGameServer::Impl::receive(const Client& client, char* buf, std::size
     }
 }
 
-// Sends every byte before the deadline (EINTR repeated; a full socket waited for); false on any failure, the
-// deadline (the connection is then reset on close) or a send of nothing.
+// Sends every byte before the deadline (EINTR repeated; a full socket waited for, looking at what the
+// client takes meanwhile); false on any failure, the deadline (the connection is then reset on close) or a
+// send of nothing.
 bool JovLiveGameServer::Impl::send_all(const Client& client, const char* data, std::size_t size,
                                        Clock::time_point deadline) {
+    Connection& c = client.c;
     while (size > 0) {
         const ssize_t n = ::send(client.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
-            client.c.progress.store(Clock::now().time_since_epoch().count());
+            // Where the system does not tell what the client took, a send that went through stands for it.
+            if (c.untaken >= 0) c.untaken += static_cast<long>(n);
+            else c.progress.store(Clock::now().time_since_epoch().count());
             data += n;
             size -= static_cast<std::size_t>(n);
             continue;
@@ -278,14 +383,81 @@ bool JovLiveGameServer::Impl::send_all(const Client& client, const char* data, s
         if (n < 0 && errno == EINTR) continue;
         if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
         waiting_on_client(client);
-        pollfd p{client.fd, POLLOUT, 0};
-        const int ready = ::poll(&p, 1, remaining_ms(deadline));
-        client.c.blocked.store(false);
-        if (ready < 0 && errno == EINTR) continue;
+        int ready;
+        int error;
+        do {
+            pollfd p{client.fd, POLLOUT, 0};
+            const int wait = remaining_ms(deadline);
+            ready = ::poll(&p, 1, c.untaken >= 0 ? std::min(wait, look_ms()) : wait);
+            error = errno;
+            look_at_taken(client);
+        } while (ready == 0 && Clock::now() < deadline);
+        c.blocked.store(false);
+        if (ready < 0 && error == EINTR) continue;
         if (ready == 0) reset_on_close(client.fd);
         if (ready <= 0) return false;
     }
     return true;
+}
+
+// The staged close of a connection whose answer was handed whole to the socket: its sending side is shut
+// (the client sees the answer end), then what the client still sends (the rest of a body refused early, a
+// pipelined request) is read and dropped until the client closes, so it never turns into a reset that
+// loses the answer. Until the client has taken the whole answer, the answer's own deadline holds; once it
+// has, the reading lasts `linger_ms` at most. Dropping more than `linger_bytes` cuts the connection off.
+// False when the connection is to be reset.
+bool JovLiveGameServer::Impl::close_in_stages(const Client& client) {
+    Connection& c = client.c;
+    ::shutdown(client.fd, SHUT_WR);
+    waiting_on_client(client);
+    const auto linger = std::chrono::milliseconds(std::max(limits.linger_ms, 0));
+    bool whole = false;  // the client took the whole answer
+    Clock::time_point until = c.answer_due;
+    std::size_t dropped = 0;
+    bool cut = false;
+    char sink[16384];
+    for (;;) {
+        look_at_taken(client);
+        const auto now = Clock::now();
+        // All taken when nothing but the closing FIN may still be untaken (or the system does not tell).
+        if (!whole && c.untaken <= 1) {
+            whole = true;
+            until = now + linger;
+            c.progress.store(now.time_since_epoch().count());
+            c.phase.store(Phase::closing);
+        }
+        if (now >= until) {
+            cut = !whole;
+            break;
+        }
+        pollfd p{client.fd, POLLIN, 0};
+        const int wait = remaining_ms(until);
+        const int ready = ::poll(&p, 1, whole ? wait : std::min(wait, look_ms()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) break;
+        if (ready == 0) continue;
+        bool ended = false;
+        for (;;) {
+            const ssize_t n = ::recv(client.fd, sink, sizeof sink, MSG_DONTWAIT);
+            if (n > 0) {
+                dropped += static_cast<std::size_t>(n);
+                if (whole) c.progress.store(Clock::now().time_since_epoch().count());
+                if (dropped > limits.linger_bytes) {
+                    cut = ended = true;
+                    break;
+                }
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            // The client's end (it closed or stopped sending: the system still delivers the answer's rest),
+            // or an error.
+            ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        if (ended) break;
+    }
+    c.blocked.store(false);
+    return !cut;
 }
 
 bool JovLiveGameServer::Impl::reply(const Client& client, std::string_view status, std::string_view type,
@@ -296,14 +468,20 @@ bool JovLiveGameServer::Impl::reply(const Client& client, std::string_view statu
     out.append("\r\nContent-Length: ").append(std::to_string(body.size())).append("\r\n").append(extra_fields);
     out.append("Cache-Control: no-cache\r\nConnection: close\r\n\r\n");
     if (!head_only) out.append(body);
+    begin_answer(client);
     const auto deadline = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms) +
                           transfer_time(out.size(), limits.min_bytes_per_second);
-    return send_all(client, out.data(), out.size(), deadline);
+    if (!send_all(client, out.data(), out.size(), deadline)) return false;
+    client.c.answered = true;
+    client.c.answer_due = deadline;
+    return true;
 }
 
 // Reads a body of exactly the announced length before its deadline; false when the client sent fewer
-// (closing or too slow) or had already sent more. A client that waits for "100 Continue" gets it first.
+// (closing or too slow). Bytes after it are left to the staged close. A client that waits for
+// "100 Continue" gets it first.
 bool JovLiveGameServer::Impl::read_request_body(const Client& client, Request& req, std::string& body) {
+    client.c.phase.store(Phase::body);
     LiveBodyRead read = begin_live_body(req.content_length, std::move(req.rest));
     if (req.expect_continue && live_body_wanted(read) > 0) {
         const auto deadline = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms);
@@ -327,9 +505,12 @@ void JovLiveGameServer::Impl::worker_loop() {
         c.progress.store(accepted.time_since_epoch().count());
         --idle;
         lock.unlock();
-        handle_client(Client{fd, c});
+        const Client client{fd, c};
+        handle_client(client);
+        const bool cut = c.answered && !close_in_stages(client);
         lock.lock();
-        if (c.evicted) reset_on_close(fd);
+        // Made room for another: reset, unless the client already had its whole answer.
+        if (cut || (c.evicted && c.phase.load() != Phase::closing)) reset_on_close(fd);
         active.erase(fd);
         ::close(fd);  // under the lock, so stop never shuts a reused descriptor down
         ++idle;
@@ -367,7 +548,7 @@ void JovLiveGameServer::Impl::handle_client(const Client& client) {
 void JovLiveGameServer::Impl::answer(const Client& client, Request& req) {
     const bool studio = http_starts_with(req.path, "/quor-studio/");
     const bool head_only = req.method == "HEAD";
-    if (!req.host_present) {
+    if (!req.host_present || req.malformed_field) {
         if (studio) reply(client, "400 Bad Request", kJsonType, json_error("bad_request"), head_only);
         else reply(client, "400 Bad Request", kTextType, "Bad Request", head_only);
         return;
@@ -537,7 +718,8 @@ void JovLiveGameServer::Impl::answer_static(const Client& client, const Request&
         return;
     }
     const auto size = static_cast<std::uint64_t>(st.st_size);
-    const LiveByteRange range = parse_live_byte_range(req.range, size);
+    // The server sends no validator, so an If-Range never matches: the whole file answers it.
+    const LiveByteRange range = req.if_range ? LiveByteRange{} : parse_live_byte_range(req.range, size);
     const bool part = range.kind == LiveByteRange::Kind::part;
     const bool unsatisfiable = range.kind == LiveByteRange::Kind::unsatisfiable;
     const std::uint64_t start = part ? range.start : 0;
@@ -568,15 +750,13 @@ void JovLiveGameServer::Impl::answer_static(const Client& client, const Request&
     head.append("Connection: close\r\n\r\n");
     if (unsatisfiable && !head_only) head.append(kUnsatisfiableBody);
     // Every byte has its deadline: the send time-out, then the minimum rate for all bytes up to it.
+    begin_answer(client);
     const auto began = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms);
     std::uint64_t sent = head.size();
-    if (!send_all(client, head.data(), head.size(), began + transfer_time(sent, limits.min_bytes_per_second)) ||
-        head_only || unsatisfiable || length == 0) {
-        ::close(file);
-        return;
-    }
+    auto deadline = began + transfer_time(sent, limits.min_bytes_per_second);
+    const bool head_sent = send_all(client, head.data(), head.size(), deadline);
+    std::uint64_t due = head_sent && !head_only && !unsatisfiable ? length : 0;
     thread_local std::vector<char> buffer(kFileChunk);
-    std::uint64_t due = length;
     off_t offset = static_cast<off_t>(start);
     while (due > 0) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, due));
@@ -584,12 +764,16 @@ void JovLiveGameServer::Impl::answer_static(const Client& client, const Request&
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         sent += static_cast<std::uint64_t>(n);
-        const auto deadline = began + transfer_time(sent, limits.min_bytes_per_second);
+        deadline = began + transfer_time(sent, limits.min_bytes_per_second);
         if (!send_all(client, buffer.data(), static_cast<std::size_t>(n), deadline)) break;
         due -= static_cast<std::uint64_t>(n);
         offset += n;
     }
     ::close(file);
+    if (head_sent && due == 0) {
+        client.c.answered = true;
+        client.c.answer_due = deadline;
+    }
 }
 
 JovLiveGameServer::JovLiveGameServer() : impl_(std::make_unique<Impl>()) {}

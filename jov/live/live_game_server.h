@@ -1,5 +1,6 @@
 // The loopback HTTP/1.1 server of the live web game: its build files and the telemetry, command and
-// workspace resources through which the page and the studio talk. One request per connection.
+// workspace resources through which the page and the studio talk. One request per connection, each closed
+// in stages: the answer, the end of sending, then what the client still sends read and dropped.
 #pragma once
 
 #include <cstdint>
@@ -20,16 +21,31 @@ inline constexpr std::uint16_t kLiveGameDefaultPort = 41747;
 /// Largest workspace document served or accepted (the workspace loader's cap).
 inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 
+/// How long an answer's client may take none of it before the answer may make room at the cap.
+inline constexpr int kLiveAnswerStallMs = 1000;
+/// How long a connection whose answer the client has taken whole is still read (and the bytes dropped)
+/// before it closes, so a client still sending its request receives the answer instead of a reset.
+inline constexpr int kLiveLingerMs = 2000;
+/// How many bytes that reading drops at most: a client that sends more is cut off.
+inline constexpr std::size_t kLiveLingerBytes = std::size_t{4} << 20;
+
 /// Bounds of the server's resources; the defaults suit the studio, tests shorten the deadlines.
 struct JovLiveServerLimits {
-    /// Accepted and unfinished connections. At the cap a new one takes the place of the served connection
-    /// that moved a byte least lately among those waiting on their client (an idle or trickling head, a
-    /// stalled body, an answer nobody reads) for at least `quiet_ms`; while none does, new connections wait
-    /// in the listen queue for a place.
+    /// Accepted and unfinished connections. At the cap a new one takes the place of a served connection
+    /// whose worker waits on its client, chosen in this order: one that has not sent a whole request head,
+    /// one stalled in its body, one whose answer its client has taken whole and that is only being read to
+    /// its close (all three once their client has moved no byte for `quiet_ms`), and last an answer whose
+    /// client has taken none of it for `answer_stall_ms`; of those, the one that moved a byte least lately.
+    /// While none qualifies, new connections wait in the listen queue for a place.
     std::size_t max_connections = 64;
-    /// How long a connection must have moved no byte before it may make room: a client whose request or
-    /// reading is merely a moment behind keeps its place.
+    /// How long a connection must have moved no byte before its head or body may make room: a client whose
+    /// request is merely a moment behind keeps its place.
     int quiet_ms = 20;
+    /// How long an answer's client may take no byte before the answer may make room. A client takes bytes
+    /// when the part of the answer its socket has not delivered shrinks, at least at `min_bytes_per_second`
+    /// since it last did, so a client that reads in paced bursts keeps its answer and one that trickles
+    /// does not.
+    int answer_stall_ms = kLiveAnswerStallMs;
     int head_deadline_ms = 10000;  ///< whole request head
     /// A request body: this long, plus a second per `min_bytes_per_second` of its length.
     int body_deadline_ms = 5000;
@@ -37,6 +53,11 @@ struct JovLiveServerLimits {
     /// client reading slower than that is cut off whatever the size.
     int send_timeout_ms = 10000;
     std::uint32_t min_bytes_per_second = 262144;  ///< the slowest transfer kept (0 reads as 1)
+    /// After an answer the server shuts its sending side and reads what the client still sends, dropping
+    /// it: until the client closes, until it has taken the answer and this long has passed, or until
+    /// `linger_bytes` were dropped (then the connection is cut).
+    int linger_ms = kLiveLingerMs;
+    std::size_t linger_bytes = kLiveLingerBytes;
 };
 
 /// The server's connections at one moment.

@@ -72,6 +72,13 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
         if (end == std::string_view::npos) end = head.size();
         const std::string_view h = head.substr(pos, end - pos);
         pos = end + 1;
+        // A field name is followed at once by its colon: blanks before the colon (or a line that begins with
+        // one) make the whole request malformed.
+        const std::size_t colon = h.find(':');
+        const std::string_view name = h.substr(0, colon);
+        const bool folded = !h.empty() && is_head_blank(h.front());
+        if (folded || (colon != std::string_view::npos && std::any_of(name.begin(), name.end(), is_head_blank)))
+            req.malformed_field = true;
         const std::string lower = to_lower_ascii(h.substr(0, 18));
         if (head_starts_with(lower, "range:")) {
             req.range = field_value(h.substr(6));
@@ -91,6 +98,8 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
             req.expect_continue = http11 && to_lower_ascii(field_value(h.substr(7))) == "100-continue";
         } else if (head_starts_with(lower, "transfer-encoding:")) {
             req.transfer_coded = true;
+        } else if (head_starts_with(lower, "if-range:")) {
+            req.if_range = true;
         }
     }
     req.host_present = hosts == 1 || (hosts == 0 && !http11);

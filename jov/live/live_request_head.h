@@ -26,12 +26,19 @@ struct LiveRequestHead {
     bool host_present = true;
     bool expect_continue = false;      ///< an HTTP/1.1 request with "Expect: 100-continue" (any case)
     bool transfer_coded = false;       ///< a Transfer-Encoding field was given (no body length the server reads)
+    /// An If-Range field was given. The server sends no validator a client could hold, so no If-Range
+    /// matches: the Range field is then not served and the whole file is.
+    bool if_range = false;
+    /// A field line whose name has blanks in it or after it ("Host : x", a folded " Host: x"): the request
+    /// is refused, so no such line can stand for a field the server reads or let one through.
+    bool malformed_field = false;
 
     friend bool operator==(const LiveRequestHead&, const LiveRequestHead&) = default;
 };
 
 /// Reads a request head (the bytes before its blank line; lines end in "\n" or "\r\n"; field names in any
-/// case; values trimmed of spaces and tabs only). None when the request line lacks a method or a target.
+/// case, followed at once by their colon; values trimmed of spaces and tabs only). None when the request line
+/// lacks a method or a target.
 std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, std::uint16_t port);
 
 }  // namespace quor::jov

@@ -33,6 +33,10 @@ LiveBodyRead begin_live_body(std::uint64_t length, std::string after_head) {
     LiveBodyRead read;
     read.length = length;
     read.body = std::move(after_head);
+    if (read.body.size() > length) {
+        read.after = read.body.substr(static_cast<std::size_t>(length));
+        read.body.resize(static_cast<std::size_t>(length));
+    }
     return read;
 }
 

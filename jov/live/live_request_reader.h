@@ -1,6 +1,6 @@
-// Reading a request's bytes as they arrive: its head up to the blank line, then a body of the announced
-// length. Bytes come from a receive function, so the socket stays in the server and tests and fuzz targets
-// feed any split of any bytes.
+// Reading a request's bytes as they arrive: its head up to the blank line, then a body of exactly the
+// announced length (bytes after it are the next request's, never the body's). Bytes come from a receive
+// function, so the socket stays in the server and tests and fuzz targets feed any split of any bytes.
 #pragma once
 
 #include <cstddef>
@@ -39,18 +39,22 @@ bool read_live_head(LiveHeadRead& read, const LiveReceive& receive);
 /// A request body of an announced length as it arrives.
 struct LiveBodyRead {
     std::uint64_t length = 0;  ///< announced
-    std::string body;          ///< received so far
-    bool ended = false;        ///< the client stopped before the whole body
+    std::string body;          ///< received so far, never more than announced
+    /// Bytes that came with the head past the announced length: the start of whatever the client sends
+    /// next (a pipelined request, a stray line end), kept apart from the body.
+    std::string after;
+    bool ended = false;  ///< the client stopped before the whole body
 
-    /// The body is there, exactly as long as announced (more than announced is never complete).
+    /// The body is there, exactly as long as announced.
     bool complete() const { return !ended && body.size() == length; }
 };
 
-/// A body that begins with the bytes that followed the head.
+/// A body that begins with the bytes that followed the head; those past the announced length go to `after`.
 LiveBodyRead begin_live_body(std::uint64_t length, std::string after_head);
 /// How many bytes the next receive may take: the smaller of a chunk and what is still missing.
 std::size_t live_body_wanted(const LiveBodyRead& read);
-/// Receives until the body is whole; false when the client sent fewer bytes (it stopped) or more.
+/// Receives until the body is whole, never past it, so the same bytes read the same however they are split;
+/// false when the client stopped sending first.
 bool read_live_body(LiveBodyRead& read, const LiveReceive& receive);
 
 }  // namespace quor::jov

@@ -19,6 +19,14 @@ int hex_value(char c) {
 
 bool asset_starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// A range number's text without the spaces and tabs around it; any other byte stays and makes it no number.
+std::string_view without_blanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 std::uint64_t parse_decimal_saturating(std::string_view text) {
@@ -118,10 +126,10 @@ LiveByteRange parse_live_byte_range(std::string_view text, std::uint64_t size) {
     if (ranges.find(',') != std::string_view::npos) return whole;  // several ranges: the whole file answers them
     const auto dash = ranges.find('-');
     if (dash == std::string_view::npos) return whole;
-    const std::string first = trim_copy(ranges.substr(0, dash));
-    const std::string last = trim_copy(ranges.substr(dash + 1));
-    const auto digits = [](const std::string& t) {
-        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    const std::string_view first = without_blanks(ranges.substr(0, dash));
+    const std::string_view last = without_blanks(ranges.substr(dash + 1));
+    const auto digits = [](std::string_view t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
     };
     if ((!first.empty() && !digits(first)) || (!last.empty() && !digits(last))) return whole;
     if (!first.empty()) {

@@ -139,6 +139,13 @@ TEST(LiveStaticFiles, RangesMimeAndDecoding) {
         {"bytes=+1-2", kWhole},
         {"bytes=-x", kWhole},
         {"", kWhole},
+        // Spaces and tabs beside a number, nothing else: a vertical tab, form feed, CR or LF spoils it.
+        {"bytes=\t2\t-\t3\t", {Kind::part, 2, 3}},
+        {"bytes=1\v-2", kWhole},
+        {"bytes=\f1-2", kWhole},
+        {"bytes=1-2\r", kWhole},
+        {"bytes=1-\n2", kWhole},
+        {"bytes=-\v4", kWhole},
     };
     for (const auto& row : rows) EXPECT_EQ(parse_live_byte_range(row.text, 10), row.range) << row.text;
     // An empty file is always answered whole.

@@ -32,6 +32,16 @@ LiveRequestHead coded(LiveRequestHead head) {
     return head;
 }
 
+LiveRequestHead if_ranged(LiveRequestHead head) {
+    head.if_range = true;
+    return head;
+}
+
+LiveRequestHead malformed(LiveRequestHead head) {
+    head.malformed_field = true;
+    return head;
+}
+
 TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
     const struct {
         std::string text;
@@ -88,6 +98,22 @@ TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
         {"PUT /w HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nTransfer-Encoding: chunked", coded(head_of("PUT", "/w"))},
         {"PUT /w HTTP/1.1\r\nHost: 127.0.0.1:8080\r\ntransfer-encoding:gzip\r\nContent-Length: 9",
          coded(head_of("PUT", "/w", "", "", 9))},
+        // If-Range in any case and with any value is marked; it never changes the range text.
+        {"GET /t HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nIf-Range: \"v1\"\r\nRange: bytes=0-1",
+         if_ranged(head_of("GET", "/t", "", "bytes=0-1"))},
+        {"GET /t HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nif-range:Wed, 21 Oct 2026 07:28:00 GMT",
+         if_ranged(head_of("GET", "/t"))},
+        // A blank between a field's name and its colon, inside the name, or at the start of a line (a folded
+        // line) makes the head malformed, whatever the field; blanks after the colon and lines without one
+        // do not.
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nHost : evil.example", malformed(head_of("GET", "/index.html"))},
+        {"GET / HTTP/1.1\r\nHost\t: 127.0.0.1:8080", malformed(without_host(head_of("GET", "/index.html")))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nContent-Length : 5",
+         malformed(head_of("GET", "/index.html"))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nX Note: a", malformed(head_of("GET", "/index.html"))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n Host: evil.example", malformed(head_of("GET", "/index.html"))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n\tfolded", malformed(head_of("GET", "/index.html"))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nX-Note: a : b\r\nno colon here", head_of("GET", "/index.html")},
     };
     for (const auto& r : rows) EXPECT_EQ(parse_live_request_head(r.text, 8080), r.read) << r.text;
 }

@@ -1,5 +1,5 @@
 // The request reader as a function of the bytes and of how they are split into receives: the same bytes give
-// the same head and body however they arrive.
+// the same head and body however they arrive, bytes sent after the body included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +43,7 @@ Outcome read_request(const std::string& stream, std::size_t piece, std::uint64_t
 TEST(LiveRequestReader, EverySplitOfTheBytesReadsTheSame) {
     const std::string put = "PUT /w HTTP/1.1\r\nContent-Length: 5\r\n\r\n";
     const std::string at_limit = std::string(kLiveHeadLimit - 4, 'h') + "\r\n\r\n";
+    const std::string next = "GET /ten.txt HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n\r\n";
     const struct {
         std::string stream;
         std::uint64_t body_length;
@@ -50,6 +51,11 @@ TEST(LiveRequestReader, EverySplitOfTheBytesReadsTheSame) {
     } rows[] = {
         {put + "hello", 5, {put.substr(0, put.size() - 4), "hello"}},
         {put + "hel", 5, {put.substr(0, put.size() - 4), std::nullopt}},       // the client stopped early
+        // Bytes after the body are the next request's (or a stray line end): the body is still its length.
+        {put + "hello\r\n", 5, {put.substr(0, put.size() - 4), "hello"}},
+        {put + "hello" + next, 5, {put.substr(0, put.size() - 4), "hello"}},
+        {put + "hello" + put + "world", 5, {put.substr(0, put.size() - 4), "hello"}},
+        {"GET / HTTP/1.1\r\n\r\n" + next, 0, {"GET / HTTP/1.1", ""}},
         {"GET / HTTP/1.1\r\n\r\n", 0, {"GET / HTTP/1.1", ""}},
         {"GET / HTTP/1.1\r\n\r", 0, {}},                                       // no blank line before the end
         {"\r\n\r\nx", 1, {"", "x"}},
@@ -67,13 +73,19 @@ TEST(LiveRequestReader, EverySplitOfTheBytesReadsTheSame) {
 }
 
 TEST(LiveRequestReader, ABodyIsExactlyItsAnnouncedLength) {
-    // More bytes after the head than announced: never a body, and nothing more is received.
-    LiveBodyRead longer = begin_live_body(3, "abcd");
+    // More bytes after the head than announced: the body is the announced bytes, the rest is kept apart,
+    // and nothing more is received.
+    LiveBodyRead longer = begin_live_body(3, "abcd\r\n");
     EXPECT_EQ(live_body_wanted(longer), 0u);
-    EXPECT_FALSE(read_live_body(longer, [](char*, std::size_t) -> long {
-        ADD_FAILURE() << "received past a body that was already too long";
+    EXPECT_TRUE(read_live_body(longer, [](char*, std::size_t) -> long {
+        ADD_FAILURE() << "received past a body that was already whole";
         return 0;
     }));
+    EXPECT_EQ(longer.body, "abc");
+    EXPECT_EQ(longer.after, "d\r\n");
+    LiveBodyRead none = begin_live_body(0, "GET");
+    EXPECT_TRUE(none.complete());
+    EXPECT_EQ(none.after, "GET");
     // A receive is never asked for more than the body still misses, nor more than a chunk.
     LiveBodyRead big = begin_live_body(20000, "ab");
     EXPECT_EQ(live_body_wanted(big), kLiveReceiveChunk);

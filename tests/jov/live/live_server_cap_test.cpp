@@ -1,6 +1,7 @@
 // The live-game server against a real loopback client: at its connection cap, idle clients, stalled bodies
-// and slow readers never keep the studio's own requests out; bodies and answers have deadlines by their size;
-// what it answers 200 to can be read back.
+// and slow readers never keep the studio's own requests out, and a download its client keeps taking is never
+// the one cut to make room; bodies and answers have deadlines by their size; what it answers 200 to can be
+// read back.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,45 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace live_test;
+
+// The ways other clients can hold the server's places: each opener makes one such client of the server at
+// a port (a descriptor, or -1).
+struct FloodPattern {
+    const char* name;
+    std::vector<std::function<int(std::uint16_t)>> clients;  // taken in turn, one a step
+    bool read_a_little;  // each client reads a few kilobytes of its answer at every step
+};
+
+const std::vector<FloodPattern>& flood_patterns() {
+    static const std::vector<FloodPattern> patterns = [] {
+        const auto half_head = [](std::uint16_t port) {
+            const int fd = connect_to(port);
+            if (fd >= 0) send_text(fd, "GET /ten.txt HTTP/1.1\r\n" + host_line(port));
+            return fd;
+        };
+        const auto stalled_body = [](std::uint16_t port) {
+            const int fd = connect_to(port);
+            if (fd >= 0) send_text(fd, put_head(port, 100) + "{\"format\"");
+            return fd;
+        };
+        const auto unread_answer = [](std::uint16_t port) { return slow_reader(port, "/big.bin"); };
+        const auto idle = [](std::uint16_t port) { return connect_to(port); };
+        return std::vector<FloodPattern>{
+            {"idle", {idle}, false},
+            {"half heads", {half_head}, false},
+            {"stalled bodies", {stalled_body}, false},
+            {"slow readers", {unread_answer}, true},
+            {"unread answers", {unread_answer}, false},
+            {"all of them", {idle, half_head, stalled_body, unread_answer}, false},
+        };
+    }();
+    return patterns;
+}
+
+void read_a_little(const std::vector<int>& clients) {
+    char buf[4096];
+    for (const int fd : clients) (void)::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+}
 
 class LiveServerCap : public ::testing::Test {
 protected:
@@ -43,11 +84,14 @@ protected:
         for (int i = 0; i < megabytes; ++i) big << block;
     }
     // A real request after clients that fill every place: answered whole, long before any of those
-    // clients' deadlines could have made room.
-    void expect_answered(std::uint16_t port, int round) {
+    // clients' deadlines could have made room. Returns once the request's own connection has closed too,
+    // so the place it took from one of those clients is free again.
+    void expect_answered(const JovLiveGameServer& server, std::size_t cap, int round) {
+        const std::uint16_t port = server.port();
         const std::string answer = ask(port, get_request(port, "/ten.txt"));
         EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << round << ": " << answer;
         EXPECT_EQ(body_of(answer), "0123456789") << round;
+        EXPECT_TRUE(wait_for_connections(server, [&](const JovLiveServerStats& s) { return s.open < cap; })) << round;
     }
     fs::path dir_;
     JovLiveGameRoots roots_;
@@ -82,6 +126,7 @@ TEST_F(LiveServerCap, IdleClientsAtTheCapDoNotKeepARealRequestOut) {
         ::close(fd);
         EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << round << ": " << answer;
         EXPECT_EQ(answer.substr(answer.size() >= 10 ? answer.size() - 10 : 0), "0123456789") << round;
+        ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.open < 64; })) << round;
         // The oldest idle client still waiting was closed to make room.
         EXPECT_EQ(read_until_closed(idle[static_cast<std::size_t>(round)], Clock::now() + std::chrono::seconds(5)), "")
             << round;
@@ -117,7 +162,7 @@ TEST_F(LiveServerCap, StalledBodiesAtTheCapDoNotKeepARealRequestOut) {
         if (round > 0) {  // one more stalled body fills the place the last request left
             ASSERT_TRUE(stall());
         }
-        expect_answered(port, round);
+        expect_answered(server, 8, round);
         // The oldest stalled client was closed to make room, without an answer.
         EXPECT_EQ(read_until_closed(stalled[static_cast<std::size_t>(round)], Clock::now() + std::chrono::seconds(5)), "")
             << round;
@@ -128,8 +173,8 @@ TEST_F(LiveServerCap, StalledBodiesAtTheCapDoNotKeepARealRequestOut) {
     server.stop();
 }
 
-// Clients that are being answered but never read hold their places only while no one else asks: one of them
-// makes room for the studio's request. Which one goes is the server's choice (their answers may start in any
+// Clients that are being answered but never read hold their places only while no one else asks: once they
+// have taken nothing for the stall time, one of them makes room for the studio's request. Which one goes is the server's choice (their answers may start in any
 // order under load), so the count is checked at the end: one reader cut per request, the others whole.
 TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
     write_big_file(32);  // far more than the kernel's buffers hold, so no answer is done before it is read
@@ -138,6 +183,7 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
     limits.max_connections = 4;
     limits.send_timeout_ms = 60000;
     limits.min_bytes_per_second = 1;  // no rate cut here: only the cap makes room
+    limits.answer_stall_ms = 100;     // once a reader has taken nothing for this long
     server.set_limits(limits);
     ASSERT_TRUE(server.start(roots_, 0));
     const std::uint16_t port = server.port();
@@ -153,7 +199,7 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
         }
         // Every reader's answer fills what the kernel holds and waits for it to be read.
         ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 4; }));
-        expect_answered(port, round);
+        expect_answered(server, 4, round);
     }
     // A reader cut off sees the end of its stream after part of the file; the others read it all.
     const std::size_t whole = std::size_t{32} << 20;
@@ -279,8 +325,8 @@ TEST_F(LiveServerCap, AClientAMomentBehindKeepsItsPlace) {
     EXPECT_EQ(server.connection_stats().open, 1u);
     ASSERT_TRUE(send_text(behind, get_request(port, "/index.html")));
     EXPECT_EQ(body_of(read_until_closed(behind, Clock::now() + std::chrono::seconds(20))), "<!doctype html>");
+    ::close(behind);  // the place is free once the first client is gone
     EXPECT_EQ(body_of(read_until_closed(next, Clock::now() + std::chrono::seconds(20))), "0123456789");
-    ::close(behind);
     ::close(next);
     server.stop();
 }
@@ -291,38 +337,15 @@ TEST_F(LiveServerCap, AClientAMomentBehindKeepsItsPlace) {
 TEST_F(LiveServerCap, NoPatternOfOtherClientsKeepsARealRequestOut) {
     write_big_file(16);
     constexpr std::size_t kCap = 6;
-    const auto half_head = [](std::uint16_t port) {
-        const int fd = connect_to(port);
-        if (fd >= 0) send_text(fd, "GET /ten.txt HTTP/1.1\r\n" + host_line(port));
-        return fd;
-    };
-    const auto stalled_body = [](std::uint16_t port) {
-        const int fd = connect_to(port);
-        if (fd >= 0) send_text(fd, put_head(port, 100) + "{\"format\"");
-        return fd;
-    };
-    const auto unread_answer = [](std::uint16_t port) { return slow_reader(port, "/big.bin"); };
-    const auto idle = [](std::uint16_t port) { return connect_to(port); };
-    const struct {
-        const char* name;
-        std::vector<std::function<int(std::uint16_t)>> clients;  // taken in turn, one a step
-        bool read_a_little;  // each client reads a few kilobytes of its answer at every step
-    } patterns[] = {
-        {"idle", {idle}, false},
-        {"half heads", {half_head}, false},
-        {"stalled bodies", {stalled_body}, false},
-        {"slow readers", {unread_answer}, true},
-        {"unread answers", {unread_answer}, false},
-        {"all of them", {idle, half_head, stalled_body, unread_answer}, false},
-    };
     const std::string ask_telemetry = "GET /quor-studio/telemetry.json HTTP/1.1\r\n";
     const std::string command = R"({"type":"t"})";
-    for (const auto& pattern : patterns) {
+    for (const FloodPattern& pattern : flood_patterns()) {
         JovLiveGameServer server;
         JovLiveServerLimits limits;
         limits.max_connections = kCap;
         limits.head_deadline_ms = limits.body_deadline_ms = limits.send_timeout_ms = 120000;
         limits.min_bytes_per_second = 1;
+        limits.answer_stall_ms = 50;  // an answer nobody reads makes room soon
         server.set_limits(limits);
         ASSERT_TRUE(server.start(roots_, 0)) << pattern.name;
         const std::uint16_t port = server.port();
@@ -338,13 +361,11 @@ TEST_F(LiveServerCap, NoPatternOfOtherClientsKeepsARealRequestOut) {
             others.push_back(pattern.clients[step % pattern.clients.size()](port));
             ASSERT_GE(others.back(), 0) << pattern.name << " " << step;
             held = std::min(held + 1, kCap);
-            if (pattern.read_a_little) {
-                char buf[4096];
-                for (const int fd : others) (void)::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
-            }
+            if (pattern.read_a_little) read_a_little(others);
             ASSERT_TRUE(wait_for_connections(server, [&](const JovLiveServerStats& s) {
                 return s.open == held && s.waiting_on_clients == held;
-            })) << pattern.name << " " << step << ": " << server.connection_stats().open;
+            })) << pattern.name << " " << step << ": " << server.connection_stats().open << " open, "
+               << server.connection_stats().waiting_on_clients << " waiting";
             const std::string& request = real[step % 3];
             const std::string answer = ask(port, request, std::chrono::seconds(20));
             EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << pattern.name << " " << step << ": " << answer;
@@ -352,10 +373,82 @@ TEST_F(LiveServerCap, NoPatternOfOtherClientsKeepsARealRequestOut) {
                 EXPECT_EQ(body_of(answer), "0123456789") << pattern.name << " " << step;
             }
             if (held == kCap) --held;  // the place the request took was one of theirs
+            ASSERT_TRUE(wait_for_connections(server, [&](const JovLiveServerStats& s) { return s.open == held; }))
+                << pattern.name << " " << step;  // the request's own connection closed
         }
         for (const int fd : others) ::close(fd);
         server.stop();
     }
+}
+
+// Downloads that take 64 KB every 25 ms and every 100 ms (a page reading a file only as fast as it uses it)
+// while each pattern of other clients floods the cap, a real request asked at every step: the downloads
+// arrive whole, byte for byte, and every real request is answered. The patterns run at once, one server
+// each; an answer nobody takes makes room after a stall ten times the longest pause.
+TEST_F(LiveServerCap, PacedDownloadsFinishWhileEveryPatternFloods) {
+    write_big_file(16);
+    const std::string slow_file = patterned_bytes(std::size_t{3} << 19);  // 24 pauses of 100 ms
+    const std::string fast_file = patterned_bytes(std::size_t{4} << 20);  // 64 pauses of 25 ms
+    std::ofstream(dir_ / "dist" / "slow.bin", std::ios::binary) << slow_file;
+    std::ofstream(dir_ / "dist" / "fast.bin", std::ios::binary) << fast_file;
+    constexpr std::size_t kCap = 6;
+    constexpr std::size_t kChunk = 65536;
+    constexpr int kMaxSteps = 400;
+    const auto run = [&](const FloodPattern& pattern) {
+        JovLiveGameServer server;
+        JovLiveServerLimits limits;
+        limits.max_connections = kCap;
+        limits.head_deadline_ms = limits.body_deadline_ms = limits.send_timeout_ms = 120000;
+        limits.min_bytes_per_second = 65536;  // a tenth of the slower download's pace
+        limits.answer_stall_ms = 1000;
+        server.set_limits(limits);
+        if (!server.start(roots_, 0)) {
+            ADD_FAILURE() << pattern.name << ": no server";
+            return;
+        }
+        const std::uint16_t port = server.port();
+        std::atomic<int> finished{0};
+        std::string got_slow, got_fast;
+        const auto download = [&](const char* path, std::chrono::milliseconds pause, std::string* got) {
+            const int fd = connect_to(port, static_cast<int>(kChunk));
+            if (fd >= 0 && send_text(fd, get_request(port, path)))
+                *got = body_of(paced_read(fd, kChunk, pause, Clock::now() + std::chrono::seconds(60)));
+            if (fd >= 0) ::close(fd);
+            ++finished;
+        };
+        std::thread slow(download, "/slow.bin", std::chrono::milliseconds(100), &got_slow);
+        std::thread fast(download, "/fast.bin", std::chrono::milliseconds(25), &got_fast);
+        // The downloads hold two places (waiting for their client to take more); the pattern fills the rest.
+        std::vector<int> others;
+        bool ready = wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 2; });
+        for (std::size_t i = 0; ready && i < kCap - 2; ++i) {
+            others.push_back(pattern.clients[i % pattern.clients.size()](port));
+            ready = wait_for_connections(server, [&](const JovLiveServerStats& s) { return s.waiting_on_clients == 3 + i; });
+        }
+        EXPECT_TRUE(ready) << pattern.name;
+        // Then one more of them and a real request at every step, each taking a place from a client at the cap.
+        int step = 0;
+        for (; ready && finished.load() < 2 && step < kMaxSteps; ++step) {
+            others.push_back(pattern.clients[(kCap - 2 + step) % pattern.clients.size()](port));
+            if (pattern.read_a_little) read_a_little(others);
+            const std::string answer = ask(port, get_request(port, "/ten.txt"), std::chrono::seconds(20));
+            EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << pattern.name << " " << step << ": " << answer;
+            EXPECT_EQ(body_of(answer), "0123456789") << pattern.name << " " << step;
+        }
+        slow.join();
+        fast.join();
+        EXPECT_GT(step, 0) << pattern.name;
+        EXPECT_EQ(got_slow.size(), slow_file.size()) << pattern.name;
+        EXPECT_TRUE(got_slow == slow_file) << pattern.name << ": the download read every 100 ms arrived changed";
+        EXPECT_EQ(got_fast.size(), fast_file.size()) << pattern.name;
+        EXPECT_TRUE(got_fast == fast_file) << pattern.name << ": the download read every 25 ms arrived changed";
+        for (const int fd : others)
+            if (fd >= 0) ::close(fd);
+        server.stop();
+    };
+    std::vector<std::thread> runs;
+    for (const FloodPattern& pattern : flood_patterns()) runs.emplace_back(run, std::cref(pattern));
+    for (std::thread& t : runs) t.join();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The live-game server answers as HTTP says where its own rules are silent: byte ranges (416 past the end,
-// the whole file for a range set it does not serve), "Expect: 100-continue", Allow on 405, Host on HTTP/1.1,
-// 411 for a body without a length and absolute-form targets.
+// the whole file for a range set it does not serve or an If-Range), "Expect: 100-continue", Allow on 405,
+// Host on HTTP/1.1, field lines, 411 for a body without a length and absolute-form targets.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -64,6 +64,7 @@ TEST_F(LiveServerHttp, RangeFormsOfATenByteFile) {
         {"bytes=2-3", "206 Partial Content", "bytes 2-3/10", "23"},
         {"bytes=1-99999999999999999999999", "206 Partial Content", "bytes 1-9/10", "123456789"},
         {"bytes= 3 - 4 ", "206 Partial Content", "bytes 3-4/10", "34"},
+        {"bytes=\t3\t-\t4", "206 Partial Content", "bytes 3-4/10", "34"},
         {"bytes=10-", "416 Range Not Satisfiable", "bytes */10", "Range Not Satisfiable"},
         {"bytes=1000-", "416 Range Not Satisfiable", "bytes */10", "Range Not Satisfiable"},
         {"bytes=10-20", "416 Range Not Satisfiable", "bytes */10", "Range Not Satisfiable"},
@@ -78,6 +79,11 @@ TEST_F(LiveServerHttp, RangeFormsOfATenByteFile) {
         {"bytes=a-3", "200 OK", "", whole},
         {"Bytes=0-1", "200 OK", "", whole},
         {"items=0-1", "200 OK", "", whole},
+        // Only spaces and tabs stand beside a number; any other byte makes the range no range.
+        {"bytes=1\v-2", "200 OK", "", whole},
+        {"bytes=1-\f2", "200 OK", "", whole},
+        {"bytes=\r1-2", "200 OK", "", whole},
+        {"bytes=-\v4", "200 OK", "", whole},
     };
     for (const auto& row : rows) {
         for (const std::string method : {"GET", "HEAD"}) {
@@ -90,6 +96,20 @@ TEST_F(LiveServerHttp, RangeFormsOfATenByteFile) {
             EXPECT_EQ(field_of(answer, "Accept-Ranges"), "bytes") << label;
             EXPECT_EQ(body_of(answer), method == "GET" ? row.body : "") << label;
         }
+    }
+}
+
+// The server gives no validator, so a Range under any If-Range (an entity tag, a date, nothing) is answered
+// with the whole file; without a Range, If-Range changes nothing.
+TEST_F(LiveServerHttp, IfRangeThatCannotMatchGetsTheWholeFile) {
+    for (const std::string& fields : {std::string("If-Range: \"v1\"\r\nRange: bytes=0-1\r\n"),
+                                     std::string("Range: bytes=2-3\r\nIf-Range: Wed, 21 Oct 2026 07:28:00 GMT\r\n"),
+                                     std::string("Range: bytes=20-\r\nif-range: W/\"v1\"\r\n"),
+                                     std::string("Range: bytes=-4\r\nIf-Range:\r\n"), std::string("If-Range: \"v1\"\r\n")}) {
+        const std::string answer = ask(port_, "GET /ten.txt HTTP/1.1\r\n" + host_line(port_) + fields + "\r\n");
+        EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << fields;
+        EXPECT_EQ(field_of(answer, "Content-Range"), "") << fields;
+        EXPECT_EQ(body_of(answer), "0123456789") << fields;
     }
 }
 
@@ -172,8 +192,9 @@ TEST_F(LiveServerHttp, MethodNotAllowedCarriesAllow) {
     }
 }
 
-// HTTP/1.1 needs exactly one Host field (HTTP/1.0 none); an absolute-form target is served as its path, its
-// host checked as the Host field would be; a body sent with a transfer coding instead of a length is 411.
+// HTTP/1.1 needs exactly one Host field (HTTP/1.0 none) and no field may have blanks before its colon; an
+// absolute-form target is served as its path, its host checked as the Host field would be; a body sent with
+// a transfer coding instead of a length is 411.
 TEST_F(LiveServerHttp, HostAbsoluteFormAndLengthRequired) {
     const std::string host = host_line(port_);
     const std::string own = "127.0.0.1:" + std::to_string(port_);
@@ -194,6 +215,12 @@ TEST_F(LiveServerHttp, HostAbsoluteFormAndLengthRequired) {
         {"GET http://" + own + " HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 200 OK", "<!doctype html>"},
         {"GET http://evil.example/ten.txt HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 403 Forbidden", "Forbidden"},
         {"GET http://" + own + "/ten.txt HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad Request", "Bad Request"},
+        // Blanks between a field's name and its colon are refused, so a second Host cannot hide that way.
+        {"GET /ten.txt HTTP/1.1\r\n" + host + "Host : evil.example\r\n\r\n", "HTTP/1.1 400 Bad Request", "Bad Request"},
+        {"GET /ten.txt HTTP/1.1\r\nHost\t: " + own + "\r\n\r\n", "HTTP/1.1 400 Bad Request", "Bad Request"},
+        {"GET /quor-studio/telemetry.json HTTP/1.1\r\n" + host + " Origin: http://evil.example\r\n\r\n",
+         "HTTP/1.1 400 Bad Request", R"({"ok":false,"error":"bad_request"})"},
+        {"GET /ten.txt HTTP/1.1\r\n" + host + "X-Note: a : b\r\n\r\n", "HTTP/1.1 200 OK", "0123456789"},
         {"PUT /quor-studio/workspace.json HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n5\r\n{\"a\":\r\n0\r\n\r\n",
          "HTTP/1.1 411 Length Required", R"({"ok":false,"error":"length_required"})"},
         {"POST /quor-studio/telemetry.json HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n",

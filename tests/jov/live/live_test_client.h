@@ -5,12 +5,16 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "jov/live/live_game_server.h"
 
@@ -111,6 +115,59 @@ inline int slow_reader(std::uint16_t port, const std::string& path) {
         return -1;
     }
     return fd;
+}
+
+// A simple client's exchange: every byte of the request sent first, blocking as long as the server does not
+// take them, and only then the answer read to the close. "<send failed: ...>" when the server cut the
+// connection before the request was all sent. Hang guards: 30 s for a send, the deadline for the answer.
+inline std::string send_all_then_read(std::uint16_t port, const std::string& request,
+                                      Clock::time_point deadline = Clock::now() + std::chrono::seconds(30)) {
+    const int fd = connect_to(port);
+    if (fd < 0) return "<no connection>";
+    const timeval guard{30, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &guard, sizeof guard);
+    for (std::size_t at = 0; at < request.size();) {
+        const ssize_t n = ::send(fd, request.data() + at, request.size() - at, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string failed = std::string("<send failed: ") + std::strerror(errno) + ">";
+            ::close(fd);
+            return failed;
+        }
+        at += static_cast<std::size_t>(n);
+    }
+    const std::string answer = read_until_closed(fd, deadline);
+    ::close(fd);
+    return answer;
+}
+
+// Reads everything to the close `chunk` bytes at a time, pausing after each chunk, as a client that takes
+// an answer only as fast as it uses it does; "<time-out>" appended when the bound passed first.
+inline std::string paced_read(int fd, std::size_t chunk, std::chrono::milliseconds pause, Clock::time_point bound) {
+    std::string got;
+    std::vector<char> buf(chunk);
+    for (;;) {
+        std::size_t have = 0;
+        while (have < chunk) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(bound - Clock::now()).count();
+            pollfd p{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) return got + "<time-out>";
+            const ssize_t n = ::recv(fd, buf.data() + have, chunk - have, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return got.append(buf.data(), have);
+            have += static_cast<std::size_t>(n);
+        }
+        got.append(buf.data(), have);
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+// Bytes that differ from their neighbours and from the same offset of another block, so a byte out of
+// place or missing shows.
+inline std::string patterned_bytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 65521) & 0xff);
+    return bytes;
 }
 
 // Waits until the server's connections are as asked (a state, never a duration; the bound only ends a

@@ -4,7 +4,7 @@
 //   start  -> starts it again on the same roots and port 0, then prints the base URL
 //   enqueue TYPE PAYLOAD -> queues a command from the studio side and prints its id
 // Usage: live_server_probe --root DIR [--web-dist DIR] [--workspace FILE] [--port N] [--head-ms N]
-//        [--body-ms N] [--send-ms N] [--cap N] [--quiet-ms N]
+//        [--body-ms N] [--send-ms N] [--cap N] [--quiet-ms N] [--stall-ms N] [--linger-ms N] [--rate N]
 // Prints the base URL on the first line once the server runs; ends when stdin closes.
 #include <dirent.h>
 
@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
         else if (key == "--send-ms") limits.send_timeout_ms = std::atoi(value);
         else if (key == "--cap") limits.max_connections = static_cast<std::size_t>(std::atoi(value));
         else if (key == "--quiet-ms") limits.quiet_ms = std::atoi(value);
+        else if (key == "--stall-ms") limits.answer_stall_ms = std::atoi(value);
+        else if (key == "--linger-ms") limits.linger_ms = std::atoi(value);
+        else if (key == "--rate") limits.min_bytes_per_second = static_cast<std::uint32_t>(std::atol(value));
         else {
             std::cerr << "live_server_probe: unknown option " << key << "\n";
             return 2;

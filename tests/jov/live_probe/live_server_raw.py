@@ -71,10 +71,13 @@ host = ("Host: 127.0.0.1:%d\r\n" % PORT).encode()
 r = exchange(b"PUT /quor-studio/workspace.json HTTP/1.1\r\n" + host + b"Content-Length: 100\r\n\r\n" + b"{" * 50)
 report("put_truncated", body_of(r) == b'{"ok":false,"error":"truncated"}', r[:200])
 
-# More bytes than announced.
+# More bytes than announced: the body is the announced ten (no JSON object), the rest is not read as body.
 r = exchange(b"POST /quor-studio/commands.json HTTP/1.1\r\n" + host + b"Content-Length: 10\r\n\r\n" +
              b'{"type":"t","payload":1}')
-report("post_longer_than_announced", body_of(r) == b'{"ok":false,"error":"invalid_length"}', r[:200])
+report("post_longer_than_announced", body_of(r) == b'{"ok":false,"error":"invalid_json"}', r[:200])
+r = exchange(b"POST /quor-studio/telemetry.json HTTP/1.1\r\n" + host + b"Content-Length: 2\r\n\r\n" +
+             b"{}\r\nGET / HTTP/1.1\r\n" + host + b"\r\n")
+report("post_then_pipelined_get", body_of(r) == b'{"ok":true,"format":"QUORJOV_TELEMETRY_V1"}', r[:200])
 
 # A 21-digit Content-Length saturates instead of wrapping into the limit.
 for path, code in ((b"/quor-studio/commands.json", b"invalid_length"),

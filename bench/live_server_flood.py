@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""The live-game server at its connection cap, on loopback: for each pattern of other clients and each
+flood rate, two paced downloads (64 KB taken every 25 ms and every 100 ms) and a real GET every 100 ms.
+Prints one table row per build, pattern and rate: how far each download got, the real GETs answered (each
+waits up to 30 s, its connect included), those answered within 5 s, and the 99th-percentile time of all. Then the requests per second of each build next to Python's
+http.server, as bench_live_link measures them in the same run (the server must stay at 5x or more).
+Not a test: the figures depend on the machine.
+
+  live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] NAME=PROBE[:BENCH][@ARGS] ...
+    PROBE: a jov_live_server_probe binary (tests/jov/live_probe), run with its default limits or ARGS
+           (space-separated probe options, such as "--stall-ms 1000")
+    BENCH: the bench_live_link binary of the same build (optional)
+"""
+import argparse
+import os
+import resource
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+PATTERNS = ["idle", "half", "stalled", "unread", "slow", "mixed"]
+RATES = ["50", "max"]
+CHUNK = 65536
+
+
+def opener(kind, port):
+    host = b"Host: 127.0.0.1:%d\r\n" % port
+    return {
+        "idle": b"",
+        "half": b"GET /ten.txt HTTP/1.1\r\n" + host,
+        "stalled": b"PUT /quor-studio/workspace.json HTTP/1.1\r\n" + host + b"Content-Length: 100\r\n\r\n{",
+        "unread": b"GET /big.bin HTTP/1.1\r\n" + host + b"\r\n",
+        "slow": b"GET /big.bin HTTP/1.1\r\n" + host + b"\r\n",
+    }[kind]
+
+
+class Flood:
+    """Opens clients of one pattern at a rate (or as fast as connects go) and holds them open."""
+
+    def __init__(self, port, pattern, rate, keep):
+        self.port, self.pattern, self.keep = port, pattern, keep
+        self.gap = 0.0 if rate == "max" else 1.0 / float(rate)
+        self.stop = threading.Event()
+        self.held = []
+        self.opened = 0
+        self.thread = threading.Thread(target=self.run, daemon=True)
+
+    def run(self):
+        kinds = ["idle", "half", "stalled", "unread"] if self.pattern == "mixed" else [self.pattern]
+        next_at = time.monotonic()
+        last_read = time.monotonic()
+        while not self.stop.is_set():
+            kind = kinds[self.opened % len(kinds)]
+            try:
+                s = socket.socket()
+                s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+                s.settimeout(2)
+                s.connect(("127.0.0.1", self.port))
+                s.setblocking(False)
+                if opener(kind, self.port):
+                    s.send(opener(kind, self.port))
+                self.held.append(s)
+                self.opened += 1
+            except OSError:
+                pass
+            while len(self.held) > self.keep:
+                self.held.pop(0).close()
+            if self.pattern == "slow" and time.monotonic() - last_read > 1.0:  # a kilobyte a second each
+                last_read = time.monotonic()
+                for s in self.held:
+                    try:
+                        s.recv(1024)
+                    except OSError:
+                        pass
+            if self.gap:
+                next_at += self.gap
+                delay = next_at - time.monotonic()
+                if delay > 0:
+                    time.sleep(delay)
+
+    def finish(self):
+        self.stop.set()
+        self.thread.join()
+        for s in self.held:
+            s.close()
+
+
+def paced_download(port, path, pause, size, result, key):
+    """Takes the answer CHUNK bytes at a time with a pause after each; records the body bytes that came and
+    whether they were the whole file, unchanged."""
+    got = b""
+    try:
+        s = socket.create_connection(("127.0.0.1", port), timeout=10)
+        s.sendall(b"GET " + path + b" HTTP/1.1\r\nHost: 127.0.0.1:%d\r\n\r\n" % port)
+        s.settimeout(30)
+        while True:
+            chunk = s.recv(CHUNK)
+            if not chunk:
+                break
+            got += chunk
+            time.sleep(pause)
+        s.close()
+    except OSError as e:
+        got += b"<" + type(e).__name__.encode() + b">"
+    head, _, body = got.partition(b"\r\n\r\n")
+    whole = head.startswith(b"HTTP/1.1 200") and len(body) == size and body == expected_bytes(size)
+    result[key] = (whole, len(body))
+
+
+_expected = {}
+
+
+def expected_bytes(size):
+    if size not in _expected:
+        _expected[size] = bytes((i * 131 + i // 65521) & 0xFF for i in range(size))
+    return _expected[size]
+
+
+REAL_BOUND = 30.0
+
+
+def real_get(port, path, expect, times):
+    start = time.monotonic()
+    try:
+        s = socket.create_connection(("127.0.0.1", port), timeout=REAL_BOUND)
+        s.sendall(b"GET " + path + b" HTTP/1.1\r\nHost: 127.0.0.1:%d\r\n\r\n" % port)
+        deadline = start + REAL_BOUND
+        data = b""
+        while time.monotonic() < deadline:
+            s.settimeout(max(0.01, deadline - time.monotonic()))
+            chunk = s.recv(65536)
+            if not chunk:
+                break
+            data += chunk
+        s.close()
+        head, _, body = data.partition(b"\r\n\r\n")
+        if head.startswith(b"HTTP/1.1 200 OK") and (expect is None or body == expect):
+            times.append(time.monotonic() - start)
+            return
+    except OSError:
+        pass
+    times.append(None)
+
+
+def one_cell(probe, extra, root, pattern, rate, seconds, size, keep):
+    proc = subprocess.Popen([probe, "--root", root, "--web-dist", os.path.join(root, "dist")] + extra,
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    base = proc.stdout.readline().strip()
+    port = int(base.rsplit(":", 1)[1])
+    flood = Flood(port, pattern, rate, keep)
+    flood.thread.start()
+    time.sleep(1.0)  # the flood first fills every place
+    downloads = {}
+    threads = [threading.Thread(target=paced_download, args=(port, b"/paced.bin", pause, size, downloads, key))
+               for key, pause in (("25ms", 0.025), ("100ms", 0.1))]
+    for t in threads:
+        t.start()
+    times = []
+    getters = []
+    start = time.monotonic()
+    i = 0
+    while time.monotonic() - start < seconds or any(t.is_alive() for t in threads):
+        path, expect = ((b"/quor-studio/telemetry.json", None), (b"/ten.txt", b"0123456789"))[i % 2]
+        g = threading.Thread(target=real_get, args=(port, path, expect, times))
+        g.start()
+        getters.append(g)
+        i += 1
+        time.sleep(max(0.0, start + i * 0.1 - time.monotonic()))
+        if time.monotonic() - start > 120:
+            break
+    for t in threads + getters:
+        t.join()
+    flood.finish()
+    proc.stdin.close()
+    proc.wait(timeout=30)
+    answered = sorted(t for t in times if t is not None)
+    if len(answered) < len(times) * 0.99 or not answered:
+        p99 = "> %.0f s" % REAL_BOUND
+    else:
+        p99 = "%.0f ms" % (1000 * answered[min(len(answered) - 1, int(len(times) * 0.99))])
+    quick = sum(1 for t in answered if t <= 5.0)
+    return downloads, len(answered), quick, len(times), p99, flood.opened
+
+
+def describe(download, size):
+    whole, got = download
+    return "whole" if whole else "cut at %d KiB" % (got // 1024)
+
+
+def throughput(bench):
+    out = subprocess.run([bench, "2"], capture_output=True, text=True, timeout=300).stdout
+    ours = python = None
+    for line in out.splitlines():
+        words = line.split()
+        if line.strip().startswith("live-game server"):
+            ours = float(words[2])
+        if line.strip().startswith("python3 http.server") and len(words) > 3:
+            python = float(words[2])
+    return ours, python
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--seconds", type=float, default=5.0, help="real GETs at least this long per cell")
+    ap.add_argument("--size", type=int, default=4, help="MiB of each paced download")
+    ap.add_argument("--patterns", default=",".join(PATTERNS))
+    ap.add_argument("--rates", default=",".join(RATES))
+    ap.add_argument("builds", nargs="+")
+    args = ap.parse_args()
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    keep = min(hard, 4096) - 200
+    root = tempfile.mkdtemp(prefix="live_flood_")
+    try:
+        os.makedirs(os.path.join(root, "dist"))
+        with open(os.path.join(root, "dist", "ten.txt"), "wb") as f:
+            f.write(b"0123456789")
+        with open(os.path.join(root, "dist", "index.html"), "wb") as f:
+            f.write(b"<!doctype html>")
+        with open(os.path.join(root, "dist", "big.bin"), "wb") as f:
+            f.write(b"\0" * (32 << 20))
+        size = args.size << 20
+        with open(os.path.join(root, "dist", "paced.bin"), "wb") as f:
+            f.write(expected_bytes(size))
+        print("| build | pattern | rate | flood clients | 64 KB / 25 ms | 64 KB / 100 ms | real GETs answered "
+              "| within 5 s | p99 |")
+        print("|---|---|---|---|---|---|---|---|---|")
+        for build in args.builds:
+            name, _, rest = build.partition("=")
+            paths, _, extra = rest.partition("@")
+            probe = paths.split(":")[0]
+            for pattern in args.patterns.split(","):
+                for rate in args.rates.split(","):
+                    downloads, ok, quick, asked, p99, opened = one_cell(probe, extra.split(), root, pattern, rate,
+                                                                        args.seconds, size, keep)
+                    print("| %s | %s | %s | %d | %s | %s | %d/%d | %d/%d | %s |" % (
+                        name, pattern, rate + ("/s" if rate != "max" else ""), opened,
+                        describe(downloads["25ms"], size), describe(downloads["100ms"], size), ok, asked, quick,
+                        asked, p99), flush=True)
+        print()
+        for build in args.builds:
+            name, _, rest = build.partition("=")
+            parts = rest.partition("@")[0].split(":")
+            if len(parts) > 1:
+                ours, python = throughput(parts[1])
+                if ours and python:
+                    print("%s: %.0f req/s, python3 http.server %.0f req/s, ratio %.2fx" % (name, ours, python, ours / python))
+                else:
+                    print("%s: throughput not measured" % name)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
