@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
         quor::editor::StudioHooks hooks;
         hooks.redraw_viewport_every_frame = run.redraw;
         hooks.time_passes_on_device = run.on_device;
+        hooks.shader_warm_up = true;  // as a start without hooks
         std::uint64_t reused_at_warm_up = 0;
         std::uint64_t kept_at_warm_up = 0;
         Clock::time_point last{};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +49,7 @@
 #include "platform/sdl/sdl3_gamepad.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/gpu_surface.h"
+#include "platform/webgpu/renderer/shader_warm_up.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -334,6 +336,25 @@ bool present_ui(Studio& st, FramePhaseProfile& phases) {
     return encoder != nullptr;
 }
 
+/// The warm-up of a studio start.
+ShaderWarmUpSettings studio_shader_warm_up(const std::filesystem::path& shader_dir) {
+    ShaderWarmUpSettings settings;
+    settings.display_format = WGPUTextureFormat_BGRA8Unorm;  // what the window's surface takes where it can
+    settings.shader_dir = shader_dir;
+    settings.width = 1280;
+    settings.height = 720;
+    settings.draws = kWarmUpLit | kWarmUpInstanced;  // the start views: lit scenes, the stadium's crowd instanced
+    settings.devices = 2;
+    // Beside the driver's own shader cache (which follows the same rule).
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (cache != nullptr && *cache != '\0')
+        settings.stamp_folder = std::filesystem::path(cache) / "QuorGameStudio";
+    else if (home != nullptr && *home != '\0')
+        settings.stamp_folder = std::filesystem::path(home) / ".cache" / "QuorGameStudio";
+    return settings;
+}
+
 }  // namespace
 
 bool push_studio_key_press(int scancode, int modifiers) {
@@ -357,6 +378,12 @@ bool push_studio_quit_request() {
 }
 
 int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks) {
+    // The software driver compiles each pipeline's shaders at its first draw, one after the other on its one
+    // queue: devices of their own draw the start view's kinds of draws meanwhile, in parallel, so the viewport's
+    // first image finds them in the driver's shader cache (started first: it needs only the shader folder).
+    const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
+    std::unique_ptr<ShaderWarmUp> warm_up;
+    if (hooks == nullptr || hooks->shader_warm_up) warm_up = std::make_unique<ShaderWarmUp>(studio_shader_warm_up(shader_dir));
     Studio st;
     // Start-up runs in dependency order: each step needs what the one before made (the window before its
     // surface, the device before the UI and the renderer, the state before the project it opens).
@@ -429,7 +456,6 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         return kStudioExitGpuFailed;
     }
     // Renderer and editor state.
-    const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
     st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720,
                                                 RendererSetUp::Deferred);
     // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.

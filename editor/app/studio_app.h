@@ -44,6 +44,9 @@ struct StudioHooks {
     /// Waits for the device after each of the viewport's passes and after the UI's pass, so the frame's profile
     /// shows what the device took for each (the benchmark's profile runs; slower than a normal frame).
     bool time_passes_on_device = false;
+    /// Warms the driver's shader cache on devices of their own while the studio starts, as a start without hooks
+    /// does (off by default so that window tests do not spend the threads).
+    bool shader_warm_up = false;
 };
 
 /// Runs the studio; 0 after a normal shutdown, else 1, 2 or 3 with the failure line on `err`.
