@@ -82,22 +82,6 @@ std::string folded_key(std::string_view key) {
     return out;
 }
 
-// Inserted, deleted or changed bytes between a and b.
-std::size_t key_edit_distance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 // One line per key of `object` outside `known`, `where` naming the object ("" for the document itself).
 void warn_unknown_keys(const nlohmann::json& object, std::span<const std::string_view> known, const std::string& where,
                        std::vector<std::string>* warnings) {
@@ -204,7 +188,7 @@ std::string_view nearest_manifest_key(std::string_view unknown, std::span<const 
     std::size_t best_score = std::numeric_limits<std::size_t>::max();
     for (const std::string_view key : known) {
         const std::string candidate = folded_key(key);
-        std::size_t score = key_edit_distance(folded, candidate);
+        std::size_t score = detail::edit_distance(folded, candidate);
         if (score > 2) {
             const bool holds = (candidate.size() >= 4 && folded.find(candidate) != std::string::npos) ||
                                (folded.size() >= 4 && candidate.find(folded) != std::string::npos);

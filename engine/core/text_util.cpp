@@ -1,9 +1,12 @@
 #include "engine/core/text_util.h"
 
+#include <locale.h>
+
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
+#include <vector>
 
 namespace quor::detail {
 
@@ -24,6 +27,21 @@ std::string_view ascii_trim(std::string_view s) {
     while (!s.empty() && ascii_space(s.front())) s.remove_prefix(1);
     while (!s.empty() && ascii_space(s.back())) s.remove_suffix(1);
     return s;
+}
+
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
 }
 
 std::string format_c(const char* fmt, double value) {

@@ -19,6 +19,8 @@ constexpr bool ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' 
 std::string ascii_lower(std::string_view s);
 /// Copy without leading and trailing ASCII blanks.
 std::string_view ascii_trim(std::string_view s);
+/// Bytes inserted, deleted or replaced to turn `a` into `b` (0 for equal texts).
+std::size_t edit_distance(std::string_view a, std::string_view b);
 
 /// printf-style formatting of one double in the "C" locale, e.g. format_c("%.9g", 0.5) == "0.5".
 std::string format_c(const char* fmt, double value);

@@ -136,31 +136,11 @@ std::string folder_read_fault(const std::string& path) {
     return {};
 }
 
-namespace {
-
-/// Edits (insert, delete, replace) that turn `a` into `b`.
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-}  // namespace
-
 std::string_view closest_name(std::string_view unknown, std::span<const std::string_view> known) {
     std::string_view best;
     std::size_t best_distance = 3;
     for (const std::string_view name : known) {
-        const std::size_t d = edit_distance(unknown, name);
+        const std::size_t d = detail::edit_distance(unknown, name);
         if (d < best_distance) {
             best_distance = d;
             best = name;

@@ -37,5 +37,26 @@ TEST(PercentEncode, EveryByteIsKeptOrBecomesThreeCharacters) {
   }
 }
 
+TEST(EditDistance, CountsInsertedDeletedAndReplacedBytesEitherWay) {
+  struct Case {
+    std::string_view a, b;
+    std::size_t edits;
+  };
+  const Case cases[] = {
+      {"", "", 0},
+      {"", "abc", 3},
+      {"--platform", "--platform", 0},
+      {"--platfor", "--platform", 1},      // one byte left out
+      {"--smoke-frame", "--smoke-frames", 1},
+      {"--hepl", "--help", 2},             // two bytes swapped: two replacements
+      {"studiotabs", "studioTabs", 1},     // bytes, not letters regardless of case
+      {"kitten", "sitting", 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(edit_distance(c.a, c.b), c.edits) << c.a << " / " << c.b;
+    EXPECT_EQ(edit_distance(c.b, c.a), c.edits) << c.b << " / " << c.a;
+  }
+}
+
 } // namespace
 } // namespace quor::detail
