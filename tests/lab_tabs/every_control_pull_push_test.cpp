@@ -554,7 +554,7 @@ TEST(EveryControlPullPush, EveryControlOfEveryLabComesBackOnThePageAndInTheFile)
     if (std::getenv("QUOR_SWEEP_REPORT") != nullptr)
         for (const std::string& l : leaves) std::printf("row says  %s\n", l.c_str());
     EXPECT_EQ(faults, 0u);
-    EXPECT_EQ(labs, 70u);
+    EXPECT_EQ(labs, kLabCount);  // every registered lab builds its page and is swept
     EXPECT_GT(moved, 600u) << controls;
     std::printf("swept %zu labs, %zu controls, %zu moved: %zu declared, %zu never saved, %zu leaves their rows declare\n",
                 labs, controls, moved, declared, not_saved, leaves.size());
