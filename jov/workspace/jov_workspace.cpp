@@ -68,6 +68,7 @@
 #include "jov/workspace/graphics_profile_fields.h"
 #include "jov/workspace/stadium_environment_fields.h"
 #include "jov/workspace/studio_audio_fields.h"
+#include "jov/workspace/ball_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -141,16 +142,6 @@ const std::string* read_text(const json& o, const char* key) {
 // --- groups --------------------------------------------------------------------------------------------------
 
 // Field rows of the groups, fields in the order the records declare them.
-
-namespace ball_physics {
-using R = BallPhysicsConfig;
-constexpr Field<R> kFields[] = {
-    field<&R::drag_coeff_base>("dragCoeffBase").in_group(fraction(0.05f, 0.55f)),
-    field<&R::magnus_scale>("magnusScale").in_group(fraction(0.0f, 0.25f)),
-    field<&R::turf_restitution>("turfRestitution").in_group(fraction(0.15f, 0.9f)),
-    field<&R::turf_roll_drag>("turfRollDrag").in_group(fraction(0.2f, 4.0f)),
-};
-}  // namespace ball_physics
 
 namespace ai_weights {
 using R = AiDecisionWeights;
@@ -392,12 +383,12 @@ constexpr Field<R> kFields[] = {
 
 void write_ball(const BallPhysicsConfig& b, json& o) {
     o["model"] = b.model != 0 ? "classic" : "realistic";
-    write_group_fields(ball_physics::kFields, b, o);
+    write_group_fields(kBallFields, b, o);
 }
 
 void read_ball(const json& g, BallPhysicsConfig& b) {
     if (const std::string* m = read_text(g, "model")) b.model = (*m == "classic" || *m == "engine") ? 1 : 0;
-    read_group_fields(ball_physics::kFields, g, b);
+    read_group_fields(kBallFields, g, b);
 }
 
 void read_flag(const json& o, const char* key, bool& out) {
@@ -628,7 +619,7 @@ bool no_samples(const MatchMomentumSnapshot& m) { return m.samples.empty(); }
 // The document's groups, each with its pull rule (taken unless it says otherwise), the document's own first and
 // then the labs'; JSON objects keep their keys sorted, so the order of the rows changes nothing in the text.
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
-    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &ball_physics::kFields>("ball"),
+    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &kBallFields>("ball"),
     group<&JovProjectWorkspace::ai, ai_weights::kFields>("ai"),
     group<&JovProjectWorkspace::referee, referee::kFields>("referee"),
     group<&JovProjectWorkspace::dribbling, dribbling::kFields, nullptr, &dribbling::start>("dribbling"),
