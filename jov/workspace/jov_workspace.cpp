@@ -68,7 +68,9 @@
 #include "jov/workspace/graphics_profile_fields.h"
 #include "jov/workspace/stadium_environment_fields.h"
 #include "jov/workspace/studio_audio_fields.h"
+#include "jov/workspace/ai_fields.h"
 #include "jov/workspace/ball_fields.h"
+#include "jov/workspace/dribbling_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -143,16 +145,6 @@ const std::string* read_text(const json& o, const char* key) {
 
 // Field rows of the groups, fields in the order the records declare them.
 
-namespace ai_weights {
-using R = AiDecisionWeights;
-constexpr Field<R> kFields[] = {
-    field<&R::mind_influence_scale>("mindInfluenceScale").in_group(fraction(0.0f, 2.0f)),
-    field<&R::shot_max_dist_m>("shotMaxDistM").in_group(fraction(14.0f, 40.0f)),
-    field<&R::pass_progress_weight>("passProgressWeight").in_group(fraction(0.0f, 2.0f)),
-    field<&R::dribble_space_weight>("dribbleSpaceWeight").in_group(fraction(0.0f, 2.0f)),
-};
-}  // namespace ai_weights
-
 namespace referee {
 using R = RefereeConfig;
 constexpr Field<R> kFields[] = {
@@ -161,25 +153,6 @@ constexpr Field<R> kFields[] = {
     field<&R::offside_tolerance_m>("offsideToleranceM").in_group(fraction(0.0f, 0.5f)),
 };
 }  // namespace referee
-
-namespace dribbling {
-using R = DribblingTuningSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::profile_id>("profileId").in_group(read_by_group<std::string>()),  // read by the start step
-    field<&R::low_speed_ball_offset>("lowSpeedBallOffset").in_group(fraction(0.15f, 1.0f)),
-    field<&R::run_ball_offset>("runBallOffset").in_group(fraction(0.3f, 1.8f)),
-    field<&R::sprint_ball_offset>("sprintBallOffset").in_group(fraction(0.6f, 2.8f)),
-    field<&R::tether_spring>("tetherSpring").in_group(fraction(0.5f, 12.0f)),
-    field<&R::ball_autonomy>("ballAutonomy").in_group(fraction(0.0f, 1.0f)),
-    field<&R::foot_rhythm_weight>("footRhythmWeight").in_group(fraction(0.0f, 1.0f)),
-    field<&R::ballistic_touch_model>("ballisticTouchModel").in_group(fraction(0.0f, 1.0f)),
-    field<&R::knock_chase_gain>("knockChaseGain").in_group(fraction(0.0f, 1.0f)),
-};
-// The profile replaces the whole record first; the numbers that follow override single values.
-void start(const json& g, R& r) {
-    if (const std::string* id = read_text(g, "profileId"); id && R::is_valid_profile_id(*id)) r = R::preset_by_id(*id);
-}
-}  // namespace dribbling
 
 namespace tactics_v3 {
 using R = TacticsV3Snapshot;
@@ -620,9 +593,9 @@ bool no_samples(const MatchMomentumSnapshot& m) { return m.samples.empty(); }
 // then the labs'; JSON objects keep their keys sorted, so the order of the rows changes nothing in the text.
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &kBallFields>("ball"),
-    group<&JovProjectWorkspace::ai, ai_weights::kFields>("ai"),
+    group<&JovProjectWorkspace::ai, kAiGroup>(),
     group<&JovProjectWorkspace::referee, referee::kFields>("referee"),
-    group<&JovProjectWorkspace::dribbling, dribbling::kFields, nullptr, &dribbling::start>("dribbling"),
+    group<&JovProjectWorkspace::dribbling, kDribblingGroup>(),
     group<&JovProjectWorkspace::tactics_v3, tactics_v3::kFields>("tacticsV3"),
     group<&JovProjectWorkspace::studio_bridge, studio_bridge::kFields>("studioBridge"),
     group<&JovProjectWorkspace::club_override, club_override::kFields>("clubOverride"),
