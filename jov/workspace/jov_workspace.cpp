@@ -69,8 +69,13 @@
 #include "jov/workspace/stadium_environment_fields.h"
 #include "jov/workspace/studio_audio_fields.h"
 #include "jov/workspace/ai_fields.h"
+#include "jov/workspace/animation_bank_fields.h"
 #include "jov/workspace/ball_fields.h"
+#include "jov/workspace/broadcast_atmosphere_fields.h"
+#include "jov/workspace/club_override_fields.h"
 #include "jov/workspace/dribbling_fields.h"
+#include "jov/workspace/match_telemetry_fields.h"
+#include "jov/workspace/referee_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -145,15 +150,6 @@ const std::string* read_text(const json& o, const char* key) {
 
 // Field rows of the groups, fields in the order the records declare them.
 
-namespace referee {
-using R = RefereeConfig;
-constexpr Field<R> kFields[] = {
-    field<&R::strictness>("strictness").in_group(fraction(0.05f, 1.0f)),
-    field<&R::advantage_window_sec>("advantageWindowSec").in_group(fraction(0.5f, 6.0f)),
-    field<&R::offside_tolerance_m>("offsideToleranceM").in_group(fraction(0.0f, 0.5f)),
-};
-}  // namespace referee
-
 namespace tactics_v3 {
 using R = TacticsV3Snapshot;
 constexpr Field<R> kFields[] = {
@@ -176,65 +172,6 @@ constexpr Field<R> kFields[] = {
     field<&R::active_zavoni_category>("activeZavoniCategory").in_group(free_text_or_empty(32)),
 };
 }  // namespace studio_bridge
-
-namespace club_override {
-using R = ClubOverrideSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::club_name>("clubName").in_group(free_text(48)),
-    field<&R::short_code>("shortCode").in_group(text_through(&sanitize_short_code)),
-    field<&R::primary_hex>("primaryHex").in_group(hex_color()),
-    field<&R::secondary_hex>("secondaryHex").in_group(hex_color()),
-    field<&R::accent_hex>("accentHex").in_group(hex_color()),
-};
-}  // namespace club_override
-
-namespace animation_bank {
-using R = AnimationBankSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::total_clips>("totalClips").in_group(unsigned_range(0, 100000)),
-    field<&R::looped_clips>("loopedClips").in_group(unsigned_range(0, 100000)),
-    field<&R::contact_marked_clips>("contactMarkedClips").in_group(unsigned_range(0, 100000)),
-    field<&R::families_count>("familiesCount").in_group(unsigned_range(0, 10000)),
-    field<&R::goalkeeper_clips>("goalkeeperClips").in_group(unsigned_range(0, 100000)),
-    field<&R::celebration_clips>("celebrationClips").in_group(unsigned_range(0, 100000)),
-    field<&R::locomotion_clips>("locomotionClips").in_group(unsigned_range(0, 100000)),
-};
-}  // namespace animation_bank
-
-namespace broadcast_atmosphere {
-using R = BroadcastAtmosphereSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::camera_preset>("cameraPreset").in_group(word(R::kCameraPresets)),
-    field<&R::camera_height_m>("cameraHeightM").in_group(fraction(8.0f, 38.0f)),
-    field<&R::camera_zoom>("cameraZoom").in_group(fraction(0.6f, 1.6f)),
-    field<&R::time_of_day>("timeOfDay").in_group(word(R::kTimesOfDay)),
-    field<&R::weather>("weather").in_group(word(R::kWeathers)),
-    field<&R::pitch_wetness>("pitchWetness").in_group(fraction(0.0f, 1.0f)),
-    field<&R::floodlight_intensity>("floodlightIntensity").in_group(fraction(0.2f, 2.5f)),
-};
-}  // namespace broadcast_atmosphere
-
-namespace match_telemetry {
-using R = MatchTelemetrySnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::home_goals>("homeGoals").in_group(unsigned_range(0, 99)),
-    field<&R::away_goals>("awayGoals").in_group(unsigned_range(0, 99)),
-    field<&R::match_minute>("matchMinute").in_group(unsigned_range(0, 120)),
-    field<&R::home_possession_pct>("homePossessionPct").in_group(fraction(0.0f, 100.0f)),
-    field<&R::home_shots>("homeShots").in_group(unsigned_range(0, 999)),
-    field<&R::away_shots>("awayShots").in_group(unsigned_range(0, 999)),
-    field<&R::home_xg>("homeXg").in_group(fraction(0.0f, 20.0f)),
-    field<&R::away_xg>("awayXg").in_group(fraction(0.0f, 20.0f)),
-    field<&R::home_passes>("homePasses").in_group(unsigned_range(0, 9999)),
-    field<&R::away_passes>("awayPasses").in_group(unsigned_range(0, 9999)),
-    field<&R::home_fouls>("homeFouls").in_group(unsigned_range(0, 999)),
-    field<&R::away_fouls>("awayFouls").in_group(unsigned_range(0, 999)),
-    field<&R::offsides>("offsides").in_group(unsigned_range(0, 999)),
-    field<&R::saves>("saves").in_group(unsigned_range(0, 999)),
-    field<&R::replay_bookmark_sec>("replayBookmarkSec").in_group(fraction(0.0f, 7200.0f)),
-    field<&R::last_event_summary>("lastEventSummary").in_group(free_text_or_empty(120)),
-};
-}  // namespace match_telemetry
 
 /// "away", or "home" for any other text.
 std::string home_or_away(std::string_view side) { return side == "away" ? "away" : "home"; }
@@ -594,14 +531,14 @@ bool no_samples(const MatchMomentumSnapshot& m) { return m.samples.empty(); }
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &kBallFields>("ball"),
     group<&JovProjectWorkspace::ai, kAiGroup>(),
-    group<&JovProjectWorkspace::referee, referee::kFields>("referee"),
+    group<&JovProjectWorkspace::referee, kRefereeGroup>(),
     group<&JovProjectWorkspace::dribbling, kDribblingGroup>(),
     group<&JovProjectWorkspace::tactics_v3, tactics_v3::kFields>("tacticsV3"),
     group<&JovProjectWorkspace::studio_bridge, studio_bridge::kFields>("studioBridge"),
-    group<&JovProjectWorkspace::club_override, club_override::kFields>("clubOverride"),
-    group<&JovProjectWorkspace::animation_bank, animation_bank::kFields>("animationBank"),
-    group<&JovProjectWorkspace::broadcast_atmosphere, broadcast_atmosphere::kFields>("broadcastAtmosphere"),
-    group<&JovProjectWorkspace::match_telemetry, match_telemetry::kFields>("matchTelemetry"),
+    group<&JovProjectWorkspace::club_override, kClubOverrideGroup>(),
+    group<&JovProjectWorkspace::animation_bank, kAnimationBankGroup>(),
+    group<&JovProjectWorkspace::broadcast_atmosphere, kBroadcastAtmosphereGroup>(),
+    group<&JovProjectWorkspace::match_telemetry, kMatchTelemetryGroup>(),
     group<&JovProjectWorkspace::set_piece_scenario, set_piece_scenario::kFields>("setPieceScenario"),
     kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_starters>(
         group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup")),
