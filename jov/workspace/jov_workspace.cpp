@@ -76,6 +76,7 @@
 #include "jov/workspace/dribbling_fields.h"
 #include "jov/workspace/match_telemetry_fields.h"
 #include "jov/workspace/referee_fields.h"
+#include "jov/workspace/tactics_v3_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -149,19 +150,6 @@ const std::string* read_text(const json& o, const char* key) {
 // --- groups --------------------------------------------------------------------------------------------------
 
 // Field rows of the groups, fields in the order the records declare them.
-
-namespace tactics_v3 {
-using R = TacticsV3Snapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::formation>("formation").in_group(word(kKnownFormations)),
-    field<&R::defensive_width>("defensiveWidth").in_group(wrapped(1, 100)),
-    field<&R::defensive_depth>("defensiveDepth").in_group(wrapped(1, 100)),
-    field<&R::offensive_width>("offensiveWidth").in_group(wrapped(1, 100)),
-    field<&R::pressing_intensity>("pressingIntensity").in_group(wrapped(1, 100)),
-    field<&R::build_up_tempo>("buildUpTempo").in_group(wrapped(1, 100)),
-    field<&R::roster_fingerprint>("rosterFingerprint").in_group(unsigned_range(0, UINT32_MAX)),
-};
-}  // namespace tactics_v3
 
 namespace studio_bridge {
 using R = StudioBridgeSnapshot;
@@ -533,7 +521,7 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::ai, kAiGroup>(),
     group<&JovProjectWorkspace::referee, kRefereeGroup>(),
     group<&JovProjectWorkspace::dribbling, kDribblingGroup>(),
-    group<&JovProjectWorkspace::tactics_v3, tactics_v3::kFields>("tacticsV3"),
+    group<&JovProjectWorkspace::tactics_v3, kTacticsV3Group>(),
     group<&JovProjectWorkspace::studio_bridge, studio_bridge::kFields>("studioBridge"),
     group<&JovProjectWorkspace::club_override, kClubOverrideGroup>(),
     group<&JovProjectWorkspace::animation_bank, kAnimationBankGroup>(),
