@@ -43,6 +43,7 @@
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "plugins/builtin_studio_plugins.h"
 
@@ -198,7 +199,9 @@ void live_director_page(CockpitFrame& f, lab::LabPage& page) {
     launcher.same_line().check(say(kText.skip, tr), ws.studio_bridge.skip_ceremony);
     launcher.check(say(kText.aero, tr), venue.v3_aero_ball);
     launcher.same_line().check(say(kText.mind, tr), venue.v3_mind_signals);
-    launcher.width(150.0f).slider_int(say(kText.speed, tr), ws.studio_bridge.game_speed_gear, 1, 4);
+    const jov::FieldRule& gear = jov::kStudioBridgeGearRow.group.read;
+    launcher.width(150.0f).slider_int(say(kText.speed, tr), ws.studio_bridge.game_speed_gear, static_cast<int>(gear.lo),
+                                      static_cast<int>(gear.hi));
     if (const std::size_t active = s.features.jov_workspace.v3_flags.active_count(); active > 0)
         launcher.coloured(lab::format_text(say(kText.flags, tr).c_str(), active), {0.98f, 0.80f, 0.30f, 1.0f});
     launcher.button(say(kText.launch, tr), [&s, &shell, settings] { launch_jov_venue_live(s, shell, settings); },

@@ -76,6 +76,7 @@
 #include "jov/workspace/dribbling_fields.h"
 #include "jov/workspace/match_telemetry_fields.h"
 #include "jov/workspace/referee_fields.h"
+#include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/tactics_v3_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
@@ -150,16 +151,6 @@ const std::string* read_text(const json& o, const char* key) {
 // --- groups --------------------------------------------------------------------------------------------------
 
 // Field rows of the groups, fields in the order the records declare them.
-
-namespace studio_bridge {
-using R = StudioBridgeSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::game_speed_gear>("gameSpeedGear").in_group(wrapped(1, 4)),
-    field<&R::watch_mode>("watchMode").in_group(on_off()),
-    field<&R::skip_ceremony>("skipCeremony").in_group(on_off()),
-    field<&R::active_zavoni_category>("activeZavoniCategory").in_group(free_text_or_empty(32)),
-};
-}  // namespace studio_bridge
 
 /// "away", or "home" for any other text.
 std::string home_or_away(std::string_view side) { return side == "away" ? "away" : "home"; }
@@ -522,7 +513,7 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::referee, kRefereeGroup>(),
     group<&JovProjectWorkspace::dribbling, kDribblingGroup>(),
     group<&JovProjectWorkspace::tactics_v3, kTacticsV3Group>(),
-    group<&JovProjectWorkspace::studio_bridge, studio_bridge::kFields>("studioBridge"),
+    group<&JovProjectWorkspace::studio_bridge, kStudioBridgeGroup>(),
     group<&JovProjectWorkspace::club_override, kClubOverrideGroup>(),
     group<&JovProjectWorkspace::animation_bank, kAnimationBankGroup>(),
     group<&JovProjectWorkspace::broadcast_atmosphere, kBroadcastAtmosphereGroup>(),

@@ -111,6 +111,7 @@
 #include "jov/workspace/dribbling_fields.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace_groups/competition_kit_record.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -550,9 +551,9 @@ TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatus
     EXPECT_FALSE(duplicates_);
 }
 
-// The gameplay page's autonomy, rhythm and mind-scale sliders range over the rows their groups keep them by; a
-// value set through one comes back from the written document.
-TEST_F(GameManagerTabFrames, TheDribblingAndMindSlidersRangeOverTheirGroupsRows) {
+// The launcher's speed gear and the gameplay page's autonomy, rhythm and mind-scale sliders range over the rows
+// their groups keep them by; a value set through one comes back from the written document.
+TEST_F(GameManagerTabFrames, TheGearAndDribblingSlidersRangeOverTheirGroupsRows) {
     state_->language = Language::English;
     CockpitFrame cockpit{*state_, shell_};
     struct Case {
@@ -562,6 +563,7 @@ TEST_F(GameManagerTabFrames, TheDribblingAndMindSlidersRangeOverTheirGroupsRows)
         double moved;
     };
     const Case cases[] = {
+        {0, "Speed Gear", jov::kStudioBridgeGearRow.group.read, 3.0},
         {2, "Ball Autonomy", jov::kDribblingAutonomyRow.group.read, 0.75},
         {2, "Foot Rhythm Weight", jov::kDribblingRhythmRow.group.read, 0.25},
         {2, "MindSignals Scale", jov::kAiMindScaleRow.group.read, 1.5},
