@@ -10,9 +10,11 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/sockios.h>
+#include <sys/epoll.h>
 #endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +23,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/atomic_file.h"
@@ -118,7 +121,111 @@ bool http_starts_with(std::string_view text, std::string_view prefix) { return t
 
 std::string json_error(std::string_view code) { return R"({"ok":false,"error":")" + std::string(code) + R"("})"; }
 
+
 }  // namespace
+
+namespace live_server {
+
+// The descriptors the server's thread waits on, each with what it waits for (POLLIN, POLLOUT) and a key
+// that comes back with its events: epoll where the system has it, so a turn costs what is ready and not
+// what is open; poll elsewhere.
+class Waiter {
+public:
+    struct Ready {
+        void* key;
+        short events;  // as poll gives them
+    };
+    Waiter() {
+#if defined(__linux__)
+        epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+#endif
+    }
+    ~Waiter() {
+#if defined(__linux__)
+        if (epoll_ >= 0) ::close(epoll_);
+#endif
+    }
+    Waiter(const Waiter&) = delete;
+    Waiter& operator=(const Waiter&) = delete;
+
+    bool ok() const {
+#if defined(__linux__)
+        return epoll_ >= 0;
+#else
+        return true;
+#endif
+    }
+    /// Waits on `fd` for `events` (none: only for its errors), `key` coming back when it is ready.
+    void set(int fd, void* key, short events, bool added) {
+#if defined(__linux__)
+        epoll_event e{};
+        e.events = ((events & POLLIN) ? EPOLLIN : 0u) | ((events & POLLOUT) ? EPOLLOUT : 0u);
+        e.data.ptr = key;
+        ::epoll_ctl(epoll_, added ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &e);
+#else
+        (void)added;
+        const auto [at, fresh] = index_.try_emplace(fd, watched_.size());
+        if (fresh) watched_.push_back({fd, key, events});
+        else watched_[at->second] = {fd, key, events};
+#endif
+    }
+    /// Stops waiting on `fd` (before it closes).
+    void drop(int fd) {
+#if defined(__linux__)
+        ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+#else
+        const auto at = index_.find(fd);
+        if (at == index_.end()) return;
+        const std::size_t i = at->second;
+        index_.erase(at);
+        if (i + 1 != watched_.size()) {
+            watched_[i] = watched_.back();
+            index_[watched_[i].fd] = i;
+        }
+        watched_.pop_back();
+#endif
+    }
+    /// Waits up to `timeout_ms` for any descriptor to be ready; what is ready goes to `ready`.
+    void wait(int timeout_ms, std::vector<Ready>& ready) {
+        ready.clear();
+#if defined(__linux__)
+        std::array<epoll_event, 256> events;
+        const int n = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), timeout_ms);
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t e = events[static_cast<std::size_t>(i)].events;
+            short got = 0;
+            if (e & EPOLLIN) got |= POLLIN;
+            if (e & EPOLLOUT) got |= POLLOUT;
+            if (e & EPOLLERR) got |= POLLERR;
+            if (e & EPOLLHUP) got |= POLLHUP;
+            ready.push_back({events[static_cast<std::size_t>(i)].data.ptr, got});
+        }
+#else
+        polled_.clear();
+        for (const Watched& w : watched_) polled_.push_back({w.fd, w.events, 0});
+        if (::poll(polled_.data(), polled_.size(), timeout_ms) <= 0) return;
+        for (std::size_t i = 0; i < polled_.size(); ++i)
+            if (polled_[i].revents) ready.push_back({watched_[i].key, polled_[i].revents});
+#endif
+    }
+
+private:
+#if defined(__linux__)
+    int epoll_ = -1;
+#else
+    struct Watched {
+        int fd;
+        void* key;
+        short events;
+    };
+    std::vector<Watched> watched_;
+    std::unordered_map<int, std::size_t> index_;
+    std::vector<pollfd> polled_;
+#endif
+};
+
+
+}  // namespace live_server
 
 struct JovLiveGameServer::Impl {
     // A request: its head and the bytes that came after it.
@@ -144,6 +251,7 @@ struct JovLiveGameServer::Impl {
         Clock::time_point progress{};  // the last time the client moved a byte; accepted, at first
         Clock::time_point deadline{};  // of its head, its body, the answer's bytes or its close
         bool waiting = false;          // everything it had was read or sent: it waits on its client
+        short watched = -1;            // what the server's thread waits on it for; -1 before it first does
         bool done = false;             // closed; removed before the next connection is taken
         LiveHeadRead head;
         std::optional<Request> request;
@@ -159,7 +267,7 @@ struct JovLiveGameServer::Impl {
         std::uint64_t file_due = 0;
         bool answering = false;           // `out` holds an answer (not a "100 Continue")
         Clock::time_point send_began{};   // when the answer started, plus the send time-out
-        std::uint64_t queued = 0;         // the answer's bytes put into `out` so far
+        std::uint64_t sent = 0;           // the answer's bytes sent so far
         // What the answer's client has taken, as the socket's untaken bytes show it.
         long untaken = -1;                // at the last look; -1 unknown
         std::uint64_t taken = 0;          // since the last mark of progress
@@ -181,6 +289,8 @@ struct JovLiveGameServer::Impl {
     JovLiveServerLimits next_limits;  // taken by the next start
 
     std::vector<std::unique_ptr<Connection>> connections;  // the server thread's own
+    // What the server's thread waits on; made at the first start and kept, as the wake pipe is.
+    std::unique_ptr<live_server::Waiter> waiter;
     std::uint64_t accepted = 0;
     Clock::time_point now{};  // of the current turn: every byte moved in one turn moved at once
     // The connections at the end of the last turn, for connection_stats().
@@ -188,6 +298,7 @@ struct JovLiveGameServer::Impl {
 
     void run();
     void take_new_connections();
+    static short wanted_events(const Connection& c);
     void serve(Connection& c, short revents);
     void look_at_deadlines(Connection& c);
     Connection* room_victim(Clock::time_point* next);
@@ -202,6 +313,7 @@ struct JovLiveGameServer::Impl {
     void send_more(Connection& c);
     void shut_sending(Connection& c);
     void begin_answer(Connection& c);
+    void set_send_deadline(Connection& c);
     void look_at_taken(Connection& c);
     int look_ms() const;
     bool take_body(Connection& c, std::string& body);
@@ -225,51 +337,68 @@ struct JovLiveGameServer::Impl {
 // only when a connection waiting on its client may make room for it; until then new connections wait in
 // the listen queue, so a burst of real clients is served in turn, never closed.
 void JovLiveGameServer::Impl::run() {
-    std::vector<pollfd> polled;
-    std::vector<Connection*> by_poll;
+    live_server::Waiter& waiting_on = *waiter;
+    std::vector<live_server::Waiter::Ready> ready;
+    waiting_on.set(wake_read, &wake_read, POLLIN, false);
+    waiting_on.set(listen_fd, &listen_fd, POLLIN, false);
+    short listen_events = POLLIN;
+    const auto erase_done = [this] {
+        std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return c->done; });
+    };
     while (running.load()) {
         now = Clock::now();
         for (auto& c : connections)
             if (!c->done) look_at_deadlines(*c);
         make_room(0);
-        std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return c->done; });
-        std::size_t waiting = 0;
-        for (const auto& c : connections) waiting += c->waiting ? 1 : 0;
-        open_now.store(connections.size());
-        waiting_now.store(waiting);
-
+        erase_done();
         Clock::time_point wake = now + std::chrono::seconds(1);
-        const bool room = connections.size() < limits.max_connections || room_victim(&wake) != nullptr;
-        polled.clear();
-        by_poll.clear();
-        polled.push_back({wake_read, POLLIN, 0});
-        polled.push_back({room ? listen_fd : -1, POLLIN, 0});
+        std::size_t waiting = 0;
         for (auto& c : connections) {
-            short events = 0;
-            const bool sending = c->out_at < c->out.size() || c->file_due > 0;
-            if (sending) events |= POLLOUT;
-            if (c->phase == Phase::head || (c->phase == Phase::body && !sending) || c->shut) events |= POLLIN;
-            polled.push_back({c->fd, events, 0});
-            by_poll.push_back(c.get());
+            waiting += c->waiting ? 1 : 0;
+            const short events = wanted_events(*c);
+            if (events != c->watched) {
+                waiting_on.set(c->fd, c.get(), events, c->watched >= 0);
+                c->watched = events;
+            }
             wake = std::min(wake, c->deadline);
             if (c->phase == Phase::answer && c->untaken >= 0) wake = std::min(wake, c->next_look);
         }
+        open_now.store(connections.size());
+        waiting_now.store(waiting);
+        const bool room = connections.size() < limits.max_connections || room_victim(&wake) != nullptr;
+        if ((room ? POLLIN : 0) != listen_events) {
+            listen_events = room ? POLLIN : 0;
+            waiting_on.set(listen_fd, &listen_fd, listen_events, true);
+        }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
-        const int ready = ::poll(polled.data(), polled.size(), static_cast<int>(std::clamp<long long>(wait, 0, 1000)));
-        if (ready < 0 && errno != EINTR) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (ready <= 0) continue;
+        waiting_on.wait(static_cast<int>(std::clamp<long long>(wait, 0, 1000)), ready);
         now = Clock::now();
-        if (polled[0].revents) {
-            char sink[64];
-            while (::read(wake_read, sink, sizeof sink) > 0) {
+        bool incoming = false;
+        for (const live_server::Waiter::Ready& r : ready) {
+            if (r.key == &wake_read) {
+                char sink[64];
+                while (::read(wake_read, sink, sizeof sink) > 0) {
+                }
+            } else if (r.key == &listen_fd) {
+                incoming = true;
+            } else if (auto* c = static_cast<Connection*>(r.key); !c->done) {
+                serve(*c, r.events);
             }
         }
-        for (std::size_t i = 0; i < by_poll.size(); ++i)
-            if (polled[i + 2].revents && !by_poll[i]->done) serve(*by_poll[i], polled[i + 2].revents);
-        std::erase_if(connections, [](const std::unique_ptr<Connection>& c) { return c->done; });
-        if (polled[1].revents) take_new_connections();
+        erase_done();
+        if (incoming) take_new_connections();
     }
     end_all();
+    waiting_on.drop(listen_fd);
+    waiting_on.drop(wake_read);
+}
+
+// What the connection waits for now: its client's bytes, room in its socket, or both.
+short JovLiveGameServer::Impl::wanted_events(const Connection& c) {
+    const bool sending = c.out_at < c.out.size() || c.file_due > 0;
+    short events = sending ? POLLOUT : 0;
+    if (c.phase == Phase::head || (c.phase == Phase::body && !sending) || c.shut) events |= POLLIN;
+    return events;
 }
 
 // Takes what the listen queue holds while there is room, each new connection in the place of one that may
@@ -387,6 +516,7 @@ void JovLiveGameServer::Impl::make_room(std::size_t more) {
 void JovLiveGameServer::Impl::end(Connection& c, bool reset) {
     if (c.done) return;
     if (reset) reset_on_close(c.fd);
+    if (c.watched >= 0 && waiter) waiter->drop(c.fd);
     ::close(c.fd);
     if (c.file >= 0) ::close(c.file);
     c.file = -1;
@@ -515,7 +645,14 @@ void JovLiveGameServer::Impl::begin_answer(Connection& c) {
     c.taken = 0;
     c.marked = now;
     c.next_look = now + std::chrono::milliseconds(look_ms());
-    c.deadline = c.send_began + transfer_time(c.queued, limits.min_bytes_per_second);
+    set_send_deadline(c);
+}
+
+// Every byte of an answer has its deadline: the send time-out, then the minimum rate for all bytes up to it.
+// What is due now is the next piece, up to its end.
+void JovLiveGameServer::Impl::set_send_deadline(Connection& c) {
+    const std::uint64_t piece = c.out_at < c.out.size() ? c.out.size() - c.out_at : std::min<std::uint64_t>(kFileChunk, c.file_due);
+    c.deadline = c.send_began + transfer_time(c.sent + piece, limits.min_bytes_per_second);
 }
 
 // Sends what the socket takes of `out` and the file after it: every byte by its deadline (the send time-out,
@@ -524,25 +661,38 @@ void JovLiveGameServer::Impl::begin_answer(Connection& c) {
 void JovLiveGameServer::Impl::send_more(Connection& c) {
     thread_local std::vector<char> chunk(kFileChunk);
     for (;;) {
-        if (c.out_at >= c.out.size()) {
-            if (c.file_due == 0) break;
+        const char* data;
+        std::size_t size;
+        if (c.out_at < c.out.size()) {
+            data = c.out.data() + c.out_at;
+            size = c.out.size() - c.out_at;
+        } else if (c.file_due > 0) {
+            // The file is read again from where the socket stopped taking it, so a waiting answer holds no
+            // copy of it.
             const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
             const ssize_t n = ::pread(c.file, chunk.data(), want, c.file_at);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
-            c.out.assign(chunk.data(), static_cast<std::size_t>(n));
-            c.out_at = 0;
-            c.file_at += n;
-            c.file_due -= static_cast<std::uint64_t>(n);
-            c.queued += static_cast<std::uint64_t>(n);
-            c.deadline = c.send_began + transfer_time(c.queued, limits.min_bytes_per_second);
+            data = chunk.data();
+            size = static_cast<std::size_t>(n);
+        } else {
+            break;
         }
-        const ssize_t n = ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n = ::send(c.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
             if (c.untaken >= 0) c.untaken += static_cast<long>(n);
             else c.progress = now;
-            c.out_at += static_cast<std::size_t>(n);
+            if (c.out_at < c.out.size()) {
+                c.out_at += static_cast<std::size_t>(n);
+            } else {
+                c.file_at += n;
+                c.file_due -= static_cast<std::uint64_t>(n);
+            }
+            if (c.answering) {
+                c.sent += static_cast<std::uint64_t>(n);
+                set_send_deadline(c);
+            }
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -611,7 +761,7 @@ void JovLiveGameServer::Impl::reply(Connection& c, std::string_view status, std:
     c.out_at = 0;
     c.answering = true;
     c.send_began = now + std::chrono::milliseconds(limits.send_timeout_ms);
-    c.queued = out.size();
+    c.sent = 0;
 }
 
 void JovLiveGameServer::Impl::answer(Connection& c, Request& req) {
@@ -822,7 +972,7 @@ void JovLiveGameServer::Impl::answer_static(Connection& c, const Request& req) {
     c.out_at = 0;
     c.answering = true;
     c.send_began = now + std::chrono::milliseconds(limits.send_timeout_ms);
-    c.queued = head.size();
+    c.sent = 0;
     if (head_only || unsatisfiable || length == 0) {
         ::close(file);
         return;
@@ -847,7 +997,14 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
         if (error) *error = "Primary web dist directory not found";
         return false;
     }
-    // The pipe that wakes the server's thread to stop is made once and kept for the next starts.
+    // What the server's thread waits on, and the pipe that wakes it to stop, are made once and kept for the
+    // next starts.
+    if (!s.waiter) s.waiter = std::make_unique<live_server::Waiter>();
+    if (!s.waiter->ok()) {
+        s.waiter.reset();
+        if (error) *error = "Failed to start the loopback HTTP server thread";
+        return false;
+    }
     if (s.wake_read < 0) {
         int wake[2];
         if (::pipe(wake) != 0) {
