@@ -4,13 +4,17 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/sockios.h>
 #include <sys/epoll.h>
+#include <sys/sendfile.h>
 #endif
 
 #include <algorithm>
@@ -40,6 +44,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kFileChunk = 131072;
+// What a connection's socket holds of an answer the client has not taken: enough to keep a fast reader busy,
+// and little to spend on a client that never reads (the system would otherwise size it by the loopback's
+// large segments, megabytes each).
+constexpr int kSendBufferBytes = 64 * 1024;
 // Connections the system may hold for the server before it takes them (the system's own bound applies).
 constexpr int kListenBacklog = SOMAXCONN;
 constexpr std::size_t kTelemetryBodyLimit = 65536;
@@ -72,6 +80,18 @@ long untaken_bytes(int fd) {
     (void)fd;
     return -1;
 #endif
+}
+
+// Descriptors the cap leaves to the rest of the process.
+constexpr std::size_t kDescriptorReserve = 256;
+
+// The cap, lowered to what the process may open beside its other descriptors.
+std::size_t cap_within_descriptors(std::size_t cap) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return cap;
+    const auto soft = static_cast<std::size_t>(limit.rlim_cur);
+    const std::size_t room = soft > 2 * kDescriptorReserve ? soft - kDescriptorReserve : soft / 2;
+    return std::max<std::size_t>(1, std::min(cap, room));
 }
 
 // Sets a descriptor not to block and not to pass to children.
@@ -337,6 +357,14 @@ struct JovLiveGameServer::Impl {
 // only when a connection waiting on its client may make room for it; until then new connections wait in
 // the listen queue, so a burst of real clients is served in turn, never closed.
 void JovLiveGameServer::Impl::run() {
+#if defined(__linux__)
+    // sendfile has no MSG_NOSIGNAL: a client gone away raises SIGPIPE at this thread, which keeps it blocked
+    // (a blocked signal aimed at a thread ends with the thread), so only the EPIPE counts.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+#endif
     live_server::Waiter& waiting_on = *waiter;
     std::vector<live_server::Waiter::Ready> ready;
     waiting_on.set(wake_read, &wake_read, POLLIN, false);
@@ -414,6 +442,7 @@ void JovLiveGameServer::Impl::take_new_connections() {
             return;
         }
         make_room(1);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->order = accepted++;
@@ -659,26 +688,31 @@ void JovLiveGameServer::Impl::set_send_deadline(Connection& c) {
 // then the minimum rate for all bytes up to it). A "100 Continue" sent whole returns to the body; an answer
 // sent whole shuts the sending side.
 void JovLiveGameServer::Impl::send_more(Connection& c) {
+#if !defined(__linux__)
     thread_local std::vector<char> chunk(kFileChunk);
+#endif
     for (;;) {
-        const char* data;
-        std::size_t size;
+        ssize_t n;
         if (c.out_at < c.out.size()) {
-            data = c.out.data() + c.out_at;
-            size = c.out.size() - c.out_at;
+            n = ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
         } else if (c.file_due > 0) {
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
+#if defined(__linux__)
+            // The system copies the file to the socket itself.
+            off_t at = c.file_at;
+            n = ::sendfile(c.fd, c.file, &at, want);
+            if (n == 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
+#else
             // The file is read again from where the socket stopped taking it, so a waiting answer holds no
             // copy of it.
-            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
-            const ssize_t n = ::pread(c.file, chunk.data(), want, c.file_at);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
-            data = chunk.data();
-            size = static_cast<std::size_t>(n);
+            const ssize_t got = ::pread(c.file, chunk.data(), want, c.file_at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
+            n = ::send(c.fd, chunk.data(), static_cast<std::size_t>(got), MSG_NOSIGNAL | MSG_DONTWAIT);
+#endif
         } else {
             break;
         }
-        const ssize_t n = ::send(c.fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
             if (c.untaken >= 0) c.untaken += static_cast<long>(n);
@@ -1019,7 +1053,8 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
             return false;
         }
     }
-    // Sends use MSG_NOSIGNAL, so SIGPIPE is left as it is (children keep its default).
+    // Sends use MSG_NOSIGNAL and the server's thread blocks SIGPIPE for its file sends, so SIGPIPE is left as
+    // it is (children keep its default).
     std::vector<std::uint16_t> candidates;
     if (requested != 0)
         for (std::uint16_t i = 0; i < 20; ++i) candidates.push_back(static_cast<std::uint16_t>(requested + i));
@@ -1047,6 +1082,7 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
         s.port = ntohs(addr.sin_port);
         s.roots = roots;
         s.limits = s.next_limits;
+        s.limits.max_connections = cap_within_descriptors(s.limits.max_connections);
         s.running = true;
         try {
             s.thread = std::thread([&s] { s.run(); });

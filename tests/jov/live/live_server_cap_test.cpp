@@ -101,7 +101,10 @@ protected:
 // not after the idle clients' ten), and the oldest idle client is the one shut out.
 TEST_F(LiveServerCap, IdleClientsAtTheCapDoNotKeepARealRequestOut) {
     JovLiveGameServer server;
-    ASSERT_TRUE(server.start(roots_, 0));  // the default limits: a cap of 64, ten seconds for a head
+    JovLiveServerLimits limits;  // the default limits (ten seconds for a head) at a cap of 64
+    limits.max_connections = 64;
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
     const std::uint16_t port = server.port();
     std::vector<int> idle;
     for (int i = 0; i < 64; ++i) {
