@@ -115,6 +115,13 @@ int accept_connection(int listen_fd) {
 #endif
 }
 
+// Whether the system tells how much of what was sent the peer has not taken (see untaken_bytes).
+#if defined(__linux__) || defined(SO_NWRITE)
+constexpr bool kKnowsUntaken = true;
+#else
+constexpr bool kKnowsUntaken = false;
+#endif
+
 // Makes the coming close reset the connection: what the client has not read yet is dropped at once instead
 // of trickling out to a client that was cut off.
 void reset_on_close(int fd) {
@@ -189,10 +196,10 @@ public:
         else watched_[at->second] = {fd, key, events};
 #endif
     }
-    /// Stops waiting on `fd` (before it closes).
+    /// Stops waiting on `fd` before it closes (epoll forgets a closed descriptor by itself).
     void drop(int fd) {
 #if defined(__linux__)
-        ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+        (void)fd;
 #else
         const auto at = index_.find(fd);
         if (at == index_.end()) return;
@@ -203,6 +210,14 @@ public:
             index_[watched_[i].fd] = i;
         }
         watched_.pop_back();
+#endif
+    }
+    /// Stops waiting on `fd`, which stays open.
+    void forget(int fd) {
+#if defined(__linux__)
+        ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+#else
+        drop(fd);
 #endif
     }
     /// Waits up to `timeout_ms` for any descriptor to be ready; what is ready goes to `ready`.
@@ -417,8 +432,8 @@ void JovLiveGameServer::Impl::run() {
         if (incoming) take_new_connections();
     }
     end_all();
-    waiting_on.drop(listen_fd);
-    waiting_on.drop(wake_read);
+    waiting_on.forget(listen_fd);
+    waiting_on.forget(wake_read);
 }
 
 // What the connection waits for now: its client's bytes, room in its socket, or both.
@@ -442,7 +457,6 @@ void JovLiveGameServer::Impl::take_new_connections() {
             return;
         }
         make_room(1);
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->order = accepted++;
@@ -670,7 +684,8 @@ void JovLiveGameServer::Impl::answer_request(Connection& c) {
 // An answer starts: what its client takes is counted from here.
 void JovLiveGameServer::Impl::begin_answer(Connection& c) {
     c.phase = Phase::answer;
-    c.untaken = untaken_bytes(c.fd);
+    // Nothing sent yet, nothing untaken, unless a "100 Continue" went first.
+    c.untaken = c.request->expect_continue ? untaken_bytes(c.fd) : (kKnowsUntaken ? 0 : -1);
     c.taken = 0;
     c.marked = now;
     c.next_look = now + std::chrono::milliseconds(look_ms());
@@ -747,9 +762,9 @@ void JovLiveGameServer::Impl::shut_sending(Connection& c) {
     c.file = -1;
     ::shutdown(c.fd, SHUT_WR);
     c.shut = true;
+    c.waiting = true;
     look_at_taken(c);
     look_at_deadlines(c);
-    if (!c.done) read_and_drop(c);
 }
 
 // How often the server looks at what an answer's client took: often enough to tell a client that stopped
@@ -1068,6 +1083,8 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
         }
         const int one = 1;
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        // Every accepted connection takes the listening socket's send buffer size.
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(candidate);
