@@ -559,5 +559,53 @@ TEST(EveryControlPullPush, TheControlsThatOnceWentBackComeBack) {
         {"slider \"Wander Radius (m)\"", "7.72", "soundStadiumMudPet", "petWanderRadiusM", static_cast<double>(7.72f)});
 }
 
+// The player motor lab's frame target is an input of its frame probe: the group keeps the P95 the probe measures from
+// it (the 19th of its 20 frames, 0.996 times the target), and the pull does not take that back as the target (which
+// shrank it by 0.4 % on every round): the pull's preset gives the target, so the page shows the preset's and marks
+// the slider, and a file pulled and pushed again keeps its P95 however often it goes round.
+TEST(EveryControlPullPush, ThePlayerMotorFrameTargetDoesNotShrinkThroughPullAndPush) {
+    (void)testing::test_home();
+    using M = labs::PlayerMotorPerfModule;
+    constexpr std::string_view kTarget = "Target P95 Frame (ms)";
+    const auto target_slider = [&](Studio& studio) {
+        std::optional<Control> found;
+        for (const Control& c : page_controls(studio.page<M>()))
+            if (c.kind == "slider" && c.label == kTarget) found = c;
+        return found;
+    };
+    const auto p95_of = [](const json& document) { return document["playerMotorPerf"]["frameP95Ms"].get<double>(); };
+    Studio scratch;
+    const std::optional<std::string> sync = push_button<M>(scratch);
+    ASSERT_TRUE(sync.has_value());
+
+    Studio a;
+    lab::testing::set_slider(a.page<M>(), kTarget, 12.0);
+    push<M>(a, sync);
+    ASSERT_TRUE(a.pushed.has_value());
+    EXPECT_NEAR(p95_of(*a.pushed), 11.952, 1e-5);  // measured from the target set
+
+    // Pulled (here, or into a fresh studio), the target is the preset's and the P95 the one measured from it.
+    Studio b;
+    std::optional<json> pushed = a.pushed;
+    std::optional<double> settled;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        Studio& studio = round == 1 ? b : a;
+        studio.pull(*pushed);
+        const std::optional<Control> shown = target_slider(studio);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->shown, "8.33");
+        EXPECT_EQ(shown->mark, std::optional(lab::NotReadBack::Computed));
+        push<M>(studio, sync);
+        ASSERT_TRUE(studio.pushed.has_value());
+        EXPECT_NEAR(p95_of(*studio.pushed), 8.29668, 1e-5);
+        if (settled) {
+            EXPECT_EQ(p95_of(*studio.pushed), *settled);
+        }
+        settled = p95_of(*studio.pushed);
+        pushed = studio.pushed;
+    }
+}
+
 }  // namespace
 }  // namespace quor::editor
