@@ -249,9 +249,7 @@ void PageItems::text_combo(std::string label, std::string& value, std::span<cons
 // --- controls from a field's row ----------------------------------------------------------------------------------
 
 NotReadBackMark not_read_back_mark(NotReadBack why, Language lang) {
-    const LabPageText text = why == NotReadBack::Computed  ? LabPageText::NotReadBackComputed
-                             : why == NotReadBack::NotKept ? LabPageText::NotReadBackNotKept
-                                                           : LabPageText::NotReadBack;
+    const LabPageText text = why == NotReadBack::Computed ? LabPageText::NotReadBackComputed : LabPageText::NotReadBack;
     return {why, std::string(lab_page_text(text, lang))};
 }
 

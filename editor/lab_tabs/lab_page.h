@@ -358,14 +358,14 @@ public:
     /// row's read-rule words (an integer member: the read rule's choices, shown as numbers), so that it offers only
     /// what the group keeps: a double the group holds in whole 1/scale units runs over those units, a slider whose
     /// hint keeps decimals sets only values of that many decimals; nothing for a row without a hint. A row of the
-    /// group that the pull does not take back, and a row outside the group, are marked as not read back. `after`
-    /// runs once the member took a new value.
+    /// group that the pull does not take back, and a row whose hint says the group keeps only what is computed from
+    /// it, are marked as not read back. `after` runs once the member took a new value.
     template <class C>
     void control(const jov::Field<C>& row, C& record, Language lang, PageAction after = {}) {
         if (row.hint.widget == jov::EditorWidget::kNone) return;
         control_of(row.hint, jov::field_value(row, record), row.group.read, lang, std::move(after));
-        if (row.group.key.empty()) mark_not_read_back(lang, NotReadBack::NotKept);
-        else if (row.group.pull == jov::GroupPull::kNotTaken) mark_not_read_back(lang);
+        if (row.hint.results_only) mark_not_read_back(lang, NotReadBack::Computed);
+        else if (!row.group.key.empty() && row.group.pull == jov::GroupPull::kNotTaken) mark_not_read_back(lang);
     }
     /// The controls of the rows named `names` (each a row's name in `table`), in the order named.
     template <class Table, class C>

@@ -200,7 +200,6 @@ double finite_or(double value, double fallback);
 /// Why the workspace does not give a control's value back on a pull; the page says so in the control's tooltip.
 enum class NotReadBack : std::uint8_t {
     NotTaken,  ///< the group keeps the value, and the pull does not take it back
-    NotKept,   ///< the group does not keep the value
     Computed,  ///< the group keeps only what the director computes from the value, not the value
 };
 

@@ -5,8 +5,6 @@ namespace {
 
 constexpr auto kLabPageTexts = text_table<LabPageText>({
     {LabPageText::NotReadBack, "Not read back from the workspace", "Çalışma alanından geri okunmaz"},
-    {LabPageText::NotReadBackNotKept, "Not read back from the workspace: it does not keep this",
-     "Çalışma alanından geri okunmaz: bunu saklamaz"},
     {LabPageText::NotReadBackComputed, "Not read back from the workspace: it keeps only what is computed from this",
      "Çalışma alanından geri okunmaz: yalnızca bundan hesaplanan saklanır"},
 });

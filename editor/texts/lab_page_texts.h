@@ -10,7 +10,6 @@ namespace quor::editor {
 
 enum class LabPageText : std::uint8_t {
     NotReadBack,          ///< the tooltip of a control whose value the group keeps and the pull does not take back
-    NotReadBackNotKept,   ///< the tooltip of a control whose value the group does not keep
     NotReadBackComputed,  ///< the tooltip of a control of which the group keeps only what is computed from it
 };
 /// The text of `key` in `language`.

@@ -431,17 +431,18 @@ LabSweep sweep_lab(Studio& scratch, const std::vector<std::string>& only = {}) {
         ++r.moved;
         const Exception* e = exception_for(r.lab, c);
         const bool declared = c.mark.has_value() || e != nullptr;
-        static constexpr const char* kMarks[] = {" [marked: not taken]", " [marked: not kept]", " [marked: computed]"};
+        static constexpr const char* kMarks[] = {" [marked: not taken]", " [marked: computed]"};
         const std::string why = c.mark ? std::string(kMarks[static_cast<std::size_t>(*c.mark)])
                                        : std::string(e != nullptr ? " [" + std::string(e->because) + "]" : "");
         // A control marked as one the file keeps only what is computed from changes the file.
         if (c.mark == lab::NotReadBack::Computed && !round.reached_the_file)
             r.file_faults.push_back(c.key() + " is marked as kept only through what is computed from it, but moving it "
                                               "changes nothing in the file");
-        bool leaf_differs = false;
+        bool leaf_differs = false;  // a leaf of this control's own (not one the studio sets on every push or pull)
         for (const std::string& leaf : round.leaves) {
             if (header_leaf(leaf)) continue;
-            leaf_differs = true;
+            if (testing::pushed_from_the_studio().count(leaf) == 0 && testing::derived_on_pull().count(leaf) == 0)
+                leaf_differs = true;
             if (const char* because = why_a_leaf_may_differ(leaf)) r.declared_leaves.insert(leaf + " (" + because + ")");
             else if (declared) r.declared.push_back(c.key() + " -> " + leaf + why);
             else r.file_faults.push_back(c.key() + " -> " + leaf);

@@ -298,13 +298,15 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
 
 // A row's control offers only what its group keeps: a double the group holds in whole centimetres is a whole-number
 // slider over them, a slider whose hint keeps two decimals sets hundredths; a group row the pull does not take back
-// and a row outside the group are marked as not read back, in the interface language, and no other control is.
+// and a row whose hint says the group keeps only what is computed from it are marked as not read back, in the
+// interface language, and no other control is.
 TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTakeItBack) {
     struct Record {
         double margin_m = 0.23;
         double intensity = 1.45;
         bool probe = false;
         bool kept = false;
+        double input = 0.5;
     };
     static constexpr jov::Field<Record> kRows[] = {
         jov::field<&Record::margin_m>("marginM")
@@ -314,12 +316,14 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTa
             .edited(jov::slider_hint("Intensity", "Yogunluk", 0.5, 1.6, "%.2f").kept_to(2)),
         jov::field<&Record::probe>("probe").in_group(jov::on_off()).not_taken().edited(jov::check_box_hint("Probe", "Deneme")),
         jov::field<&Record::kept>("kept").in_group(jov::on_off()).edited(jov::check_box_hint("Kept", "Kalici")),
+        jov::field<&Record::input>("input").edited(jov::slider_hint("Input", "Girdi", 0, 1, "%.2f").only_results_kept()),
     };
     Record r;
     int after = 0;
     const auto build = [&](Language lang) {
         LabPage page;
-        page.section("one", {}).controls(kRows, r, lang, {"marginM", "intensity", "probe", "kept"}, [&] { ++after; });
+        page.section("one", {}).controls(kRows, r, lang, {"marginM", "intensity", "probe", "kept", "input"},
+                                         [&] { ++after; });
         return page;
     };
     LabPage page = build(Language::English);
@@ -340,22 +344,22 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTa
     EXPECT_EQ(r.intensity, 1.6);
     EXPECT_EQ(after, 4);
 
-    // The marks, in the interface language: the row the pull does not take back, and the row the group does not
-    // hold; the rows it takes back carry none.
+    // The marks, in the interface language: the row the pull does not take back, and the row of which the group keeps
+    // only what is computed from it; the others carry none.
     struct Shown {
         Language lang;
         const char* probe;
-        const char* intensity;
+        const char* input;
         const char* not_taken;
-        const char* not_kept;
+        const char* computed;
     };
     for (const Shown& want :
-         {Shown{Language::English, "Probe", "Intensity", "Not read back from the workspace",
-                "Not read back from the workspace: it does not keep this"},
-          Shown{Language::Turkish, "Deneme", "Yogunluk", "Çalışma alanından geri okunmaz",
-                "Çalışma alanından geri okunmaz: bunu saklamaz"}}) {
+         {Shown{Language::English, "Probe", "Input", "Not read back from the workspace",
+                "Not read back from the workspace: it keeps only what is computed from this"},
+          Shown{Language::Turkish, "Deneme", "Girdi", "Çalışma alanından geri okunmaz",
+                "Çalışma alanından geri okunmaz: yalnızca bundan hesaplanan saklanır"}}) {
         const LabPage shown = build(want.lang);
-        ASSERT_EQ(shown.sections[0].items.items().size(), 4u);
+        ASSERT_EQ(shown.sections[0].items.items().size(), 5u);
         for (const PageItem& item : shown.sections[0].items.items()) {
             const std::string label = testing::label_of(item);
             SCOPED_TRACE(label);
@@ -364,10 +368,10 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTa
                 ASSERT_TRUE(item.not_read_back.has_value());
                 EXPECT_EQ(item.not_read_back->why, NotReadBack::NotTaken);
                 EXPECT_EQ(shown_tooltip(item), want.not_taken);
-            } else if (label == want.intensity) {
+            } else if (label == want.input) {
                 ASSERT_TRUE(item.not_read_back.has_value());
-                EXPECT_EQ(item.not_read_back->why, NotReadBack::NotKept);
-                EXPECT_EQ(shown_tooltip(item), want.not_kept);
+                EXPECT_EQ(item.not_read_back->why, NotReadBack::Computed);
+                EXPECT_EQ(shown_tooltip(item), want.computed);
             } else {
                 EXPECT_FALSE(item.not_read_back.has_value());
                 EXPECT_EQ(shown_tooltip(item), "");
