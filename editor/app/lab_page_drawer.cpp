@@ -58,7 +58,7 @@ private:
     void buttons(std::span<const PageButton> row, bool first_on_line);
     bool button(const PageButton& b);
     void group(const PageGroup& g);
-    void table(const PageTable& t);
+    void table(const PageTable& t, const std::optional<NotReadBackMark>& rows_mark);
     void canvas(const PageCanvas& c, float width);
     /// The width an item takes on its line, for deciding whether it still fits beside the last one.
     float width_of(const PageItem& item) const;
@@ -208,7 +208,7 @@ void PageDrawer::canvas(const PageCanvas& c, float room) {
         later([use = c.use, place, input] { use(place, input); });
 }
 
-void PageDrawer::table(const PageTable& t) {
+void PageDrawer::table(const PageTable& t, const std::optional<NotReadBackMark>& rows_mark) {
     ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
     if (t.resizable) flags |= ImGuiTableFlags_Resizable;
     if (t.scroll_sideways) flags |= ImGuiTableFlags_ScrollX;
@@ -252,6 +252,8 @@ void PageDrawer::table(const PageTable& t) {
                 if (ImGui::Selectable(row.cells[0].c_str(), row.selected, ImGuiSelectableFlags_SpanAllColumns))
                     later(row.press);
                 ui::note_item(row.cells[0]);
+                if (rows_mark && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip))
+                    ImGui::SetTooltip("%s", rows_mark->text.c_str());
             } else {
                 ImGui::TextUnformatted(row.cells[i].c_str());
             }
@@ -331,7 +333,7 @@ void PageDrawer::item(const PageItem& it) {
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageSlider>) {
                 const std::string label = field_label(w.label, it);
-                const ImGuiSliderFlags flags = w.typed_free ? ImGuiSliderFlags_None : ImGuiSliderFlags_AlwaysClamp;
+                const ImGuiSliderFlags flags = ImGuiSliderFlags_AlwaysClamp;
                 if (w.integer) {
                     int value = static_cast<int>(w.value);
                     if (ImGui::SliderInt(label.c_str(), &value, static_cast<int>(w.lo), static_cast<int>(w.hi),
@@ -443,7 +445,7 @@ void PageDrawer::item(const PageItem& it) {
                     ImGui::SetTooltip("%s", w.overlay.c_str());
                 if (w.colour) ImGui::PopStyleColor();
             } else if constexpr (std::is_same_v<W, PageTable>) {
-                table(w);
+                table(w, it.not_read_back);
             } else if constexpr (std::is_same_v<W, PageCanvas>) {
                 canvas(w, ImGui::GetContentRegionAvail().x);
             } else if constexpr (std::is_same_v<W, PageSeparator>) {
@@ -455,8 +457,9 @@ void PageDrawer::item(const PageItem& it) {
             }
         },
         it.what);
-    if (!it.tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip))
-        ImGui::SetTooltip("%s", it.tooltip.c_str());
+    // A table's mark is shown on its rows that can be picked (above), not over the whole table.
+    const std::string tip = std::holds_alternative<PageTable>(it.what) ? it.tooltip : shown_tooltip(it);
+    if (!tip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", tip.c_str());
 }
 
 void PageDrawer::items(const PageItems& list) {
@@ -512,6 +515,8 @@ void PageDrawer::page(const LabPage& p) {
                 wrap_if_past_edge(button_width(b.label.c_str()));
             }
             if (button(b) && p.presets.pick) later([f = p.presets.pick, i] { f(i); });
+            if (p.presets.not_read_back && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip))
+                ImGui::SetTooltip("%s", p.presets.not_read_back->text.c_str());
         }
         ImGui::PopID();
         ImGui::Spacing();

@@ -205,8 +205,12 @@ lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab,
     };
 
     lab::PageItems& joints = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    // The pull gives the rig its window and AI motion only: the symmetry, the mirror and the joints' offsets the
+    // group keeps are not read back.
     joints.check(std::string(pick(kText.symmetry, tr)), tab.symmetry);
+    joints.mark_not_read_back(tr);
     joints.same_line().check(std::string(pick(kText.mirror, tr)), tab.mirrored);
+    joints.mark_not_read_back(tr);
     std::vector<std::string> items;
     for (int j = 0; j < jov::kRigJointCount; ++j) items.push_back(anim_joint_item(j, tr));
     const std::optional<std::size_t> joint =
@@ -215,11 +219,13 @@ lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab,
                                std::string(jov::skeleton_joint_short_label(tab.joint, is_turkish(tr))), std::move(items),
                                joint, [&tab](std::size_t row) { tab.joint = static_cast<int>(row); });
     const std::array<double, 3> shown = anim_axis_values(d, tab);
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         joints.slider(std::string(kText.axes[axis]), static_cast<float>(shown[static_cast<std::size_t>(axis)]), -1.0f, 1.0f,
                       [lab, &tab, target = target, axis](float value) mutable {
                           edit_anim_axis(lab, tab, target, axis, value);
                       });
+        joints.mark_not_read_back(tr);
+    }
     joints.small_button(std::string(pick(kText.undo, tr)), [lab, &tab, tr] { undo_anim_edit(lab, tab, tr); });
     joints.same_line().small_button(std::string(pick(kText.redo, tr)), [lab, &tab, tr] { redo_anim_edit(lab, tab, tr); });
     joints.same_line().small_button(std::string(pick(kText.reset, tr)), [lab, &tab, tr] { reset_anim_neutral(lab, tab, tr); });

@@ -336,6 +336,7 @@ void catalog_section(lab::PageItems& items, LabPageContext& ctx, const FootballS
         list.same_line().width(155.0f).selectable(entry.id, entry.id == playing, [stage, &ctx, &tab, id = entry.id] {
             launch_choreo_from_tab(stage, ctx.renderer, id, tab, &ctx.stage);
         });
+        list.mark_not_read_back(tr);
         // Each entry's editor button carries the entry's id, so that the list's buttons keep apart.
         list.same_line().small_button("Edit##" + entry.id,
                                       [&ctx, id = entry.id, tr] { ctx.report(open_choreo_editor(id, ctx.link, tr)); });
@@ -358,7 +359,9 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
         reset_choreo(player, document);
     });
     items.same_line().check(std::string(pick(kText.loop, tr)), player.loop);
+    items.mark_not_read_back(tr);
     items.same_line().check("Retime", player.retime_enabled);
+    items.mark_not_read_back(tr);
 
     lab::PageCanvas strip;
     strip.id = "##ChoreoTimelineScrub";
@@ -374,8 +377,10 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
 
     items.dim(choreo_info_line(pose, player.sequence, tr));
     items.width(135.0f).slider(std::string(pick(kText.speed, tr)), player.speed_scale, 0.25f, 2.5f, "%.2fx");
+    items.mark_not_read_back(tr);
     items.same_line().check(std::string(pick(kText.mirror, tr)), player.side_sign < 0.0f,
                             [&player](bool mirrored) { player.side_sign = mirrored ? -1.0f : 1.0f; });
+    items.mark_not_read_back(tr);
     for (std::size_t i = 0; i < player.sequence.phases.size(); ++i) {
         if (i > 0) items.same_line();
         const bool current = static_cast<int>(i) == tab.selected_phase;
@@ -390,8 +395,11 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
 void inspector_section(lab::PageItems& items, jov::ChoreoPhase& phase, Language tr) {
     items.width(120.0f).text_combo(std::string(pick(kText.clip, tr)), phase.anim, kClipItems, 0);
     items.same_line().check(std::string(pick(kText.disabled, tr)), phase.disabled);
+    items.mark_not_read_back(tr);
     items.width(120.0f).slider(std::string(pick(kText.seconds, tr)), phase.seconds, 0.15f, 5.0f, "%.2fs");
+    items.mark_not_read_back(tr);
     items.same_line().width(100.0f).slider(std::string(pick(kText.clip_speed, tr)), phase.speed, -2.0f, 2.5f, "%.2fx");
+    items.mark_not_read_back(tr);
     std::vector<std::string> modes;
     for (int m = 0; m <= 8; ++m)
         modes.emplace_back(jov::choreo_ball_mode_label(static_cast<jov::ChoreoBallMode>(m), is_turkish(tr)));
@@ -400,6 +408,7 @@ void inspector_section(lab::PageItems& items, jov::ChoreoPhase& phase, Language 
                              static_cast<std::size_t>(phase.ball), [&phase](std::size_t mode) {
                                  if (mode <= 8) phase.ball = static_cast<jov::ChoreoBallMode>(mode);
                              });
+    items.mark_not_read_back(tr);
     items.check(std::string(pick(kText.move_back, tr)), phase.move_back.enabled);
     if (phase.move_back.enabled) {
         items.width(100.0f).slider("From##mb", phase.move_back.from, -8.0f, 10.0f, "%.2fm");
@@ -430,6 +439,9 @@ void labs::ChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
         }
         ctx.report_and_toast(choreo_playing_status(kPresets[row].id, tr));
     };
+    // The pull takes the choreography group as a record only: the catalogue keeps its own chosen entry and phases,
+    // which the presets, the list and the timeline show, so none of them is read back.
+    page.presets.mark_not_read_back(tr);
 
     const jov::JovChoreoCatalog& catalog = ctx.features.jov_choreo_catalog;
     catalog_section(page.section(lab::format_text("%s (%zu)", std::string(pick(kText.catalog, tr)).c_str(),

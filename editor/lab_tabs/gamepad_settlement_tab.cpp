@@ -181,9 +181,12 @@ void labs::GamepadSettlementModule::page(LabPageContext& ctx, lab::LabPage& page
     right.width(kGoalsWidth).int_input(std::string(pick(kText.home, tr)), c.settlement.home_goals, [lab] {
         type_gamepad_goals(lab, true, lab.director.config.settlement.home_goals);
     });
+    // The friendly's score is an input of the settlement: the group keeps only the outcome computed from it.
+    right.mark_not_read_back(tr, lab::NotReadBack::Computed);
     right.same_line().width(kGoalsWidth).int_input(std::string(pick(kText.away, tr)), c.settlement.away_goals, [lab] {
         type_gamepad_goals(lab, false, lab.director.config.settlement.away_goals);
     });
+    right.mark_not_read_back(tr, lab::NotReadBack::Computed);
     right.line(gamepad_outcome_line(e));
 }
 

@@ -43,7 +43,7 @@ void PageItems::tooltip(std::string text) {
 }
 
 PageItem& PageItems::add(decltype(PageItem::what) what) {
-    PageItem& item = items_.emplace_back(PageItem{std::move(what), next_same_line_, next_width_, {}});
+    PageItem& item = items_.emplace_back(PageItem{std::move(what), next_same_line_, next_width_, {}, {}});
     next_same_line_ = false;
     next_width_ = 0.0f;
     return item;
@@ -112,35 +112,30 @@ void PageItems::check(std::string label, bool value, std::function<void(bool)> c
 }
 
 void PageItems::slider_int(std::string label, int& field, int lo, int hi, std::string format, PageAction after) {
-    add(PageSlider{std::move(label), true, double(field), double(lo), double(hi), std::move(format), false,
+    add(PageSlider{std::move(label), true, double(field), double(lo), double(hi), std::move(format),
                    [set = store_then(field, std::move(after))](double v) { set(static_cast<int>(v)); }});
-}
-
-void PageItems::slider_int_typed_free(std::string label, int& field, int lo, int hi, std::string format) {
-    add(PageSlider{std::move(label), true, double(field), double(lo), double(hi), std::move(format), true,
-                   [set = store_then(field, {})](double v) { set(static_cast<int>(v)); }});
 }
 
 void PageItems::slider_int(std::string label, int value, int lo, int hi, std::function<void(int)> change,
                            std::string format) {
-    add(PageSlider{std::move(label), true, double(value), double(lo), double(hi), std::move(format), false,
+    add(PageSlider{std::move(label), true, double(value), double(lo), double(hi), std::move(format),
                    [change = std::move(change)](double v) { if (change) change(static_cast<int>(v)); }});
 }
 
 void PageItems::slider(std::string label, float& field, float lo, float hi, std::string format, PageAction after) {
-    add(PageSlider{std::move(label), false, double(field), double(lo), double(hi), std::move(format), false,
+    add(PageSlider{std::move(label), false, double(field), double(lo), double(hi), std::move(format),
                    [set = store_then(field, std::move(after))](double v) { set(static_cast<float>(v)); }});
 }
 
 void PageItems::slider(std::string label, double& field, float lo, float hi, std::string format, PageAction after) {
     // The slider shows and edits the field's 32-bit copy; the field keeps its own digits until the slider moves.
     add(PageSlider{std::move(label), false, double(static_cast<float>(field)), double(lo), double(hi), std::move(format),
-                   false, [set = store_then(field, std::move(after))](double v) { set(double(static_cast<float>(v))); }});
+                   [set = store_then(field, std::move(after))](double v) { set(double(static_cast<float>(v))); }});
 }
 
 void PageItems::slider(std::string label, float value, float lo, float hi, std::function<void(float)> change,
                        std::string format) {
-    add(PageSlider{std::move(label), false, double(value), double(lo), double(hi), std::move(format), false,
+    add(PageSlider{std::move(label), false, double(value), double(lo), double(hi), std::move(format),
                    [change = std::move(change)](double v) { if (change) change(static_cast<float>(v)); }});
 }
 
@@ -253,7 +248,22 @@ void PageItems::text_combo(std::string label, std::string& value, std::span<cons
 
 // --- controls from a field's row ----------------------------------------------------------------------------------
 
-void PageItems::mark_not_read_back(Language lang) { tooltip(std::string(lab_page_text(LabPageText::NotReadBack, lang))); }
+NotReadBackMark not_read_back_mark(NotReadBack why, Language lang) {
+    const LabPageText text = why == NotReadBack::Computed ? LabPageText::NotReadBackComputed : LabPageText::NotReadBack;
+    return {why, std::string(lab_page_text(text, lang))};
+}
+
+std::string shown_tooltip(const PageItem& item) {
+    if (!item.not_read_back) return item.tooltip;
+    if (item.tooltip.empty()) return item.not_read_back->text;
+    return item.tooltip + "\n" + item.not_read_back->text;
+}
+
+void PageItems::mark_not_read_back(Language lang, NotReadBack why) {
+    if (!items_.empty()) items_.back().not_read_back = not_read_back_mark(why, lang);
+}
+
+void PagePresets::mark_not_read_back(Language lang, NotReadBack why) { not_read_back = not_read_back_mark(why, lang); }
 
 void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, const jov::FieldRule& read, Language lang,
                            PageAction after) {

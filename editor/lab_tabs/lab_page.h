@@ -83,7 +83,7 @@ struct PageRadio {
 };
 
 /// A slider over an integer, or over a 32-bit float copy of a float or double field. A value typed into it (a
-/// click with Ctrl) is held to the range unless `typed_free`.
+/// click with Ctrl) is held to the range.
 struct PageSlider {
     std::string label;
     bool integer = false;
@@ -91,7 +91,6 @@ struct PageSlider {
     double lo = 0.0;
     double hi = 1.0;
     std::string format;
-    bool typed_free = false;
     std::function<void(double)> change;  ///< receives the integer or the float the user set
 };
 
@@ -249,9 +248,19 @@ struct PageGroup {
     std::vector<PageItems> parts;  ///< one per column; one for the other kinds
 };
 
+/// The mark of a control whose value the workspace does not give back on a pull: why, and the text its tooltip shows
+/// (after the control's own tooltip, when it has one). Made by `not_read_back_mark`.
+struct NotReadBackMark {
+    NotReadBack why = NotReadBack::NotTaken;
+    std::string text;
+};
+
+/// The mark's text for `why` in `lang`: "Not read back from the workspace", and why where a reason is known.
+NotReadBackMark not_read_back_mark(NotReadBack why, Language lang);
+
 /// One item of a list: what it is, whether it goes on the line of the item before it (when it still fits there,
-/// else it starts the next line), the width of a control (0: the toolkit's default, negative: the whole region) and
-/// a tooltip.
+/// else it starts the next line), the width of a control (0: the toolkit's default, negative: the whole region), a
+/// tooltip, and the mark of a control the pull does not give back (on a table: every row that can be picked).
 struct PageItem {
     std::variant<PageLine, PageButton, PageCheck, PageRadio, PageSlider, PageNumber, PageTextField, PageCombo,
                  PageColour, PageSwatch, PageSelectable, PageProgress, PageTable, PageCanvas, PageSeparator,
@@ -260,7 +269,11 @@ struct PageItem {
     bool same_line = false;
     float width = 0.0f;
     std::string tooltip;
+    std::optional<NotReadBackMark> not_read_back{};
 };
+
+/// What the item's tooltip shows: its own tooltip, then its mark's text on a line of its own.
+std::string shown_tooltip(const PageItem& item);
 
 /// A list of items, filled in the order they are shown. Each control comes in two forms: bound to a field (the
 /// field takes the new value, then `after` runs) or over a value (the `change` function takes the new one).
@@ -297,8 +310,6 @@ public:
     void check(std::string label, bool& field, PageAction after = {});
     void check(std::string label, bool value, std::function<void(bool)> change);
     void slider_int(std::string label, int& field, int lo, int hi, std::string format = "%d", PageAction after = {});
-    /// As slider_int, but a value typed into it is stored as typed (for a field whose user holds it later).
-    void slider_int_typed_free(std::string label, int& field, int lo, int hi, std::string format = "%d");
     void slider_int(std::string label, int value, int lo, int hi, std::function<void(int)> change,
                     std::string format = "%d");
     void slider(std::string label, float& field, float lo, float hi, std::string format = "%.2f", PageAction after = {});
@@ -347,12 +358,14 @@ public:
     /// row's read-rule words (an integer member: the read rule's choices, shown as numbers), so that it offers only
     /// what the group keeps: a double the group holds in whole 1/scale units runs over those units, a slider whose
     /// hint keeps decimals sets only values of that many decimals; nothing for a row without a hint. A row of the
-    /// group that the pull does not take back says so in its tooltip. `after` runs once the member took a new value.
+    /// group that the pull does not take back, and a row whose hint says the group keeps only what is computed from
+    /// it, are marked as not read back. `after` runs once the member took a new value.
     template <class C>
     void control(const jov::Field<C>& row, C& record, Language lang, PageAction after = {}) {
         if (row.hint.widget == jov::EditorWidget::kNone) return;
         control_of(row.hint, jov::field_value(row, record), row.group.read, lang, std::move(after));
-        if (!row.group.key.empty() && row.group.pull == jov::GroupPull::kNotTaken) mark_not_read_back(lang);
+        if (row.hint.results_only) mark_not_read_back(lang, NotReadBack::Computed);
+        else if (!row.group.key.empty() && row.group.pull == jov::GroupPull::kNotTaken) mark_not_read_back(lang);
     }
     /// The controls of the rows named `names` (each a row's name in `table`), in the order named.
     template <class Table, class C>
@@ -363,8 +376,8 @@ public:
                 if (row.name == name) control(row, record, lang, after);
     }
     /// The sliders of a lab's slider table over `record`, in the table's order, each `width` wide (0: the toolkit's
-    /// default), labelled in `lang`: whole numbers for an integer field, a double edited through its 32-bit copy.
-    /// `after` runs once a field took a new value.
+    /// default), labelled in `lang`: whole numbers for an integer field, a double edited through its 32-bit copy; a
+    /// row the pull does not give back is marked so. `after` runs once a field took a new value.
     template <class C>
     void sliders(std::span<const LabSlider<C>> rows, C& record, Language lang, float width = 0.0f, PageAction after = {}) {
         for (const LabSlider<C>& row : rows) {
@@ -379,13 +392,15 @@ public:
                                    static_cast<int>(row.hi), row.format, after);
                 },
                 row.field);
+            if (row.not_read_back) mark_not_read_back(lang, *row.not_read_back);
         }
     }
     /// The worker behind `control`, over the member seen through its type.
     void control_of(const jov::EditorHint& hint, jov::FieldValue value, const jov::FieldRule& read, Language lang,
                     PageAction after);
-    /// The last control's tooltip: its value is not read back from the workspace on a pull.
-    void mark_not_read_back(Language lang);
+    /// Marks the last control (on a table: its rows that can be picked) as one whose value the workspace does not
+    /// give back on a pull, and why; its tooltip says so in `lang`.
+    void mark_not_read_back(Language lang, NotReadBack why = NotReadBack::NotTaken);
 
     // --- larger items ----------------------------------------------------------------------------------------
     /// A bar filled to `fraction`, in `colour` when set.
@@ -428,11 +443,16 @@ struct PageSection {
     PageItems items;
 };
 
-/// The preset buttons under the header: their labels, the current one (drawn highlighted) and what a press does.
+/// The preset buttons under the header: their labels, the current one (drawn highlighted), what a press does, and the
+/// mark of presets whose choice the pull does not give back (each button's tooltip).
 struct PagePresets {
     std::vector<std::string> labels;
     std::optional<std::size_t> current;
     std::function<void(std::size_t)> pick;
+    std::optional<NotReadBackMark> not_read_back{};
+
+    /// Marks the presets' choice as not given back by the pull, and why, in `lang`.
+    void mark_not_read_back(Language lang, NotReadBack why = NotReadBack::NotTaken);
 };
 
 /// How a page's status line shows its text.

@@ -281,9 +281,12 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
     lab::PageItems& player = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     std::vector<std::string> players;
     for (const SquadAdapterPlayer& member : d.squad) players.push_back(player_label(member));
+    // The pull gives the adapter its formation only: the focused player, his playing style and his play styles are
+    // not read back.
     player.width(kComboWidth).combo(std::string(pick(kText.player, tr)), p.display_name, std::move(players),
                                     focused != nullptr ? std::optional(tab.focus) : std::nullopt,
                                     [lab, &tab](std::size_t row) { choose_adapter_player(lab, tab, row); });
+    player.mark_not_read_back(tr);
     const auto styles = jov::all_playing_styles();
     std::optional<std::size_t> chosen;
     if (p.playing_style.empty()) chosen = 0;
@@ -292,12 +295,14 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
     player.width(kComboWidth).combo(std::string(pick(kText.playing_style, tr)), playing_style_preview(p, tr),
                                     playing_style_items(tr), chosen,
                                     [lab, &tab, tr](std::size_t row) { choose_adapter_playing_style(lab, tab, row, tr); });
+    player.mark_not_read_back(tr);
     lab::PageItems& boxes = player.child("PlayStyles30Scroll", kStylesHeight);
     const auto play_styles = jov::all_play_styles();
     for (std::size_t k = 0; k < play_styles.size(); ++k) {
         const bool held = std::find(p.play_styles.begin(), p.play_styles.end(), play_styles[k].name) != p.play_styles.end();
         boxes.check(play_style_box_label(play_styles[k], tr), held,
                     [lab, &tab, k](bool) { toggle_adapter_play_style(lab, tab, k); });
+        boxes.mark_not_read_back(tr);
     }
     player.dim(playstyle_profile_line(view.profile));
 

@@ -21,18 +21,20 @@ using lab::pick;
 
 constexpr const auto& kFields = jov::kPlayerMotorPerfRecordFields;
 
+// The duel's distance, the carry's distance and the frame target are inputs of the director's probes: the group keeps
+// what the probes compute from them (the final distance, the launch speed, the measured P95), never the inputs.
 using Slider = lab::LabSlider<PlayerMotorBallPerfDirector>;
 constexpr Slider kLeftSliders[] = {
     {{"Target Speed (m/s)", "Hedef Hız (m/s)"}, &PlayerMotorBallPerfDirector::target_speed_mps, 0.0f, 7.6f, "%.2f"},
     {{"Turn Angle (°)", "Dönüş Açısı (°)"}, &PlayerMotorBallPerfDirector::turn_angle_deg, 0.0f, 180.0f, "%.0f°"},
     {{"Opponent Capsule Dist (m)", "Rakip Kapsül Mesafesi (m)"}, &PlayerMotorBallPerfDirector::opponent_distance_m,
-     0.0f, 1.2f, "%.2f m"},
+     0.0f, 1.2f, "%.2f m", lab::NotReadBack::Computed},
 };
 constexpr Slider kRightSliders[] = {
     {{"Rendezvous Dist (m)", "Randevu Mesafesi (m)"}, &PlayerMotorBallPerfDirector::rendezvous_distance_m, 0.4f, 8.0f,
-     "%.2f m"},
+     "%.2f m", lab::NotReadBack::Computed},
     {{"Target P95 Frame (ms)", "Hedef P95 Kare (ms)"}, &PlayerMotorBallPerfDirector::target_p95_frame_ms, 4.0f, 18.0f,
-     "%.2f ms"},
+     "%.2f ms", lab::NotReadBack::Computed},
 };
 constexpr float kSliderWidth = 175.0f;
 constexpr float kComboWidth = 160.0f;

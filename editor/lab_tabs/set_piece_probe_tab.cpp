@@ -178,6 +178,7 @@ lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabSt
     probe.separator();
     probe.width(kContactWidth).int_input(std::string(pick(kText.contact, tr)), tab.contact_frame,
                                          [&tab] { set_setpiece_contact_frame(tab, tab.contact_frame); });
+    probe.mark_not_read_back(tr);  // the group keeps it; the pull gives the probe kind, side, wall, speed and spin
     probe.same_line().check(std::string(pick(kText.mirrored, tr)), tab.mirrored);
     probe.small_button(std::string(pick(kText.verify, tr)), [lab, &tab, tr] { verify_setpiece_support(lab, tab, tr); });
     const lab::StatusLine result = setpiece_probe_result_line(d.probe);

@@ -244,7 +244,9 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
                               i == slot,
                               [&tab, i] { tab.selected_slot = i; }});
     }
+    // The board's focused slot and its archetype are the lab's choice: the group's focus rows are not read back.
     slots.table(std::move(table));
+    slots.mark_not_read_back(tr);
 
     const jov::TacticalRoleArchetypeV3* archetypes = jov::all_tactical_role_archetypes_v3();
     std::vector<std::string> archetype_labels;
@@ -259,6 +261,7 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
                                   if (row < jov::kTacticalArchetypeCount)
                                       choose_tactics_v3_archetype(lab, tab, archetypes[row].id);
                               });
+    slots.mark_not_read_back(tr);
     slots.same_line().width(95.0f).choice_combo(std::string(pick(kText.duty_col, tr)),
                                                 jov::tactical_duty_id(director.slots[slot].duty), kDuties,
                                                 [lab, &tab](std::size_t row) {

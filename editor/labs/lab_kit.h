@@ -197,8 +197,14 @@ double finite_or(double value, double fallback);
 
 // --- controls as data -----------------------------------------------------------------------------------
 
+/// Why the workspace does not give a control's value back on a pull; the page says so in the control's tooltip.
+enum class NotReadBack : std::uint8_t {
+    NotTaken,  ///< the group keeps the value, and the pull does not take it back
+    Computed,  ///< the group keeps only what the director computes from the value, not the value
+};
+
 /// One slider of a tab bound to an input of its director: a 32-bit integer, or a double edited through a 32-bit
-/// float copy and written back only when the slider moved.
+/// float copy and written back only when the slider moved; `not_read_back` when the pull does not give it back.
 template <class Inputs>
 struct LabSlider {
     LabText label;
@@ -206,6 +212,7 @@ struct LabSlider {
     float lo = 0.0f;
     float hi = 1.0f;
     const char* format = "%.2f";
+    std::optional<NotReadBack> not_read_back{};
 };
 
 /// A text made safe inside a single-quoted script string, byte by byte: a backslash before each double quote,

@@ -26,16 +26,9 @@ struct PlayerMotorPerfModule {
     using Director = jov::PlayerMotorBallPerfDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// The frame budget's P95 the group shows is the director's next P95 target (the take step gives it): a
-    /// moved value reaches the target.
-    static constexpr auto group = lab::record_group(
-        jov::kPlayerMotorPerfGroup, &jov::JovProjectWorkspace::player_motor_perf,
-        &jov::take_player_motor_perf_record, &jov::capture_player_motor_perf_record,
-        lab::probe(
-            "frameP95Ms", +[](jov::PlayerMotorPerfRecord& r) { r.frame_p95_ms += 3.0f; },
-            +[](const jov::PlayerMotorPerfRecord& r, const Director& d) {
-                return d.target_p95_frame_ms == static_cast<double>(r.frame_p95_ms);
-            }));
+    static constexpr auto group =
+        lab::record_group(jov::kPlayerMotorPerfGroup, &jov::JovProjectWorkspace::player_motor_perf,
+                          &jov::take_player_motor_perf_record, &jov::capture_player_motor_perf_record);
     PlayerMotorTabState tab;
     /// Builds the page (editor/lab_tabs/player_motor_perf_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -173,19 +173,6 @@ void set_lab_camera_preset(FootballFeatures& features, StudioDocument& document,
     apply_broadcast_atmosphere_to_studio(features, document, viewport);
 }
 
-void set_lab_sky(FootballFeatures& features, StudioDocument& document, ViewportView& viewport, int choice) {
-    jov::BroadcastAtmosphereSnapshot& a = features.jov_workspace.broadcast_atmosphere;
-    static constexpr std::array<const char*, 3> kTimes = {"day", "sunset", "night"};
-    if (choice >= 0 && choice < 3) {
-        a.time_of_day = kTimes[static_cast<std::size_t>(choice)];
-        a.weather = "clear";
-    } else {
-        a.weather = "rain";
-        a.pitch_wetness = 0.82f;
-    }
-    apply_broadcast_atmosphere_to_studio(features, document, viewport);
-}
-
 std::string lab_set_piece_line(const FootballFeatures& f, Language language) {
     const jov::SetPieceScenarioSnapshot& sp = f.jov_workspace.set_piece_scenario;
     return lab_format("%s: %s (%.1fm · #%u)", lab_text(LabKey::SetPiece, language).c_str(), sp.kind.c_str(),
@@ -211,11 +198,6 @@ std::string lab_audio_line(const FootballFeatures& f, Language language) {
     const std::string theme = m.muted ? lab_text(LabKey::Muted, language) : m.music_theme;
     return lab_format("%s: %s · %s (%.0f%%)", lab_text(LabKey::Audio, language).c_str(), theme.c_str(),
                       m.commentary_lang.c_str(), static_cast<double>(m.master_gain * 100.0f));
-}
-
-void apply_lab_audio_preset(FootballFeatures& features, StudioServices& services, StudioGameplay& gameplay, Language language, std::string_view preset) {
-    features.jov_workspace.audio_mix = jov::AudioMixSnapshot::preset_by_name(preset);
-    apply_audio_mix_to_studio(features, services, gameplay, language);
 }
 
 std::string lab_replay_line(const FootballFeatures& f, Language language) {

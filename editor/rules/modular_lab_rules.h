@@ -76,9 +76,6 @@ inline constexpr std::array<LabChoice, 4> kLabCameraPresets = {
     LabChoice{"Broadcast", "broadcast"}, {"Tele", "tele"}, {"Dynamic", "dynamic"}, {"Pro", "pro"}};
 /// Sets the camera preset and applies the atmosphere to the studio.
 void set_lab_camera_preset(FootballFeatures& features, StudioDocument& document, ViewportView& viewport, std::string_view preset);
-/// The sky buttons, 0 day, 1 sunset, 2 night (clear weather each), 3 rain (wet pitch, the time of day stays); then
-/// the atmosphere is applied to the studio.
-void set_lab_sky(FootballFeatures& features, StudioDocument& document, ViewportView& viewport, int choice);
 
 /// "<title>: <kind> (<shot distance>m · #<taker>)".
 std::string lab_set_piece_line(const FootballFeatures& features, Language language);
@@ -94,7 +91,6 @@ void choose_lab_formation(FootballFeatures& features, std::string_view formation
 std::string lab_audio_line(const FootballFeatures& features, Language language);
 /// The mix buttons' presets: "broadcast", "stadium_roar", "cinematic", "silent".
 inline constexpr std::array<std::string_view, 4> kLabAudioPresets = {"broadcast", "stadium_roar", "cinematic", "silent"};
-void apply_lab_audio_preset(FootballFeatures& features, StudioServices& services, StudioGameplay& gameplay, Language language, std::string_view preset);
 
 /// "<title>: <kind> · <speed>x (<duration>s)".
 std::string lab_replay_line(const FootballFeatures& features, Language language);

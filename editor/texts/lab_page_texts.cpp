@@ -5,6 +5,8 @@ namespace {
 
 constexpr auto kLabPageTexts = text_table<LabPageText>({
     {LabPageText::NotReadBack, "Not read back from the workspace", "Çalışma alanından geri okunmaz"},
+    {LabPageText::NotReadBackComputed, "Not read back from the workspace: it keeps only what is computed from this",
+     "Çalışma alanından geri okunmaz: yalnızca bundan hesaplanan saklanır"},
 });
 
 }  // namespace

@@ -198,32 +198,6 @@ TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
         EXPECT_FLOAT_EQ(state.viewport.camera.fov_deg, c.fov);
     }
 
-    // Skies: the three times clear the weather; rain keeps the time of day and wets the pitch.
-    struct Sky {
-        int choice;
-        const char* time;
-        const char* weather;
-        WeatherKind kind;
-        float sun;
-    };
-    f.jov_workspace.broadcast_atmosphere.floodlight_intensity = 1.0f;
-    f.jov_workspace.broadcast_atmosphere.pitch_wetness = 0.1f;
-    const Sky skies[] = {
-        {0, "day", "clear", WeatherKind::ClearDay, 2.7f},
-        {1, "sunset", "clear", WeatherKind::GoldenSunset, 2.3f},
-        {2, "night", "clear", WeatherKind::ClearDay, 1.2f},
-        {3, "night", "rain", WeatherKind::NeonRain, 1.2f},  // night and rain: neon rain under the floodlights
-    };
-    for (const Sky& sky : skies) {
-        SCOPED_TRACE(sky.choice);
-        set_lab_sky(state.features, state.document, state.viewport, sky.choice);
-        EXPECT_EQ(f.jov_workspace.broadcast_atmosphere.time_of_day, sky.time);
-        EXPECT_EQ(f.jov_workspace.broadcast_atmosphere.weather, sky.weather);
-        EXPECT_EQ(state.document.scene.environment.weather, sky.kind);
-        EXPECT_FLOAT_EQ(state.document.scene.environment.sun_intensity, sky.sun);
-    }
-    EXPECT_FLOAT_EQ(f.jov_workspace.broadcast_atmosphere.pitch_wetness, 0.82f);
-
     // Set pieces: the scenario takes the kind's home preset; away from the stadium the staging refuses.
     const char* kinds[] = {"free_kick", "corner_left", "penalty"};
     for (int i = 0; i < 3; ++i) {
@@ -244,14 +218,6 @@ TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
         EXPECT_EQ(lab_starting_xi_line(f, Language::English).rfind("Starting XI: " + std::string(formation) + " · OVR ", 0), 0u);
     }
     EXPECT_NE(lab_starting_xi_line(f, Language::English).find("(11/11)"), std::string::npos);
-
-    // Audio: the preset replaces the mix and reaches the engine.
-    apply_lab_audio_preset(state.features, state.services, state.gameplay, state.language, "silent");
-    EXPECT_EQ(f.jov_workspace.audio_mix, jov::AudioMixSnapshot::preset_by_name("silent"));
-    EXPECT_EQ(state.services.audio.is_muted(), f.jov_workspace.audio_mix.muted);
-    apply_lab_audio_preset(state.features, state.services, state.gameplay, state.language, "stadium_roar");
-    EXPECT_EQ(f.jov_workspace.audio_mix, jov::AudioMixSnapshot::preset_by_name("stadium_roar"));
-    EXPECT_FALSE(state.services.audio.is_muted());
 
     // Replay: the moment's title and angle become the caption.
     for (const std::string_view kind : kLabReplayKinds) {

@@ -2,9 +2,10 @@
 // combos, number and text fields, colours, radio buttons, selectable rows and table rows, the preset buttons) moved
 // to another value its control allows, the lab's push pressed, the pushed document pulled into a fresh studio, the
 // page built there and pushed again. Each control shows what it showed before the push, and the second push writes
-// the document the first wrote, unless the control is named below with why not: a value the pull does not take back
-// (and by which rule), one the director works out, one the pull derives from another group, or the lab's own view
-// of its work, kept for the life of the process and never saved.
+// the document the first wrote, unless its page marks it as not read back (a value the pull does not take back, one the
+// group does not keep, or one of which it keeps only what the director computes from it: then moving it changes the
+// file), or it is the lab's own view of its work, kept for the life of the process and never saved; and a control its
+// page marks does not come back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,13 +109,14 @@ struct Studio {
 // --- the controls of a page -------------------------------------------------------------------------------------
 
 /// One control of a page: what it is, its label, which of the page's controls of that kind and label it is, the value
-/// it shows (as text) and how the sweep moves it.
+/// it shows (as text), how the sweep moves it and whether its page marks it as not read back (and why).
 struct Control {
     std::string kind;
     std::string label;
     int occurrence = 0;
     std::string shown;
     std::function<void()> move;  ///< sets it to another allowed value; none for a control only read
+    std::optional<lab::NotReadBack> mark;
 
     std::string key() const { return kind + " \"" + label + "\"" + (occurrence > 0 ? " #" + std::to_string(occurrence) : ""); }
 };
@@ -137,10 +139,12 @@ double other_in_range(double lo, double hi, double now, bool integer) {
 std::vector<Control> page_controls(const lab::LabPage& page) {
     std::vector<Control> out;
     std::map<std::string, int> seen;
+    std::optional<lab::NotReadBack> mark;  // the mark of the item being added
     const auto add = [&](std::string kind, std::string label, std::string shown, std::function<void()> move) {
         const int n = seen[kind + "\x1f" + label]++;
-        out.push_back(Control{std::move(kind), std::move(label), n, std::move(shown), std::move(move)});
+        out.push_back(Control{std::move(kind), std::move(label), n, std::move(shown), std::move(move), mark});
     };
+    if (page.presets.not_read_back) mark = page.presets.not_read_back->why;
     if (!page.presets.labels.empty()) {
         const std::size_t n = page.presets.labels.size();
         const std::size_t next = page.presets.current ? (*page.presets.current + 1) % n : 0;
@@ -149,6 +153,7 @@ std::vector<Control> page_controls(const lab::LabPage& page) {
             page.presets.pick ? std::function<void()>([pick = page.presets.pick, next] { pick(next); }) : nullptr);
     }
     lab::testing::walk_page(page, [&](const lab::PageItem& item) {
+        mark = item.not_read_back ? std::optional(item.not_read_back->why) : std::nullopt;
         std::visit(
             [&](const auto& w) {
                 using W = std::decay_t<decltype(w)>;
@@ -208,92 +213,19 @@ const Control* same_control(const std::vector<Control>& controls, const Control&
 
 // --- what a control may show differently after the pull, and why ---------------------------------------------------
 
-/// Why a control's value does not come back from a push and a pull.
-enum class WhyNot : std::uint8_t {
-    NotTaken,   ///< the group carries it, the pull does not give it back to what the page shows
-    NotInGroup, ///< the group does not carry it, only what the director works out from it
-    Derived,    ///< the page shows something the pull sets from elsewhere
-};
-
+/// A control that does not come back here although its page rightly does not mark it: what this headless studio lacks.
 struct Exception {
     std::string_view lab;      ///< the lab's English place label
     std::string_view control;  ///< the control's key (see Control::key), or its start followed by "*"
-    WhyNot why;
     std::string_view because;
 };
 
-// The controls whose value a push and a pull do not give back (on the page, or in what the second push writes), with
-// why; each row a control the sweep found, no row a control that comes back. A control whose move never reaches the
-// file is the lab's own view of its work and needs no row.
+// Each row a control the sweep found not coming back, no row a control that comes back. Every other control that does
+// not come back must be marked so by its page.
 const std::vector<Exception>& exceptions() {
-    using W = WhyNot;
     static const std::vector<Exception> rows = {
-        // The choreography group is written from the catalogue's chosen entry; the pull takes the record only and
-        // the catalogue (what the page shows and the next copy writes) keeps its own entries.
-        {"Choreo & Poses", "preset \"presets\"", W::NotTaken, "record only: the catalogue keeps its chosen entry"},
-        {"Choreo & Poses", "selectable *", W::NotTaken, "record only: the catalogue keeps its chosen entry"},
-        {"Choreo & Poses", "check \"Loop\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
-        {"Choreo & Poses", "check \"Retime\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
-        {"Choreo & Poses", "slider \"Speed\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
-        {"Choreo & Poses", "check \"Mirror Left Foot\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
-        {"Choreo & Poses", "check \"Disabled\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
-        {"Choreo & Poses", "slider \"Seconds\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
-        {"Choreo & Poses", "slider \"Clip Spd\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
-        {"Choreo & Poses", "combo \"Ball Mode\"", W::NotTaken, "record only: the catalogue's entry keeps its phases"},
         // The pull gives the level-of-detail bias to the renderer, and this headless studio has none.
-        {"Development & GPU Budget", "slider \"GPU LOD Bias\"", W::Derived, "the pull sets the renderer's bias (no renderer here)"},
-        // The board's focused slot and its archetype are the lab's own choice; the group's focus rows are not taken.
-        {"Tactics V3 (33 Roles)", "row \"TacticsV3SlotsTbl > *", W::NotTaken, "the focused slot: not taken back"},
-        {"Tactics V3 (33 Roles)", "combo \"Role Archetype (33)\"", W::NotTaken, "the focused slot's archetype: not taken back"},
-        // The pull gives the rig its window and AI motion only.
-        {"3D Rig & Anim Tuning", "check \"Symmetry (L <-> R)\"", W::NotTaken, "the pull takes the window and AI motion only"},
-        {"3D Rig & Anim Tuning", "check \"Mirror (Left Foot)\"", W::NotTaken, "the pull takes the window and AI motion only"},
-        {"3D Rig & Anim Tuning", "slider \"Pitch (X rad)\"", W::NotTaken, "the pull takes the window and AI motion only"},
-        {"3D Rig & Anim Tuning", "slider \"Roll (Y rad)\"", W::NotTaken, "the pull takes the window and AI motion only"},
-        {"3D Rig & Anim Tuning", "slider \"Yaw (Z rad)\"", W::NotTaken, "the pull takes the window and AI motion only"},
-        // The pull gives the probe its kind, side, wall, launch speed and sidespin only.
-        {"Set-Piece & Kick Probe", "slider \"Ball X (m)\"", W::NotTaken, "the pull takes kind, side, wall, speed and spin only"},
-        {"Set-Piece & Kick Probe", "number \"Contact Frame\"", W::NotTaken, "the pull takes kind, side, wall, speed and spin only"},
-        // The pull gives the adapter its formation only; the focused player and his styles are the lab's.
-        {"PlayStyles & Affinity", "combo \"Player\"", W::NotTaken, "the pull sets the formation only"},
-        {"PlayStyles & Affinity", "combo \"PlayingStyle (10)\"", W::NotTaken, "the pull sets the formation only"},
-        {"PlayStyles & Affinity", "check *", W::NotTaken, "the pull sets the formation only"},
-        // Probe inputs the directors keep in their settings but the groups do not carry: the results worked out
-        // from them reach the file as result rows.
-        {"Camera Geometry, 40x40 Crest & Life RPG", "slider \"Ball Wing Z (m)\"", W::NotInGroup, "a probe input"},
-        {"12-Slot Gamepad, Friendly & Settlement", "number \"Home\"", W::NotInGroup, "the friendly's score, a probe input"},
-        {"12-Slot Gamepad, Friendly & Settlement", "number \"Away\"", W::NotInGroup, "the friendly's score, a probe input"},
-        {"24-Model Viewer, Save Vault & Phone", "check \"Simulate Corrupt Primary -> Backup Self-Heal\"", W::NotInGroup, "a probe input"},
-        {"PlayerMotor V1, BallCarry & 120 FPS (45)", "slider \"Opponent Capsule Dist (m)\"", W::NotInGroup, "a probe input"},
-        {"PlayerMotor V1, BallCarry & 120 FPS (45)", "slider \"Rendezvous Dist (m)\"", W::NotInGroup, "a probe input"},
-        // The group keeps the P95 the frame probe measures (the 19th of its 20 samples, 0.996 times the target), and
-        // the pull takes that P95 as the next target: no target comes back as set.
-        {"PlayerMotor V1, BallCarry & 120 FPS (45)", "slider \"Target P95 Frame (ms)\"", W::NotInGroup, "the group keeps the P95 measured from it"},
-        {"Staff Impact, Ticket Elasticity & Session", "slider \"Team OVR\"", W::NotInGroup, "a probe input"},
-        {"Pad Roster, Action Trace v2 & Authority (50)", "check \"P1 Pad\"", W::NotInGroup, "a probe input"},
-        {"Pad Roster, Action Trace v2 & Authority (50)", "check \"P2 Pad\"", W::NotInGroup, "a probe input"},
-        {"Pad Roster, Action Trace v2 & Authority (50)", "slider \"Frozen Time (ms)\"", W::NotInGroup, "a probe input"},
-        {"Pad Roster, Action Trace v2 & Authority (50)", "slider \"Pass Completion\"", W::NotInGroup, "a probe input"},
-        {"Result Events, Handoff & Gen Authority (51)", "slider \"Game Mode (0..6)\"", W::NotInGroup, "a probe input"},
-        {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "slider \"Carry Pressure Factor\"", W::NotInGroup, "a probe input"},
-        {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "slider \"Through Aim Cone Scale (x8°)\"", W::NotInGroup, "a probe input"},
-        {"AI V3 Audit, Decision Profile & Tactical Adapter (53)", "slider \"Career Load (0..1)\"", W::NotInGroup, "a probe input"},
-        {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "slider \"Distance to Ball (m)\"", W::NotInGroup, "a probe input"},
-        {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "slider \"Raw Player X (m)\"", W::NotInGroup, "a probe input"},
-        {"WASM FFI (548), 277-Ch Telemetry & GPF Strategies (54)", "slider \"Attractor Force Power\"", W::NotInGroup, "a probe input"},
-        {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "slider \"Raw Mind Value\"", W::NotInGroup, "a probe input"},
-        {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "slider \"Data Confidence\"", W::NotInGroup, "a probe input"},
-        {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "slider \"Match Progress (0..1)\"", W::NotInGroup, "a probe input"},
-        {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "slider \"Active XI Avg Fatigue\"", W::NotInGroup, "a probe input"},
-        {"33 Mind, Manager Policy & Tactical V3 (55 · W100)", "slider \"Player Form (1..8)\"", W::NotInGroup, "a probe input"},
-        {"15 Training, GPF TeamAI & FL Authority (56)", "slider \"Opponent Goals\"", W::NotInGroup, "a probe input"},
-        {"15 Training, GPF TeamAI & FL Authority (56)", "slider \"60s Possession\"", W::NotInGroup, "a probe input"},
-        {"Graphics Leaf, Anim v2, Tactical & Announcer (57)", "slider \"Upscale Ratio (0.5..2.5)\"", W::NotInGroup, "a probe input"},
-        {"Career Dev, Sim v2, Staff & Impact (58)", "slider \"Attack-Defense Delta\"", W::NotInGroup, "a probe input"},
-        {"Career Dev, Sim v2, Staff & Impact (58)", "slider \"Raw Candidate Contrib (0..0.10)\"", W::NotInGroup, "a probe input"},
-        {"Sound DSP, HD Stadium BMP, Mud & Pet (59)", "slider \"Post Impact Speed (m/s)\"", W::NotInGroup, "a probe input"},
-        {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "check \"Opponent C++ Engine Ready\"", W::NotTaken, "not taken back by the pull"},
-        {"FL Storage v6->v7, Authority API, CAS & Online Session (60 ★)", "check \"Forbidden Flag (assertLiveRoute)\"", W::NotTaken, "not taken back by the pull"},
+        {"Development & GPU Budget", "slider \"GPU LOD Bias\"", "the pull sets the renderer's bias (no renderer here)"},
     };
     return rows;
 }
@@ -363,11 +295,11 @@ struct LabSweep {
     std::string lab;
     std::size_t controls = 0;
     std::size_t moved = 0;
-    std::vector<std::string> page_faults;  ///< controls that changed the file and came back otherwise, not declared
+    std::vector<std::string> page_faults;  ///< controls that changed the file and came back otherwise, unmarked
     std::vector<std::string> file_faults;  ///< leaves the second push wrote otherwise, not declared by their rows
-    std::vector<std::string> declared;     ///< controls that came back otherwise, declared below
+    std::vector<std::string> declared;     ///< controls that came back otherwise, marked by their page (or above)
     std::vector<std::string> not_saved;    ///< controls that came back otherwise and never reached the file
-    std::vector<std::string> stale;        ///< declarations for controls that came back as given
+    std::vector<std::string> stale;        ///< marks (and rows above) on controls that came back as given
     std::set<std::string> declared_leaves;  ///< leaves the second push wrote otherwise, declared by their rows
 };
 
@@ -498,25 +430,32 @@ LabSweep sweep_lab(Studio& scratch, const std::vector<std::string>& only = {}) {
         if (!round.moved) continue;
         ++r.moved;
         const Exception* e = exception_for(r.lab, c);
-        bool leaf_differs = false;
+        const bool declared = c.mark.has_value() || e != nullptr;
+        static constexpr const char* kMarks[] = {" [marked: not taken]", " [marked: computed]"};
+        const std::string why = c.mark ? std::string(kMarks[static_cast<std::size_t>(*c.mark)])
+                                       : std::string(e != nullptr ? " [" + std::string(e->because) + "]" : "");
+        // A control marked as one the file keeps only what is computed from changes the file.
+        if (c.mark == lab::NotReadBack::Computed && !round.reached_the_file)
+            r.file_faults.push_back(c.key() + " is marked as kept only through what is computed from it, but moving it "
+                                              "changes nothing in the file");
+        bool leaf_differs = false;  // a leaf of this control's own (not one the studio sets on every push or pull)
         for (const std::string& leaf : round.leaves) {
-            if (const char* why = why_a_leaf_may_differ(leaf)) {
-                if (!header_leaf(leaf)) r.declared_leaves.insert(leaf + " (" + why + ")");
-            } else if (e != nullptr) {
+            if (header_leaf(leaf)) continue;
+            if (testing::pushed_from_the_studio().count(leaf) == 0 && testing::derived_on_pull().count(leaf) == 0)
                 leaf_differs = true;
-                r.declared.push_back(c.key() + " -> " + leaf);
-            } else {
-                r.file_faults.push_back(c.key() + " -> " + leaf);
-            }
+            if (const char* because = why_a_leaf_may_differ(leaf)) r.declared_leaves.insert(leaf + " (" + because + ")");
+            else if (declared) r.declared.push_back(c.key() + " -> " + leaf + why);
+            else r.file_faults.push_back(c.key() + " -> " + leaf);
         }
         if (round.before == round.after) {
-            if (e != nullptr && !leaf_differs) r.stale.push_back(c.key());
+            // Marked, yet back on the page and in the file: the mark says what is not so.
+            if (declared && !leaf_differs) r.stale.push_back(c.key());
             continue;
         }
         const std::string line = c.key() + ": " + round.before + " -> " + round.after;
-        if (e != nullptr) r.declared.push_back(line);
+        if (declared) r.declared.push_back(line + why + (round.reached_the_file ? "" : " [never saved]"));
         else if (!round.reached_the_file) r.not_saved.push_back(line);
-        else r.page_faults.push_back(line);
+        else r.page_faults.push_back(line + " (not marked as not read back)");
     }
     return r;
 }
@@ -544,7 +483,7 @@ TEST(EveryControlPullPush, EveryControlOfEveryLabComesBackOnThePageAndInTheFile)
             for (const std::string& f : r.file_faults)
                 if (++faults <= 400) ADD_FAILURE() << r.lab << ": file: " << f;
             for (const std::string& s : r.stale)
-                ADD_FAILURE() << r.lab << ": " << s << " is declared as not coming back, but it does";
+                ADD_FAILURE() << r.lab << ": " << s << " is marked as not read back, but it comes back";
             if (std::getenv("QUOR_SWEEP_REPORT") != nullptr) {
                 for (const std::string& d : r.declared) std::printf("declared  %s: %s\n", r.lab.c_str(), d.c_str());
                 for (const std::string& n : r.not_saved) std::printf("not saved %s: %s\n", r.lab.c_str(), n.c_str());
@@ -619,6 +558,54 @@ TEST(EveryControlPullPush, TheControlsThatOnceWentBackComeBack) {
         {"slider \"Crowd Intensity (0.5..1.6)\"", "0.91", "soundStadiumMudPet", "crowdIntensity", static_cast<double>(0.91f)});
     expect_back_as_given<labs::SoundStadiumMudPetModule>(
         {"slider \"Wander Radius (m)\"", "7.72", "soundStadiumMudPet", "petWanderRadiusM", static_cast<double>(7.72f)});
+}
+
+// The player motor lab's frame target is an input of its frame probe: the group keeps the P95 the probe measures from
+// it (the 19th of its 20 frames, 0.996 times the target), and the pull does not take that back as the target (which
+// shrank it by 0.4 % on every round): the pull's preset gives the target, so the page shows the preset's and marks
+// the slider, and a file pulled and pushed again keeps its P95 however often it goes round.
+TEST(EveryControlPullPush, ThePlayerMotorFrameTargetDoesNotShrinkThroughPullAndPush) {
+    (void)testing::test_home();
+    using M = labs::PlayerMotorPerfModule;
+    constexpr std::string_view kTarget = "Target P95 Frame (ms)";
+    const auto target_slider = [&](Studio& studio) {
+        std::optional<Control> found;
+        for (const Control& c : page_controls(studio.page<M>()))
+            if (c.kind == "slider" && c.label == kTarget) found = c;
+        return found;
+    };
+    const auto p95_of = [](const json& document) { return document["playerMotorPerf"]["frameP95Ms"].get<double>(); };
+    Studio scratch;
+    const std::optional<std::string> sync = push_button<M>(scratch);
+    ASSERT_TRUE(sync.has_value());
+
+    Studio a;
+    lab::testing::set_slider(a.page<M>(), kTarget, 12.0);
+    push<M>(a, sync);
+    ASSERT_TRUE(a.pushed.has_value());
+    EXPECT_NEAR(p95_of(*a.pushed), 11.952, 1e-5);  // measured from the target set
+
+    // Pulled (here, or into a fresh studio), the target is the preset's and the P95 the one measured from it.
+    Studio b;
+    std::optional<json> pushed = a.pushed;
+    std::optional<double> settled;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        Studio& studio = round == 1 ? b : a;
+        studio.pull(*pushed);
+        const std::optional<Control> shown = target_slider(studio);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->shown, "8.33");
+        EXPECT_EQ(shown->mark, std::optional(lab::NotReadBack::Computed));
+        push<M>(studio, sync);
+        ASSERT_TRUE(studio.pushed.has_value());
+        EXPECT_NEAR(p95_of(*studio.pushed), 8.29668, 1e-5);
+        if (settled) {
+            EXPECT_EQ(p95_of(*studio.pushed), *settled);
+        }
+        settled = p95_of(*studio.pushed);
+        pushed = studio.pushed;
+    }
 }
 
 }  // namespace

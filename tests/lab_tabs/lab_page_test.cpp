@@ -298,13 +298,15 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
 
 // A row's control offers only what its group keeps: a double the group holds in whole centimetres is a whole-number
 // slider over them, a slider whose hint keeps two decimals sets hundredths; a group row the pull does not take back
-// says so in its tooltip, in the interface language, and no other control carries one.
+// and a row whose hint says the group keeps only what is computed from it are marked as not read back, in the
+// interface language, and no other control is.
 TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTakeItBack) {
     struct Record {
         double margin_m = 0.23;
         double intensity = 1.45;
         bool probe = false;
         bool kept = false;
+        double input = 0.5;
     };
     static constexpr jov::Field<Record> kRows[] = {
         jov::field<&Record::margin_m>("marginM")
@@ -314,12 +316,14 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTa
             .edited(jov::slider_hint("Intensity", "Yogunluk", 0.5, 1.6, "%.2f").kept_to(2)),
         jov::field<&Record::probe>("probe").in_group(jov::on_off()).not_taken().edited(jov::check_box_hint("Probe", "Deneme")),
         jov::field<&Record::kept>("kept").in_group(jov::on_off()).edited(jov::check_box_hint("Kept", "Kalici")),
+        jov::field<&Record::input>("input").edited(jov::slider_hint("Input", "Girdi", 0, 1, "%.2f").only_results_kept()),
     };
     Record r;
     int after = 0;
     const auto build = [&](Language lang) {
         LabPage page;
-        page.section("one", {}).controls(kRows, r, lang, {"marginM", "intensity", "probe", "kept"}, [&] { ++after; });
+        page.section("one", {}).controls(kRows, r, lang, {"marginM", "intensity", "probe", "kept", "input"},
+                                         [&] { ++after; });
         return page;
     };
     LabPage page = build(Language::English);
@@ -340,14 +344,76 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTa
     EXPECT_EQ(r.intensity, 1.6);
     EXPECT_EQ(after, 4);
 
-    for (const auto& [lang, probe, tip] : {std::tuple{Language::English, "Probe", "Not read back from the workspace"},
-                                           std::tuple{Language::Turkish, "Deneme", "Çalışma alanından geri okunmaz"}}) {
-        const LabPage shown = build(lang);
-        ASSERT_EQ(shown.sections[0].items.items().size(), 4u);
-        for (const PageItem& item : shown.sections[0].items.items())
-            EXPECT_EQ(item.tooltip, testing::label_of(item) == probe ? std::string(tip) : std::string())
-                << testing::label_of(item);
+    // The marks, in the interface language: the row the pull does not take back, and the row of which the group keeps
+    // only what is computed from it; the others carry none.
+    struct Shown {
+        Language lang;
+        const char* probe;
+        const char* input;
+        const char* not_taken;
+        const char* computed;
+    };
+    for (const Shown& want :
+         {Shown{Language::English, "Probe", "Input", "Not read back from the workspace",
+                "Not read back from the workspace: it keeps only what is computed from this"},
+          Shown{Language::Turkish, "Deneme", "Girdi", "Çalışma alanından geri okunmaz",
+                "Çalışma alanından geri okunmaz: yalnızca bundan hesaplanan saklanır"}}) {
+        const LabPage shown = build(want.lang);
+        ASSERT_EQ(shown.sections[0].items.items().size(), 5u);
+        for (const PageItem& item : shown.sections[0].items.items()) {
+            const std::string label = testing::label_of(item);
+            SCOPED_TRACE(label);
+            EXPECT_TRUE(item.tooltip.empty());
+            if (label == want.probe) {
+                ASSERT_TRUE(item.not_read_back.has_value());
+                EXPECT_EQ(item.not_read_back->why, NotReadBack::NotTaken);
+                EXPECT_EQ(shown_tooltip(item), want.not_taken);
+            } else if (label == want.input) {
+                ASSERT_TRUE(item.not_read_back.has_value());
+                EXPECT_EQ(item.not_read_back->why, NotReadBack::Computed);
+                EXPECT_EQ(shown_tooltip(item), want.computed);
+            } else {
+                EXPECT_FALSE(item.not_read_back.has_value());
+                EXPECT_EQ(shown_tooltip(item), "");
+            }
+        }
     }
+}
+
+// A hand-made control, a slider of a lab's slider table and the presets are marked through the same kit: the mark
+// follows the control's own tooltip on a line of its own, whichever was given first.
+TEST(LabPage, TheMarkOfAControlNotReadBackFollowsItsOwnTooltip) {
+    struct Inputs {
+        double target = 8.0;
+        double kept = 1.0;
+    };
+    static constexpr LabSlider<Inputs> kSliders[] = {
+        {{"Target", "Hedef"}, &Inputs::target, 4.0f, 18.0f, "%.2f", NotReadBack::Computed},
+        {{"Kept", "Kalici"}, &Inputs::kept, 0.0f, 2.0f},
+    };
+    Inputs in;
+    LabPage page;
+    PageItems& items = page.section("one", {});
+    items.check("Mirror", false, [](bool) {});
+    items.tooltip("Swaps the feet");
+    items.mark_not_read_back(Language::English);
+    items.check("Loop", false, [](bool) {});
+    items.mark_not_read_back(Language::Turkish, NotReadBack::Computed);
+    items.tooltip("Döngü");
+    items.sliders<Inputs>(kSliders, in, Language::English);
+    page.presets.labels = {"a", "b"};
+    page.presets.mark_not_read_back(Language::English);
+
+    const auto rows = page.sections[0].items.items();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(shown_tooltip(rows[0]), "Swaps the feet\nNot read back from the workspace");
+    EXPECT_EQ(shown_tooltip(rows[1]), "Döngü\nÇalışma alanından geri okunmaz: yalnızca bundan hesaplanan saklanır");
+    ASSERT_TRUE(rows[2].not_read_back.has_value());
+    EXPECT_EQ(rows[2].not_read_back->why, NotReadBack::Computed);
+    EXPECT_EQ(testing::label_of(rows[2]), "Target");
+    EXPECT_FALSE(rows[3].not_read_back.has_value());
+    ASSERT_TRUE(page.presets.not_read_back.has_value());
+    EXPECT_EQ(page.presets.not_read_back->text, "Not read back from the workspace");
 }
 
 // A combo row with a fallback shows that word, marked, for a value outside its words, and keeps the value until a pick;

@@ -377,13 +377,12 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
     pick(t.page<Module>(), "Build-Up Play", 3);
     EXPECT_EQ(config.buildUpPlay, "long-ball");
     EXPECT_EQ(group.buildUpPlay, "long-ball");
-    // The depth slider runs over 1..100 and holds a typed value to it.
+    // The depth slider runs over 1..100.
     const lab::LabPage depth_page = t.page<Module>();
     const lab::PageSlider* depth = find_control<lab::PageSlider>(depth_page, "Defensive Depth (1-100)");
     ASSERT_NE(depth, nullptr);
     EXPECT_EQ(depth->lo, 1.0);
     EXPECT_EQ(depth->hi, 100.0);
-    EXPECT_FALSE(depth->typed_free);
     depth->change(100);
     EXPECT_EQ(config.defensiveDepth, 100);
     EXPECT_EQ(group.defensiveDepth, 100);

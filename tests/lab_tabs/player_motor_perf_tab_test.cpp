@@ -105,21 +105,26 @@ TEST_F(PlayerMotorTab, ThePayloadListsItsKeysInByteOrderWithWidenedFloats) {
     EXPECT_EQ(nlohmann::json::parse(player_motor_payload(group()))["frameP95Ms"], 1.0);
 }
 
-TEST_F(PlayerMotorTab, ThePullAppliesThePresetThenTheSettingsAndTheShownP95AsTheTarget) {
+// The group's P95 is what the frame probe measured from the director's target, not the target: the pull leaves the
+// target to the preset (or as it stands when the preset is none of the four).
+TEST_F(PlayerMotorTab, ThePullAppliesThePresetThenTheSettingsAndNeverTakesTheMeasuredP95AsTheTarget) {
     struct Row {
         const char* preset;
         const char* dribble;
         float speed, turn, p95;
         const char* preset_after;
         double opponent_after;  ///< set by the preset, or kept when the preset is none of the four
+        double target_after;    ///< likewise
     };
     const Row rows[] = {
-        {"close-control-pivot", "shield", 2.5f, 90.0f, 11.5f, "close-control-pivot", 0.64},
-        {"no-such-preset", "normal", 0.1f, 0.0f, 4.25f, "sprint-carry-arc", 0.5},
+        {"close-control-pivot", "shield", 2.5f, 90.0f, 11.5f, "close-control-pivot", 0.64, 8.33},
+        {"capsule-collision-duel", "close", 3.0f, 45.0f, 4.25f, "capsule-collision-duel", 0.42, 11.11},
+        {"no-such-preset", "normal", 0.1f, 0.0f, 4.25f, "sprint-carry-arc", 0.5, 5.5},
     };
     for (const Row& row : rows) {
         director() = jov::PlayerMotorBallPerfDirector{};
         director().opponent_distance_m = 0.5;
+        director().target_p95_frame_ms = 5.5;
         jov::PlayerMotorPerfRecord r;
         r.preset_id = row.preset;
         r.dribble_mode = row.dribble;
@@ -132,7 +137,7 @@ TEST_F(PlayerMotorTab, ThePullAppliesThePresetThenTheSettingsAndTheShownP95AsThe
         EXPECT_EQ(director().dribble_mode, row.dribble) << row.preset;
         EXPECT_EQ(director().target_speed_mps, static_cast<double>(row.speed)) << row.preset;
         EXPECT_EQ(director().turn_angle_deg, static_cast<double>(row.turn)) << row.preset;
-        EXPECT_EQ(director().target_p95_frame_ms, static_cast<double>(row.p95)) << row.preset;
+        EXPECT_EQ(director().target_p95_frame_ms, row.target_after) << row.preset;
         EXPECT_EQ(director().opponent_distance_m, row.opponent_after) << row.preset;
         // Captured back (as a push does), the settings return and what the record showed stays; the lab's results
         // step works them out afresh.

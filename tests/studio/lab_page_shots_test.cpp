@@ -3,12 +3,16 @@
 // beside the studio program as lab_page_<position>_<en|tr>.png for a person to look at. A sample of pages by
 // default; QUOR_LAB_PAGE_SHOTS=all takes every lab, or a comma-separated list of bar positions takes those
 // (1 to 4 are the cockpit's tabs). QUOR_LAB_PAGE_WIDTH=<pixels> draws the tools dock that wide and as tall as the
-// screen, and the pictures are of the dock alone.
+// screen, and the pictures are of the dock alone. QUOR_LAB_PAGE_HOVER=<label>[|<label>...] rests the pointer on the
+// page's widget drawn under one of those labels (one for each language) before each picture, so the picture shows
+// its tooltip; on a screen the size of the studio's window (1480x920), as the studio reads the pointer against the
+// place its window was first given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -17,6 +21,7 @@
 #include <stb/stb_image_write.h>
 
 #include "editor/app/game_manager_panel.h"
+#include "editor/app/item_ledger.h"
 #include "editor/app/studio_app.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/editor_state.h"
@@ -100,6 +105,15 @@ bool fill_screen_with_studio() {
     return found;
 }
 
+/// Moves the screen's pointer to (x, y).
+void warp_pointer(int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
 /// Brings the cockpit tab `position` (1..4) of the game manager's bar to the front, by its label in `lang`.
 void select_cockpit_tab(int position, Language lang) {
     const std::string label(lab::pick(cockpit_core_tabs()[static_cast<std::size_t>(position - 1)].label, lang));
@@ -145,7 +159,17 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
     std::vector<Shot> shots;
     for (const int position : positions_to_shoot())
         for (const bool turkish : {false, true}) shots.push_back({position, turkish});
-    constexpr std::uint64_t kFramesPerShot = 8;
+    const char* hover_text = std::getenv("QUOR_LAB_PAGE_HOVER");
+    const std::string hover = hover_text != nullptr ? hover_text : "";
+    std::vector<std::string> hover_labels;
+    for (std::size_t at = 0; !hover.empty() && at <= hover.size();) {
+        const std::size_t bar = std::min(hover.find('|', at), hover.size());
+        hover_labels.push_back(hover.substr(at, bar - at));
+        at = bar + 1;
+    }
+    // A tooltip shows once the pointer has rested on its widget for a while: frames enough for a slow renderer.
+    const std::uint64_t kFramesPerShot = hover.empty() ? 8 : 40;
+    if (!hover.empty()) lab::ui::id_ledger().on = true;
     const auto folder = std::filesystem::path(QUOR_STUDIO_EXE).parent_path();
     std::vector<unsigned char> previous;
     std::vector<std::string> unchanged;
@@ -165,6 +189,14 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
                 ImGui::SetWindowSize(dock, ImVec2(dock_width, static_cast<float>(probe.surface_height) - 60.0f));
             }
         }
+        // The widgets of the frame before this one, found by their labels.
+        std::optional<lab::ui::LedgerItem> hovered;
+        if (!hover.empty()) {
+            for (const lab::ui::LedgerItem& item : lab::ui::id_ledger().items)
+                if (std::find(hover_labels.begin(), hover_labels.end(), item.label) != hover_labels.end()) hovered = item;
+            lab::ui::id_ledger().items.clear();
+            lab::ui::id_ledger().ids.clear();
+        }
         if (probe.frame < 4) return;
         const std::uint64_t step = probe.frame - 4;
         const std::size_t index = static_cast<std::size_t>(step / kFramesPerShot);
@@ -183,6 +215,10 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
             if (shot.position >= 5) s.plugins.requested_game_manager_subtab = shot.position - 1;
         } else if (step % kFramesPerShot == 2 && shot.position < 5) {
             select_cockpit_tab(shot.position, s.language);
+        } else if (hovered && step % kFramesPerShot == 8) {
+            // The UI reads the pointer against where the window system last told the studio its window is.
+            warp_pointer(probe.window_x + static_cast<int>((hovered->x0 + hovered->x1) * 0.5f),
+                         probe.window_y + static_cast<int>((hovered->y0 + hovered->y1) * 0.5f));
         } else if (step % kFramesPerShot == kFramesPerShot - 1) {
             const int w = static_cast<int>(probe.surface_width), h = static_cast<int>(probe.surface_height);
             int x = filled ? 0 : probe.window_x, y = filled ? 0 : probe.window_y, gw = w, gh = h;

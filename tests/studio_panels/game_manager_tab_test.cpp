@@ -38,6 +38,7 @@
 #include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/graphics_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_discipline_tab.h"
 #include "editor/lab_tabs/master_host_orchestrator_tab.h"
@@ -468,6 +469,38 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryPageLeavesItsDoublesAloneAndLinesUp
         EXPECT_EQ(selected_, tab_id("###JovWasmFfiGpfTab"));
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
+    }
+}
+
+// A control its page marks as not read back from the workspace says so in its tooltip once the pointer rests on it,
+// in the interface language; a control the pull gives back shows no tooltip.
+TEST_F(GameManagerTabFrames, AControlNotReadBackSaysSoInItsTooltip) {
+    const auto tooltip_shown = [] {
+        ImGuiContext& g = *ImGui::GetCurrentContext();
+        for (ImGuiWindow* w : g.Windows)
+            if (w->Active && (w->Flags & ImGuiWindowFlags_Tooltip) != 0) return w;
+        return static_cast<ImGuiWindow*>(nullptr);
+    };
+    struct Case {
+        Language lang;
+        const char* marked;
+        const char* given_back;
+    };
+    for (const Case& c : {Case{Language::English, "Target P95 Frame (ms)", "Target Speed (m/s)"},
+                          Case{Language::Turkish, "Hedef P95 Kare (ms)", "Hedef Hız (m/s)"}}) {
+        SCOPED_TRACE(c.marked);
+        state_->language = c.lang;
+        state_->plugins.requested_game_manager_subtab = 44;
+        frames_until_taken();
+        const std::string text = lab::not_read_back_mark(lab::NotReadBack::Computed, c.lang).text;
+        for (int k = 0; k < 40; ++k) move_to(widget(c.marked));
+        const ImGuiWindow* tip = tooltip_shown();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_NEAR(tip->ContentSize.x, ImGui::CalcTextSize(text.c_str()).x, 1.0f);
+        EXPECT_NEAR(tip->ContentSize.y, ImGui::GetTextLineHeight(), 1.0f);  // one line: the slider has no tooltip of its own
+        for (int k = 0; k < 40; ++k) move_to(widget(c.given_back));
+        EXPECT_EQ(tooltip_shown(), nullptr);
+        move_to(ImVec2(-100.0f, -100.0f));
     }
 }
 

@@ -33,7 +33,7 @@ inline constexpr Field<CareerDevSimStaffConfig> kCareerDevSimStaffConfigFields[]
         .in_group(word(kTacticalIdentities))
         .in_payload(),
     field<&CareerDevSimStaffConfig::attack_defense_delta>("attackDefenseDelta")
-        .edited(slider_hint("Attack-Defense Delta", "Hücum-Savunma Farkı", -15.0, 15.0, "%+.1f")),
+        .edited(slider_hint("Attack-Defense Delta", "Hücum-Savunma Farkı", -15.0, 15.0, "%+.1f").only_results_kept()),
     field<&CareerDevSimStaffConfig::staff_role_id>("staffRoleId")
         .in_group(whole_text(1, 40))
         .in_payload(),
@@ -48,7 +48,8 @@ inline constexpr Field<CareerDevSimStaffConfig> kCareerDevSimStaffConfigFields[]
     field<&CareerDevSimStaffConfig::current_effect_total>("currentEffectTotal")
         .edited(slider_hint("Current Effect Total (0..0.18)", "Mevcut Alan Toplamı (0..0.18)", 0.0, 0.18, "%.3f")),
     field<&CareerDevSimStaffConfig::raw_contribution>("rawContribution")
-        .edited(slider_hint("Raw Candidate Contrib (0..0.10)", "Ham Aday Katkısı (0..0.10)", 0.0, 0.10, "%.3f")),
+        .edited(slider_hint("Raw Candidate Contrib (0..0.10)", "Ham Aday Katkısı (0..0.10)", 0.0, 0.10, "%.3f")
+                    .only_results_kept()),
 };
 
 /// The results' rows in the group, each also in the lab's payload.

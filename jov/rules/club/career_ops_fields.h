@@ -19,7 +19,8 @@ inline constexpr Field<CareerOpsStaffTicketSessionConfig> kCareerOpsConfigFields
         .in_group(word(kCareerDevFocuses))
         .in_payload()
         .edited(combo_hint("Dev Focus (4)", "Gelişim Odağı (4)")),
-    field<&CareerOpsStaffTicketSessionConfig::team_ovr>("teamOvr").edited(slider_hint("Team OVR", "Takım OVR", 50, 95)),
+    field<&CareerOpsStaffTicketSessionConfig::team_ovr>("teamOvr")
+        .edited(slider_hint("Team OVR", "Takım OVR", 50, 95).only_results_kept()),
     field<&CareerOpsStaffTicketSessionConfig::ticket_price>("ticketPrice")
         .in_group(truncated(1, 100))
         .in_payload(),

@@ -145,11 +145,20 @@ struct EditorHint {
     std::size_t fallback = std::numeric_limits<std::size_t>::max();
     /// A slider's value kept to this many decimals, as the group keeps it (negative: as set).
     int decimals = -1;
+    /// The group keeps only what the director computes from the value (a probe's input), never the value itself: a
+    /// page says its control is not read back from the workspace.
+    bool results_only = false;
 
     /// The same hint with the slider's value kept to `places` decimals.
     constexpr EditorHint kept_to(int places) const {
         EditorHint hint = *this;
         hint.decimals = places;
+        return hint;
+    }
+    /// The same hint for a value of which the group keeps only what is computed from it.
+    constexpr EditorHint only_results_kept() const {
+        EditorHint hint = *this;
+        hint.results_only = true;
         return hint;
     }
 };

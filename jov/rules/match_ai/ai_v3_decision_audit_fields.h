@@ -38,9 +38,10 @@ inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfig
         .in_group(truncated(0, 6), held_to_range())
         .in_payload(),
     field<&AiV3TacticalDecisionAuditConfig::carry_pressure_factor>("carryPressureFactor")
-        .edited(slider_hint("Carry Pressure Factor", "Top Taşıma Baskı Erişimi", 0.0, 1.0, "%.2f")),
+        .edited(slider_hint("Carry Pressure Factor", "Top Taşıma Baskı Erişimi", 0.0, 1.0, "%.2f").only_results_kept()),
     field<&AiV3TacticalDecisionAuditConfig::through_aim_cone_scale>("throughAimConeScale")
-        .edited(slider_hint("Through Aim Cone Scale (x8°)", "Ara Pas Koni Ölçeği (×8°)", 0.25, 3.0, "%.2fx")),
+        .edited(slider_hint("Through Aim Cone Scale (x8°)", "Ara Pas Koni Ölçeği (×8°)", 0.25, 3.0, "%.2fx")
+                    .only_results_kept()),
     field<&AiV3TacticalDecisionAuditConfig::forced_shot_type>("forcedShotType")
         .in_group(truncated(0, 4), held_to_range())
         .in_payload(),
@@ -52,7 +53,7 @@ inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfig
         .in_payload()
         .edited(slider_hint("Form (1..8 -> Sharpness)", "Form (1..8 -> Keskinlik)", 1, 8)),
     field<&AiV3TacticalDecisionAuditConfig::career_load>("careerLoad")
-        .edited(slider_hint("Career Load (0..1)", "Kariyer Yükü (0..1)", 0.0, 1.0, "%.2f")),
+        .edited(slider_hint("Career Load (0..1)", "Kariyer Yükü (0..1)", 0.0, 1.0, "%.2f").only_results_kept()),
     // "delivery" is its key in the lab's audit document (tacticalPlanV3Adapter.delivery)
     field<&AiV3TacticalDecisionAuditConfig::delivery>("delivery")
         .in_group("tacticalDelivery", word(kAiV3Deliveries), written_through(&normalize_ai_v3_delivery))

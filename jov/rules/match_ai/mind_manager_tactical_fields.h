@@ -20,19 +20,20 @@ inline constexpr Field<MindManagerTacticalAdapterConfig> kMindManagerTacticalAda
         .in_group(whole_text(1, 40))
         .in_payload(),
     field<&MindManagerTacticalAdapterConfig::raw_mind_value>("rawMindValue")
-        .edited(slider_hint("Raw Mind Value", "Ham Zihin Değeri", 0.0, 1.0, "%.2f")),
+        .edited(slider_hint("Raw Mind Value", "Ham Zihin Değeri", 0.0, 1.0, "%.2f").only_results_kept()),
     field<&MindManagerTacticalAdapterConfig::data_confidence>("dataConfidence")
-        .edited(slider_hint("Data Confidence", "Kanıt Güveni", 0.0, 1.0, "%.2f")),
+        .edited(slider_hint("Data Confidence", "Kanıt Güveni", 0.0, 1.0, "%.2f").only_results_kept()),
     field<&MindManagerTacticalAdapterConfig::match_progress>("matchProgress")
-        .edited(slider_hint("Match Progress (0..1)", "Maç İlerlemesi (0..1)", 0.0, 1.0, "%.2f")),
+        .edited(slider_hint("Match Progress (0..1)", "Maç İlerlemesi (0..1)", 0.0, 1.0, "%.2f").only_results_kept()),
     field<&MindManagerTacticalAdapterConfig::squad_fatigue>("squadFatigue")
-        .edited(slider_hint("Active XI Avg Fatigue", "İlk-11 Ortalama Yorgunluk", 0.0, 1.0, "%.2f")),
+        .edited(slider_hint("Active XI Avg Fatigue", "İlk-11 Ortalama Yorgunluk", 0.0, 1.0, "%.2f")
+                    .only_results_kept()),
     field<&MindManagerTacticalAdapterConfig::player_stat>("playerStat")
         .in_group("playerStat99", truncated(40, 99))  // the page picks the row as "playerStat"
         .in_payload()
         .edited(slider_hint("PVX Stat (40..99)", "PVX Stat (40..99)", 40, 99)),
     field<&MindManagerTacticalAdapterConfig::player_form>("playerForm")
-        .edited(slider_hint("Player Form (1..8)", "Oyuncu Formu (1..8)", 1, 8)),
+        .edited(slider_hint("Player Form (1..8)", "Oyuncu Formu (1..8)", 1, 8).only_results_kept()),
     field<&MindManagerTacticalAdapterConfig::source_schema>("sourceSchema")
         .in_group(truncated(3, 5))
         .in_payload()

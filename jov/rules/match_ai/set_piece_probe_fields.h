@@ -40,7 +40,8 @@ inline constexpr Field<SetPieceProbeRecord> kSetPieceProbeRecordFields[] = {
 
 /// The lab page's eight sliders over the director's kick (not in the group: the group holds the record above).
 inline constexpr Field<SetPieceBallisticConfig> kSetPieceBallisticFields[] = {
-    field<&SetPieceBallisticConfig::ball_x_m>("ballX").edited(slider_hint("Ball X (m)", "Top X (m)", -50, 52, "%.1f")),
+    field<&SetPieceBallisticConfig::ball_x_m>("ballX")
+        .edited(slider_hint("Ball X (m)", "Top X (m)", -50, 52, "%.1f").only_results_kept()),
     field<&SetPieceBallisticConfig::ball_z_m>("ballZ")
         .edited(slider_hint("Ball Lat Z (m)", "Top Yan Z (m)", -34, 34, "%.1f")),
     field<&SetPieceBallisticConfig::launch_speed_mps>("launchSpeed")

@@ -25,9 +25,9 @@ inline constexpr TrainingTeamAiFlFields kTrainingTeamAiFlConfigFields[] = {
         .in_group(word(kTeamRoleCodes), written_through(&normalize_training_role))
         .in_payload(),
     field<&TrainingTeamAiFlConfig::opponent_goals>("opponentGoals")
-        .edited(slider_hint("Opponent Goals", "Rakip Gol", 0, 5)),
+        .edited(slider_hint("Opponent Goals", "Rakip Gol", 0, 5).only_results_kept()),
     field<&TrainingTeamAiFlConfig::possession_balance_60s>("possessionBalance60s")
-        .edited(slider_hint("60s Possession", "60sn Top Sahipliği", -1.0, 1.0, "%+.2f")),
+        .edited(slider_hint("60s Possession", "60sn Top Sahipliği", -1.0, 1.0, "%+.2f").only_results_kept()),
     field<&TrainingTeamAiFlConfig::user_tactics>("userTactics")
         .edited(slider_hint("User Tactics (0..1)", "Kullanıcı Taktik (0..1)", 0.0, 1.0, "%.2f")),
     field<&TrainingTeamAiFlConfig::player_model>("playerModel")

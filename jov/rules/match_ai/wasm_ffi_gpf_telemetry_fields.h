@@ -39,7 +39,7 @@ inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
         .in_group(fraction(0.0f, 1.0f))
         .in_payload(),
     field<&WasmFfiGpfTelemetryConfig::distance_to_ball_m>("distanceToBallM")
-        .edited(slider_hint("Distance to Ball (m)", "Topa Mesafe (m)", 0.5, 45.0, "%.1fm")),
+        .edited(slider_hint("Distance to Ball (m)", "Topa Mesafe (m)", 0.5, 45.0, "%.1fm").only_results_kept()),
     field<&WasmFfiGpfTelemetryConfig::role>("role")
         .in_group(word(kTeamAiRoles), written_through(&normalize_team_ai_role))
         .in_payload(),
@@ -48,9 +48,10 @@ inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
         .in_payload()
         .edited(slider_hint("Offside Trap Line X (m)", "Ofsayt Tuzağı Hattı X (m)", -45.0, 45.0, "%.1fm")),
     field<&WasmFfiGpfTelemetryConfig::raw_player_x_m>("rawPlayerXM")
-        .edited(slider_hint("Raw Player X (m)", "Ham Oyuncu X (m)", -45.0, 45.0, "%.1fm")),
+        .edited(slider_hint("Raw Player X (m)", "Ham Oyuncu X (m)", -45.0, 45.0, "%.1fm").only_results_kept()),
     field<&WasmFfiGpfTelemetryConfig::attractor_power>("attractorPower")
-        .edited(slider_hint("Attractor Force Power", "Çekici Kuvvet (Attractor)", 0.0, 2.0, "%.2f")),
+        .edited(slider_hint("Attractor Force Power", "Çekici Kuvvet (Attractor)", 0.0, 2.0, "%.2f")
+                    .only_results_kept()),
 };
 
 /// The shown values' rows in the same group: written and read with the scenario, never taken back.

@@ -19,10 +19,12 @@ inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFie
         .in_group(on_off())
         .in_payload()
         .edited(check_box_hint("Second Seat Human", "2. Koltuk İnsan")),
-    field<&PadTraceRealismAuthorityConfig::seat0_has_pad>("seat0HasPad").edited(check_box_hint("P1 Pad", "P1 Pad")),
-    field<&PadTraceRealismAuthorityConfig::seat1_has_pad>("seat1HasPad").edited(check_box_hint("P2 Pad", "P2 Pad")),
+    field<&PadTraceRealismAuthorityConfig::seat0_has_pad>("seat0HasPad")
+        .edited(check_box_hint("P1 Pad", "P1 Pad").only_results_kept()),
+    field<&PadTraceRealismAuthorityConfig::seat1_has_pad>("seat1HasPad")
+        .edited(check_box_hint("P2 Pad", "P2 Pad").only_results_kept()),
     field<&PadTraceRealismAuthorityConfig::frozen_time_ms>("frozenTimeMs")
-        .edited(slider_hint("Frozen Time (ms)", "Donuk Süre (ms)", 0, 1200)),
+        .edited(slider_hint("Frozen Time (ms)", "Donuk Süre (ms)", 0, 1200).only_results_kept()),
     field<&PadTraceRealismAuthorityConfig::trace_version>("traceVersion")
         .in_group(truncated_through(&one_or_two))
         .in_payload()
@@ -36,7 +38,7 @@ inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFie
         .in_payload()
         .edited(slider_hint("Shot Mask (0..15)", "Şut Maskesi (0..15)", 0, 15)),
     field<&PadTraceRealismAuthorityConfig::pass_completion>("passCompletion")
-        .edited(slider_hint("Pass Completion", "Pas İsabeti", 0.5, 0.96, "%.3f")),
+        .edited(slider_hint("Pass Completion", "Pas İsabeti", 0.5, 0.96, "%.3f").only_results_kept()),
     field<&PadTraceRealismAuthorityConfig::goals_per_match>("goalsPerMatch")
         .edited(slider_hint("Goals / Match", "Maç Başına Gol", 0.5, 6.0, "%.2f")),
     field<&PadTraceRealismAuthorityConfig::replay_schema_version>("replaySchemaVersion")

@@ -253,7 +253,6 @@ void take_player_motor_perf_record(const PlayerMotorPerfRecord& record, PlayerMo
     director.dribble_mode = record.dribble_mode;
     director.target_speed_mps = record.target_speed_mps;
     director.turn_angle_deg = record.turn_angle_deg;
-    director.target_p95_frame_ms = record.frame_p95_ms;
 }
 
 }  // namespace quor::jov

@@ -10,8 +10,8 @@
 namespace quor::jov {
 
 /// The group's rows, every one in the "apply_player_motor_perf" payload. The pull gives the director the preset, the
-/// pocket, the speed and the turn; the rest is what the lab shows (the frame budget's P95 also becomes the director's
-/// P95 target: see the lab's pull).
+/// pocket, the speed and the turn; the rest is what the lab shows, worked out by the director (the frame budget's P95
+/// is measured from the director's P95 target, which the group does not hold).
 inline constexpr Field<PlayerMotorPerfRecord> kPlayerMotorPerfRecordFields[] = {
     field<&PlayerMotorPerfRecord::preset_id>("presetId").in_group(word(kPlayerMotorPresetIds)).in_payload(),
     field<&PlayerMotorPerfRecord::dribble_mode>("dribbleMode")

@@ -31,7 +31,7 @@ struct PlayerMotorPerfRecord {
     float final_duel_distance_m = 0.73f;  ///< the duel's distance after the step
     float pocket_distance_m = 0.95f;      ///< the carried ball's pocket
     float ball_launch_speed_mps = 8.45f;  ///< the carried ball's launch speed
-    float frame_p95_ms = 8.33f;           ///< the frame budget's P95 (the pull's next target)
+    float frame_p95_ms = 8.33f;           ///< the frame budget's P95, measured from the director's target
     bool meets120_fps_budget = true;      ///< the frame budget holds 120 FPS
 
     friend bool operator==(const PlayerMotorPerfRecord&, const PlayerMotorPerfRecord&) = default;
@@ -43,8 +43,8 @@ struct PlayerMotorPerfRecord {
 void capture_player_motor_perf_record(const PlayerMotorBallPerfDirector& director, PlayerMotorPerfRecord& record);
 /// The record takes what the lab shows: the motor step, duel, carry and frame budget evaluated afresh.
 void capture_player_motor_perf_results(const PlayerMotorBallPerfDirector& director, PlayerMotorPerfRecord& record);
-/// The director applies the record's preset, then takes its dribble pocket, speed and turn, and the frame budget's
-/// P95 the record shows as its P95 target; the other shown values are the director's to work out.
+/// The director applies the record's preset, then takes its dribble pocket, speed and turn; the shown values (the
+/// frame budget's P95 among them) are the director's to work out, and its P95 target stays the preset's.
 void take_player_motor_perf_record(const PlayerMotorPerfRecord& record, PlayerMotorBallPerfDirector& director);
 
 }  // namespace quor::jov

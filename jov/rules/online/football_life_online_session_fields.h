@@ -60,9 +60,10 @@ inline constexpr Field<ZuzadereViviStorageOnlineSessionConfig> kZuzadereViviOnli
         .in_group(word(kOnlineSessionEndReasons))
         .in_payload(),
     field<&ZuzadereViviStorageOnlineSessionConfig::opponent_prepared>("opponentPrepared")
-        .edited(check_box_hint("Opponent C++ Engine Ready", "Rakip C++ Motoru Hazır")),
+        .edited(check_box_hint("Opponent C++ Engine Ready", "Rakip C++ Motoru Hazır").only_results_kept()),
     field<&ZuzadereViviStorageOnlineSessionConfig::live_route_forbidden>("liveRouteForbidden")
-        .edited(check_box_hint("Forbidden Flag (assertLiveRoute)", "Yasaklı Bayrak (assertLiveRoute)")),
+        .edited(check_box_hint("Forbidden Flag (assertLiveRoute)", "Yasaklı Bayrak (assertLiveRoute)")
+                    .only_results_kept()),
     field<&ZuzadereViviStorageOnlineSessionConfig::heartbeat_silence_ms>("heartbeatSilenceMs")
         .in_group(truncated(0, 90000), written_through(&at_least_zero))
         .in_payload()

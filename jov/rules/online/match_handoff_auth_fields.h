@@ -16,7 +16,7 @@ inline constexpr Field<MatchHandoffAuthDirectorConfig> kMatchHandoffAuthConfigFi
         .taken_by_preset()
         .in_payload(),
     field<&MatchHandoffAuthDirectorConfig::game_mode>("gameMode")
-        .edited(slider_hint("Game Mode (0..6)", "Oyun Modu (0..6)", 0, 6)),
+        .edited(slider_hint("Game Mode (0..6)", "Oyun Modu (0..6)", 0, 6).only_results_kept()),
     field<&MatchHandoffAuthDirectorConfig::handoff_mode>("handoffMode")
         .in_group(word(kMatchHandoffModes))
         .in_payload(),

@@ -21,7 +21,7 @@ inline constexpr Field<CameraEmblemLifeConfig> kCameraEmblemLifeConfigFields[] =
         .in_payload()
         .edited(combo_hint("Camera Mode (13)", "Kamera Modu (13)")),
     field<&CameraEmblemLifeConfig::ball_wing_z_m>("ballWingZM")
-        .edited(slider_hint("Ball Wing Z (m)", "Top Kanat Z (m)", -32.0, 32.0, "%.3f")),
+        .edited(slider_hint("Ball Wing Z (m)", "Top Kanat Z (m)", -32.0, 32.0, "%.3f").only_results_kept()),
     field<&CameraEmblemLifeConfig::field_scale>("fieldScale")
         .in_group(fraction(0.4f, 1.0f))
         .in_payload()

@@ -27,7 +27,8 @@ inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFi
         .in_group(word(kGfxColorStyles))
         .in_payload(),
     field<&GfxAnimTacticalAudioConfig::upscale_ratio>("upscaleRatio")
-        .edited(slider_hint("Upscale Ratio (0.5..2.5)", "Büyütme Oranı (0.5..2.5)", 0.5, 2.5, "%.2f")),
+        .edited(slider_hint("Upscale Ratio (0.5..2.5)", "Büyütme Oranı (0.5..2.5)", 0.5, 2.5, "%.2f")
+                    .only_results_kept()),
     field<&GfxAnimTacticalAudioConfig::shadow_map_size>("shadowMapSize")
         .in_group(truncated_through(&snap_shadow_map_size), written_through(&snap_shadow_map_size))
         .in_payload(),

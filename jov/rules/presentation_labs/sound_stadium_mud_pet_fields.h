@@ -27,7 +27,8 @@ inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields
         .edited(slider_hint("Crowd Intensity (0.5..1.6)", "Tribün Yoğunluğu (0.5..1.6)", 0.5, 1.6, "%.2f")
                     .kept_to(kSoundStadiumMudPetKeptDecimals)),
     field<&SoundStadiumMudPetConfig::post_impact_speed_mps>("postImpactSpeedMps")
-        .edited(slider_hint("Post Impact Speed (m/s)", "Direk Darbe Hızı (m/s)", 1.0, 32.0, "%.1f")),
+        .edited(slider_hint("Post Impact Speed (m/s)", "Direk Darbe Hızı (m/s)", 1.0, 32.0, "%.1f")
+                    .only_results_kept()),
     field<&SoundStadiumMudPetConfig::club_code>("clubCode")
         .in_group(text_through(&ssmp_sanitize_club_code), written_through(&ssmp_sanitize_club_code))
         .in_payload(),
