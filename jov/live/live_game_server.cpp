@@ -82,6 +82,8 @@ long untaken_bytes(int fd) {
 #endif
 }
 
+// New connections taken in one turn at most.
+constexpr std::size_t kAcceptBatch = 64;
 // Descriptors the cap leaves to the rest of the process.
 constexpr std::size_t kDescriptorReserve = 256;
 
@@ -327,6 +329,7 @@ struct JovLiveGameServer::Impl {
     // What the server's thread waits on; made at the first start and kept, as the wake pipe is.
     std::unique_ptr<live_server::Waiter> waiter;
     std::uint64_t accepted = 0;
+    std::size_t open = 0;  // connections not yet closed
     Clock::time_point now{};  // of the current turn: every byte moved in one turn moved at once
     // The connections at the end of the last turn, for connection_stats().
     std::atomic<std::size_t> open_now{0}, waiting_now{0};
@@ -444,11 +447,12 @@ short JovLiveGameServer::Impl::wanted_events(const Connection& c) {
     return events;
 }
 
-// Takes what the listen queue holds while there is room, each new connection in the place of one that may
+// Takes up to a batch of what the listen queue holds while there is room (then the connections already open
+// have their turn, so clients that keep connecting never starve them), each new connection in the place of one that may
 // make room for it. One taken just as the connection that was to make room moved on waits over the cap
 // for the next place a waiting client gives up.
 void JovLiveGameServer::Impl::take_new_connections() {
-    while (has_room()) {
+    for (std::size_t taken = 0; taken < kAcceptBatch && has_room(); ++taken) {
         const int fd = accept_connection(listen_fd);
         if (fd < 0) {
             // Out of descriptors or memory: the socket stays readable, so wait instead of spinning.
@@ -460,6 +464,7 @@ void JovLiveGameServer::Impl::take_new_connections() {
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->order = accepted++;
+        ++open;
         c->progress = now;
         c->deadline = now + std::chrono::milliseconds(limits.head_deadline_ms);
         Connection& added = *c;
@@ -529,11 +534,7 @@ JovLiveGameServer::Impl::Connection* JovLiveGameServer::Impl::room_victim(Clock:
     return victim;
 }
 
-std::size_t JovLiveGameServer::Impl::open_count() const {
-    std::size_t open = 0;
-    for (const auto& c : connections) open += c->done ? 0 : 1;
-    return open;
-}
+std::size_t JovLiveGameServer::Impl::open_count() const { return open; }
 
 bool JovLiveGameServer::Impl::has_room() {
     return open_count() < limits.max_connections || room_victim(nullptr) != nullptr;
@@ -564,6 +565,7 @@ void JovLiveGameServer::Impl::end(Connection& c, bool reset) {
     if (c.file >= 0) ::close(c.file);
     c.file = -1;
     c.done = true;
+    --open;
 }
 
 void JovLiveGameServer::Impl::end_all() {
