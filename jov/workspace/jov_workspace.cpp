@@ -79,6 +79,12 @@
 #include "jov/workspace_groups/online_netcode_fields.h"
 #include "jov/workspace_groups/transfer_scout_fields.h"
 
+// The document's own groups, each with its rows beside its record.
+#include "jov/workspace/audio_mix_fields.h"
+#include "jov/workspace/replay_moment_fields.h"
+#include "jov/workspace/set_piece_scenario_fields.h"
+#include "jov/workspace/venue_preset_fields.h"
+
 namespace quor::jov {
 namespace {
 
@@ -272,54 +278,6 @@ constexpr Field<R> kFields[] = {
 };
 }  // namespace match_telemetry
 
-/// "away", or "home" for any other text.
-std::string home_or_away(std::string_view side) { return side == "away" ? "away" : "home"; }
-
-namespace set_piece_scenario {
-using R = SetPieceScenarioSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::kind>("kind").in_group(word(R::kKinds)),
-    field<&R::attacking_side>("attackingSide").in_group(text_through(&home_or_away)),
-    field<&R::taker_shirt_number>("takerShirtNumber").in_group(unsigned_range(1, 99)),
-    field<&R::ball_spot_x_m>("ballSpotXM").in_group(fraction(-52.5f, 52.5f)),
-    field<&R::ball_spot_y_m>("ballSpotYM").in_group(fraction(-34.0f, 34.0f)),
-    field<&R::wall_count>("wallCount").in_group(unsigned_range(0, 6)),
-    field<&R::target_power_pct>("targetPowerPct").in_group(fraction(10.0f, 100.0f)),
-    field<&R::target_curve_pct>("targetCurvePct").in_group(fraction(-100.0f, 100.0f)),
-};
-}  // namespace set_piece_scenario
-
-namespace audio_mix {
-using R = AudioMixSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::muted>("muted").in_group(on_off()),
-    field<&R::master_gain>("masterGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::sfx_gain>("sfxGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::crowd_gain>("crowdGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::commentary_gain>("commentaryGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::music_gain>("musicGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::crowd_excitement>("crowdExcitement").in_group(fraction(0.0f, 1.0f)),
-    field<&R::commentary_lang>("commentaryLang").in_group(word(R::kCommentaryLangs)),
-    field<&R::music_theme>("musicTheme").in_group(word(R::kMusicThemes)),
-};
-}  // namespace audio_mix
-
-namespace replay_moment {
-using R = ReplayMomentSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::kind>("kind").in_group(word(R::kKinds)),
-    field<&R::camera_angle>("cameraAngle").in_group(word(R::kCameraAngles)),
-    field<&R::match_minute>("matchMinute").in_group(unsigned_range(0, 120)),
-    field<&R::playhead_sec>("playheadSec").in_group(fraction(0.0f, 7200.0f)),
-    field<&R::window_sec>("windowSec").in_group(fraction(1.5f, 15.0f)),
-    field<&R::playback_speed>("playbackSpeed").in_group(fraction(0.1f, 2.0f)),
-    field<&R::slow_motion>("slowMotion").in_group(on_off()),
-    field<&R::ball_cam>("ballCam").in_group(on_off()),
-    field<&R::focus_shirt_number>("focusShirtNumber").in_group(unsigned_range(1, 99)),
-    field<&R::title>("title").in_group(free_text(64)),
-};
-}  // namespace replay_moment
-
 namespace graphics_profile {
 using R = GraphicsProfileSnapshot;
 // The profile replaces the whole record first; the keys that follow override single values.
@@ -328,20 +286,6 @@ void start(const json& g, R& r) {
         r = R::preset_by_name(*name);
 }
 }  // namespace graphics_profile
-
-namespace venue_preset {
-using R = VenueMatchPresetSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::venue>("venue").in_group(word(R::kVenues)),
-    field<&R::team_size>("teamSize").in_group(unsigned_choice(R::kSmallTeamSizes, 11)),
-    field<&R::home_club>("homeClub").in_group(free_text(48)),
-    field<&R::away_club>("awayClub").in_group(free_text(48)),
-    field<&R::night_floodlights>("nightFloodlights").in_group(on_off()),
-    field<&R::v3_tactical_routes>("v3TacticalRoutes").in_group(on_off()),
-    field<&R::v3_mind_signals>("v3MindSignals").in_group(on_off()),
-    field<&R::v3_aero_ball>("v3AeroBall").in_group(on_off()),
-};
-}  // namespace venue_preset
 
 /// 1..64 ASCII letters, digits, "-" and "_".
 bool is_choreography_id(std::string_view id) { return is_identifier(id, 64); }
@@ -638,17 +582,17 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::animation_bank, animation_bank::kFields>("animationBank"),
     group<&JovProjectWorkspace::broadcast_atmosphere, broadcast_atmosphere::kFields>("broadcastAtmosphere"),
     group<&JovProjectWorkspace::match_telemetry, match_telemetry::kFields>("matchTelemetry"),
-    group<&JovProjectWorkspace::set_piece_scenario, set_piece_scenario::kFields>("setPieceScenario"),
+    group<&JovProjectWorkspace::set_piece_scenario, kSetPieceScenarioGroup>(),
     kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_starters>(
         group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup")),
-    group<&JovProjectWorkspace::audio_mix, audio_mix::kFields>("audioMix"),
-    group<&JovProjectWorkspace::replay_moment, replay_moment::kFields>("replayMoment"),
+    group<&JovProjectWorkspace::audio_mix, kAudioMixGroup>(),
+    group<&JovProjectWorkspace::replay_moment, kReplayMomentGroup>(),
     group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout>("penaltyShootout"),
     kept_when_empty<&JovProjectWorkspace::match_momentum, &no_samples>(
         group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum>("matchMomentum")),
     group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileFields, nullptr, &graphics_profile::start>(
         "graphicsProfile"),
-    group<&JovProjectWorkspace::venue_preset, venue_preset::kFields>("venuePreset"),
+    group<&JovProjectWorkspace::venue_preset, kVenuePresetGroup>(),
     group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
     group<&JovProjectWorkspace::stadium_environment, kStadiumEnvironmentGroup>(),
     group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
