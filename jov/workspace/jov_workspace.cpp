@@ -81,6 +81,7 @@
 
 // The document's own groups, each with its rows beside its record.
 #include "jov/workspace/audio_mix_fields.h"
+#include "jov/workspace/choreography_fields.h"
 #include "jov/workspace/replay_moment_fields.h"
 #include "jov/workspace/set_piece_scenario_fields.h"
 #include "jov/workspace/venue_preset_fields.h"
@@ -286,33 +287,6 @@ void start(const json& g, R& r) {
         r = R::preset_by_name(*name);
 }
 }  // namespace graphics_profile
-
-/// 1..64 ASCII letters, digits, "-" and "_".
-bool is_choreography_id(std::string_view id) { return is_identifier(id, 64); }
-/// "anim", or "scene" for any other text.
-std::string anim_or_scene(std::string_view type) { return type == "anim" ? "anim" : "scene"; }
-/// -1 for a negative number, else 1.
-int sign_of(int n) { return n < 0 ? -1 : 1; }
-/// A ball mode of the list as it is, the older "hands" as the right hand, nothing for any other text.
-std::string listed_ball_mode(std::string_view mode) {
-    if (ChoreographyWorkspaceSnapshot::is_valid_ball_mode(mode)) return std::string(mode);
-    return mode == "hands" ? "hand_r" : "";
-}
-
-namespace choreography {
-using R = ChoreographyWorkspaceSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::active_id>("activeId").in_group(cut_checked(64, &is_choreography_id)),
-    field<&R::type>("type").in_group(text_through(&anim_or_scene)),
-    field<&R::ball_mode>("ballMode").in_group(text_through(&listed_ball_mode)),
-    field<&R::speed_scale>("speedScale").in_group(fraction(0.25f, 2.5f)),
-    field<&R::side_sign>("sideSign").in_group(low_bits_through(&sign_of)),
-    field<&R::loop>("loop").in_group(on_off()),
-    field<&R::retime_enabled>("retimeEnabled").in_group(on_off()),
-    field<&R::phase_count>("phaseCount").in_group(unsigned_range(1, 32)),
-    field<&R::duration_sec>("durationSec").in_group(fraction(0.1f, 60.0f)),
-};
-}  // namespace choreography
 
 namespace camera_rig {
 using R = CameraRigWorkspaceSnapshot;
@@ -595,7 +569,7 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::venue_preset, kVenuePresetGroup>(),
     group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
     group<&JovProjectWorkspace::stadium_environment, kStadiumEnvironmentGroup>(),
-    group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
+    group<&JovProjectWorkspace::choreography, kChoreographyGroup>(),
     group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
     group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),
     group<&JovProjectWorkspace::studio_audio, kStudioAudioGroup>(),
