@@ -81,7 +81,9 @@
 
 // The document's own groups, each with its rows beside its record.
 #include "jov/workspace/audio_mix_fields.h"
+#include "jov/workspace/camera_rig_fields.h"
 #include "jov/workspace/choreography_fields.h"
+#include "jov/workspace/gameplay_control_fields.h"
 #include "jov/workspace/replay_moment_fields.h"
 #include "jov/workspace/set_piece_scenario_fields.h"
 #include "jov/workspace/venue_preset_fields.h"
@@ -288,24 +290,6 @@ void start(const json& g, R& r) {
 }
 }  // namespace graphics_profile
 
-namespace camera_rig {
-using R = CameraRigWorkspaceSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::context>("context").in_group(word(R::kContexts)),
-    field<&R::mode>("mode").in_group(word(R::kModes)),
-    field<&R::preset>("preset").in_group(word(R::kPresets)),
-    field<&R::height>("height").in_group(step(-10, 10)),
-    field<&R::zoom>("zoom").in_group(step(-10, 10)),
-    field<&R::tracking_speed>("trackingSpeed").in_group(step(0, 20)),
-    field<&R::ball_focus>("ballFocus").in_group(step(0, 20)),
-    field<&R::lateral_offset>("lateralOffset").in_group(step(-10, 10)),
-    field<&R::pitch_angle>("pitchAngle").in_group(step(-10, 10)),
-    field<&R::dynamic_zoom>("dynamicZoom").in_group(step(0, 10)),
-    field<&R::power_shot_zoom>("powerShotZoom").in_group(on_off()),
-    field<&R::shot_camera_mode>("shotCameraMode").in_group(word(R::kShotCameraModes)),
-};
-}  // namespace camera_rig
-
 // Groups written and read by hand: a number stored as a word, lists and nested objects.
 
 void write_ball(const BallPhysicsConfig& b, json& o) {
@@ -485,58 +469,26 @@ void read_v3_flags(const json& g, V3FlagOverridesSnapshot& f) {
     read_v3_side(g, "awayOff", false, f);
 }
 
+// The group's own rows and its two objects, each from its rows; the gear is read by hand, to the nearest gear.
 void write_gameplay(const GameplayControlSnapshot& g, json& o) {
-    json assist = json::object();
-    assist["defence"] = g.assist.defence;
-    assist["sliding"] = g.assist.sliding;
-    assist["switching"] = g.assist.switching;
-    assist["pass"] = g.assist.pass;
-    assist["throughPass"] = g.assist.through_pass;
-    assist["shot"] = g.assist.shot;
+    write_group_fields(kGameplayControlFields, g, o);
+    json assist = json::object(), haptics = json::object();
+    write_group_fields(kGameplayAssistFields, g.assist, assist);
+    write_group_fields(kGameplayHapticsFields, g.haptics, haptics);
     o["assist"] = std::move(assist);
-    o["nextSwitchIndicator"] = g.next_switch_indicator;
-    o["difficulty"] = g.difficulty;
-    // A gear that is not finite is written as the gear a reader would make of it.
-    o["gameSpeedGear"] = static_cast<double>(
-        std::isfinite(g.game_speed_gear) ? g.game_speed_gear : GameplayControlSnapshot::normalize_speed_gear(g.game_speed_gear));
-    json haptics = json::object();
-    haptics["enabled"] = g.haptics.enabled;
-    put_f32(haptics, "intensity", g.haptics.intensity, 0.0f);
-    haptics["ballFeedback"] = g.haptics.ball_feedback;
-    haptics["tackleFeedback"] = g.haptics.tackle_feedback;
-    haptics["duelFeedback"] = g.haptics.duel_feedback;
     o["haptics"] = std::move(haptics);
 }
 
-void read_assist_level(const json& a, const char* key, std::string& out) {
-    if (const std::string* l = read_text(a, key); l && GameplayControlSnapshot::is_valid_assist_level(*l)) out = *l;
-}
-
 void read_gameplay(const json& g, GameplayControlSnapshot& c) {
-    if (const json* a = member(g, "assist"); a && a->is_object()) {
-        read_assist_level(*a, "defence", c.assist.defence);
-        read_assist_level(*a, "sliding", c.assist.sliding);
-        read_assist_level(*a, "switching", c.assist.switching);
-        read_assist_level(*a, "pass", c.assist.pass);
-        read_assist_level(*a, "throughPass", c.assist.through_pass);
-        read_assist_level(*a, "shot", c.assist.shot);
-    }
-    if (const std::string* n = read_text(g, "nextSwitchIndicator")) c.next_switch_indicator = *n == "off" ? "off" : "on";
-    if (const std::string* d = read_text(g, "difficulty"); d && GameplayControlSnapshot::is_valid_difficulty(*d))
-        c.difficulty = *d;
+    read_group_fields(kGameplayControlFields, g, c);
+    if (const json* a = member(g, "assist"); a && a->is_object()) read_group_fields(kGameplayAssistFields, *a, c.assist);
     if (const json* v = member(g, "gameSpeedGear"); v && v->is_number()) {
         float gear = std::numeric_limits<float>::infinity();
         read_f32(g, "gameSpeedGear", gear, -std::numeric_limits<float>::infinity(),
                  std::numeric_limits<float>::infinity());
         c.game_speed_gear = GameplayControlSnapshot::normalize_speed_gear(gear);
     }
-    if (const json* h = member(g, "haptics"); h && h->is_object()) {
-        read_flag(*h, "enabled", c.haptics.enabled);
-        read_f32(*h, "intensity", c.haptics.intensity, 0.0f, 1.0f);
-        read_flag(*h, "ballFeedback", c.haptics.ball_feedback);
-        read_flag(*h, "tackleFeedback", c.haptics.tackle_feedback);
-        read_flag(*h, "duelFeedback", c.haptics.duel_feedback);
-    }
+    if (const json* h = member(g, "haptics"); h && h->is_object()) read_group_fields(kGameplayHapticsFields, *h, c.haptics);
 }
 
 // The pull's emptiness checks: a line-up without starters and a momentum without samples leave the studio's.
@@ -573,8 +525,9 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
     group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),
     group<&JovProjectWorkspace::studio_audio, kStudioAudioGroup>(),
-    group<&JovProjectWorkspace::camera_rig, camera_rig::kFields>("cameraRig"),
-    group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay>("gameplayControl"),
+    group<&JovProjectWorkspace::camera_rig, kCameraRigGroup>(),
+    group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay, &kGameplayControlFields>(
+        "gameplayControl"),
     group<&JovProjectWorkspace::ball_training, kBallTrainingFields>("ballTraining"),
     // The labs' groups, each named by its lab beside the lab's field table.
     group<&JovProjectWorkspace::competition_kit, kCompetitionKitGroup>(),
