@@ -84,8 +84,11 @@
 #include "jov/workspace/camera_rig_fields.h"
 #include "jov/workspace/choreography_fields.h"
 #include "jov/workspace/gameplay_control_fields.h"
+#include "jov/workspace/match_momentum_fields.h"
+#include "jov/workspace/penalty_shootout_fields.h"
 #include "jov/workspace/replay_moment_fields.h"
 #include "jov/workspace/set_piece_scenario_fields.h"
+#include "jov/workspace/squad_lineup_fields.h"
 #include "jov/workspace/venue_preset_fields.h"
 
 namespace quor::jov {
@@ -302,20 +305,9 @@ void read_ball(const json& g, BallPhysicsConfig& b) {
     read_group_fields(ball_physics::kFields, g, b);
 }
 
-void read_flag(const json& o, const char* key, bool& out) {
-    if (const json* v = member(o, key); v && v->is_boolean()) out = v->get<bool>();
-}
-
+// The shoot-out's rows, then its two kick lists.
 void write_shootout(const PenaltyShootoutSnapshot& p, json& o) {
-    o["active"] = p.active;
-    o["finished"] = p.finished;
-    o["suddenDeath"] = p.sudden_death;
-    o["homeTurn"] = p.home_turn;
-    o["regulationHomeGoals"] = p.regulation_home_goals;
-    o["regulationAwayGoals"] = p.regulation_away_goals;
-    o["winnerTeam"] = p.winner_team;
-    o["homeGoals"] = p.home_goals();
-    o["awayGoals"] = p.away_goals();
+    write_group_fields(kPenaltyShootoutFields, p, o);
     json home = json::array(), away = json::array();
     for (const bool k : p.home_kicks) home.push_back(k);
     for (const bool k : p.away_kicks) away.push_back(k);
@@ -335,17 +327,7 @@ void read_kicks(const json& g, const char* key, std::vector<bool>& out) {
 }
 
 void read_shootout(const json& g, PenaltyShootoutSnapshot& p) {
-    read_flag(g, "active", p.active);
-    read_flag(g, "finished", p.finished);
-    read_flag(g, "suddenDeath", p.sudden_death);
-    read_flag(g, "homeTurn", p.home_turn);
-    read_u32(g, "regulationHomeGoals", p.regulation_home_goals, 99);
-    read_u32(g, "regulationAwayGoals", p.regulation_away_goals, 99);
-    if (const json* w = member(g, "winnerTeam"); w && w->is_number_integer()) {
-        const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(
-            w->is_number_unsigned() ? w->get<std::uint64_t>() : static_cast<std::uint64_t>(w->get<std::int64_t>())));
-        p.winner_team = (low == 0 || low == 1) ? low : -1;
-    }
+    read_group_fields(kPenaltyShootoutFields, g, p);
     read_kicks(g, "homeKicks", p.home_kicks);
     read_kicks(g, "awayKicks", p.away_kicks);
     // A decided shoot-out is settled whatever the text said.
@@ -356,12 +338,9 @@ void read_shootout(const json& g, PenaltyShootoutSnapshot& p) {
     }
 }
 
+// The momentum's summary rows, then its samples; a reader takes the samples only and rebuilds the summary.
 void write_momentum(const MatchMomentumSnapshot& m, json& o) {
-    put_f32(o, "currentBalance", m.current_balance, 0.0f);
-    put_f32(o, "peakHomeDominance", m.peak_home_dominance, 0.0f);
-    put_f32(o, "peakAwayDominance", m.peak_away_dominance, 0.0f);
-    o["swingCount"] = m.swing_count;
-    o["dominantSide"] = std::string(m.dominant_side_label());
+    write_group_fields(kMatchMomentumFields, m, o);
     json samples = json::array();
     for (const MatchMomentumSampleSnapshot& s : m.samples) {
         json e = json::object();
@@ -386,11 +365,9 @@ void read_momentum(const json& g, MatchMomentumSnapshot& m) {
     m = MatchMomentumSnapshot::from_samples(std::move(samples));
 }
 
+// The line-up's rows, then its starters.
 void write_lineup(const SquadLineupSnapshot& l, json& o) {
-    o["teamName"] = l.team_name;
-    o["formation"] = l.formation;
-    put_f32(o, "averageOverall", l.average_overall(), 0.0f);
-    o["rosterFingerprint"] = l.compute_fingerprint();
+    write_group_fields(kSquadLineupFields, l, o);
     json starters = json::array();
     for (const SquadStarterSlotSnapshot& s : l.starters) {
         json e = json::object();
@@ -406,9 +383,7 @@ void write_lineup(const SquadLineupSnapshot& l, json& o) {
 }
 
 void read_lineup(const json& g, SquadLineupSnapshot& l) {
-    if (const std::string* n = read_text(g, "teamName"); n && !n->empty()) l.team_name = utf8_cut_copy(*n, 48);
-    if (const std::string* f = read_text(g, "formation"); f && SquadLineupSnapshot::is_valid_formation(*f))
-        l.formation = *f;
+    read_group_fields(kSquadLineupFields, g, l);
     const json* list = member(g, "starters");
     if (!list || !list->is_array()) return;
     // Positions a starter leaves out come from the formation just read.
@@ -510,12 +485,14 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::match_telemetry, match_telemetry::kFields>("matchTelemetry"),
     group<&JovProjectWorkspace::set_piece_scenario, kSetPieceScenarioGroup>(),
     kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_starters>(
-        group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup")),
+        group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup, &kSquadLineupFields>("squadLineup")),
     group<&JovProjectWorkspace::audio_mix, kAudioMixGroup>(),
     group<&JovProjectWorkspace::replay_moment, kReplayMomentGroup>(),
-    group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout>("penaltyShootout"),
+    group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout, &kPenaltyShootoutFields>(
+        "penaltyShootout"),
     kept_when_empty<&JovProjectWorkspace::match_momentum, &no_samples>(
-        group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum>("matchMomentum")),
+        group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum, &kMatchMomentumFields>(
+            "matchMomentum")),
     group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileFields, nullptr, &graphics_profile::start>(
         "graphicsProfile"),
     group<&JovProjectWorkspace::venue_preset, kVenuePresetGroup>(),
