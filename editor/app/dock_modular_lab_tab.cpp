@@ -12,6 +12,7 @@
 #include "imgui.h"
 #include "jov/lab/lab_match.h"
 #include "jov/lab/player_mind.h"
+#include "jov/workspace/dribbling_fields.h"
 
 namespace quor::editor {
 namespace {
@@ -87,7 +88,10 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
         if (lab_button(std::string(kLabDribblingProfiles[i]), i != 0)) apply_lab_dribbling_profile(f, kLabDribblingProfiles[i]);
     }
     lab_slider("SprintOff##JovDrb", &ws.dribbling.sprint_ball_offset, 0.8f, 2.2f, "Sprint Ball Offset: %.2fm");
-    lab_slider("Autonomy##JovDrb", &ws.dribbling.ball_autonomy, 0.0f, 1.0f, "Ball Autonomy: %.2f");
+    // The autonomy slides over its row's whole range; the sprint offset keeps the lab's narrower one.
+    const jov::FieldRule& autonomy = jov::kDribblingAutonomyRow.group.read;
+    lab_slider("Autonomy##JovDrb", &ws.dribbling.ball_autonomy, static_cast<float>(autonomy.lo),
+               static_cast<float>(autonomy.hi), "Ball Autonomy: %.2f");
     lab_int_slider("DefDepth##JovTac", &ws.tactics_v3.defensive_depth, 10, 95, "Tactics V3 Def Depth: %d");
     lab_int_slider("Press##JovTac", &ws.tactics_v3.pressing_intensity, 10, 95, "Tactics V3 Press: %d");
     if (lab_button("Sync -> QuorJOV", false)) sync_push_jov_workspace(s);

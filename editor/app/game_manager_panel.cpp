@@ -38,9 +38,12 @@
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/live/live_bridge_state.h"
+#include "jov/workspace/ai_fields.h"
+#include "jov/workspace/dribbling_fields.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "plugins/builtin_studio_plugins.h"
 
@@ -196,7 +199,9 @@ void live_director_page(CockpitFrame& f, lab::LabPage& page) {
     launcher.same_line().check(say(kText.skip, tr), ws.studio_bridge.skip_ceremony);
     launcher.check(say(kText.aero, tr), venue.v3_aero_ball);
     launcher.same_line().check(say(kText.mind, tr), venue.v3_mind_signals);
-    launcher.width(150.0f).slider_int(say(kText.speed, tr), ws.studio_bridge.game_speed_gear, 1, 4);
+    const jov::FieldRule& gear = jov::kStudioBridgeGearRow.group.read;
+    launcher.width(150.0f).slider_int(say(kText.speed, tr), ws.studio_bridge.game_speed_gear, static_cast<int>(gear.lo),
+                                      static_cast<int>(gear.hi));
     if (const std::size_t active = s.features.jov_workspace.v3_flags.active_count(); active > 0)
         launcher.coloured(lab::format_text(say(kText.flags, tr).c_str(), active), {0.98f, 0.80f, 0.30f, 1.0f});
     launcher.button(say(kText.launch, tr), [&s, &shell, settings] { launch_jov_venue_live(s, shell, settings); },
@@ -316,9 +321,16 @@ void gameplay_page(CockpitFrame& f, lab::LabPage& page) {
         choose_dribbling_profile(g, profiles[i]);
     }, button_index(profiles, g.dribbling.profile_id), kChosenColour);
     dribbling.slider(say(kText.sprint_offset, tr), g.dribbling.sprint_ball_offset, 0.6f, 2.4f, "%.2fm");
-    dribbling.slider(say(kText.autonomy, tr), g.dribbling.ball_autonomy, 0.0f, 1.0f, "%.2f");
-    dribbling.slider(say(kText.rhythm, tr), g.dribbling.foot_rhythm_weight, 0.0f, 1.0f, "%.2f");
-    dribbling.slider(say(kText.mind_scale, tr), g.ai.mind_influence_scale, 0.0f, 2.0f, "%.2fx");
+    // The sprint offset keeps the page's narrower range; the others slide over their rows' whole range.
+    const jov::FieldRule& autonomy = jov::kDribblingAutonomyRow.group.read;
+    const jov::FieldRule& rhythm = jov::kDribblingRhythmRow.group.read;
+    const jov::FieldRule& mind = jov::kAiMindScaleRow.group.read;
+    dribbling.slider(say(kText.autonomy, tr), g.dribbling.ball_autonomy, static_cast<float>(autonomy.lo),
+                     static_cast<float>(autonomy.hi), "%.2f");
+    dribbling.slider(say(kText.rhythm, tr), g.dribbling.foot_rhythm_weight, static_cast<float>(rhythm.lo),
+                     static_cast<float>(rhythm.hi), "%.2f");
+    dribbling.slider(say(kText.mind_scale, tr), g.ai.mind_influence_scale, static_cast<float>(mind.lo),
+                     static_cast<float>(mind.hi), "%.2fx");
 
     const auto formations = gameplay_formations();
     lab::PageItems& tactics = page.section(say(kText.tactics_heading, tr) + " (" + g.tactics.formation + ")",

@@ -21,6 +21,7 @@
 #include "jov/workspace/gameplay_control_fields.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
+#include "jov/workspace/studio_bridge_fields.h"
 
 namespace quor::editor {
 namespace {
@@ -268,8 +269,11 @@ std::string speed_gear_label(float gear) {
 }
 
 std::int32_t studio_bridge_gear(float gear) {
-    if (!(gear > 1.0f)) return 1;  // NaN too
-    if (gear >= 4.0f) return 4;
+    // Held to the range the studio bridge group keeps.
+    const jov::FieldRule& kept = jov::kStudioBridgeGearRow.group.read;
+    const auto lo = static_cast<std::int32_t>(kept.lo), hi = static_cast<std::int32_t>(kept.hi);
+    if (!(gear > static_cast<float>(lo))) return lo;  // NaN too
+    if (gear >= static_cast<float>(hi)) return hi;
     return static_cast<std::int32_t>(std::lround(gear));  // halves away from zero
 }
 

@@ -14,6 +14,7 @@
 #include "jov/match/tactics_simulator.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/tactics_v3_fields.h"
 
 namespace quor::editor {
 namespace {
@@ -22,6 +23,7 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
+/// The formations the board offers: every one the tactics group keeps, in its order.
 constexpr const auto& kFormations = jov::kKnownFormations;
 
 constexpr std::string_view kRoles[] = {"GK", "DF", "MF", "FW"};
@@ -225,13 +227,11 @@ std::string apply_tactics_board_shape(const TacticsBoardLab& lab, lab::LabStageT
 }
 
 std::string tactics_board_payload(const TacticsBoardLab& lab) {
-    const lab::PayloadEntry entries[] = {
-        {"buildUpTempo", std::int64_t{lab.tactics.build_up_tempo}},
-        {"defensiveDepth", std::int64_t{lab.tactics.defensive_depth}},
-        {"formation", lab.lineup.formation},
-        {"pressingIntensity", std::int64_t{lab.tactics.pressing_intensity}},
-        {"rosterFingerprint", std::int64_t{lab.lineup.compute_fingerprint()}},
-    };
+    // The tactics group's marked sliders as the group writes them; the formation and the fingerprint are the
+    // line-up's, under the group's keys.
+    std::vector<lab::PayloadEntry> entries = lab::rows_payload_entries(jov::kTacticsV3Fields, lab.tactics);
+    entries.push_back({jov::kTacticsV3FormationRow.group.key, lab.lineup.formation});
+    entries.push_back({jov::kTacticsV3FingerprintRow.group.key, std::int64_t{lab.lineup.compute_fingerprint()}});
     return lab::build_payload(entries);
 }
 

@@ -1,6 +1,8 @@
 // The loopback HTTP/1.1 server of the live web game: its build files and the telemetry, command and
 // workspace resources through which the page and the studio talk. One request per connection, each closed
-// in stages: the answer, the end of sending, then what the client still sends read and dropped.
+// in stages: the answer, the end of sending, then what the client still sends read and dropped. One thread
+// serves every connection and never waits on a client, so a client that sends or reads slowly holds a
+// descriptor and a little memory, not a thread.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,8 @@ inline constexpr std::uint16_t kLiveGameDefaultPort = 41747;
 /// Largest workspace document served or accepted (the workspace loader's cap).
 inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 
+/// Connections served at once (fewer where the process may not open that many descriptors).
+inline constexpr std::size_t kLiveMaxConnections = 4096;
 /// How long an answer's client may take none of it before the answer may make room at the cap.
 inline constexpr int kLiveAnswerStallMs = 1000;
 /// How long a connection whose answer the client has taken whole is still read (and the bytes dropped)
@@ -31,13 +35,14 @@ inline constexpr std::size_t kLiveLingerBytes = std::size_t{4} << 20;
 
 /// Bounds of the server's resources; the defaults suit the studio, tests shorten the deadlines.
 struct JovLiveServerLimits {
-    /// Accepted and unfinished connections. At the cap a new one takes the place of a served connection
-    /// whose worker waits on its client, chosen in this order: one that has not sent a whole request head,
+    /// Accepted and unfinished connections (lowered at the start to what the process may open, less a
+    /// reserve for the rest of it). At the cap a new one takes the place of a connection waiting on its
+    /// client, chosen in this order: one that has not sent a whole request head,
     /// one stalled in its body, one whose answer its client has taken whole and that is only being read to
     /// its close (all three once their client has moved no byte for `quiet_ms`), and last an answer whose
     /// client has taken none of it for `answer_stall_ms`; of those, the one that moved a byte least lately.
     /// While none qualifies, new connections wait in the listen queue for a place.
-    std::size_t max_connections = 64;
+    std::size_t max_connections = kLiveMaxConnections;
     /// How long a connection must have moved no byte before its head or body may make room: a client whose
     /// request is merely a moment behind keeps its place.
     int quiet_ms = 20;
@@ -62,8 +67,8 @@ struct JovLiveServerLimits {
 
 /// The server's connections at one moment.
 struct JovLiveServerStats {
-    std::size_t open = 0;                ///< accepted and not closed, those waiting for a worker included
-    std::size_t waiting_on_clients = 0;  ///< served ones whose worker waits on the client to send or to read
+    std::size_t open = 0;                ///< accepted and not closed
+    std::size_t waiting_on_clients = 0;  ///< of those, the ones waiting on their client to send or to read
 };
 
 class JovLiveGameServer {

@@ -72,12 +72,15 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
         if (end == std::string_view::npos) end = head.size();
         const std::string_view h = head.substr(pos, end - pos);
         pos = end + 1;
-        // A field name is followed at once by its colon: blanks before the colon (or a line that begins with
-        // one) make the whole request malformed.
+        // A field line is a name followed at once by its colon: a line without a name and colon, blanks
+        // before the colon (or a line that begins with one) and a CR anywhere but at the line's end make the
+        // whole request malformed, so no such line can stand for a field or hide one.
         const std::size_t colon = h.find(':');
         const std::string_view name = h.substr(0, colon);
         const bool folded = !h.empty() && is_head_blank(h.front());
-        if (folded || (colon != std::string_view::npos && std::any_of(name.begin(), name.end(), is_head_blank)))
+        const std::string_view text = !h.empty() && h.back() == '\r' ? h.substr(0, h.size() - 1) : h;
+        if (folded || colon == std::string_view::npos || colon == 0 || text.find('\r') != std::string_view::npos ||
+            std::any_of(name.begin(), name.end(), is_head_blank))
             req.malformed_field = true;
         const std::string lower = to_lower_ascii(h.substr(0, 18));
         if (head_starts_with(lower, "range:")) {

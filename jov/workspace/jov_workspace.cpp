@@ -62,12 +62,32 @@
 #include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
+#include "jov/workspace/ai_fields.h"
+#include "jov/workspace/animation_bank_fields.h"
+#include "jov/workspace/audio_mix_fields.h"
+#include "jov/workspace/ball_fields.h"
 #include "jov/workspace/ball_training_fields.h"
+#include "jov/workspace/broadcast_atmosphere_fields.h"
+#include "jov/workspace/camera_rig_fields.h"
 #include "jov/workspace/character_studio_fields.h"
+#include "jov/workspace/choreography_fields.h"
+#include "jov/workspace/club_override_fields.h"
 #include "jov/workspace/crowd_tifo_fields.h"
+#include "jov/workspace/dribbling_fields.h"
+#include "jov/workspace/gameplay_control_fields.h"
 #include "jov/workspace/graphics_profile_fields.h"
+#include "jov/workspace/match_momentum_fields.h"
+#include "jov/workspace/match_telemetry_fields.h"
+#include "jov/workspace/penalty_shootout_fields.h"
+#include "jov/workspace/referee_fields.h"
+#include "jov/workspace/replay_moment_fields.h"
+#include "jov/workspace/set_piece_scenario_fields.h"
+#include "jov/workspace/squad_lineup_fields.h"
 #include "jov/workspace/stadium_environment_fields.h"
 #include "jov/workspace/studio_audio_fields.h"
+#include "jov/workspace/studio_bridge_fields.h"
+#include "jov/workspace/tactics_v3_fields.h"
+#include "jov/workspace/venue_preset_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -79,17 +99,6 @@
 #include "jov/workspace_groups/online_netcode_fields.h"
 #include "jov/workspace_groups/transfer_scout_fields.h"
 
-// The document's own groups, each with its rows beside its record.
-#include "jov/workspace/audio_mix_fields.h"
-#include "jov/workspace/camera_rig_fields.h"
-#include "jov/workspace/choreography_fields.h"
-#include "jov/workspace/gameplay_control_fields.h"
-#include "jov/workspace/match_momentum_fields.h"
-#include "jov/workspace/penalty_shootout_fields.h"
-#include "jov/workspace/replay_moment_fields.h"
-#include "jov/workspace/set_piece_scenario_fields.h"
-#include "jov/workspace/squad_lineup_fields.h"
-#include "jov/workspace/venue_preset_fields.h"
 
 namespace quor::jov {
 namespace {
@@ -154,135 +163,6 @@ const std::string* read_text(const json& o, const char* key) {
 
 // Field rows of the groups, fields in the order the records declare them.
 
-namespace ball_physics {
-using R = BallPhysicsConfig;
-constexpr Field<R> kFields[] = {
-    field<&R::drag_coeff_base>("dragCoeffBase").in_group(fraction(0.05f, 0.55f)),
-    field<&R::magnus_scale>("magnusScale").in_group(fraction(0.0f, 0.25f)),
-    field<&R::turf_restitution>("turfRestitution").in_group(fraction(0.15f, 0.9f)),
-    field<&R::turf_roll_drag>("turfRollDrag").in_group(fraction(0.2f, 4.0f)),
-};
-}  // namespace ball_physics
-
-namespace ai_weights {
-using R = AiDecisionWeights;
-constexpr Field<R> kFields[] = {
-    field<&R::mind_influence_scale>("mindInfluenceScale").in_group(fraction(0.0f, 2.0f)),
-    field<&R::shot_max_dist_m>("shotMaxDistM").in_group(fraction(14.0f, 40.0f)),
-    field<&R::pass_progress_weight>("passProgressWeight").in_group(fraction(0.0f, 2.0f)),
-    field<&R::dribble_space_weight>("dribbleSpaceWeight").in_group(fraction(0.0f, 2.0f)),
-};
-}  // namespace ai_weights
-
-namespace referee {
-using R = RefereeConfig;
-constexpr Field<R> kFields[] = {
-    field<&R::strictness>("strictness").in_group(fraction(0.05f, 1.0f)),
-    field<&R::advantage_window_sec>("advantageWindowSec").in_group(fraction(0.5f, 6.0f)),
-    field<&R::offside_tolerance_m>("offsideToleranceM").in_group(fraction(0.0f, 0.5f)),
-};
-}  // namespace referee
-
-namespace dribbling {
-using R = DribblingTuningSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::profile_id>("profileId").in_group(read_by_group<std::string>()),  // read by the start step
-    field<&R::low_speed_ball_offset>("lowSpeedBallOffset").in_group(fraction(0.15f, 1.0f)),
-    field<&R::run_ball_offset>("runBallOffset").in_group(fraction(0.3f, 1.8f)),
-    field<&R::sprint_ball_offset>("sprintBallOffset").in_group(fraction(0.6f, 2.8f)),
-    field<&R::tether_spring>("tetherSpring").in_group(fraction(0.5f, 12.0f)),
-    field<&R::ball_autonomy>("ballAutonomy").in_group(fraction(0.0f, 1.0f)),
-    field<&R::foot_rhythm_weight>("footRhythmWeight").in_group(fraction(0.0f, 1.0f)),
-    field<&R::ballistic_touch_model>("ballisticTouchModel").in_group(fraction(0.0f, 1.0f)),
-    field<&R::knock_chase_gain>("knockChaseGain").in_group(fraction(0.0f, 1.0f)),
-};
-// The profile replaces the whole record first; the numbers that follow override single values.
-void start(const json& g, R& r) {
-    if (const std::string* id = read_text(g, "profileId"); id && R::is_valid_profile_id(*id)) r = R::preset_by_id(*id);
-}
-}  // namespace dribbling
-
-namespace tactics_v3 {
-using R = TacticsV3Snapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::formation>("formation").in_group(word(kKnownFormations)),
-    field<&R::defensive_width>("defensiveWidth").in_group(wrapped(1, 100)),
-    field<&R::defensive_depth>("defensiveDepth").in_group(wrapped(1, 100)),
-    field<&R::offensive_width>("offensiveWidth").in_group(wrapped(1, 100)),
-    field<&R::pressing_intensity>("pressingIntensity").in_group(wrapped(1, 100)),
-    field<&R::build_up_tempo>("buildUpTempo").in_group(wrapped(1, 100)),
-    field<&R::roster_fingerprint>("rosterFingerprint").in_group(unsigned_range(0, UINT32_MAX)),
-};
-}  // namespace tactics_v3
-
-namespace studio_bridge {
-using R = StudioBridgeSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::game_speed_gear>("gameSpeedGear").in_group(wrapped(1, 4)),
-    field<&R::watch_mode>("watchMode").in_group(on_off()),
-    field<&R::skip_ceremony>("skipCeremony").in_group(on_off()),
-    field<&R::active_zavoni_category>("activeZavoniCategory").in_group(free_text_or_empty(32)),
-};
-}  // namespace studio_bridge
-
-namespace club_override {
-using R = ClubOverrideSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::club_name>("clubName").in_group(free_text(48)),
-    field<&R::short_code>("shortCode").in_group(text_through(&sanitize_short_code)),
-    field<&R::primary_hex>("primaryHex").in_group(hex_color()),
-    field<&R::secondary_hex>("secondaryHex").in_group(hex_color()),
-    field<&R::accent_hex>("accentHex").in_group(hex_color()),
-};
-}  // namespace club_override
-
-namespace animation_bank {
-using R = AnimationBankSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::total_clips>("totalClips").in_group(unsigned_range(0, 100000)),
-    field<&R::looped_clips>("loopedClips").in_group(unsigned_range(0, 100000)),
-    field<&R::contact_marked_clips>("contactMarkedClips").in_group(unsigned_range(0, 100000)),
-    field<&R::families_count>("familiesCount").in_group(unsigned_range(0, 10000)),
-    field<&R::goalkeeper_clips>("goalkeeperClips").in_group(unsigned_range(0, 100000)),
-    field<&R::celebration_clips>("celebrationClips").in_group(unsigned_range(0, 100000)),
-    field<&R::locomotion_clips>("locomotionClips").in_group(unsigned_range(0, 100000)),
-};
-}  // namespace animation_bank
-
-namespace broadcast_atmosphere {
-using R = BroadcastAtmosphereSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::camera_preset>("cameraPreset").in_group(word(R::kCameraPresets)),
-    field<&R::camera_height_m>("cameraHeightM").in_group(fraction(8.0f, 38.0f)),
-    field<&R::camera_zoom>("cameraZoom").in_group(fraction(0.6f, 1.6f)),
-    field<&R::time_of_day>("timeOfDay").in_group(word(R::kTimesOfDay)),
-    field<&R::weather>("weather").in_group(word(R::kWeathers)),
-    field<&R::pitch_wetness>("pitchWetness").in_group(fraction(0.0f, 1.0f)),
-    field<&R::floodlight_intensity>("floodlightIntensity").in_group(fraction(0.2f, 2.5f)),
-};
-}  // namespace broadcast_atmosphere
-
-namespace match_telemetry {
-using R = MatchTelemetrySnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::home_goals>("homeGoals").in_group(unsigned_range(0, 99)),
-    field<&R::away_goals>("awayGoals").in_group(unsigned_range(0, 99)),
-    field<&R::match_minute>("matchMinute").in_group(unsigned_range(0, 120)),
-    field<&R::home_possession_pct>("homePossessionPct").in_group(fraction(0.0f, 100.0f)),
-    field<&R::home_shots>("homeShots").in_group(unsigned_range(0, 999)),
-    field<&R::away_shots>("awayShots").in_group(unsigned_range(0, 999)),
-    field<&R::home_xg>("homeXg").in_group(fraction(0.0f, 20.0f)),
-    field<&R::away_xg>("awayXg").in_group(fraction(0.0f, 20.0f)),
-    field<&R::home_passes>("homePasses").in_group(unsigned_range(0, 9999)),
-    field<&R::away_passes>("awayPasses").in_group(unsigned_range(0, 9999)),
-    field<&R::home_fouls>("homeFouls").in_group(unsigned_range(0, 999)),
-    field<&R::away_fouls>("awayFouls").in_group(unsigned_range(0, 999)),
-    field<&R::offsides>("offsides").in_group(unsigned_range(0, 999)),
-    field<&R::saves>("saves").in_group(unsigned_range(0, 999)),
-    field<&R::replay_bookmark_sec>("replayBookmarkSec").in_group(fraction(0.0f, 7200.0f)),
-    field<&R::last_event_summary>("lastEventSummary").in_group(free_text_or_empty(120)),
-};
-}  // namespace match_telemetry
 
 namespace graphics_profile {
 using R = GraphicsProfileSnapshot;
@@ -297,12 +177,12 @@ void start(const json& g, R& r) {
 
 void write_ball(const BallPhysicsConfig& b, json& o) {
     o["model"] = b.model != 0 ? "classic" : "realistic";
-    write_group_fields(ball_physics::kFields, b, o);
+    write_group_fields(kBallFields, b, o);
 }
 
 void read_ball(const json& g, BallPhysicsConfig& b) {
     if (const std::string* m = read_text(g, "model")) b.model = (*m == "classic" || *m == "engine") ? 1 : 0;
-    read_group_fields(ball_physics::kFields, g, b);
+    read_group_fields(kBallFields, g, b);
 }
 
 // The shoot-out's rows, then its two kick lists.
@@ -473,16 +353,16 @@ bool no_samples(const MatchMomentumSnapshot& m) { return m.samples.empty(); }
 // The document's groups, each with its pull rule (taken unless it says otherwise), the document's own first and
 // then the labs'; JSON objects keep their keys sorted, so the order of the rows changes nothing in the text.
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
-    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &ball_physics::kFields>("ball"),
-    group<&JovProjectWorkspace::ai, ai_weights::kFields>("ai"),
-    group<&JovProjectWorkspace::referee, referee::kFields>("referee"),
-    group<&JovProjectWorkspace::dribbling, dribbling::kFields, nullptr, &dribbling::start>("dribbling"),
-    group<&JovProjectWorkspace::tactics_v3, tactics_v3::kFields>("tacticsV3"),
-    group<&JovProjectWorkspace::studio_bridge, studio_bridge::kFields>("studioBridge"),
-    group<&JovProjectWorkspace::club_override, club_override::kFields>("clubOverride"),
-    group<&JovProjectWorkspace::animation_bank, animation_bank::kFields>("animationBank"),
-    group<&JovProjectWorkspace::broadcast_atmosphere, broadcast_atmosphere::kFields>("broadcastAtmosphere"),
-    group<&JovProjectWorkspace::match_telemetry, match_telemetry::kFields>("matchTelemetry"),
+    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &kBallFields>("ball"),
+    group<&JovProjectWorkspace::ai, kAiGroup>(),
+    group<&JovProjectWorkspace::referee, kRefereeGroup>(),
+    group<&JovProjectWorkspace::dribbling, kDribblingGroup>(),
+    group<&JovProjectWorkspace::tactics_v3, kTacticsV3Group>(),
+    group<&JovProjectWorkspace::studio_bridge, kStudioBridgeGroup>(),
+    group<&JovProjectWorkspace::club_override, kClubOverrideGroup>(),
+    group<&JovProjectWorkspace::animation_bank, kAnimationBankGroup>(),
+    group<&JovProjectWorkspace::broadcast_atmosphere, kBroadcastAtmosphereGroup>(),
+    group<&JovProjectWorkspace::match_telemetry, kMatchTelemetryGroup>(),
     group<&JovProjectWorkspace::set_piece_scenario, kSetPieceScenarioGroup>(),
     kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_starters>(
         group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup, &kSquadLineupFields>("squadLineup")),

@@ -201,6 +201,11 @@ TEST_F(CameraAssistTab, AssistsSwitchIndicatorGearsAndIntensity) {
         press_speed_gear(lab(), gears[i].gear);
         EXPECT_EQ(control().game_speed_gear, gears[i].gear);
         EXPECT_EQ(features->jov_workspace.studio_bridge.game_speed_gear, gears[i].bridge) << gears[i].gear;
+        // Every bridge gear a button sets is one the studio bridge group keeps.
+        jov::JovProjectWorkspace read;
+        read.studio_bridge.game_speed_gear = 0;
+        ASSERT_TRUE(read.apply_json(features->jov_workspace.to_json_pretty()));
+        EXPECT_EQ(read.studio_bridge.game_speed_gear, gears[i].bridge) << gears[i].gear;
     }
     for (const auto& [gear, bridge] : {std::pair{0.4f, 1}, std::pair{-3.0f, 1}, std::pair{3.5f, 4}, std::pair{NAN, 1}})
         EXPECT_EQ(studio_bridge_gear(gear), bridge) << gear;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "engine/world/scene_templates.h"
 #include "jov/match/tactics_simulator.h"
@@ -302,6 +304,22 @@ TEST_F(TacticsBoardTab, PushQueuesThePlanWhateverTheSaveDidAndScriptsOnlyWhileTh
         EXPECT_EQ(status_.ok, row.save_ok);
         EXPECT_EQ(status_.text, row.status);
     }
+}
+
+// The payload's sliders are the tactics group as the document writes it, under the same rows' keys; the formation
+// and the fingerprint are the line-up's under the group's keys.
+TEST_F(TacticsBoardTab, ThePayloadsSlidersAreTheGroupAsTheDocumentWritesIt) {
+    auto& t = features->jov_workspace.tactics_v3;
+    t.build_up_tempo = 64;
+    t.defensive_depth = 41;
+    t.pressing_intensity = 90;
+    press_tactics_board_formation(board(), "3-5-2", status_, Language::English);
+    const nlohmann::json group = nlohmann::json::parse(features->jov_workspace.to_json_pretty())["tacticsV3"];
+    const nlohmann::json payload = nlohmann::json::parse(tactics_board_payload(board()));
+    for (const char* key : {"buildUpTempo", "defensiveDepth", "pressingIntensity", "formation"})
+        EXPECT_EQ(payload.at(key), group.at(key)) << key;
+    EXPECT_EQ(payload.at("rosterFingerprint"), lineup().compute_fingerprint());
+    EXPECT_EQ(payload.size(), 5u);
 }
 
 TEST_F(TacticsBoardTab, ThePitchAndMarkersDrawInTheirColoursAndPlaces) {

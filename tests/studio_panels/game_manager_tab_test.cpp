@@ -107,10 +107,14 @@
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/rules/tactics/play_styles.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/workspace/ai_fields.h"
+#include "jov/workspace/dribbling_fields.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace_groups/competition_kit_record.h"
+#include "tests/lab_tabs/page_probe.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
@@ -545,6 +549,45 @@ TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatus
     std::filesystem::remove(file, ec);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
+}
+
+// The launcher's speed gear and the gameplay page's autonomy, rhythm and mind-scale sliders range over the rows
+// their groups keep them by; a value set through one comes back from the written document.
+TEST_F(GameManagerTabFrames, TheGearAndDribblingSlidersRangeOverTheirGroupsRows) {
+    state_->language = Language::English;
+    CockpitFrame cockpit{*state_, shell_};
+    struct Case {
+        std::size_t tab;
+        const char* label;
+        const jov::FieldRule& row;
+        double moved;
+    };
+    const Case cases[] = {
+        {0, "Speed Gear", jov::kStudioBridgeGearRow.group.read, 3.0},
+        {2, "Ball Autonomy", jov::kDribblingAutonomyRow.group.read, 0.75},
+        {2, "Foot Rhythm Weight", jov::kDribblingRhythmRow.group.read, 0.25},
+        {2, "MindSignals Scale", jov::kAiMindScaleRow.group.read, 1.5},
+    };
+    for (const Case& c : cases) {
+        lab::LabPage page;
+        cockpit_core_tabs()[c.tab].page(cockpit, page);
+        const auto* slider = lab::testing::find_control<lab::PageSlider>(page, c.label);
+        ASSERT_NE(slider, nullptr) << c.label;
+        EXPECT_EQ(slider->lo, c.row.lo) << c.label;
+        EXPECT_EQ(slider->hi, c.row.hi) << c.label;
+        lab::testing::set_slider(page, c.label, c.moved);
+        jov::JovProjectWorkspace& ws = state_->features.jov_workspace;
+        const jov::JovProjectWorkspace studio = ws;
+        const std::string written = ws.to_json_pretty();
+        ws = jov::JovProjectWorkspace{};
+        ASSERT_TRUE(ws.apply_json(written));
+        lab::LabPage again;
+        cockpit_core_tabs()[c.tab].page(cockpit, again);
+        const auto* shown = lab::testing::find_control<lab::PageSlider>(again, c.label);
+        ASSERT_NE(shown, nullptr) << c.label;
+        EXPECT_EQ(shown->value, c.moved) << c.label;
+        ws = studio;
+    }
 }
 
 // The V3 flags page's launch is the studio's venue launch, its route carrying the overrides (the page's other

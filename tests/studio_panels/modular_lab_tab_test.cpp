@@ -10,6 +10,7 @@
 #include "editor/rules/modular_lab_rules.h"
 #include "imgui.h"
 #include "jov/lab/player_mind.h"
+#include "jov/workspace/dribbling_fields.h"
 #include "tests/studio_panels/dock_tab_fixture.h"
 
 namespace quor::editor {
@@ -107,6 +108,21 @@ TEST_F(ModularLabTab, ButtonsActAndThePlayerArrowsWrap) {
     EXPECT_TRUE(state_->features.lab_last_decision);
     frame();
     expect_items_inside_and_apart(tools_dock_items().all(), window_width_);
+}
+
+// The autonomy slider runs over the dribbling row's whole range: dragged past either end of its frame it stops at
+// the row's bound, a value the document keeps.
+TEST_F(ModularLabTab, TheAutonomySliderEndsAtItsRowsBounds) {
+    frame();
+    ASSERT_TRUE(drawn("Autonomy"));
+    const jov::FieldRule& row = jov::kDribblingAutonomyRow.group.read;
+    const UiRect slider = tools_dock_items().rect("Autonomy");
+    const ImVec2 middle = centre_of(slider);
+    drag(middle, ImVec2(slider.x + slider.width + 40.0f, middle.y));
+    EXPECT_EQ(state_->features.jov_workspace.dribbling.ball_autonomy, static_cast<float>(row.hi));
+    frame();
+    drag(middle, ImVec2(slider.x - 40.0f, middle.y));
+    EXPECT_EQ(state_->features.jov_workspace.dribbling.ball_autonomy, static_cast<float>(row.lo));
 }
 
 }  // namespace

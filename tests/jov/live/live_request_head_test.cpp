@@ -104,8 +104,8 @@ TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
         {"GET /t HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nif-range:Wed, 21 Oct 2026 07:28:00 GMT",
          if_ranged(head_of("GET", "/t"))},
         // A blank between a field's name and its colon, inside the name, or at the start of a line (a folded
-        // line) makes the head malformed, whatever the field; blanks after the colon and lines without one
-        // do not.
+        // line), a line without a name and colon, and a CR inside a line make the head malformed, whatever
+        // the field; blanks and colons after the first colon do not.
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nHost : evil.example", malformed(head_of("GET", "/index.html"))},
         {"GET / HTTP/1.1\r\nHost\t: 127.0.0.1:8080", malformed(without_host(head_of("GET", "/index.html")))},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nContent-Length : 5",
@@ -113,7 +113,12 @@ TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nX Note: a", malformed(head_of("GET", "/index.html"))},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n Host: evil.example", malformed(head_of("GET", "/index.html"))},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n\tfolded", malformed(head_of("GET", "/index.html"))},
-        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nX-Note: a : b\r\nno colon here", head_of("GET", "/index.html")},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nX-Note: a : b", head_of("GET", "/index.html")},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nno colon here", malformed(head_of("GET", "/index.html"))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n: no name", malformed(head_of("GET", "/index.html"))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\rHost: evil.example",
+         malformed(head_of("GET", "/index.html", "", "", 0, false))},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nX-Note: a\rb\r", malformed(head_of("GET", "/index.html"))},
     };
     for (const auto& r : rows) EXPECT_EQ(parse_live_request_head(r.text, 8080), r.read) << r.text;
 }

@@ -101,7 +101,10 @@ protected:
 // not after the idle clients' ten), and the oldest idle client is the one shut out.
 TEST_F(LiveServerCap, IdleClientsAtTheCapDoNotKeepARealRequestOut) {
     JovLiveGameServer server;
-    ASSERT_TRUE(server.start(roots_, 0));  // the default limits: a cap of 64, ten seconds for a head
+    JovLiveServerLimits limits;  // the default limits (ten seconds for a head) at a cap of 64
+    limits.max_connections = 64;
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
     const std::uint16_t port = server.port();
     std::vector<int> idle;
     for (int i = 0; i < 64; ++i) {
@@ -301,6 +304,48 @@ TEST_F(LiveServerCap, AWorkspaceAnswered200CanBeReadBack) {
     const std::string after = ask(port, get_request(port, "/quor-studio/workspace.json"));
     EXPECT_EQ(after.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << after.substr(0, 80);
     EXPECT_EQ(body_of(after), before);
+    server.stop();
+}
+
+// Clients that wait, of every kind, hold places but no thread: with hundreds of them open (more than the
+// cap used to be), every one waiting and none yet quiet long enough to make room, the process runs no
+// more threads than with none, and a real request is still answered.
+TEST_F(LiveServerCap, WaitingClientsHoldNoThread) {
+    write_big_file(16);
+    const auto threads = [] {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (fs::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec)) ++n;
+        return n;
+    };
+    if (!fs::exists("/proc/self/task")) GTEST_SKIP() << "the system does not list a process's threads";
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.head_deadline_ms = limits.body_deadline_ms = limits.send_timeout_ms = 120000;
+    limits.quiet_ms = limits.answer_stall_ms = 600000;
+    limits.min_bytes_per_second = 1;
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    ASSERT_EQ(ask(port, get_request(port, "/ten.txt")).substr(0, 15), "HTTP/1.1 200 OK");
+    const std::size_t before = threads();
+    std::vector<int> others;
+    const std::size_t kEach = 75;
+    for (const FloodPattern& pattern : flood_patterns())
+        if (pattern.clients.size() == 1 && !pattern.read_a_little)
+            for (std::size_t i = 0; i < kEach; ++i) {
+                others.push_back(pattern.clients[0](port));
+                ASSERT_GE(others.back(), 0) << pattern.name << " " << i;
+            }
+    const std::size_t held = others.size();
+    ASSERT_GT(held, 256u);
+    ASSERT_TRUE(wait_for_connections(server, [&](const JovLiveServerStats& s) {
+        return s.open == held && s.waiting_on_clients == held;
+    })) << server.connection_stats().open << " open";
+    EXPECT_EQ(threads(), before);
+    const std::string answer = ask(port, get_request(port, "/ten.txt"), std::chrono::seconds(20));
+    EXPECT_EQ(body_of(answer), "0123456789") << answer.substr(0, 80);
+    for (const int fd : others) ::close(fd);
     server.stop();
 }
 

@@ -82,7 +82,7 @@ TEST_F(LiveServerHttp, RangeFormsOfATenByteFile) {
         // Only spaces and tabs stand beside a number; any other byte makes the range no range.
         {"bytes=1\v-2", "200 OK", "", whole},
         {"bytes=1-\f2", "200 OK", "", whole},
-        {"bytes=\r1-2", "200 OK", "", whole},
+        {"bytes=\x1f" "1-2", "200 OK", "", whole},
         {"bytes=-\v4", "200 OK", "", whole},
     };
     for (const auto& row : rows) {
