@@ -19,6 +19,7 @@
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/career/player_development.h"
+#include "jov/workspace/replay_moment_fields.h"
 #include "jov/workspace_groups/calendar_replay_route.h"
 
 namespace quor::editor {
@@ -403,9 +404,11 @@ void replay_section(LabPageContext& ctx, const CalendarReplayLab& lab, CalendarR
     s.width(220.0f).slider(str(kText.scrub, tr), recorder.cursor_normalized(), 0.0f, 1.0f, [&ctx, lab](float cursor) {
         if (const auto view = replay_view(ctx)) scrub_replay(lab, *view, cursor);
     });
+    // The recorder's one speed, over the replay moment's range (the calendar's own row holds the same).
+    const jov::FieldRule& speed = jov::kReplayPlaybackSpeedRow.group.read;
     s.width(160.0f).slider(
-        str(kText.speed, tr), recorder.speed, 0.1f, 2.0f, [lab](float speed) { set_replay_speed(lab, speed); },
-        "%.2fx");
+        str(kText.speed, tr), recorder.speed, static_cast<float>(speed.lo), static_cast<float>(speed.hi),
+        [lab](float picked) { set_replay_speed(lab, picked); }, "%.2fx");
 
     s.dim(str(kText.angle, tr));
     for (std::uint8_t a = 0; a <= 4; ++a) {

@@ -17,6 +17,8 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/world/scene_templates.h"
 #include "jov/match/broadcast_camera.h"
+#include "jov/workspace/camera_rig_fields.h"
+#include "jov/workspace/gameplay_control_fields.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/studio_bridge_fields.h"
@@ -49,6 +51,25 @@ constexpr LabText kAssistPresets[] = {
     {"All Assisted", "Tümü Yardımlı"}, {"All Semi (Ref)", "Tümü Yarı (Ref)"}, {"Full Manual Pro", "Tam Manuel Pro"}};
 constexpr float kGears[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f};
 
+/// Whether every choice is a word of the row's list: the page offers only what its group keeps (the page may show
+/// fewer, in its own order, with its own labels).
+template <std::size_t N>
+constexpr bool offers_only_row_words(const CameraAssistChoice (&choices)[N], const jov::FieldRule& rule) {
+    for (const CameraAssistChoice& choice : choices) {
+        bool listed = false;
+        for (const std::string_view word : rule.words) listed = listed || word == choice.id;
+        if (!listed) return false;
+    }
+    return true;
+}
+static_assert(offers_only_row_words(kContexts, jov::kCameraRigContextRow.group.read));
+static_assert(offers_only_row_words(kPresets, jov::kCameraRigPresetRow.group.read));
+static_assert(offers_only_row_words(kShotCams, jov::kCameraRigShotCameraRow.group.read));
+static_assert(offers_only_row_words(kDifficulties, jov::kGameplayDifficultyRow.group.read));
+static_assert(offers_only_row_words(kAssistLevels, jov::kGameplayAssistLevelRow.group.read));
+// The "all to one level" buttons follow the row's levels in order.
+static_assert(std::size(kAssistPresets) == jov::kGameplayAssistLevelRow.group.read.words.size());
+
 /// The six assist axes: label and field, in row order.
 struct AssistAxis {
     LabText label;
@@ -63,20 +84,19 @@ constexpr AssistAxis kAxes[] = {
     {{"Shot Assist", "Şut Yardımı"}, &GameplayControlSnapshot::Assist::shot},
 };
 
-/// The eight tuning sliders: label, field and range, two to a row.
+/// The tuning sliders, two to a row: label and the group row whose member and range each slides.
 struct TuningSlider {
     LabText label;
-    std::int32_t jov::CameraRigWorkspaceSnapshot::*field;
-    int lo, hi;
+    const jov::Field<jov::CameraRigWorkspaceSnapshot>& row;
 };
 constexpr TuningSlider kTuning[] = {
-    {{"Height", "Yükseklik"}, &jov::CameraRigWorkspaceSnapshot::height, -10, 10},
-    {{"Zoom", "Zoom"}, &jov::CameraRigWorkspaceSnapshot::zoom, -10, 10},
-    {{"Track Spd", "Takip Hızı"}, &jov::CameraRigWorkspaceSnapshot::tracking_speed, 0, 20},
-    {{"Ball Focus", "Top Odağı"}, &jov::CameraRigWorkspaceSnapshot::ball_focus, 0, 20},
-    {{"Lateral", "Yanal Ofset"}, &jov::CameraRigWorkspaceSnapshot::lateral_offset, -10, 10},
-    {{"Pitch Ang", "Eğim Açısı"}, &jov::CameraRigWorkspaceSnapshot::pitch_angle, -10, 10},
-    {{"Dyn Zoom", "Dinamik Zoom"}, &jov::CameraRigWorkspaceSnapshot::dynamic_zoom, 0, 10},
+    {{"Height", "Yükseklik"}, jov::kCameraRigHeightRow},
+    {{"Zoom", "Zoom"}, jov::kCameraRigZoomRow},
+    {{"Track Spd", "Takip Hızı"}, jov::kCameraRigTrackingRow},
+    {{"Ball Focus", "Top Odağı"}, jov::kCameraRigBallFocusRow},
+    {{"Lateral", "Yanal Ofset"}, jov::kCameraRigLateralRow},
+    {{"Pitch Ang", "Eğim Açısı"}, jov::kCameraRigPitchRow},
+    {{"Dyn Zoom", "Dinamik Zoom"}, jov::kCameraRigDynamicZoomRow},
 };
 
 struct Texts {
@@ -269,41 +289,19 @@ int game_speed_percent(const GameplayControlSnapshot& control) {
 float haptics_percent(const GameplayControlSnapshot& control) { return control.haptics.intensity * 100.0f; }
 
 void set_haptics_percent(GameplayControlSnapshot& control, float percent) {
-    control.haptics.intensity = held(percent * 0.01f, 0.0f, 1.0f);
+    const jov::FieldRule& intensity = jov::kGameplayHapticsIntensityRow.group.read;
+    control.haptics.intensity = held(percent * 0.01f, static_cast<float>(intensity.lo), static_cast<float>(intensity.hi));
 }
 
 std::string camera_rig_payload(const jov::CameraRigWorkspaceSnapshot& rig) {
-    const lab::PayloadEntry entries[] = {
-        {"ballFocus", std::int64_t{rig.ball_focus}},   {"context", rig.context},
-        {"dynamicZoom", std::int64_t{rig.dynamic_zoom}}, {"height", std::int64_t{rig.height}},
-        {"lateralOffset", std::int64_t{rig.lateral_offset}}, {"mode", rig.mode},
-        {"pitchAngle", std::int64_t{rig.pitch_angle}}, {"powerShotZoom", rig.power_shot_zoom},
-        {"preset", rig.preset},                        {"shotCameraMode", rig.shot_camera_mode},
-        {"trackingSpeed", std::int64_t{rig.tracking_speed}}, {"zoom", std::int64_t{rig.zoom}},
-    };
-    return lab::build_payload(entries);
+    return lab::rows_payload(jov::kCameraRigFields, rig);
 }
 
 std::string gameplay_control_payload(const GameplayControlSnapshot& c) {
-    nlohmann::json assist = nlohmann::json::object();
-    assist["defence"] = c.assist.defence;
-    assist["pass"] = c.assist.pass;
-    assist["shot"] = c.assist.shot;
-    assist["sliding"] = c.assist.sliding;
-    assist["switching"] = c.assist.switching;
-    assist["throughPass"] = c.assist.through_pass;
-    // A value a reader would keep in place of a non-finite one: the start values.
-    const auto finite = [](float v, double fallback) { return std::isfinite(v) ? static_cast<double>(v) : fallback; };
-    nlohmann::json haptics = {{"ballFeedback", c.haptics.ball_feedback},
-                              {"duelFeedback", c.haptics.duel_feedback},
-                              {"enabled", c.haptics.enabled},
-                              {"intensity", finite(c.haptics.intensity, 0.8)},
-                              {"tackleFeedback", c.haptics.tackle_feedback}};
-    nlohmann::json doc = {{"assist", assist},
-                          {"difficulty", c.difficulty},
-                          {"gameSpeedGear", finite(c.game_speed_gear, 2.0)},
-                          {"haptics", haptics},
-                          {"nextSwitchIndicator", c.next_switch_indicator}};
+    // The group as the document writes it, its two objects from their own rows.
+    nlohmann::json doc = nlohmann::json::parse(lab::rows_payload(jov::kGameplayControlFields, c));
+    doc["assist"] = nlohmann::json::parse(lab::rows_payload(jov::kGameplayAssistFields, c.assist));
+    doc["haptics"] = nlohmann::json::parse(lab::rows_payload(jov::kGameplayHapticsFields, c.haptics));
     return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -387,8 +385,11 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const lab::PageAction tuned = [lab] { camera_tuning_changed(lab); };
     for (std::size_t i = 0; i < std::size(kTuning); ++i) {
         if (i % 2 == 1) camera.same_line();
-        camera.width(145.0f).slider_int(std::string(pick(kTuning[i].label, tr)), rig.*kTuning[i].field, kTuning[i].lo,
-                                        kTuning[i].hi, "%d", tuned);
+        const jov::Field<jov::CameraRigWorkspaceSnapshot>& row = kTuning[i].row;
+        std::int32_t& value = std::get<std::int32_t& (*)(jov::CameraRigWorkspaceSnapshot&)>(row.access)(rig);
+        camera.width(145.0f).slider_int(std::string(pick(kTuning[i].label, tr)), value,
+                                        static_cast<int>(row.group.read.lo), static_cast<int>(row.group.read.hi), "%d",
+                                        tuned);
     }
     camera.same_line().check(std::string(pick(kText.power_shot, tr)), rig.power_shot_zoom, tuned);
 
@@ -430,10 +431,10 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
                               static_cast<double>(m.line_shift_m), static_cast<double>(m.skill_scale),
                               static_cast<double>(m.delay_scale), static_cast<double>(m.keeper_scale)));
     play.separator();
-    static constexpr std::string_view kLevels[] = {"assisted", "semi", "manual"};
+    const std::span<const std::string_view> levels = jov::kGameplayAssistLevelRow.group.read.words;
     for (std::size_t i = 0; i < std::size(kAssistPresets); ++i) {
         if (i > 0) play.same_line();
-        play.small_button(std::string(pick(kAssistPresets[i], tr)), [&control, level = kLevels[i]] { set_all_assists(control, level); });
+        play.small_button(std::string(pick(kAssistPresets[i], tr)), [&control, level = levels[i]] { set_all_assists(control, level); });
     }
     play.same_line().check(std::string(pick(kText.next_switch, tr)), next_switch_ticked(control),
                            [&control](bool ticked) { control.next_switch_indicator = ticked ? "on" : "off"; });
@@ -446,7 +447,10 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                       std::fabs(control.game_speed_gear - gear) < 0.05f ? std::optional(kGearColour)
                                                                                        : std::nullopt);
     play.check(std::string(pick(kText.haptics, tr)), control.haptics.enabled);
-    play.same_line().width(130.0f).slider(std::string(pick(kText.intensity, tr)), haptics_percent(control), 0.0f, 100.0f,
+    const jov::FieldRule& intensity = jov::kGameplayHapticsIntensityRow.group.read;
+    play.same_line().width(130.0f).slider(std::string(pick(kText.intensity, tr)), haptics_percent(control),
+                                          static_cast<float>(intensity.lo) * 100.0f,
+                                          static_cast<float>(intensity.hi) * 100.0f,
                                           [&control](float percent) { set_haptics_percent(control, percent); }, "%.0f%%");
     play.check(std::string(pick(kText.ball, tr)), control.haptics.ball_feedback);
     play.same_line().check(std::string(pick(kText.tackle, tr)), control.haptics.tackle_feedback);

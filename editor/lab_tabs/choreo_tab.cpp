@@ -24,6 +24,7 @@
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "jov/workspace/choreography_fields.h"
 
 namespace quor::editor {
 namespace {
@@ -272,16 +273,7 @@ std::span<const std::string_view> choreo_clip_items() { return kClipItems; }
 std::size_t choreo_clip_item(std::string_view anim) { return lab::shown_item(anim, kClipItems, 0); }
 
 std::string choreo_preview_payload(const jov::ChoreographyWorkspaceSnapshot& snap) {
-    const lab::PayloadEntry entries[] = {
-        {"activeId", snap.active_id},
-        {"type", snap.type},
-        {"ballMode", snap.ball_mode},
-        {"speedScale", lab::finite_or(static_cast<double>(snap.speed_scale), 1.0)},
-        {"sideSign", static_cast<std::int64_t>(snap.side_sign)},
-        {"loop", snap.loop},
-        {"retimeEnabled", snap.retime_enabled},
-    };
-    return lab::build_payload(entries);
+    return lab::rows_payload(jov::kChoreographyFields, snap);
 }
 
 lab::LabStatus push_choreo_live(const jov::ChoreographyPlayer& player, jov::ChoreographyWorkspaceSnapshot& snap,
@@ -376,7 +368,9 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
     items.canvas(std::move(strip));
 
     items.dim(choreo_info_line(pose, player.sequence, tr));
-    items.width(135.0f).slider(std::string(pick(kText.speed, tr)), player.speed_scale, 0.25f, 2.5f, "%.2fx");
+    const jov::FieldRule& speed = jov::kChoreographySpeedRow.group.read;
+    items.width(135.0f).slider(std::string(pick(kText.speed, tr)), player.speed_scale, static_cast<float>(speed.lo),
+                               static_cast<float>(speed.hi), "%.2fx");
     items.mark_not_read_back(tr);
     items.same_line().check(std::string(pick(kText.mirror, tr)), player.side_sign < 0.0f,
                             [&player](bool mirrored) { player.side_sign = mirrored ? -1.0f : 1.0f; });

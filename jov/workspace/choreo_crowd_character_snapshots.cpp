@@ -10,6 +10,19 @@ bool ChoreographyWorkspaceSnapshot::is_valid_ball_mode(std::string_view m) {
     return detail::is_listed(kBallModes, m);
 }
 
+bool ChoreographyWorkspaceSnapshot::is_valid_id(std::string_view id) { return detail::is_identifier(id, 64); }
+
+std::string ChoreographyWorkspaceSnapshot::anim_or_scene(std::string_view type) {
+    return type == "anim" ? "anim" : "scene";
+}
+
+int ChoreographyWorkspaceSnapshot::side_of(int sign) { return sign < 0 ? -1 : 1; }
+
+std::string ChoreographyWorkspaceSnapshot::listed_ball_mode(std::string_view mode) {
+    if (is_valid_ball_mode(mode)) return std::string(mode);
+    return mode == "hands" ? "hand_r" : "";
+}
+
 bool CrowdTifoSnapshot::is_valid_pattern(std::string_view p) { return detail::is_listed(kPatterns, p); }
 
 bool CrowdTifoSnapshot::is_valid_wave_mode(std::string_view m) { return detail::is_listed(kWaveModes, m); }

@@ -26,6 +26,14 @@ struct ChoreographyWorkspaceSnapshot {
 
     /// One of kBallModes.
     static bool is_valid_ball_mode(std::string_view mode);
+    /// 1..64 ASCII letters, digits, "-" and "_".
+    static bool is_valid_id(std::string_view id);
+    /// "anim", or "scene" for any other text.
+    static std::string anim_or_scene(std::string_view type);
+    /// -1 for a negative number, else 1.
+    static int side_of(int sign);
+    /// A ball mode of the list as it is, the older "hands" as the right hand, nothing for any other text.
+    static std::string listed_ball_mode(std::string_view mode);
 
     friend bool operator==(const ChoreographyWorkspaceSnapshot&, const ChoreographyWorkspaceSnapshot&) = default;
 };

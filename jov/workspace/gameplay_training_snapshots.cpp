@@ -8,13 +8,11 @@
 
 namespace quor::jov {
 
-bool GameplayControlSnapshot::is_valid_assist_level(std::string_view l) {
-    return l == "assisted" || l == "semi" || l == "manual";
-}
+bool GameplayControlSnapshot::is_valid_assist_level(std::string_view l) { return detail::is_listed(kAssistLevels, l); }
 
-bool GameplayControlSnapshot::is_valid_difficulty(std::string_view d) {
-    return d == "easy" || d == "normal" || d == "hard" || d == "ultra";
-}
+bool GameplayControlSnapshot::is_valid_difficulty(std::string_view d) { return detail::is_listed(kDifficulties, d); }
+
+std::string GameplayControlSnapshot::off_or_on(std::string_view indicator) { return indicator == "off" ? "off" : "on"; }
 
 float GameplayControlSnapshot::normalize_speed_gear(float gear) {
     if (!std::isfinite(gear)) return 2.0f;

@@ -46,12 +46,19 @@ struct GameplayControlSnapshot {
     float game_speed_gear = 2.0f;              ///< 1, 1.5, 2, 2.5, 3, 4 or 5
     Haptics haptics;
 
-    /// "assisted", "semi" or "manual".
+    /// The assist levels.
+    static constexpr std::string_view kAssistLevels[] = {"assisted", "semi", "manual"};
+    /// The AI difficulties.
+    static constexpr std::string_view kDifficulties[] = {"easy", "normal", "hard", "ultra"};
+
+    /// One of kAssistLevels.
     static bool is_valid_assist_level(std::string_view level);
-    /// "easy", "normal", "hard" or "ultra".
+    /// One of kDifficulties.
     static bool is_valid_difficulty(std::string_view difficulty);
     /// The nearest gear (a tie takes the lower one); not finite gives 2.
     static float normalize_speed_gear(float gear);
+    /// "off", or "on" for any other text.
+    static std::string off_or_on(std::string_view indicator);
     /// The difficulty's row; any other text gives the neutral "normal" row.
     static DifficultyMultipliers difficulty_multipliers(std::string_view difficulty);
     /// Game speed factor of the record's gear (1.0 at gear 1 up to 1.5 at gear 5).

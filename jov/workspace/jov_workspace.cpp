@@ -62,22 +62,32 @@
 #include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
-#include "jov/workspace/ball_training_fields.h"
-#include "jov/workspace/character_studio_fields.h"
-#include "jov/workspace/crowd_tifo_fields.h"
-#include "jov/workspace/graphics_profile_fields.h"
-#include "jov/workspace/stadium_environment_fields.h"
-#include "jov/workspace/studio_audio_fields.h"
 #include "jov/workspace/ai_fields.h"
 #include "jov/workspace/animation_bank_fields.h"
+#include "jov/workspace/audio_mix_fields.h"
 #include "jov/workspace/ball_fields.h"
+#include "jov/workspace/ball_training_fields.h"
 #include "jov/workspace/broadcast_atmosphere_fields.h"
+#include "jov/workspace/camera_rig_fields.h"
+#include "jov/workspace/character_studio_fields.h"
+#include "jov/workspace/choreography_fields.h"
 #include "jov/workspace/club_override_fields.h"
+#include "jov/workspace/crowd_tifo_fields.h"
 #include "jov/workspace/dribbling_fields.h"
+#include "jov/workspace/gameplay_control_fields.h"
+#include "jov/workspace/graphics_profile_fields.h"
+#include "jov/workspace/match_momentum_fields.h"
 #include "jov/workspace/match_telemetry_fields.h"
+#include "jov/workspace/penalty_shootout_fields.h"
 #include "jov/workspace/referee_fields.h"
+#include "jov/workspace/replay_moment_fields.h"
+#include "jov/workspace/set_piece_scenario_fields.h"
+#include "jov/workspace/squad_lineup_fields.h"
+#include "jov/workspace/stadium_environment_fields.h"
+#include "jov/workspace/studio_audio_fields.h"
 #include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/tactics_v3_fields.h"
+#include "jov/workspace/venue_preset_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
@@ -88,6 +98,7 @@
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/workspace_groups/online_netcode_fields.h"
 #include "jov/workspace_groups/transfer_scout_fields.h"
+
 
 namespace quor::jov {
 namespace {
@@ -152,53 +163,6 @@ const std::string* read_text(const json& o, const char* key) {
 
 // Field rows of the groups, fields in the order the records declare them.
 
-/// "away", or "home" for any other text.
-std::string home_or_away(std::string_view side) { return side == "away" ? "away" : "home"; }
-
-namespace set_piece_scenario {
-using R = SetPieceScenarioSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::kind>("kind").in_group(word(R::kKinds)),
-    field<&R::attacking_side>("attackingSide").in_group(text_through(&home_or_away)),
-    field<&R::taker_shirt_number>("takerShirtNumber").in_group(unsigned_range(1, 99)),
-    field<&R::ball_spot_x_m>("ballSpotXM").in_group(fraction(-52.5f, 52.5f)),
-    field<&R::ball_spot_y_m>("ballSpotYM").in_group(fraction(-34.0f, 34.0f)),
-    field<&R::wall_count>("wallCount").in_group(unsigned_range(0, 6)),
-    field<&R::target_power_pct>("targetPowerPct").in_group(fraction(10.0f, 100.0f)),
-    field<&R::target_curve_pct>("targetCurvePct").in_group(fraction(-100.0f, 100.0f)),
-};
-}  // namespace set_piece_scenario
-
-namespace audio_mix {
-using R = AudioMixSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::muted>("muted").in_group(on_off()),
-    field<&R::master_gain>("masterGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::sfx_gain>("sfxGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::crowd_gain>("crowdGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::commentary_gain>("commentaryGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::music_gain>("musicGain").in_group(fraction(0.0f, 1.0f)),
-    field<&R::crowd_excitement>("crowdExcitement").in_group(fraction(0.0f, 1.0f)),
-    field<&R::commentary_lang>("commentaryLang").in_group(word(R::kCommentaryLangs)),
-    field<&R::music_theme>("musicTheme").in_group(word(R::kMusicThemes)),
-};
-}  // namespace audio_mix
-
-namespace replay_moment {
-using R = ReplayMomentSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::kind>("kind").in_group(word(R::kKinds)),
-    field<&R::camera_angle>("cameraAngle").in_group(word(R::kCameraAngles)),
-    field<&R::match_minute>("matchMinute").in_group(unsigned_range(0, 120)),
-    field<&R::playhead_sec>("playheadSec").in_group(fraction(0.0f, 7200.0f)),
-    field<&R::window_sec>("windowSec").in_group(fraction(1.5f, 15.0f)),
-    field<&R::playback_speed>("playbackSpeed").in_group(fraction(0.1f, 2.0f)),
-    field<&R::slow_motion>("slowMotion").in_group(on_off()),
-    field<&R::ball_cam>("ballCam").in_group(on_off()),
-    field<&R::focus_shirt_number>("focusShirtNumber").in_group(unsigned_range(1, 99)),
-    field<&R::title>("title").in_group(free_text(64)),
-};
-}  // namespace replay_moment
 
 namespace graphics_profile {
 using R = GraphicsProfileSnapshot;
@@ -208,65 +172,6 @@ void start(const json& g, R& r) {
         r = R::preset_by_name(*name);
 }
 }  // namespace graphics_profile
-
-namespace venue_preset {
-using R = VenueMatchPresetSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::venue>("venue").in_group(word(R::kVenues)),
-    field<&R::team_size>("teamSize").in_group(unsigned_choice(R::kSmallTeamSizes, 11)),
-    field<&R::home_club>("homeClub").in_group(free_text(48)),
-    field<&R::away_club>("awayClub").in_group(free_text(48)),
-    field<&R::night_floodlights>("nightFloodlights").in_group(on_off()),
-    field<&R::v3_tactical_routes>("v3TacticalRoutes").in_group(on_off()),
-    field<&R::v3_mind_signals>("v3MindSignals").in_group(on_off()),
-    field<&R::v3_aero_ball>("v3AeroBall").in_group(on_off()),
-};
-}  // namespace venue_preset
-
-/// 1..64 ASCII letters, digits, "-" and "_".
-bool is_choreography_id(std::string_view id) { return is_identifier(id, 64); }
-/// "anim", or "scene" for any other text.
-std::string anim_or_scene(std::string_view type) { return type == "anim" ? "anim" : "scene"; }
-/// -1 for a negative number, else 1.
-int sign_of(int n) { return n < 0 ? -1 : 1; }
-/// A ball mode of the list as it is, the older "hands" as the right hand, nothing for any other text.
-std::string listed_ball_mode(std::string_view mode) {
-    if (ChoreographyWorkspaceSnapshot::is_valid_ball_mode(mode)) return std::string(mode);
-    return mode == "hands" ? "hand_r" : "";
-}
-
-namespace choreography {
-using R = ChoreographyWorkspaceSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::active_id>("activeId").in_group(cut_checked(64, &is_choreography_id)),
-    field<&R::type>("type").in_group(text_through(&anim_or_scene)),
-    field<&R::ball_mode>("ballMode").in_group(text_through(&listed_ball_mode)),
-    field<&R::speed_scale>("speedScale").in_group(fraction(0.25f, 2.5f)),
-    field<&R::side_sign>("sideSign").in_group(low_bits_through(&sign_of)),
-    field<&R::loop>("loop").in_group(on_off()),
-    field<&R::retime_enabled>("retimeEnabled").in_group(on_off()),
-    field<&R::phase_count>("phaseCount").in_group(unsigned_range(1, 32)),
-    field<&R::duration_sec>("durationSec").in_group(fraction(0.1f, 60.0f)),
-};
-}  // namespace choreography
-
-namespace camera_rig {
-using R = CameraRigWorkspaceSnapshot;
-constexpr Field<R> kFields[] = {
-    field<&R::context>("context").in_group(word(R::kContexts)),
-    field<&R::mode>("mode").in_group(word(R::kModes)),
-    field<&R::preset>("preset").in_group(word(R::kPresets)),
-    field<&R::height>("height").in_group(step(-10, 10)),
-    field<&R::zoom>("zoom").in_group(step(-10, 10)),
-    field<&R::tracking_speed>("trackingSpeed").in_group(step(0, 20)),
-    field<&R::ball_focus>("ballFocus").in_group(step(0, 20)),
-    field<&R::lateral_offset>("lateralOffset").in_group(step(-10, 10)),
-    field<&R::pitch_angle>("pitchAngle").in_group(step(-10, 10)),
-    field<&R::dynamic_zoom>("dynamicZoom").in_group(step(0, 10)),
-    field<&R::power_shot_zoom>("powerShotZoom").in_group(on_off()),
-    field<&R::shot_camera_mode>("shotCameraMode").in_group(word(R::kShotCameraModes)),
-};
-}  // namespace camera_rig
 
 // Groups written and read by hand: a number stored as a word, lists and nested objects.
 
@@ -280,20 +185,9 @@ void read_ball(const json& g, BallPhysicsConfig& b) {
     read_group_fields(kBallFields, g, b);
 }
 
-void read_flag(const json& o, const char* key, bool& out) {
-    if (const json* v = member(o, key); v && v->is_boolean()) out = v->get<bool>();
-}
-
+// The shoot-out's rows, then its two kick lists.
 void write_shootout(const PenaltyShootoutSnapshot& p, json& o) {
-    o["active"] = p.active;
-    o["finished"] = p.finished;
-    o["suddenDeath"] = p.sudden_death;
-    o["homeTurn"] = p.home_turn;
-    o["regulationHomeGoals"] = p.regulation_home_goals;
-    o["regulationAwayGoals"] = p.regulation_away_goals;
-    o["winnerTeam"] = p.winner_team;
-    o["homeGoals"] = p.home_goals();
-    o["awayGoals"] = p.away_goals();
+    write_group_fields(kPenaltyShootoutFields, p, o);
     json home = json::array(), away = json::array();
     for (const bool k : p.home_kicks) home.push_back(k);
     for (const bool k : p.away_kicks) away.push_back(k);
@@ -313,17 +207,7 @@ void read_kicks(const json& g, const char* key, std::vector<bool>& out) {
 }
 
 void read_shootout(const json& g, PenaltyShootoutSnapshot& p) {
-    read_flag(g, "active", p.active);
-    read_flag(g, "finished", p.finished);
-    read_flag(g, "suddenDeath", p.sudden_death);
-    read_flag(g, "homeTurn", p.home_turn);
-    read_u32(g, "regulationHomeGoals", p.regulation_home_goals, 99);
-    read_u32(g, "regulationAwayGoals", p.regulation_away_goals, 99);
-    if (const json* w = member(g, "winnerTeam"); w && w->is_number_integer()) {
-        const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(
-            w->is_number_unsigned() ? w->get<std::uint64_t>() : static_cast<std::uint64_t>(w->get<std::int64_t>())));
-        p.winner_team = (low == 0 || low == 1) ? low : -1;
-    }
+    read_group_fields(kPenaltyShootoutFields, g, p);
     read_kicks(g, "homeKicks", p.home_kicks);
     read_kicks(g, "awayKicks", p.away_kicks);
     // A decided shoot-out is settled whatever the text said.
@@ -334,12 +218,9 @@ void read_shootout(const json& g, PenaltyShootoutSnapshot& p) {
     }
 }
 
+// The momentum's summary rows, then its samples; a reader takes the samples only and rebuilds the summary.
 void write_momentum(const MatchMomentumSnapshot& m, json& o) {
-    put_f32(o, "currentBalance", m.current_balance, 0.0f);
-    put_f32(o, "peakHomeDominance", m.peak_home_dominance, 0.0f);
-    put_f32(o, "peakAwayDominance", m.peak_away_dominance, 0.0f);
-    o["swingCount"] = m.swing_count;
-    o["dominantSide"] = std::string(m.dominant_side_label());
+    write_group_fields(kMatchMomentumFields, m, o);
     json samples = json::array();
     for (const MatchMomentumSampleSnapshot& s : m.samples) {
         json e = json::object();
@@ -364,11 +245,9 @@ void read_momentum(const json& g, MatchMomentumSnapshot& m) {
     m = MatchMomentumSnapshot::from_samples(std::move(samples));
 }
 
+// The line-up's rows, then its starters.
 void write_lineup(const SquadLineupSnapshot& l, json& o) {
-    o["teamName"] = l.team_name;
-    o["formation"] = l.formation;
-    put_f32(o, "averageOverall", l.average_overall(), 0.0f);
-    o["rosterFingerprint"] = l.compute_fingerprint();
+    write_group_fields(kSquadLineupFields, l, o);
     json starters = json::array();
     for (const SquadStarterSlotSnapshot& s : l.starters) {
         json e = json::object();
@@ -384,9 +263,7 @@ void write_lineup(const SquadLineupSnapshot& l, json& o) {
 }
 
 void read_lineup(const json& g, SquadLineupSnapshot& l) {
-    if (const std::string* n = read_text(g, "teamName"); n && !n->empty()) l.team_name = utf8_cut_copy(*n, 48);
-    if (const std::string* f = read_text(g, "formation"); f && SquadLineupSnapshot::is_valid_formation(*f))
-        l.formation = *f;
+    read_group_fields(kSquadLineupFields, g, l);
     const json* list = member(g, "starters");
     if (!list || !list->is_array()) return;
     // Positions a starter leaves out come from the formation just read.
@@ -447,58 +324,26 @@ void read_v3_flags(const json& g, V3FlagOverridesSnapshot& f) {
     read_v3_side(g, "awayOff", false, f);
 }
 
+// The group's own rows and its two objects, each from its rows; the gear is read by hand, to the nearest gear.
 void write_gameplay(const GameplayControlSnapshot& g, json& o) {
-    json assist = json::object();
-    assist["defence"] = g.assist.defence;
-    assist["sliding"] = g.assist.sliding;
-    assist["switching"] = g.assist.switching;
-    assist["pass"] = g.assist.pass;
-    assist["throughPass"] = g.assist.through_pass;
-    assist["shot"] = g.assist.shot;
+    write_group_fields(kGameplayControlFields, g, o);
+    json assist = json::object(), haptics = json::object();
+    write_group_fields(kGameplayAssistFields, g.assist, assist);
+    write_group_fields(kGameplayHapticsFields, g.haptics, haptics);
     o["assist"] = std::move(assist);
-    o["nextSwitchIndicator"] = g.next_switch_indicator;
-    o["difficulty"] = g.difficulty;
-    // A gear that is not finite is written as the gear a reader would make of it.
-    o["gameSpeedGear"] = static_cast<double>(
-        std::isfinite(g.game_speed_gear) ? g.game_speed_gear : GameplayControlSnapshot::normalize_speed_gear(g.game_speed_gear));
-    json haptics = json::object();
-    haptics["enabled"] = g.haptics.enabled;
-    put_f32(haptics, "intensity", g.haptics.intensity, 0.0f);
-    haptics["ballFeedback"] = g.haptics.ball_feedback;
-    haptics["tackleFeedback"] = g.haptics.tackle_feedback;
-    haptics["duelFeedback"] = g.haptics.duel_feedback;
     o["haptics"] = std::move(haptics);
 }
 
-void read_assist_level(const json& a, const char* key, std::string& out) {
-    if (const std::string* l = read_text(a, key); l && GameplayControlSnapshot::is_valid_assist_level(*l)) out = *l;
-}
-
 void read_gameplay(const json& g, GameplayControlSnapshot& c) {
-    if (const json* a = member(g, "assist"); a && a->is_object()) {
-        read_assist_level(*a, "defence", c.assist.defence);
-        read_assist_level(*a, "sliding", c.assist.sliding);
-        read_assist_level(*a, "switching", c.assist.switching);
-        read_assist_level(*a, "pass", c.assist.pass);
-        read_assist_level(*a, "throughPass", c.assist.through_pass);
-        read_assist_level(*a, "shot", c.assist.shot);
-    }
-    if (const std::string* n = read_text(g, "nextSwitchIndicator")) c.next_switch_indicator = *n == "off" ? "off" : "on";
-    if (const std::string* d = read_text(g, "difficulty"); d && GameplayControlSnapshot::is_valid_difficulty(*d))
-        c.difficulty = *d;
+    read_group_fields(kGameplayControlFields, g, c);
+    if (const json* a = member(g, "assist"); a && a->is_object()) read_group_fields(kGameplayAssistFields, *a, c.assist);
     if (const json* v = member(g, "gameSpeedGear"); v && v->is_number()) {
         float gear = std::numeric_limits<float>::infinity();
         read_f32(g, "gameSpeedGear", gear, -std::numeric_limits<float>::infinity(),
                  std::numeric_limits<float>::infinity());
         c.game_speed_gear = GameplayControlSnapshot::normalize_speed_gear(gear);
     }
-    if (const json* h = member(g, "haptics"); h && h->is_object()) {
-        read_flag(*h, "enabled", c.haptics.enabled);
-        read_f32(*h, "intensity", c.haptics.intensity, 0.0f, 1.0f);
-        read_flag(*h, "ballFeedback", c.haptics.ball_feedback);
-        read_flag(*h, "tackleFeedback", c.haptics.tackle_feedback);
-        read_flag(*h, "duelFeedback", c.haptics.duel_feedback);
-    }
+    if (const json* h = member(g, "haptics"); h && h->is_object()) read_group_fields(kGameplayHapticsFields, *h, c.haptics);
 }
 
 // The pull's emptiness checks: a line-up without starters and a momentum without samples leave the studio's.
@@ -518,25 +363,28 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::animation_bank, kAnimationBankGroup>(),
     group<&JovProjectWorkspace::broadcast_atmosphere, kBroadcastAtmosphereGroup>(),
     group<&JovProjectWorkspace::match_telemetry, kMatchTelemetryGroup>(),
-    group<&JovProjectWorkspace::set_piece_scenario, set_piece_scenario::kFields>("setPieceScenario"),
+    group<&JovProjectWorkspace::set_piece_scenario, kSetPieceScenarioGroup>(),
     kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_starters>(
-        group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup")),
-    group<&JovProjectWorkspace::audio_mix, audio_mix::kFields>("audioMix"),
-    group<&JovProjectWorkspace::replay_moment, replay_moment::kFields>("replayMoment"),
-    group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout>("penaltyShootout"),
+        group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup, &kSquadLineupFields>("squadLineup")),
+    group<&JovProjectWorkspace::audio_mix, kAudioMixGroup>(),
+    group<&JovProjectWorkspace::replay_moment, kReplayMomentGroup>(),
+    group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout, &kPenaltyShootoutFields>(
+        "penaltyShootout"),
     kept_when_empty<&JovProjectWorkspace::match_momentum, &no_samples>(
-        group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum>("matchMomentum")),
+        group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum, &kMatchMomentumFields>(
+            "matchMomentum")),
     group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileFields, nullptr, &graphics_profile::start>(
         "graphicsProfile"),
-    group<&JovProjectWorkspace::venue_preset, venue_preset::kFields>("venuePreset"),
+    group<&JovProjectWorkspace::venue_preset, kVenuePresetGroup>(),
     group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
     group<&JovProjectWorkspace::stadium_environment, kStadiumEnvironmentGroup>(),
-    group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
+    group<&JovProjectWorkspace::choreography, kChoreographyGroup>(),
     group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
     group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),
     group<&JovProjectWorkspace::studio_audio, kStudioAudioGroup>(),
-    group<&JovProjectWorkspace::camera_rig, camera_rig::kFields>("cameraRig"),
-    group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay>("gameplayControl"),
+    group<&JovProjectWorkspace::camera_rig, kCameraRigGroup>(),
+    group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay, &kGameplayControlFields>(
+        "gameplayControl"),
     group<&JovProjectWorkspace::ball_training, kBallTrainingFields>("ballTraining"),
     // The labs' groups, each named by its lab beside the lab's field table.
     group<&JovProjectWorkspace::competition_kit, kCompetitionKitGroup>(),

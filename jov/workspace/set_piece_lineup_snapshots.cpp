@@ -11,6 +11,8 @@ namespace quor::jov {
 
 bool SetPieceScenarioSnapshot::is_valid_kind(std::string_view kind) { return detail::is_listed(kKinds, kind); }
 
+std::string SetPieceScenarioSnapshot::side_or_home(std::string_view side) { return side == "away" ? "away" : "home"; }
+
 SetPieceScenarioSnapshot SetPieceScenarioSnapshot::preset_for_kind(std::string_view kind, bool home_side) {
     const float s = home_side ? 1.0f : -1.0f;
     SetPieceScenarioSnapshot p;

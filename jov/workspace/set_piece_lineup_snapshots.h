@@ -30,6 +30,8 @@ struct SetPieceScenarioSnapshot {
 
     /// One of kKinds.
     static bool is_valid_kind(std::string_view kind);
+    /// "away", or "home" for any other text.
+    static std::string side_or_home(std::string_view side);
     /// The kind's row for the home side (or mirrored for the away side); an unknown kind gives "free_kick".
     static SetPieceScenarioSnapshot preset_for_kind(std::string_view kind, bool home_side);
     /// Straight distance from the spot to the centre of the attacked goal.

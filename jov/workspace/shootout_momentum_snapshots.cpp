@@ -23,6 +23,8 @@ std::uint32_t PenaltyShootoutSnapshot::home_goals() const { return scored(home_k
 std::uint32_t PenaltyShootoutSnapshot::away_goals() const { return scored(away_kicks); }
 std::size_t PenaltyShootoutSnapshot::current_round() const { return std::max(home_kicks.size(), away_kicks.size()); }
 
+int PenaltyShootoutSnapshot::winner_or_undecided(int team) { return team == 0 || team == 1 ? team : -1; }
+
 bool PenaltyShootoutSnapshot::is_clinched() const {
     const std::size_t h = home_kicks.size(), a = away_kicks.size();
     const std::uint64_t hg = home_goals(), ag = away_goals();

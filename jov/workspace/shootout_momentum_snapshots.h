@@ -30,6 +30,8 @@ struct PenaltyShootoutSnapshot {
     /// Decided: in sudden death (five kicks each or more) after an equal number of kicks with different
     /// goals; before that when one side leads by more than the other's remaining kicks of five.
     bool is_clinched() const;
+    /// A winner as a group holds it: 0 or 1 as it is, any other number -1 (not decided).
+    static int winner_or_undecided(int team);
     /// "ready", "dramatic_4_4" and "clinched_win" have rows of their own; any other name gives no shoot-out.
     static PenaltyShootoutSnapshot preset_by_name(std::string_view name);
     /// "Home 1-1 Away (4-4 pen SD)".

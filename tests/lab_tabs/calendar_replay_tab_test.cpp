@@ -20,7 +20,9 @@
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/career/player_development.h"
 #include "jov/workspace/jov_workspace.h"
+#include "jov/workspace/replay_moment_fields.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -215,6 +217,15 @@ TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJum
     EXPECT_TRUE(recorder().paused);
     EXPECT_EQ(status.text, "[09:05:03] Jumped to bookmark: " + recorder().bookmarks[5].label);
     EXPECT_EQ(viewport.camera.fov_deg, 50.0f);  // the spider cam of that bookmark
+}
+
+// The slow-motion slider runs over the replay moment's speed row: the recorder's one speed, which the pull sets from
+// that group last.
+TEST_F(CalendarReplayTab, TheSpeedSliderRunsOverTheReplayMomentsRow) {
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<labs::CalendarReplayModule>(), "Slow-Mo Speed");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->lo, jov::kReplayPlaybackSpeedRow.group.read.lo);
+    EXPECT_EQ(slider->hi, jov::kReplayPlaybackSpeedRow.group.read.hi);
 }
 
 TEST_F(CalendarReplayTab, SyncQueuesWhateverTheSaveAndTheScreensNeverSave) {

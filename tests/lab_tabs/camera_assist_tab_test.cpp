@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/match/broadcast_camera.h"
+#include "jov/workspace/camera_rig_fields.h"
+#include "jov/workspace/gameplay_control_fields.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -218,6 +222,52 @@ TEST_F(CameraAssistTab, AssistsSwitchIndicatorGearsAndIntensity) {
     EXPECT_EQ(game_speed_percent(control()), 50);
 }
 
+// The camera payload is the group as the document writes it, from the same rows; each tuning slider runs over its
+// row's range.
+TEST_F(CameraAssistTab, TheRigPayloadIsTheGroupAndTheTuningSlidersRunOverTheRows) {
+    rig().height = -7;
+    rig().mode = "tele";
+    const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
+    EXPECT_EQ(nlohmann::json::parse(camera_rig_payload(rig())), doc["cameraRig"]);
+    const struct {
+        const char* label;
+        const jov::Field<jov::CameraRigWorkspaceSnapshot>& row;
+    } sliders[] = {{"Height", jov::kCameraRigHeightRow},      {"Zoom", jov::kCameraRigZoomRow},
+                   {"Track Spd", jov::kCameraRigTrackingRow}, {"Ball Focus", jov::kCameraRigBallFocusRow},
+                   {"Lateral", jov::kCameraRigLateralRow},    {"Pitch Ang", jov::kCameraRigPitchRow},
+                   {"Dyn Zoom", jov::kCameraRigDynamicZoomRow}};
+    const lab::LabPage shown = page<labs::CameraAssistModule>();
+    for (const auto& s : sliders) {
+        const auto* slider = lab::testing::find_control<lab::PageSlider>(shown, s.label);
+        ASSERT_NE(slider, nullptr) << s.label;
+        EXPECT_EQ(slider->lo, s.row.group.read.lo) << s.label;
+        EXPECT_EQ(slider->hi, s.row.group.read.hi) << s.label;
+    }
+    EXPECT_EQ(lab::testing::find_control<lab::PageSlider>(shown, "Height")->value, -7.0);
+    // The mode combo offers the broadcast director's modes (in its order): the row's words, every one.
+    std::set<std::string_view> modes;
+    for (const jov::BroadcastCameraModeSpec& m : jov::all_broadcast_camera_modes()) modes.insert(m.key);
+    const std::span<const std::string_view> words = jov::kCameraRigModeRow.group.read.words;
+    EXPECT_EQ(modes, std::set<std::string_view>(words.begin(), words.end()));
+}
+
+// The gameplay payload is the group as the document writes it, its objects from their rows, a gear and an intensity
+// that are not numbers too; the intensity slider runs over its row's range in percent.
+TEST_F(CameraAssistTab, TheGameplayPayloadIsTheGroupAndTheIntensitySlidesOverItsRow) {
+    control().difficulty = "ultra";
+    control().assist.shot = "manual";
+    for (const float value : {0.35f, NAN}) {
+        control().haptics.intensity = value;
+        control().game_speed_gear = std::isnan(value) ? value : 1.5f;
+        const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
+        EXPECT_EQ(nlohmann::json::parse(gameplay_control_payload(control())), doc["gameplayControl"]) << value;
+    }
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<labs::CameraAssistModule>(), "Intensity");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->lo, jov::kGameplayHapticsIntensityRow.group.read.lo * 100.0);
+    EXPECT_EQ(slider->hi, jov::kGameplayHapticsIntensityRow.group.read.hi * 100.0);
+}
+
 TEST_F(CameraAssistTab, PushQueuesBothPayloadsAndHandsThemToThePageEscaped) {
     EXPECT_EQ(camera_rig_payload(rig()),
               R"({"ballFocus":10,"context":"standard","dynamicZoom":4,"height":0,"lateralOffset":0,"mode":"broadcast",)"
@@ -227,8 +277,9 @@ TEST_F(CameraAssistTab, PushQueuesBothPayloadsAndHandsThemToThePageEscaped) {
               R"("throughPass":"semi"},"difficulty":"normal","gameSpeedGear":2.0,"haptics":{"ballFeedback":true,)"
               R"("duelFeedback":true,"enabled":true,"intensity":0.800000011920929,"tackleFeedback":true},)"
               R"("nextSwitchIndicator":"on"})");
+    // An intensity that is not a number goes as the document writes it, the row's lower bound.
     control().haptics.intensity = NAN;
-    EXPECT_NE(gameplay_control_payload(control()).find(R"("intensity":0.8,)"), std::string::npos);
+    EXPECT_NE(gameplay_control_payload(control()).find(R"("intensity":0.0,)"), std::string::npos);
     control().haptics.intensity = 0.8f;
 
     // A text with quotes, an apostrophe, a backslash and a line break survives the script's single quotes.

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/features/choreography_scene.h"
@@ -20,8 +23,10 @@
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "jov/workspace/choreography_fields.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -318,6 +323,24 @@ TEST_F(ChoreoLabTab, ThePushCopiesThePlayerSavesQueuesAndScriptsWhateverTheSave)
     EXPECT_EQ(push_choreo_live(player(), snap(), rec.link(), [] { return 8u; }, Language::Turkish).text,
               "✓ Koreografi canlı QuorJOV'ye eşitlendi: penalty_runup_ritual (rev 8 · 09:05:03)");
     EXPECT_TRUE(rec.scripts.empty());  // the game is not shown
+}
+
+// The preview payload is the group as the document writes it, from the same rows (without the phase count and the
+// duration), a speed that is not a number too; the speed slider runs over the row's range.
+TEST_F(ChoreoLabTab, ThePayloadIsTheGroupAsTheDocumentWritesItAndTheSpeedSlidesOverItsRow) {
+    snap().active_id = "penalty_runup_ritual";
+    snap().side_sign = -1;
+    for (const float speed : {1.1f, std::numeric_limits<float>::quiet_NaN()}) {
+        snap().speed_scale = speed;
+        nlohmann::json group = nlohmann::json::parse(features->jov_workspace.to_json_pretty())["choreography"];
+        group.erase("phaseCount");
+        group.erase("durationSec");
+        EXPECT_EQ(nlohmann::json::parse(choreo_preview_payload(snap())), group) << speed;
+    }
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<labs::ChoreoModule>(), "Speed");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->lo, jov::kChoreographySpeedRow.group.read.lo);
+    EXPECT_EQ(slider->hi, jov::kChoreographySpeedRow.group.read.hi);
 }
 
 TEST_F(ChoreoLabTab, SaveWritesTheDocumentUnderASafeNameAndReplacesIt) {

@@ -57,13 +57,6 @@ inline std::vector<HandLeaf> hand_leaves() {
     };
     const auto switches = [&] { return kept({true, false}, "a switch"); };
     const auto assist = [&] { return kept({"assisted", "manual", "semi"}, "an assist level of the list"); };
-    const auto goals = [] {
-        return std::vector<LeafCase>{{0, 0, "a count held to 0..99"}, {7, 7, "a count held to 0..99"},
-                                     {99, 99, "a count held to 0..99"}, {150, 99, "a count held to 0..99"}};
-    };
-    const auto result = [](json input, json written_default) {
-        return std::vector<LeafCase>{{std::move(input), std::move(written_default), "a result, never read"}};
-    };
     return {
         // Leaves of rows their group's own step reads.
         {"dribbling", "profileId",
@@ -75,36 +68,17 @@ inline std::vector<HandLeaf> hand_leaves() {
          {{"classic", "classic", "\"classic\" or \"engine\" is the classic model, any other word the realistic"},
           {"engine", "classic", "\"classic\" or \"engine\" is the classic model, any other word the realistic"},
           {"realistic", "realistic", "\"classic\" or \"engine\" is the classic model, any other word the realistic"}}},
-        {"squadLineup", "teamName", kept({"Kadıköy 1907", "Harbour Lights FC"}, "a text cut to 48 bytes")},
-        {"squadLineup", "formation", kept({"4-4-2", "3-5-2"}, "a formation the catalogue knows")},
-        {"squadLineup", "averageOverall", result(90, 0.0)},
-        {"squadLineup", "rosterFingerprint", result(7, 2166136261u)},
         {"squadLineup", "starters",
          {{json::array({json{{"shirtNumber", 9}, {"name", "Aydın"}, {"role", "FW"}, {"overall", 88},
                              {"xNorm", 0.5}, {"yNorm", 0.25}}}),
            json::array({json{{"shirtNumber", 9}, {"name", "Aydın"}, {"role", "FW"}, {"overall", 88},
                              {"xNorm", 0.5}, {"yNorm", 0.25}}}),
            "starters as read"}}},
-        {"penaltyShootout", "active", switches()},
-        {"penaltyShootout", "finished", switches()},
-        {"penaltyShootout", "suddenDeath", switches()},
-        {"penaltyShootout", "homeTurn", switches()},
-        {"penaltyShootout", "regulationHomeGoals", goals()},
-        {"penaltyShootout", "regulationAwayGoals", goals()},
-        {"penaltyShootout", "winnerTeam",
-         {{0, 0, "0 or 1, anything else -1"}, {1, 1, "0 or 1, anything else -1"}, {5, -1, "0 or 1, anything else -1"}}},
-        {"penaltyShootout", "homeGoals", result(3, 0)},
-        {"penaltyShootout", "awayGoals", result(3, 0)},
         {"penaltyShootout", "homeKicks", kept({json::array({true, false})}, "kicks as read")},
         {"penaltyShootout", "awayKicks", kept({json::array({false, true})}, "kicks as read")},
         {"matchMomentum", "samples",
          {{json::array({json{{"minute", 10}, {"balance", 0.3137}}}),
            json::array({json{{"balance", static_cast<double>(0.3137f)}, {"minute", 10}}}), "samples as read"}}},
-        {"matchMomentum", "currentBalance", result(0.5, 0.0)},
-        {"matchMomentum", "peakHomeDominance", result(0.5, 0.0)},
-        {"matchMomentum", "peakAwayDominance", result(0.5, 0.0)},
-        {"matchMomentum", "swingCount", result(4, 0)},
-        {"matchMomentum", "dominantSide", result("home", "balanced")},
         {"v3Flags", "overrides",
          {{json{{"v3-ai-press", true}, {"v3-ball-spin", false}}, json{{"v3-ai-press", true}, {"v3-ball-spin", false}},
            "overrides of well-formed flag names"},
@@ -122,9 +96,6 @@ inline std::vector<HandLeaf> hand_leaves() {
         {"gameplayControl", "assist.pass", assist()},
         {"gameplayControl", "assist.throughPass", assist()},
         {"gameplayControl", "assist.shot", assist()},
-        {"gameplayControl", "nextSwitchIndicator",
-         {{"off", "off", "\"off\", any other text \"on\""}, {"dim", "on", "\"off\", any other text \"on\""}}},
-        {"gameplayControl", "difficulty", kept({"easy", "hard", "ultra"}, "a difficulty of the list")},
         {"gameplayControl", "gameSpeedGear",
          {{1.0, 1.0, "the nearest of the seven gears"}, {1.6, 1.5, "the nearest of the seven gears"},
           {4.4, 4.0, "the nearest of the seven gears"}, {9, 5.0, "the nearest of the seven gears"}}},

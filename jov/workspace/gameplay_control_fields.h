@@ -1,0 +1,64 @@
+// The gameplay control group's field rows: its own (the switch indicator, the difficulty and the speed gear) and
+// those of its two nested objects, the assists and the haptics. The group's writer and reader and the camera page's
+// gameplay payload take their keys, words and ranges from these rows; the reader puts the gear through the nearest
+// gear by hand (the rows write it as held).
+#pragma once
+
+#include "jov/rules/common/field_rules.h"
+#include "jov/rules/common/field_table.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
+
+namespace quor::jov {
+
+/// The group's own rows, fields in record order.
+inline constexpr Field<GameplayControlSnapshot> kGameplayControlFields[] = {
+    field<&GameplayControlSnapshot::next_switch_indicator>("nextSwitchIndicator")
+        .in_group(text_through(&GameplayControlSnapshot::off_or_on))
+        .in_payload(),
+    field<&GameplayControlSnapshot::difficulty>("difficulty")
+        .in_group(word(GameplayControlSnapshot::kDifficulties))
+        .in_payload(),
+    // Written as held (a gear that is not finite as 2, the gear a reader makes of it); read by the group's reader.
+    field<&GameplayControlSnapshot::game_speed_gear>("gameSpeedGear").in_group(read_by_group<float>(2.0f)).in_payload(),
+};
+
+/// The rows of the group's "assist" object.
+inline constexpr Field<GameplayControlSnapshot::Assist> kGameplayAssistFields[] = {
+    field<&GameplayControlSnapshot::Assist::defence>("defence")
+        .in_group(word(GameplayControlSnapshot::kAssistLevels))
+        .in_payload(),
+    field<&GameplayControlSnapshot::Assist::sliding>("sliding")
+        .in_group(word(GameplayControlSnapshot::kAssistLevels))
+        .in_payload(),
+    field<&GameplayControlSnapshot::Assist::switching>("switching")
+        .in_group(word(GameplayControlSnapshot::kAssistLevels))
+        .in_payload(),
+    field<&GameplayControlSnapshot::Assist::pass>("pass")
+        .in_group(word(GameplayControlSnapshot::kAssistLevels))
+        .in_payload(),
+    field<&GameplayControlSnapshot::Assist::through_pass>("throughPass")
+        .in_group(word(GameplayControlSnapshot::kAssistLevels))
+        .in_payload(),
+    field<&GameplayControlSnapshot::Assist::shot>("shot")
+        .in_group(word(GameplayControlSnapshot::kAssistLevels))
+        .in_payload(),
+};
+
+/// The rows of the group's "haptics" object.
+inline constexpr Field<GameplayControlSnapshot::Haptics> kGameplayHapticsFields[] = {
+    field<&GameplayControlSnapshot::Haptics::enabled>("enabled").in_group(on_off()).in_payload(),
+    field<&GameplayControlSnapshot::Haptics::intensity>("intensity").in_group(fraction(0.0f, 1.0f)).in_payload(),
+    field<&GameplayControlSnapshot::Haptics::ball_feedback>("ballFeedback").in_group(on_off()).in_payload(),
+    field<&GameplayControlSnapshot::Haptics::tackle_feedback>("tackleFeedback").in_group(on_off()).in_payload(),
+    field<&GameplayControlSnapshot::Haptics::duel_feedback>("duelFeedback").in_group(on_off()).in_payload(),
+};
+
+/// The rows whose words the camera page offers.
+inline constexpr const Field<GameplayControlSnapshot>& kGameplayDifficultyRow = kGameplayControlFields[1];
+inline constexpr const Field<GameplayControlSnapshot::Assist>& kGameplayAssistLevelRow = kGameplayAssistFields[0];
+
+/// The intensity row the camera page slides (in percent).
+inline constexpr const Field<GameplayControlSnapshot::Haptics>& kGameplayHapticsIntensityRow =
+    kGameplayHapticsFields[1];
+
+}  // namespace quor::jov
