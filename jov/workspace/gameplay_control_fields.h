@@ -22,26 +22,17 @@ inline constexpr Field<GameplayControlSnapshot> kGameplayControlFields[] = {
     field<&GameplayControlSnapshot::game_speed_gear>("gameSpeedGear").in_group(read_by_group<float>(2.0f)).in_payload(),
 };
 
+/// An assist setting: one of the record's levels.
+inline constexpr auto kGameplayAssistLevel = word(GameplayControlSnapshot::kAssistLevels);
+
 /// The rows of the group's "assist" object.
 inline constexpr Field<GameplayControlSnapshot::Assist> kGameplayAssistFields[] = {
-    field<&GameplayControlSnapshot::Assist::defence>("defence")
-        .in_group(word(GameplayControlSnapshot::kAssistLevels))
-        .in_payload(),
-    field<&GameplayControlSnapshot::Assist::sliding>("sliding")
-        .in_group(word(GameplayControlSnapshot::kAssistLevels))
-        .in_payload(),
-    field<&GameplayControlSnapshot::Assist::switching>("switching")
-        .in_group(word(GameplayControlSnapshot::kAssistLevels))
-        .in_payload(),
-    field<&GameplayControlSnapshot::Assist::pass>("pass")
-        .in_group(word(GameplayControlSnapshot::kAssistLevels))
-        .in_payload(),
-    field<&GameplayControlSnapshot::Assist::through_pass>("throughPass")
-        .in_group(word(GameplayControlSnapshot::kAssistLevels))
-        .in_payload(),
-    field<&GameplayControlSnapshot::Assist::shot>("shot")
-        .in_group(word(GameplayControlSnapshot::kAssistLevels))
-        .in_payload(),
+    field<&GameplayControlSnapshot::Assist::defence>("defence").in_group(kGameplayAssistLevel).in_payload(),
+    field<&GameplayControlSnapshot::Assist::sliding>("sliding").in_group(kGameplayAssistLevel).in_payload(),
+    field<&GameplayControlSnapshot::Assist::switching>("switching").in_group(kGameplayAssistLevel).in_payload(),
+    field<&GameplayControlSnapshot::Assist::pass>("pass").in_group(kGameplayAssistLevel).in_payload(),
+    field<&GameplayControlSnapshot::Assist::through_pass>("throughPass").in_group(kGameplayAssistLevel).in_payload(),
+    field<&GameplayControlSnapshot::Assist::shot>("shot").in_group(kGameplayAssistLevel).in_payload(),
 };
 
 /// The rows of the group's "haptics" object.
