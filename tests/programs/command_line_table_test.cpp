@@ -1,7 +1,7 @@
 // Every program of the product run as a real process, without a display, over the classes of bad input a user
 // gives: empty, missing, swallowed and extra values; numbers that are no numbers, negative, zero or past their
 // range; missing, unreadable and wrong-kind paths; typos and stray words beside a mode; values attached to
-// "--help" and "--version"; a full disk; archives padded past their end or claiming more than they hold; an
+// "--help" and "--version"; a full disk; archives claiming more than they hold; an
 // output that cannot be written. A refusal exits non-zero with nothing on standard output and exactly one line
 // on standard error naming the cause, and opens no window; "--help", "--version", "--name=value" and "--" are
 // answered by all of them.
@@ -285,9 +285,10 @@ TEST_F(ProgramCommandLines, AFullDiskIsNamedWithTheSystemsReason) {
     EXPECT_EQ(roomy.out, path("roomy") + "/assets/game.quorpak\n");
 }
 
-// An archive file holds its records and nothing more: bytes after them, or records claiming more than the file
-// holds, are refused before the payloads are read, by each archive mode, without a window.
-TEST_F(ProgramCommandLines, PaddedAndOverclaimingArchivesAreRefusedAtOnce) {
+// An archive file whose records claim more than it holds is refused before the payloads are read, by each
+// archive mode, without a window, however large the file (bytes after the last record are another matter:
+// every reader ignores them, tests/programs/archive_readers_test.cpp).
+TEST_F(ProgramCommandLines, OverclaimingArchivesAreRefusedAtOnce) {
     QuorVfs vfs;
     ASSERT_TRUE(vfs.insert("notes/readme.txt", std::vector<std::uint8_t>(100, 'a')));
     const std::vector<std::uint8_t> image = vfs.write_quorpak();
@@ -296,42 +297,28 @@ TEST_F(ProgramCommandLines, PaddedAndOverclaimingArchivesAreRefusedAtOnce) {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path(leaf);
     };
-    const std::string sound = write("sound.quorpak", image);
-    std::vector<std::uint8_t> padded = image;
-    std::uint32_t noise = 12345;
-    for (int k = 0; k < 1 << 20; ++k) {
-        noise = noise * 1664525u + 1013904223u;
-        padded.push_back(static_cast<std::uint8_t>(noise >> 24));
-    }
-    const std::string padded_path = write("padded.quorpak", padded);
     // The one record claims a payload of 5 GiB in a file of a few hundred bytes.
     std::vector<std::uint8_t> claiming = image;
     const std::size_t size_at = 12 + 4 + std::string("notes/readme.txt").size();
     const std::uint64_t five_gib = 5ull << 30;
     for (int b = 0; b < 8; ++b) claiming[size_at + b] = static_cast<std::uint8_t>(five_gib >> (8 * b));
     const std::string claiming_path = write("claiming.quorpak", claiming);
-    // A sound archive at the start of a 5-GiB file (sparse where the file system allows it).
-    const std::string huge = write("huge.quorpak", image);
+    // A 5-GiB file (sparse where the file system allows it) whose header counts two records: the second head is
+    // zeros.
+    std::vector<std::uint8_t> two = image;
+    two[8] = 2;
+    const std::string huge = write("huge.quorpak", two);
     fs::resize_file(huge, 5ull << 30);
 
-    const RunResult ok = run(Program::Runtime, {"--pak", sound, "--inspect"});
-    ASSERT_EQ(ok.exit_code, 0) << ok.err;
-    EXPECT_EQ(ok.out.rfind("QUORPAK1 Verified OK | sound.quorpak | " + std::to_string(image.size()) + " bytes | 1 entries\n", 0), 0u);
-
-    const std::string end = std::to_string(image.size());
-    const std::string past = "1048576 bytes past the archive's end (its records end at byte " + end + " of " +
-                             std::to_string(padded.size()) + ")";
-    const std::string huge_past = std::to_string((5ull << 30) - image.size()) + " bytes past the archive's end";
     const std::string claim = "Truncated entry payload for notes/readme.txt";
+    const std::string zeros = "Corrupt entry path length";
     const Refusal rows[] = {
-        {Program::Runtime, {"--pak", padded_path, "--inspect"}, 3, "CRC32 / Archive verification failed: " + past},
-        {Program::Runtime, {"--pak", padded_path, "--smoke-frames", "1"}, 4, "Boot error: " + past},
-        {Program::Runtime, {"--pak", padded_path}, 5, "Failed to boot game archive: " + past},
         {Program::Runtime, {"--pak", claiming_path, "--inspect"}, 3, "CRC32 / Archive verification failed: " + claim},
         {Program::Runtime, {"--pak", claiming_path, "--smoke-frames", "1"}, 4, "Boot error: " + claim},
         {Program::Runtime, {"--pak", claiming_path}, 5, "Failed to boot game archive: " + claim},
-        {Program::Runtime, {"--pak", huge, "--inspect"}, 3, "CRC32 / Archive verification failed: " + huge_past},
-        {Program::Runtime, {"--pak", huge, "--smoke-frames", "1"}, 4, "Boot error: " + huge_past},
+        {Program::Runtime, {"--pak", huge, "--inspect"}, 3, "CRC32 / Archive verification failed: " + zeros},
+        {Program::Runtime, {"--pak", huge, "--smoke-frames", "1"}, 4, "Boot error: " + zeros},
+        {Program::Runtime, {"--pak", huge}, 5, "Failed to boot game archive: " + zeros},
     };
     for (const Refusal& row : rows) expect_refusal(row, run(row.program, row.args));
     fs::remove(huge);
