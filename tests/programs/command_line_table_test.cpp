@@ -125,6 +125,11 @@ void expect_refusal(const Refusal& row, const RunResult& r) {
 TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) {
     const std::string file = path("file.txt"), folder = path("folder"), missing = path("missing");
     const std::string out = path("export");
+    // Two links that lead to each other: a folder argument through them names the loop.
+    fs::create_symlink(dir_ / "l2", dir_ / "l1");
+    fs::create_symlink(dir_ / "l1", dir_ / "l2");
+    const std::string loop = path("l1");
+    const std::string loop_named = "a loop of symbolic links (Too many levels of symbolic links)";
     const Refusal rows[] = {
         // quor-runtime: missing and swallowed values never change which mode runs.
         {Program::Runtime, {"--pak"}, 1, "--pak needs an archive path, and none follows it"},
@@ -172,6 +177,7 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Runtime, {"--inspect-project", missing}, 2, "\": No such file or directory"},
         {Program::Runtime, {"--inspect-project", file}, 2, "\": Not a directory"},
         {Program::Runtime, {"--inspect-project", path("locked")}, 2, "\": Permission denied", true},
+        {Program::Runtime, {"--inspect-project", loop}, 2, "l1\": " + loop_named},
         {Program::Runtime, {"--pak", missing, "--inspect"}, 2, "\": No such file or directory"},
         {Program::Runtime, {"--pak", folder, "--inspect"}, 2, "is a folder, not an archive file"},
         {Program::Runtime, {"--pak", path("locked.quorpak"), "--inspect"}, 2, "\": Permission denied", true},
@@ -195,6 +201,8 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Export, {"stadium", out, "--version=1"}, 1, "--version takes no value, not \"1\""},
         {Program::Export, {"stadium", file}, 1, "is not a folder"},
         {Program::Export, {"stadium", file + "/out"}, 1, "Not a directory"},
+        {Program::Export, {"stadium", loop}, 1, "the output folder \"" + loop + "\" is " + loop_named},
+        {Program::Export, {"stadium", loop + "/out"}, 1, "/l1/out\" is " + loop_named},
         {Program::Export, {"stadium", "/proc/quor-no-such-folder/out"}, 1, "No such file or directory"},
         {Program::Export, {"stadium", path("read-only") + "/out"}, 1, "Permission denied", true},
         // QuorGameStudio takes nothing but the help and the version.
@@ -339,6 +347,19 @@ TEST_F(ProgramCommandLines, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
         EXPECT_EQ(v.exit_code, 0) << name(p);
         EXPECT_EQ(v.out, std::string(name(p)) + " 4.92.5\n") << name(p);
         EXPECT_EQ(v.err, "") << name(p);
+        // Given twice, or both, the first one answers in every program.
+        const RunResult help = run(p, {"--help"});
+        const struct {
+            std::vector<std::string> args;
+            const RunResult& same_as;
+        } repeats[] = {{{"--help", "--help"}, help}, {{"--help", "--version"}, help}, {{"-h", "--help"}, help},
+                       {{"--version", "--version"}, v}, {{"--version", "--help"}, v}};
+        for (const auto& repeat : repeats) {
+            const RunResult r = run(p, repeat.args);
+            EXPECT_EQ(r.exit_code, 0) << name(p) << joined(repeat.args) << "\n" << r.err;
+            EXPECT_EQ(r.out, repeat.same_as.out) << name(p) << joined(repeat.args);
+            EXPECT_EQ(r.err, "") << name(p) << joined(repeat.args);
+        }
         // Standard output that cannot be written is an error of its own, whatever was asked.
         const fs::path full = "/dev/full";
         for (const char* asked : {"--help", "--version"}) {
