@@ -123,9 +123,8 @@ int main(int argc, char** argv) {
     const std::string& folder = positional[1];
     if (slug.empty()) return refuse("the template is an empty text (templates: " + runtime::template_slug_list() + ")");
     if (folder.empty()) return refuse("the output folder is an empty text");
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(folder, ec)) && !fs::is_directory(folder, ec))
-        return refuse("the output folder " + one_line(quote_path(folder)) + " is not a folder");
+    if (const std::string fault = runtime::output_folder_fault(folder); !fault.empty())
+        return refuse("the output folder " + one_line(quote_path(folder)) + " " + fault);
     for (const std::string& w : warnings) std::cerr << w << '\n';
     if (!runtime::is_known_template_slug(slug))
         std::cerr << "Warning: unknown template " << echoed_value(slug)

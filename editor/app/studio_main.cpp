@@ -29,7 +29,11 @@ int main(int argc, char** argv) {
     const auto answers = [&args](int i) {
         return !args.operand(i) && (rt::is_help_option(args.texts[i]) || rt::is_version_option(args.texts[i]));
     };
-    if (args.count() == 2 && answers(1)) {
+    // "--help" and "--version" answer when nothing else is given, the first one deciding ("--help --help" is the
+    // help, as in the other programs).
+    int at = 1;
+    while (at < args.count() && answers(at) && !args.attached(at + 1)) ++at;
+    if (args.count() > 1 && at == args.count()) {
         rt::DescriptorOutputBuffer stdout_buffer(1);
         std::ostream out(&stdout_buffer);
         if (rt::is_help_option(args.texts[1])) print_studio_usage(out);
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
     }
     if (args.count() > 1) {
         // Any other argument is refused before a window opens: the first one the studio cannot take is named.
-        const int at = answers(1) ? 2 : 1;
+        if (answers(at)) ++at;  // "--help=x": the value after it is refused
         const std::string& arg = args.texts[at];
         std::string cause;
         constexpr std::string_view kOptions[] = {"--help", "--version"};

@@ -43,6 +43,15 @@ PluginCommandResult unknown_command(Language language, std::string_view command)
     return reply(language, false, "Unknown plugin command: " + c, "Bilinmeyen eklenti komutu: " + c);
 }
 
+/// The unknown-command reply followed by why this command is refused.
+PluginCommandResult refused_command(Language language, std::string_view command, std::string_view why_en,
+                                    std::string_view why_tr) {
+    PluginCommandResult r = unknown_command(language, command);
+    r.message += " \xE2\x80\x94 ";
+    r.message += is_turkish(language) ? why_tr : why_en;
+    return r;
+}
+
 // A declared command whose studio operation this build does not have yet.
 PluginCommandResult not_available(Language language, std::string_view command) {
     const std::string c(command);
@@ -305,17 +314,17 @@ PluginCommandResult dispatch_project_command(EditorState& state, const PluginMan
         if (tab != command) continue;
         const ToolTabRow* row = tool_tab_for_request(tab);
         if (row == nullptr)
-            return reply(lang, false, "Refused " + c + ": the studio has no tools tab \"" + tab + "\"",
-                         c + " reddedildi: stüdyoda \"" + tab + "\" araç sekmesi yok");
+            return refused_command(lang, c, "the studio has no tools tab \"" + tab + "\"",
+                                   "stüdyoda \"" + tab + "\" araç sekmesi yok");
         state.dock.requested_tool_tab = tab;
         return reply(lang, true, "Opened " + std::string(row->english) + " tab",
                      std::string(row->turkish) + " sekmesi açıldı");
     }
-    return reply(lang, false,
-                 "Refused " + c + ": a project plugin's command opens one of its studio tabs or web-game routes by "
-                 "their id, and " + plugin.name + " has neither named " + c,
-                 c + " reddedildi: proje eklentisinin komutu kendi stüdyo sekmelerinden veya web oyunu "
-                 "rotalarından birini id'siyle açar; " + plugin.name + " bu ada sahip değil");
+    return refused_command(lang, c,
+                           "a project plugin's command opens one of its studio tabs or web-game routes by their id, "
+                           "and " + plugin.name + " has neither named " + c,
+                           "proje eklentisinin komutu kendi stüdyo sekmelerinden veya web oyunu rotalarından birini "
+                           "id'siyle açar; " + plugin.name + " bu ada sahip değil");
 }
 
 }  // namespace

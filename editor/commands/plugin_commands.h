@@ -31,8 +31,8 @@ void setup_plugin_command_dispatcher(EditorState& state, StudioPlugins& plugins,
                                      CommandStageTarget stage_target = {});
 
 /// Routes one command by plugin id; a built-in plugin's unknown commands get "Unknown plugin command: ". A project
-/// plugin's command opens the web-game route or the studio tab of its manifest whose id it is; any other is refused
-/// with a line saying so. A command that
+/// plugin's command opens the web-game route or the studio tab of its manifest whose id it is; any other gets
+/// "Unknown plugin command: " too, followed by why it is refused. A command that
 /// changes the scene keeps it as one undo step first; its template load goes through the target's guard, if any.
 PluginCommandResult dispatch_studio_plugin_command(EditorState& state, StudioPlugins& plugins,
                                                    const RendererLink* renderer, std::string_view plugin_id,

@@ -138,7 +138,8 @@ QuorpakExtent measure_quorpak(std::uint64_t size, const QuorpakReadAt& read_at) 
     return extent;
 }
 
-std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image, std::string* error) {
+std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image, std::string* error,
+                                             QuorpakReadNotes* notes) {
     if (image.size() < kHeaderBytes || std::memcmp(image.data(), kMagic, sizeof kMagic) != 0) {
         return fail(error, "Invalid QUORPAK1 header");
     }
@@ -202,11 +203,21 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
     });
 
     QuorVfs vfs;
+    std::vector<QuorpakReplacedRecord> replaced;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (!intact[i]) return fail(error, "CRC32 mismatch for " + records[i].path);
+        const std::size_t before = vfs.entry_count();
         if (!vfs.insert(records[i].path, std::move(copies[i]), error)) return std::nullopt;
+        if (vfs.entry_count() == before && notes != nullptr)
+            replaced.push_back({static_cast<std::uint32_t>(i + 1), *sanitize_vfs_path(records[i].path)});
     }
     if (defect) return fail(error, std::move(*defect));
+    if (notes != nullptr) {
+        notes->records = count;
+        notes->records_end = cursor;
+        notes->ignored_bytes = image.size() - cursor;
+        notes->replaced = std::move(replaced);
+    }
     return vfs;
 }
 

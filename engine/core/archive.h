@@ -37,6 +37,22 @@ struct QuorpakExtent {
     std::string error;
 };
 
+/// A record that replaced an earlier record of its path (the later bytes are kept).
+struct QuorpakReplacedRecord {
+    std::uint32_t record = 0;  ///< its place among the records, 1 for the first
+    std::string path;          ///< the key both records name
+    friend bool operator==(const QuorpakReplacedRecord&, const QuorpakReplacedRecord&) = default;
+};
+
+/// What a successful read passed over by the reader's rule: bytes after the last record are ignored, and a
+/// record of a path an earlier record named replaces it (the counts are of records, not of paths).
+struct QuorpakReadNotes {
+    std::uint32_t records = 0;      ///< the records read, as the header counts them
+    std::uint64_t records_end = 0;  ///< the byte where the last record ends
+    std::uint64_t ignored_bytes = 0;  ///< the bytes after it
+    std::vector<QuorpakReplacedRecord> replaced;  ///< in record order
+};
+
 /// Reads `out.size()` bytes at `offset` of an image into `out`; false when they cannot be read.
 using QuorpakReadAt = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> out)>;
 
@@ -62,8 +78,11 @@ public:
     /// The QUORPAK1 image of all entries in key order; never fails and checks no reader limit.
     std::vector<std::uint8_t> write_quorpak() const;
     /// A complete file system from a QUORPAK1 image; none on the first defect, with the reason in `error`
-    /// (header, entry count, path length, metadata, payload, CRC or refused path).
-    static std::optional<QuorVfs> read_quorpak(std::span<const std::uint8_t> image, std::string* error = nullptr);
+    /// (header, entry count, path length, metadata, payload, CRC or refused path). Bytes after the last record
+    /// are ignored; a later record of a path replaces the earlier one. `notes`, when given, says what was passed
+    /// over (it is filled only on success).
+    static std::optional<QuorVfs> read_quorpak(std::span<const std::uint8_t> image, std::string* error = nullptr,
+                                               QuorpakReadNotes* notes = nullptr);
 
     friend bool operator==(const QuorVfs&, const QuorVfs&) = default;
 

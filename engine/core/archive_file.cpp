@@ -57,9 +57,12 @@ ArchiveFileRead read_archive_file(const std::filesystem::path& path, std::uint64
     if (::fstat(file.fd, &info) != 0) return archive_read_failure(ArchiveFileError::CannotOpen, system_text(errno));
     if (!S_ISREG(info.st_mode)) return archive_read_failure(ArchiveFileError::NotRegularFile, what_it_is(info.st_mode));
     const auto size = static_cast<std::uint64_t>(info.st_size < 0 ? 0 : info.st_size);
-    if (size > max_bytes)
-        return archive_read_failure(ArchiveFileError::TooLarge,
-                                    "is larger than an archive can be (" + std::to_string(size) + " bytes)");
+    // From here on a failure still says how large the file is.
+    const auto refuse = [size](ArchiveFileError error, std::string reason) {
+        ArchiveFileRead r = archive_read_failure(error, std::move(reason));
+        r.file_bytes = size;
+        return r;
+    };
 
     // The heads of the records first, through a small window (consecutive heads of small records share it).
     std::vector<std::uint8_t> window;
@@ -89,30 +92,30 @@ ArchiveFileRead read_archive_file(const std::filesystem::path& path, std::uint64
     };
     const QuorpakExtent extent = measure_quorpak(size, read_at);
     if (!extent.error.empty() && read_error != 0)
-        return archive_read_failure(ArchiveFileError::ReadFailed, "could not be read: " + system_text(read_error));
-    if (!extent.error.empty()) return archive_read_failure(ArchiveFileError::NotAnArchive, extent.error);
-    if (extent.end != size)
-        return archive_read_failure(ArchiveFileError::NotAnArchive,
-                                    std::to_string(size - extent.end) + (size - extent.end == 1 ? " byte" : " bytes") +
-                                        " past the archive's end (its records end at byte " + std::to_string(extent.end) +
-                                        " of " + std::to_string(size) + ")");
+        return refuse(ArchiveFileError::ReadFailed, "could not be read: " + system_text(read_error));
+    if (!extent.error.empty()) return refuse(ArchiveFileError::NotAnArchive, extent.error);
+    // Only the records are read: what follows the last one is no part of the archive.
+    const std::uint64_t end = extent.end;
+    if (end > max_bytes)
+        return refuse(ArchiveFileError::TooLarge,
+                                    "is larger than an archive can be (" + std::to_string(end) + " bytes)");
 
     std::vector<std::uint8_t> bytes;
     try {
-        bytes.resize(static_cast<std::size_t>(size));
+        bytes.resize(static_cast<std::size_t>(end));
     } catch (const std::bad_alloc&) {
-        return archive_read_failure(ArchiveFileError::OutOfMemory,
-                                    "does not fit in memory (" + std::to_string(size) + " bytes)");
+        return refuse(ArchiveFileError::OutOfMemory,
+                                    "does not fit in memory (" + std::to_string(end) + " bytes)");
     } catch (const std::length_error&) {
-        return archive_read_failure(ArchiveFileError::OutOfMemory,
-                                    "does not fit in memory (" + std::to_string(size) + " bytes)");
+        return refuse(ArchiveFileError::OutOfMemory,
+                                    "does not fit in memory (" + std::to_string(end) + " bytes)");
     }
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t got = ::pread(file.fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR) continue;
-            return archive_read_failure(ArchiveFileError::ReadFailed, "could not be read: " + system_text(errno));
+            return refuse(ArchiveFileError::ReadFailed, "could not be read: " + system_text(errno));
         }
         if (got == 0) break;  // the file shrank while it was read
         done += static_cast<std::size_t>(got);
@@ -120,6 +123,7 @@ ArchiveFileRead read_archive_file(const std::filesystem::path& path, std::uint64
     bytes.resize(done);
     ArchiveFileRead r;
     r.bytes = std::move(bytes);
+    r.file_bytes = size;
     return r;
 }
 

@@ -12,8 +12,7 @@
 namespace quor {
 
 /// Largest QUORPAK1 image a reader can use: the header and the most records, each with the longest path
-/// and the largest payload. Bytes past the last record are never read, so a file larger than this is no
-/// archive the reader would take.
+/// and the largest payload. Bytes past the last record are never read, so no file reader takes more.
 inline constexpr std::uint64_t kQuorpakMaxImageBytes =
     12 + std::uint64_t{kQuorpakMaxEntries} * (16 + kQuorpakMaxPathBytes + kQuorpakMaxPayloadBytes);
 
@@ -21,28 +20,30 @@ inline constexpr std::uint64_t kQuorpakMaxImageBytes =
 enum class ArchiveFileError : std::uint8_t {
     CannotOpen,      ///< missing or unreadable
     NotRegularFile,  ///< a folder, a device, a pipe or a socket (a device or a pipe may never end)
-    TooLarge,        ///< larger than kQuorpakMaxImageBytes (or than the limit given)
+    TooLarge,        ///< its records span more than the limit given
     ReadFailed,      ///< the read itself failed
     OutOfMemory,     ///< the bytes do not fit in memory
-    NotAnArchive,    ///< its header or record lengths are defective, or bytes follow its last record
+    NotAnArchive,    ///< its header or record lengths are defective
 };
 
 /// The bytes of an archive file, or why there are none.
 struct ArchiveFileRead {
+    /// The image: the file's bytes up to the end of its last record (those after it are never read).
     std::optional<std::vector<std::uint8_t>> bytes;
+    /// The file's size (0 when it could not be read); file_bytes - bytes->size() bytes follow the last record.
+    std::uint64_t file_bytes = 0;
     ArchiveFileError error = ArchiveFileError::CannotOpen;
     /// One line; empty on success. For CannotOpen the system's reason ("No such file or directory"); for
-    /// NotAnArchive the archive reader's reason ("Truncated entry payload for <path>", "<n> bytes past the
-    /// archive's end (its records end at byte <end> of <size>)"); else what the path is, to follow it in a
-    /// message: "is a device, not an archive file", "is larger than an archive can be (N bytes)".
+    /// NotAnArchive the archive reader's reason ("Truncated entry payload for <path>"); else what the path is,
+    /// to follow it in a message: "is a device, not an archive file", "is larger than an archive can be (N bytes)".
     std::string reason;
 };
 
-/// Reads a whole regular file of at most `max_bytes` bytes. A device, FIFO or socket is refused without
-/// waiting for a writer or reading a byte. Before anything is allocated, the heads of its records are walked
-/// (measure_quorpak) against the file's size: a file they do not span exactly (lengths past its end, or bytes
-/// after its last record, which no archive has) is refused having read only those heads. A file that grows
-/// while it is read is read to its size at the start.
+/// Reads the archive image of a regular file whose records span at most `max_bytes` bytes. A device, FIFO or
+/// socket is refused without waiting for a writer or reading a byte. Before anything is allocated, the heads of
+/// its records are walked (measure_quorpak) against the file's size: lengths past its end are refused having
+/// read only those heads. Bytes after the last record are ignored, as the image reader ignores them, and never
+/// read. A file that shrinks while it is read gives the bytes it still had.
 ArchiveFileRead read_archive_file(const std::filesystem::path& path, std::uint64_t max_bytes = kQuorpakMaxImageBytes);
 
 }  // namespace quor

@@ -1,11 +1,10 @@
 #include "engine/project/bundle_check.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/archive.h"
+#include "engine/core/archive_file.h"
 #include "engine/project/export_texts.h"
 
 namespace quor {
@@ -37,23 +36,13 @@ BundleVerification verify_export_bundle(const fs::path& export_dir, TargetPlatfo
         return v;
     }
     v.archive_found = true;
-    std::vector<std::uint8_t> bytes;
-    std::string reason;
-    {
-        std::error_code ec;
-        const std::uintmax_t size = fs::is_regular_file(archive, ec) ? fs::file_size(archive, ec) : 0;
-        std::ifstream in;
-        if (!ec && fs::is_regular_file(archive, ec)) in.open(archive, std::ios::binary);
-        if (in) {
-            bytes.resize(static_cast<std::size_t>(size));
-            in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-            bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-        }
-        if (!in.is_open() || in.bad()) reason = "Cannot read assets/game.quorpak";
-    }
-    v.archive_bytes = bytes.size();
+    // The archive rule of every reader: a regular file, its records walked against its size before anything is
+    // allocated, and the bytes after its last record ignored.
+    ArchiveFileRead file = read_archive_file(archive);
+    v.archive_bytes = file.file_bytes;
+    std::string reason = file.error == ArchiveFileError::NotAnArchive ? file.reason : "Cannot read assets/game.quorpak";
     std::optional<QuorVfs> vfs;
-    if (reason.empty()) vfs = QuorVfs::read_quorpak(bytes, &reason);
+    if (file.bytes) vfs = QuorVfs::read_quorpak(*file.bytes, &reason);
     if (!vfs) {
         v.summary = "CRC32/Archive error: " + reason;
         return v;

@@ -9,7 +9,9 @@ namespace quor::jov {
 
 /// The web game's address of the cup, replay, bridge and choreography lab for its config as the group holds it
 /// (`group_form` of the config's table): the match, choreography editor, league or cup page, chosen by the
-/// preset; a value outside what the group accepts gives the page's default.
+/// preset. The team and human counts and the slide version go through the config's normalisers, as the group
+/// writes them (12 teams open the 8-team cup the document then holds); a word outside its list gives the page's
+/// default.
 std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConfig& group);
 
 }  // namespace quor::jov

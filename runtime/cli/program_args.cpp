@@ -1,6 +1,7 @@
 #include "runtime/cli/program_args.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -129,10 +130,26 @@ std::string whole_number_error(std::string_view option, std::string_view unit, s
            ")";
 }
 
+std::string path_fault_text(int error) {
+    const std::string system = one_line(std::generic_category().message(error));
+    return error == ELOOP ? "a loop of symbolic links (" + system + ")" : system;
+}
+
 std::string folder_read_fault(const std::string& path) {
     DIR* dir = ::opendir(path.c_str());
-    if (dir == nullptr) return one_line(std::generic_category().message(errno));
+    if (dir == nullptr) return path_fault_text(errno);
     ::closedir(dir);
+    return {};
+}
+
+std::string output_folder_fault(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? "" : "is not a folder";
+    const int cause = errno;
+    if (cause == ELOOP) return "is " + path_fault_text(cause);
+    // A link to nothing is no folder to write into.
+    if (cause == ENOENT && ::lstat(path.c_str(), &info) == 0) return "is not a folder";
+    // Nothing there yet, or a way there the writer's own failure names: the folder is made, or its maker says why.
     return {};
 }
 

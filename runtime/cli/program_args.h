@@ -82,9 +82,18 @@ std::string whole_number_fault(std::string_view text, std::int64_t least, std::i
 std::string whole_number_error(std::string_view option, std::string_view unit, std::string_view text,
                                std::int64_t least, std::int64_t most);
 
-/// Why `path` cannot be listed as a folder, in the system's words ("No such file or directory", "Permission
-/// denied", "Not a directory"); empty when it can.
+/// The system's words for a failed use of a path, a loop of symbolic links named as one: "Permission denied",
+/// "a loop of symbolic links (Too many levels of symbolic links)".
+std::string path_fault_text(int error);
+
+/// Why `path` cannot be listed as a folder, in the system's words (path_fault_text: "No such file or directory",
+/// "Permission denied", "Not a directory", a loop of symbolic links); empty when it can.
 std::string folder_read_fault(const std::string& path);
+
+/// Why `path` cannot be the folder a program writes into, to follow the path in a message: "is not a folder"
+/// (a file, a device, a link to nothing), "is a loop of symbolic links (…)"; empty when it is a folder, when
+/// nothing is there yet (it is made) and when the way there fails otherwise (making it names the cause).
+std::string output_folder_fault(const std::string& path);
 
 /// The name of `known` closest to `unknown`, at most two edits away (inserted, deleted or changed characters;
 /// the first of equally close names); empty when none is that close.

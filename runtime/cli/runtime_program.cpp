@@ -206,13 +206,24 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     }
     const std::vector<std::uint8_t> image = std::move(*file.bytes);
     std::string error;
-    const auto vfs = QuorVfs::read_quorpak(image, &error);
+    QuorpakReadNotes notes;
+    const auto vfs = QuorVfs::read_quorpak(image, &error, &notes);
     if (!vfs) {
         err << "CRC32 / Archive verification failed: " << one_line(error) << '\n';
         err.flush();
         return kExitArchiveInvalid;
     }
-    out << "QUORPAK1 Verified OK | " << std::filesystem::path(path).filename().string() << " | " << image.size()
+    // What every reader passes over is named here, and the archive still verifies.
+    const std::uint64_t ignored = file.file_bytes - notes.records_end;
+    if (ignored > 0)
+        err << "Warning: " << ignored << (ignored == 1 ? " byte" : " bytes")
+            << " after the archive's last record ignored (its records end at byte " << notes.records_end << " of "
+            << file.file_bytes << ")\n";
+    for (const QuorpakReplacedRecord& replaced : notes.replaced)
+        err << "Warning: record " << replaced.record << " of " << notes.records << " replaces an earlier record of "
+            << one_line(replaced.path) << " (the later bytes are kept)\n";
+    err.flush();
+    out << "QUORPAK1 Verified OK | " << std::filesystem::path(path).filename().string() << " | " << file.file_bytes
         << " bytes | " << vfs->entry_count() << " entries\n";
     for (const auto& entry : vfs->list_entries()) {
         std::string line = "  " + entry.path;

@@ -62,15 +62,10 @@ TEST_F(ArchiveFileReading, ReadsARegularFileWhole) {
     }
 }
 
-// The heads of the records are walked against the file's size before anything is allocated: a file they do
-// not span exactly is refused with the reader's reason, or with the count of bytes past the archive's end.
-TEST_F(ArchiveFileReading, AFileTheRecordsDoNotSpanExactlyIsRefusedBeforeItIsRead) {
+// The heads of the records are walked against the file's size before anything is allocated: a file whose
+// records claim more than it holds is refused with the image reader's own reason.
+TEST_F(ArchiveFileReading, AFileWhoseRecordsClaimMoreThanItHoldsIsRefusedBeforeItIsRead) {
     const std::vector<std::uint8_t> sound = two_record_image();
-    const std::string size = std::to_string(sound.size());
-    std::vector<std::uint8_t> padded_one = sound;
-    padded_one.push_back(0);
-    std::vector<std::uint8_t> padded = sound;
-    padded.resize(sound.size() + 4096, 0x5a);
     std::vector<std::uint8_t> truncated(sound.begin(), sound.end() - 1);
     // The first record ("a.txt", 40 bytes) claims 5 GiB, then one byte more than the file holds.
     const std::size_t first_size_at = 12 + 4 + 5;
@@ -89,10 +84,6 @@ TEST_F(ArchiveFileReading, AFileTheRecordsDoNotSpanExactlyIsRefusedBeforeItIsRea
     } cases[] = {
         {"empty", {}, "Invalid QUORPAK1 header"},
         {"short", {'Q', 'U', 'O', 'R'}, "Invalid QUORPAK1 header"},
-        {"one-more", padded_one, "1 byte past the archive's end (its records end at byte " + size + " of " +
-                                     std::to_string(padded_one.size()) + ")"},
-        {"padded", padded, "4096 bytes past the archive's end (its records end at byte " + size + " of " +
-                               std::to_string(padded.size()) + ")"},
         {"truncated", truncated, "Truncated entry payload for b/c.bin"},
         {"five-gib", five_gib, "Truncated entry payload for a.txt"},
         {"one-byte-over", one_more, "Truncated entry payload for a.txt"},
@@ -105,20 +96,58 @@ TEST_F(ArchiveFileReading, AFileTheRecordsDoNotSpanExactlyIsRefusedBeforeItIsRea
         EXPECT_FALSE(r.bytes) << c.leaf;
         EXPECT_EQ(r.error, ArchiveFileError::NotAnArchive) << c.leaf;
         EXPECT_EQ(r.reason, c.reason) << c.leaf;
-        // The image reader, given the same bytes, finds the same defect of the lengths (it ignores padding).
-        if (c.reason.find("past the archive's end") == std::string::npos) {
-            std::string error;
-            EXPECT_FALSE(QuorVfs::read_quorpak(c.bytes, &error)) << c.leaf;
-            EXPECT_EQ(error, c.reason) << c.leaf;
-        }
+        EXPECT_EQ(r.file_bytes, c.bytes.size()) << c.leaf;
+        // The image reader, given the same bytes, finds the same defect.
+        std::string error;
+        EXPECT_FALSE(QuorVfs::read_quorpak(c.bytes, &error)) << c.leaf;
+        EXPECT_EQ(error, c.reason) << c.leaf;
     }
-    // A sound archive at the start of a 5-GiB file: answered from the record heads, the rest never read.
+    // A 5-GiB file (sparse where the file system allows it) whose header counts 255 records: the third head is
+    // zeros, answered from the heads without reading the rest.
+    write_bytes(dir_ / "huge-many", many);
+    fs::resize_file(dir_ / "huge-many", 5ull << 30);
+    const ArchiveFileRead huge = read_archive_file(dir_ / "huge-many");
+    EXPECT_FALSE(huge.bytes);
+    EXPECT_EQ(huge.reason, "Corrupt entry path length");
+    EXPECT_EQ(huge.file_bytes, 5ull << 30);
+}
+
+// Bytes after the last record are no part of the archive, as the image reader ignores them: the file reads as
+// its records, and what follows them is never read, however large.
+TEST_F(ArchiveFileReading, BytesAfterTheLastRecordAreIgnoredAndNeverRead) {
+    const std::vector<std::uint8_t> sound = two_record_image();
+    std::vector<std::uint8_t> padded_one = sound;
+    padded_one.push_back(0);
+    std::vector<std::uint8_t> padded = sound;
+    padded.resize(sound.size() + 4096, 0x5a);
+    const std::vector<std::uint8_t> empty_padded = {'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1', 0, 0, 0, 0, 'x', 'y'};
+    const struct {
+        const char* leaf;
+        std::vector<std::uint8_t> bytes;
+        std::size_t records_end;
+    } cases[] = {{"one-more", padded_one, sound.size()}, {"padded", padded, sound.size()}, {"empty", empty_padded, 12}};
+    for (const auto& c : cases) {
+        write_bytes(dir_ / c.leaf, c.bytes);
+        const ArchiveFileRead r = read_archive_file(dir_ / c.leaf);
+        ASSERT_TRUE(r.bytes) << c.leaf << ": " << r.reason;
+        EXPECT_EQ(*r.bytes, std::vector<std::uint8_t>(c.bytes.begin(), c.bytes.begin() + c.records_end)) << c.leaf;
+        EXPECT_EQ(r.file_bytes, c.bytes.size()) << c.leaf;
+        EXPECT_EQ(r.reason, "") << c.leaf;
+        // The image reader takes the whole file alike and says what it passed over.
+        QuorpakReadNotes notes;
+        const auto whole = QuorVfs::read_quorpak(c.bytes, nullptr, &notes);
+        ASSERT_TRUE(whole) << c.leaf;
+        EXPECT_EQ(*whole, *QuorVfs::read_quorpak(*r.bytes)) << c.leaf;
+        EXPECT_EQ(notes.records_end, c.records_end) << c.leaf;
+        EXPECT_EQ(notes.ignored_bytes, c.bytes.size() - c.records_end) << c.leaf;
+    }
+    // A sound archive at the start of a 5-GiB file: its records are read, the rest never.
     write_bytes(dir_ / "huge", sound);
     fs::resize_file(dir_ / "huge", 5ull << 30);
     const ArchiveFileRead huge = read_archive_file(dir_ / "huge");
-    EXPECT_FALSE(huge.bytes);
-    EXPECT_EQ(huge.reason, std::to_string((5ull << 30) - sound.size()) +
-                               " bytes past the archive's end (its records end at byte " + size + " of 5368709120)");
+    ASSERT_TRUE(huge.bytes) << huge.reason;
+    EXPECT_EQ(*huge.bytes, sound);
+    EXPECT_EQ(huge.file_bytes, 5ull << 30);
 }
 
 TEST_F(ArchiveFileReading, RefusesWhatIsNoRegularFileAtOnceAndWhatIsTooLarge) {

@@ -143,9 +143,15 @@ TEST(ArchiveQuorpak, EmptyCountReadsAsAnEmptyFileSystemAndTrailingBytesAreIgnore
     ASSERT_TRUE(with_tail.has_value());
     EXPECT_EQ(with_tail->entry_count(), 0u);
 
-    const auto one = QuorVfs::read_quorpak(ImageBuilder(1).entry("x", "y").raw("trailing").out);
+    QuorpakReadNotes notes;
+    const auto one = QuorVfs::read_quorpak(ImageBuilder(1).entry("x", "y").raw("trailing").out, nullptr, &notes);
     ASSERT_TRUE(one.has_value());
     EXPECT_EQ(as_text(one->read("x")), "y");
+    // What was passed over is said: where the records end and how many bytes follow them.
+    EXPECT_EQ(notes.records, 1u);
+    EXPECT_EQ(notes.records_end, 12u + 16u + 1u + 1u);
+    EXPECT_EQ(notes.ignored_bytes, 8u);
+    EXPECT_TRUE(notes.replaced.empty());
 }
 
 TEST(ArchiveQuorpak, RefusesABadHeaderOrEntryCount) {
@@ -235,10 +241,19 @@ TEST(ArchiveQuorpak, RefusesUnsafePathsAndStoresOthersCanonically) {
 }
 
 TEST(ArchiveQuorpak, LaterRecordForTheSameKeyWins) {
-    const auto vfs = QuorVfs::read_quorpak(ImageBuilder(3).entry("a/b", "first").entry("c", "c").entry("a//b", "second").out);
+    QuorpakReadNotes notes;
+    const Bytes image =
+        ImageBuilder(4).entry("a/b", "first").entry("c", "c").entry("a//b", "second").entry("c", "again").out;
+    const auto vfs = QuorVfs::read_quorpak(image, nullptr, &notes);
     ASSERT_TRUE(vfs.has_value());
     EXPECT_EQ(vfs->entry_count(), 2u);
     EXPECT_EQ(as_text(vfs->read("a/b")), "second");
+    EXPECT_EQ(as_text(vfs->read("c")), "again");
+    // The counts are of records: each one that replaced an earlier record is named by its place and key.
+    EXPECT_EQ(notes.records, 4u);
+    EXPECT_EQ(notes.records_end, image.size());
+    EXPECT_EQ(notes.ignored_bytes, 0u);
+    EXPECT_EQ(notes.replaced, (std::vector<QuorpakReplacedRecord>{{3, "a/b"}, {4, "c"}}));
 }
 
 TEST(ArchiveQuorpak, WriterEmitsImagesBeyondTheReaderLimits) {

@@ -317,8 +317,9 @@ TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
     plugins.manager.register_or_merge_manifest(project, true);
     auto r = send("com.project.tool", "toggle_articulation");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Refused toggle_articulation: a project plugin's command opens one of its studio tabs or "
-                         "web-game routes by their id, and Project Tool has neither named toggle_articulation");
+    EXPECT_EQ(r.message, "Unknown plugin command: toggle_articulation — a project plugin's command opens one of "
+                         "its studio tabs or web-game routes by their id, and Project Tool has neither named "
+                         "toggle_articulation");
     plugins.manager.set_enabled(std::string(kArticulationPluginId), false);
     const bool before = state.features.jov_workspace.graphics_profile.secondary_articulation;
     r = send(kArticulationPluginId, "toggle_articulation");
@@ -331,7 +332,7 @@ TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
 }
 
 // A project plugin is data: the guide's example opens its tab and its routes, and every other command, or a tab the
-// studio does not have, is refused with why (never "Unknown plugin command").
+// studio does not have, gets "Unknown plugin command: " as any plugin's unknown command does, then why.
 TEST_F(PluginCommandsTest, ProjectPluginCommandsOpenTheirTabsAndRoutesAndRefuseTheRest) {
     std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/plugins/examples/match_day.quorplugin.json", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -352,13 +353,16 @@ TEST_F(PluginCommandsTest, ProjectPluginCommandsOpenTheirTabsAndRoutesAndRefuseT
         {Language::English, "street_match", false,
          "Route index.html#game?street=1&venue=turf-court&size=7 kept, not shown: no project open"},
         {Language::English, "main_menu", false, "Route index.html#menu kept, not shown: no project open"},
-        {Language::English, "no_such_tab", false, "Refused no_such_tab: the studio has no tools tab \"no_such_tab\""},
+        {Language::English, "no_such_tab", false,
+         "Unknown plugin command: no_such_tab — the studio has no tools tab \"no_such_tab\""},
+        {Language::Turkish, "no_such_tab", false,
+         "Bilinmeyen eklenti komutu: no_such_tab — stüdyoda \"no_such_tab\" araç sekmesi yok"},
         {Language::English, "export_game", false,
-         "Refused export_game: a project plugin's command opens one of its studio tabs or web-game routes by their id, "
-         "and Match Day Shortcuts has neither named export_game"},
+         "Unknown plugin command: export_game — a project plugin's command opens one of its studio tabs or "
+         "web-game routes by their id, and Match Day Shortcuts has neither named export_game"},
         {Language::Turkish, "Jov_bridge", false,
-         "Jov_bridge reddedildi: proje eklentisinin komutu kendi stüdyo sekmelerinden veya web oyunu rotalarından birini "
-         "id'siyle açar; Match Day Shortcuts bu ada sahip değil"},
+         "Bilinmeyen eklenti komutu: Jov_bridge — proje eklentisinin komutu kendi stüdyo sekmelerinden veya web "
+         "oyunu rotalarından birini id'siyle açar; Match Day Shortcuts bu ada sahip değil"},
     };
     for (const auto& c : cases) {
         state.language = c.lang;

@@ -1,7 +1,7 @@
 // Every program of the product run as a real process, without a display, over the classes of bad input a user
 // gives: empty, missing, swallowed and extra values; numbers that are no numbers, negative, zero or past their
 // range; missing, unreadable and wrong-kind paths; typos and stray words beside a mode; values attached to
-// "--help" and "--version"; a full disk; archives padded past their end or claiming more than they hold; an
+// "--help" and "--version"; a full disk; archives claiming more than they hold; an
 // output that cannot be written. A refusal exits non-zero with nothing on standard output and exactly one line
 // on standard error naming the cause, and opens no window; "--help", "--version", "--name=value" and "--" are
 // answered by all of them.
@@ -125,6 +125,11 @@ void expect_refusal(const Refusal& row, const RunResult& r) {
 TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) {
     const std::string file = path("file.txt"), folder = path("folder"), missing = path("missing");
     const std::string out = path("export");
+    // Two links that lead to each other: a folder argument through them names the loop.
+    fs::create_symlink(dir_ / "l2", dir_ / "l1");
+    fs::create_symlink(dir_ / "l1", dir_ / "l2");
+    const std::string loop = path("l1");
+    const std::string loop_named = "a loop of symbolic links (Too many levels of symbolic links)";
     const Refusal rows[] = {
         // quor-runtime: missing and swallowed values never change which mode runs.
         {Program::Runtime, {"--pak"}, 1, "--pak needs an archive path, and none follows it"},
@@ -172,6 +177,7 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Runtime, {"--inspect-project", missing}, 2, "\": No such file or directory"},
         {Program::Runtime, {"--inspect-project", file}, 2, "\": Not a directory"},
         {Program::Runtime, {"--inspect-project", path("locked")}, 2, "\": Permission denied", true},
+        {Program::Runtime, {"--inspect-project", loop}, 2, "l1\": " + loop_named},
         {Program::Runtime, {"--pak", missing, "--inspect"}, 2, "\": No such file or directory"},
         {Program::Runtime, {"--pak", folder, "--inspect"}, 2, "is a folder, not an archive file"},
         {Program::Runtime, {"--pak", path("locked.quorpak"), "--inspect"}, 2, "\": Permission denied", true},
@@ -195,6 +201,8 @@ TEST_F(ProgramCommandLines, EveryRefusalIsOneLineOnStandardErrorNamingTheCause) 
         {Program::Export, {"stadium", out, "--version=1"}, 1, "--version takes no value, not \"1\""},
         {Program::Export, {"stadium", file}, 1, "is not a folder"},
         {Program::Export, {"stadium", file + "/out"}, 1, "Not a directory"},
+        {Program::Export, {"stadium", loop}, 1, "the output folder \"" + loop + "\" is " + loop_named},
+        {Program::Export, {"stadium", loop + "/out"}, 1, "/l1/out\" is " + loop_named},
         {Program::Export, {"stadium", "/proc/quor-no-such-folder/out"}, 1, "No such file or directory"},
         {Program::Export, {"stadium", path("read-only") + "/out"}, 1, "Permission denied", true},
         // QuorGameStudio takes nothing but the help and the version.
@@ -285,9 +293,10 @@ TEST_F(ProgramCommandLines, AFullDiskIsNamedWithTheSystemsReason) {
     EXPECT_EQ(roomy.out, path("roomy") + "/assets/game.quorpak\n");
 }
 
-// An archive file holds its records and nothing more: bytes after them, or records claiming more than the file
-// holds, are refused before the payloads are read, by each archive mode, without a window.
-TEST_F(ProgramCommandLines, PaddedAndOverclaimingArchivesAreRefusedAtOnce) {
+// An archive file whose records claim more than it holds is refused before the payloads are read, by each
+// archive mode, without a window, however large the file (bytes after the last record are another matter:
+// every reader ignores them, tests/programs/archive_readers_test.cpp).
+TEST_F(ProgramCommandLines, OverclaimingArchivesAreRefusedAtOnce) {
     QuorVfs vfs;
     ASSERT_TRUE(vfs.insert("notes/readme.txt", std::vector<std::uint8_t>(100, 'a')));
     const std::vector<std::uint8_t> image = vfs.write_quorpak();
@@ -296,42 +305,28 @@ TEST_F(ProgramCommandLines, PaddedAndOverclaimingArchivesAreRefusedAtOnce) {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path(leaf);
     };
-    const std::string sound = write("sound.quorpak", image);
-    std::vector<std::uint8_t> padded = image;
-    std::uint32_t noise = 12345;
-    for (int k = 0; k < 1 << 20; ++k) {
-        noise = noise * 1664525u + 1013904223u;
-        padded.push_back(static_cast<std::uint8_t>(noise >> 24));
-    }
-    const std::string padded_path = write("padded.quorpak", padded);
     // The one record claims a payload of 5 GiB in a file of a few hundred bytes.
     std::vector<std::uint8_t> claiming = image;
     const std::size_t size_at = 12 + 4 + std::string("notes/readme.txt").size();
     const std::uint64_t five_gib = 5ull << 30;
     for (int b = 0; b < 8; ++b) claiming[size_at + b] = static_cast<std::uint8_t>(five_gib >> (8 * b));
     const std::string claiming_path = write("claiming.quorpak", claiming);
-    // A sound archive at the start of a 5-GiB file (sparse where the file system allows it).
-    const std::string huge = write("huge.quorpak", image);
+    // A 5-GiB file (sparse where the file system allows it) whose header counts two records: the second head is
+    // zeros.
+    std::vector<std::uint8_t> two = image;
+    two[8] = 2;
+    const std::string huge = write("huge.quorpak", two);
     fs::resize_file(huge, 5ull << 30);
 
-    const RunResult ok = run(Program::Runtime, {"--pak", sound, "--inspect"});
-    ASSERT_EQ(ok.exit_code, 0) << ok.err;
-    EXPECT_EQ(ok.out.rfind("QUORPAK1 Verified OK | sound.quorpak | " + std::to_string(image.size()) + " bytes | 1 entries\n", 0), 0u);
-
-    const std::string end = std::to_string(image.size());
-    const std::string past = "1048576 bytes past the archive's end (its records end at byte " + end + " of " +
-                             std::to_string(padded.size()) + ")";
-    const std::string huge_past = std::to_string((5ull << 30) - image.size()) + " bytes past the archive's end";
     const std::string claim = "Truncated entry payload for notes/readme.txt";
+    const std::string zeros = "Corrupt entry path length";
     const Refusal rows[] = {
-        {Program::Runtime, {"--pak", padded_path, "--inspect"}, 3, "CRC32 / Archive verification failed: " + past},
-        {Program::Runtime, {"--pak", padded_path, "--smoke-frames", "1"}, 4, "Boot error: " + past},
-        {Program::Runtime, {"--pak", padded_path}, 5, "Failed to boot game archive: " + past},
         {Program::Runtime, {"--pak", claiming_path, "--inspect"}, 3, "CRC32 / Archive verification failed: " + claim},
         {Program::Runtime, {"--pak", claiming_path, "--smoke-frames", "1"}, 4, "Boot error: " + claim},
         {Program::Runtime, {"--pak", claiming_path}, 5, "Failed to boot game archive: " + claim},
-        {Program::Runtime, {"--pak", huge, "--inspect"}, 3, "CRC32 / Archive verification failed: " + huge_past},
-        {Program::Runtime, {"--pak", huge, "--smoke-frames", "1"}, 4, "Boot error: " + huge_past},
+        {Program::Runtime, {"--pak", huge, "--inspect"}, 3, "CRC32 / Archive verification failed: " + zeros},
+        {Program::Runtime, {"--pak", huge, "--smoke-frames", "1"}, 4, "Boot error: " + zeros},
+        {Program::Runtime, {"--pak", huge}, 5, "Failed to boot game archive: " + zeros},
     };
     for (const Refusal& row : rows) expect_refusal(row, run(row.program, row.args));
     fs::remove(huge);
@@ -352,6 +347,19 @@ TEST_F(ProgramCommandLines, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
         EXPECT_EQ(v.exit_code, 0) << name(p);
         EXPECT_EQ(v.out, std::string(name(p)) + " 4.92.5\n") << name(p);
         EXPECT_EQ(v.err, "") << name(p);
+        // Given twice, or both, the first one answers in every program.
+        const RunResult help = run(p, {"--help"});
+        const struct {
+            std::vector<std::string> args;
+            const RunResult& same_as;
+        } repeats[] = {{{"--help", "--help"}, help}, {{"--help", "--version"}, help}, {{"-h", "--help"}, help},
+                       {{"--version", "--version"}, v}, {{"--version", "--help"}, v}};
+        for (const auto& repeat : repeats) {
+            const RunResult r = run(p, repeat.args);
+            EXPECT_EQ(r.exit_code, 0) << name(p) << joined(repeat.args) << "\n" << r.err;
+            EXPECT_EQ(r.out, repeat.same_as.out) << name(p) << joined(repeat.args);
+            EXPECT_EQ(r.err, "") << name(p) << joined(repeat.args);
+        }
         // Standard output that cannot be written is an error of its own, whatever was asked.
         const fs::path full = "/dev/full";
         for (const char* asked : {"--help", "--version"}) {

@@ -17,6 +17,8 @@
 
 #include "quor_source_dir.h"
 #include "runtime/cli/runtime_audit_cli.h"
+#include "runtime/cli/runtime_program.h"
+#include "tests/readme_counts.h"
 #include "tests/runtime/program_run.h"
 
 namespace quor::programs_test {
@@ -135,6 +137,16 @@ TEST(HelpAgainstReadme, EachProgramsSynopsisStandsInTheReadme) {
             for (std::sregex_iterator it(line.begin(), line.end(), option), end; it != end; ++it)
                 EXPECT_NE(text.find("`" + it->str()), std::string::npos) << it->str() << " of " << program;
     }
+}
+
+// The runtime's counts a new director moves, as the director guide gives them.
+TEST(HelpAgainstReadme, TheRuntimesCountsInTheReadmeAreTheCodes) {
+    const std::string usage = runtime::runtime_usage_text();
+    const auto usage_lines = static_cast<std::size_t>(std::count(usage.begin(), usage.end(), '\n'));
+    test::expect_document_counts({
+        {"the usage text's # lines", {usage_lines}, "runtime_usage_text()"},
+        {"the information document's # features", {runtime::runtime_feature_count()}, "runtime_feature_count()"},
+    });
 }
 
 }  // namespace

@@ -81,12 +81,13 @@ TEST_F(PluginsTab, PercentSignsInEveryUserTextDrawAsText) {
         for (int k = 0; k < 40; ++k) move_to(button);
         click(button);
         EXPECT_FALSE(plugins_tab_state().last_action_ok);
-        // A project plugin's command that opens none of its tabs or routes is refused, naming the command and plugin.
+        // A project plugin's command that opens none of its tabs or routes is unknown, and the reply says why,
+        // naming the command and plugin.
         const std::string reply =
-            turkish ? "✗ %n%n reddedildi: proje eklentisinin komutu kendi stüdyo sekmelerinden veya web oyunu rotalarından "
-                      "birini id'siyle açar; %n%s%n##Name bu ada sahip değil ("
-                    : "✗ Refused %n%n: a project plugin's command opens one of its studio tabs or web-game routes by their "
-                      "id, and %n%s%n##Name has neither named %n%n (";
+            turkish ? "✗ Bilinmeyen eklenti komutu: %n%n — proje eklentisinin komutu kendi stüdyo sekmelerinden veya web "
+                      "oyunu rotalarından birini id'siyle açar; %n%s%n##Name bu ada sahip değil ("
+                    : "✗ Unknown plugin command: %n%n — a project plugin's command opens one of its studio tabs or "
+                      "web-game routes by their id, and %n%s%n##Name has neither named %n%n (";
         EXPECT_EQ(plugins_tab_state().last_action_line.rfind(reply, 0), 0u)
             << plugins_tab_state().last_action_line;
         EXPECT_EQ(state_->services.log.toast_text, plugins_tab_state().last_action_line);

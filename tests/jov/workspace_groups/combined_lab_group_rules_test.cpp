@@ -28,6 +28,7 @@
 #include "jov/workspace_groups/trophies_finances_friendly_media_route.h"
 #include "tests/jov/workspace_groups/group_test_files.h"
 #include "jov/rules/common/group_read.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
 
 namespace quor::jov {
 namespace {
@@ -624,13 +625,13 @@ TEST(CombinedLabGroupRules, MenuHubClubScreenRoutesFollowTheirChoosingField) {
         {[](MenuHubClubScreenBlock& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "trophies-complete-hof-doc-premiere-national"; r.media_chapter_id = "ch9"; r.fan_reputation = -3; return build_trophies_finances_friendly_media_route(r); },
          "index.html#football-life?view=media&tffm=1&chapter=ch5_league_glory&rep=0"},
         {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.cup_team_count = 12; w.cup_replay_bridge_choreo.human_player_count = 9; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
-         "index.html#cup?from=studio&crbc=1&teams=16&humans=4&mode=bracket"},
+         "index.html#cup?from=studio&crbc=1&teams=8&humans=1&mode=bracket"},
         {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
         {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 1; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v1"},
         {[](MenuHubClubScreenBlock& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 7; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
-         "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
+         "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v1"},
         {[](MenuHubClubScreenBlock& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled"; r.choreo_ball_mode = "pocket"; r.choreo_ease = ""; return build_cup_replay_bridge_choreo_route(r); },
          "choreoedit.html?from=studio&crbc=1&ball=hand_r&ease=smooth"},
         {[](MenuHubClubScreenBlock& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit"; r.halftime_card_enabled = false; return build_cup_replay_bridge_choreo_route(r); },
@@ -639,6 +640,23 @@ TEST(CombinedLabGroupRules, MenuHubClubScreenRoutesFollowTheirChoosingField) {
     for (const auto& c : cases) {
         MenuHubClubScreenBlock w;
         EXPECT_EQ(c.route(w), c.expected);
+    }
+}
+
+// The cup route opens the cup the document holds: for every count and slide version, in range or not, the route
+// of the config is the route of the config as its group writes it, on each of the presets that read them.
+TEST(CombinedLabGroupRules, TheCupRouteReadsCountsAsTheGroupWritesThem) {
+    for (const std::string_view preset : kCupReplayBridgeChoreoPresetIds) {
+        for (const std::int32_t n : {-4, 0, 1, 2, 3, 4, 5, 7, 8, 9, 12, 16, 32, 64}) {
+            CupReplayBridgeChoreoConfig c;
+            c.preset_id = std::string(preset);
+            c.cup_team_count = n;
+            c.human_player_count = n;
+            c.sliding_tackle_version = n;
+            EXPECT_EQ(build_cup_replay_bridge_choreo_route(c),
+                      build_cup_replay_bridge_choreo_route(group_form(kCupReplayBridgeChoreoConfigFields, c)))
+                << preset << " " << n;
+        }
     }
 }
 
