@@ -115,6 +115,7 @@ void live_server::Server::answer_static(Connection& c, const Request& req) {
     }
     c.file = file.fd;
     ++descriptors;
+    publish_counts();
     c.file_at = static_cast<off_t>(start);
     c.file_due = length;
 }

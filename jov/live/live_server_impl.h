@@ -83,6 +83,7 @@ struct Server {
     bool free_a_descriptor(const Connection* except);
     void end(Connection& c, bool reset);
     void close_file(Connection& c);
+    void publish_counts();
     void end_all();
     // A connection's states.
     void look_at_deadlines(Connection& c);

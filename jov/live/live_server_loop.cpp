@@ -205,9 +205,8 @@ void live_server::Server::run() {
             wake = std::min(wake, c->deadline);
             if (c->phase == Phase::answer && c->untaken >= 0) wake = std::min(wake, c->next_look);
         }
-        open_now.store(connections.size());
         waiting_now.store(waiting);
-        descriptors_now.store(descriptors);
+        publish_counts();
         bool room = false;
         if (now < accept_resumes) wake = std::min(wake, accept_resumes);
         else room = (open < limits.max_connections && descriptors < limits.max_descriptors) || room_victim(&wake);
@@ -263,6 +262,7 @@ void live_server::Server::take_new_connections() {
         c->order = accepted++;
         ++open;
         ++descriptors;
+        publish_counts();
         c->progress = now;
         c->deadline = now + std::chrono::milliseconds(limits.head_deadline_ms);
         Connection& added = *c;
@@ -322,12 +322,20 @@ bool live_server::Server::free_a_descriptor(const Connection* except) {
     return true;
 }
 
+// The counts connection_stats() gives, as soon as they change: a client that has had its answer finds its
+// connection counted until it is closed, whenever the server's thread next turns.
+void live_server::Server::publish_counts() {
+    open_now.store(open);
+    descriptors_now.store(descriptors);
+}
+
 // Closes an answer's file: one descriptor fewer.
 void live_server::Server::close_file(Connection& c) {
     if (c.file < 0) return;
     ::close(c.file);
     c.file = -1;
     --descriptors;
+    publish_counts();
     accept_resumes = {};
 }
 
@@ -342,6 +350,7 @@ void live_server::Server::end(Connection& c, bool reset) {
     c.done = true;
     --open;
     --descriptors;
+    publish_counts();
     accept_resumes = {};  // a descriptor is free again
 }
 
