@@ -93,7 +93,7 @@ TEST_F(FileBeneath, OpensOnlyWhatLiesInsideAndNeverWaits) {
     }
 }
 
-TEST_F(FileBeneath, ALinkOutIsRefusedAsAWayOut) {
+TEST_F(FileBeneath, EachRefusalNamesItsCause) {
     errno = 0;
     EXPECT_LT(open_beneath(folder_, "folder_out/secret"), 0);
     EXPECT_TRUE(errno == EXDEV || errno == ELOOP) << errno;
