@@ -1,7 +1,11 @@
 // The live link's two servers under load on loopback:
 //  1. requests per second of the live-game HTTP server next to Python's http.server on the same file,
 //     both driven by the same client (threads of connect, GET, read to close);
-//  2. match-frame datagrams per second taken in by the UDP receiver (length check, loopback check,
+//  2. the times of 100 GET clients of the live-game server alone and beside one client that PUTs the
+//     workspace back to back (each PUT written, synced and renamed into place on the disk), in rounds
+//     taken in turn; the anchor is the GETs alone, and beside the PUTs their 99th percentile should stay
+//     within twice it;
+//  3. match-frame datagrams per second taken in by the UDP receiver (length check, loopback check,
 //     decode) next to a raw recvmmsg loop that only counts them, both fed by the same flooding sender.
 // Usage: bench_live_link [seconds per measurement, default 2]
 #include <arpa/inet.h>
@@ -12,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +78,58 @@ double http_rate(std::uint16_t port, double seconds, int threads, long* failures
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     *failures = failed.load();
     return static_cast<double>(done.load()) / elapsed;
+}
+
+// What `clients` GET clients saw over `seconds`: their requests per second and the times of a request
+// (connect to close), beside one client that PUTs `put_request` back to back when it is not empty.
+struct GetTimes {
+    double per_second = 0.0;
+    double p50_ms = 0.0;
+    double p99_ms = 0.0;
+    long failed = 0;
+    long puts = 0;  ///< PUTs answered 200 meanwhile
+};
+
+GetTimes get_times(std::uint16_t port, double seconds, int clients, const std::string& put_request) {
+    const std::string request = "GET /index.html HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                "\r\nConnection: close\r\n\r\n";
+    std::atomic<long> failed{0}, puts{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(clients));
+    std::thread putter;
+    if (!put_request.empty())
+        putter = std::thread([&] {
+            while (!stop.load()) puts += one_request(port, put_request) ? 1 : 0;
+        });
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < clients; ++t)
+        pool.emplace_back([&, t] {
+            while (Clock::now() < end) {
+                const auto began = Clock::now();
+                if (one_request(port, request))
+                    times[static_cast<std::size_t>(t)].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+                else
+                    ++failed;
+            }
+        });
+    for (auto& t : pool) t.join();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    stop = true;
+    if (putter.joinable()) putter.join();
+    std::vector<double> all;
+    for (const auto& each : times) all.insert(all.end(), each.begin(), each.end());
+    std::sort(all.begin(), all.end());
+    GetTimes got;
+    got.failed = failed.load();
+    got.puts = puts.load();
+    if (all.empty()) return got;
+    got.per_second = static_cast<double>(all.size()) / elapsed;
+    got.p50_ms = all[all.size() / 2];
+    got.p99_ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    return got;
 }
 
 std::uint16_t free_tcp_port() {
@@ -205,6 +262,35 @@ int main(int argc, char** argv) {
     const double ours = http_rate(server.port(), seconds, kClients, &ours_failed);
     server.stop();
 
+    // 100 GET clients alone and beside back-to-back workspace PUTs, in rounds taken in turn so that the
+    // machine's other load falls on both alike; the workspace lives on the disk beside the build's files.
+    constexpr int kGetClients = 100;
+    constexpr int kRounds = 3;
+    roots.workspace_file = dir / "ws" / "workspace.json";
+    std::string document = R"({"format":"DUDUDER_IZIVOVEZO_V1","notes":[)";
+    for (int i = 0; i < 400; ++i) document += (i ? "," : "") + std::string("\"note ") + std::to_string(i) + "\"";
+    document += "]}";
+    if (!server.start(roots, 0, &error)) {
+        std::fprintf(stderr, "bench_live_link: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string put = "PUT /quor-studio/workspace.json HTTP/1.1\r\nHost: 127.0.0.1:" +
+                            std::to_string(server.port()) + "\r\nContent-Length: " +
+                            std::to_string(document.size()) + "\r\n\r\n" + document;
+    get_times(server.port(), 0.3, kGetClients, {});  // warm up
+    std::vector<GetTimes> alone, beside;
+    for (int round = 0; round < kRounds; ++round) {
+        alone.push_back(get_times(server.port(), seconds, kGetClients, {}));
+        beside.push_back(get_times(server.port(), seconds, kGetClients, put));
+    }
+    server.stop();
+    const auto median_of = [](const std::vector<GetTimes>& rounds, double GetTimes::*field) {
+        std::vector<double> v;
+        for (const GetTimes& r : rounds) v.push_back(r.*field);
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+
     const std::uint16_t py_port = free_tcp_port();
     double python = 0.0;
     const pid_t py = ::fork();
@@ -234,6 +320,26 @@ int main(int argc, char** argv) {
         std::printf("  python3 http.server  %10.0f req/s  (%ld failed)  ratio %.2fx\n", python, python_failed, ours / python);
     else
         std::printf("  python3 http.server  not available\n");
+    std::printf("HTTP GET /index.html, %d clients, alone and beside one client PUTting a %zu-byte workspace back to\n"
+                "back (%d rounds of each, taken in turn; medians of the rounds):\n",
+                kGetClients, document.size(), kRounds);
+    const auto print_times = [&](const char* name, const std::vector<GetTimes>& rounds) {
+        long failed = 0, puts = 0;
+        for (const GetTimes& r : rounds) {
+            failed += r.failed;
+            puts += r.puts;
+        }
+        std::printf("  %-20s %10.0f req/s  p50 %7.2f ms  p99 %7.2f ms  (%ld failed", name,
+                    median_of(rounds, &GetTimes::per_second), median_of(rounds, &GetTimes::p50_ms),
+                    median_of(rounds, &GetTimes::p99_ms), failed);
+        if (puts > 0) std::printf(", %ld PUTs stored", puts);
+        std::printf(")\n");
+    };
+    print_times("GETs alone", alone);
+    print_times("GETs beside PUTs", beside);
+    const double anchor = median_of(alone, &GetTimes::p99_ms);
+    std::printf("  p99 beside PUTs / alone  %.2fx  (2x at most is the goal)\n",
+                anchor > 0 ? median_of(beside, &GetTimes::p99_ms) / anchor : 0.0);
     std::printf("UDP frame datagrams (584 bytes) from a flooding sender:\n");
     std::printf("  JovUdpReceiver       %10.0f datagrams/s taken in and decoded\n", rx);
     std::printf("  raw recvmmsg loop    %10.0f datagrams/s counted only  ratio %.2fx\n", raw, raw > 0 ? rx / raw : 0.0);

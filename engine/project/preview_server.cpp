@@ -1,5 +1,6 @@
 #include "engine/project/preview_server.h"
 
+#include "engine/core/file_beneath.h"
 #include "engine/core/paths.h"
 #include "engine/core/text_util.h"
 
@@ -81,31 +82,6 @@ bool is_inside(const fs::path& outer, const fs::path& inner) {
         if (i == inner.end() || *o != *i) return false;
     }
     return true;
-}
-
-// Opens `relative` (names only, as left by resolving every link) under the folder `base`, one element
-// at a time and never following a link: an element swapped for a link after the path was checked fails
-// the open instead of leading elsewhere. -1 when any element cannot be opened so.
-int open_beneath(const fs::path& base, const fs::path& relative) {
-    std::vector<std::string> names;
-    for (const fs::path& e : relative) {
-        const std::string name = e.string();
-        if (name.empty() || name == ".") continue;
-        if (name == "..") return -1;
-        names.push_back(name);
-    }
-    if (names.empty()) return -1;
-    int dir = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (std::size_t k = 0; dir >= 0 && k + 1 < names.size(); ++k) {
-        const int next = ::openat(dir, names[k].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(dir);
-        dir = next;
-    }
-    if (dir < 0) return -1;
-    // Non-blocking, so a fifo put in the file's place cannot hold the connection; fstat then refuses it.
-    const int fd = ::openat(dir, names.back().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    ::close(dir);
-    return fd;
 }
 
 bool iequals(std::string_view a, std::string_view b) {
@@ -266,8 +242,9 @@ void WebPreviewServer::Impl::handle_connection(int fd) {
     if (ec || !is_inside(base, file) || !fs::is_regular_file(file, ec))
         return answer_text(fd, 404, "Not Found", "404 Not Found");
 
-    // Open exactly the path that was checked: links were resolved above, so any link met now was swapped in.
-    const int file_fd = open_beneath(base, file.lexically_relative(base));
+    // Opened beneath the folder and without waiting: a link swapped in since the check cannot lead out of
+    // it, and a FIFO put in the file's place cannot hold the connection (fstat then refuses it).
+    const int file_fd = open_beneath(base, file.lexically_relative(base).string());
     struct stat st{};
     if (file_fd < 0 || ::fstat(file_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (file_fd >= 0) ::close(file_fd);

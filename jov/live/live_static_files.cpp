@@ -72,25 +72,32 @@ std::optional<fs::path> contained_file(const fs::path& root, std::string_view re
     return candidate;
 }
 
-std::optional<fs::path> resolve_safe_asset(const JovLiveGameRoots& roots, std::string_view path) {
+std::vector<LiveAssetPlace> live_asset_places(const JovLiveGameRoots& roots, std::string_view path) {
+    std::vector<LiveAssetPlace> places;
     if (path.empty() || path.front() != '/' || path.find('\0') != std::string_view::npos ||
         path.find("..") != std::string_view::npos)
-        return std::nullopt;
+        return places;
     std::string relative(path.substr(1));
     if (relative.empty()) relative = "index.html";
     // No element may be ".." or begin with "." (".git", ".env"): a web build needs none.
     for (const auto& element : fs::path(relative)) {
         const std::string name = element.string();
-        if (name == ".." || (!name.empty() && name.front() == '.')) return std::nullopt;
+        if (name == ".." || (!name.empty() && name.front() == '.')) return places;
     }
-    if (auto hit = contained_file(roots.web_dist, relative)) return hit;
-    if (asset_starts_with(relative, "engine/")) {
-        if (auto hit = contained_file(roots.engine_dir, std::string_view(relative).substr(7))) return hit;
-    }
-    if (auto hit = contained_file(roots.public_dir, relative)) return hit;
-    if (asset_starts_with(relative, std::string(kLiveAvatarAssetFolder) + "/") || asset_starts_with(relative, "licenses/")) {
-        if (auto hit = contained_file(roots.legacy_media_dir, relative)) return hit;
-    }
+    const auto add = [&](const fs::path& root, std::string_view inside) {
+        if (!root.empty()) places.push_back({root, std::string(inside)});
+    };
+    add(roots.web_dist, relative);
+    if (asset_starts_with(relative, "engine/")) add(roots.engine_dir, std::string_view(relative).substr(7));
+    add(roots.public_dir, relative);
+    if (asset_starts_with(relative, std::string(kLiveAvatarAssetFolder) + "/") || asset_starts_with(relative, "licenses/"))
+        add(roots.legacy_media_dir, relative);
+    return places;
+}
+
+std::optional<fs::path> resolve_safe_asset(const JovLiveGameRoots& roots, std::string_view path) {
+    for (const LiveAssetPlace& place : live_asset_places(roots, path))
+        if (auto hit = contained_file(place.root, place.relative)) return hit;
     return std::nullopt;
 }
 

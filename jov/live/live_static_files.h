@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jov/live/live_game_roots.h"
 
@@ -14,8 +15,19 @@ namespace quor::jov {
 /// First folder of the legacy media layout whose requests are also looked for in `legacy_media_dir`.
 inline constexpr std::string_view kLiveAvatarAssetFolder = "avatars";
 
-/// The canonical regular file a decoded request path names inside the roots, or none. Refuses paths
-/// that do not begin with "/", hold a NUL byte, hold ".." anywhere or have an element beginning with ".".
+/// A place a request path may name: a root folder and the path inside it.
+struct LiveAssetPlace {
+    std::filesystem::path root;
+    std::string relative;
+    friend bool operator==(const LiveAssetPlace&, const LiveAssetPlace&) = default;
+};
+/// The places a decoded request path may name, in the order they are tried: the web build, the engine
+/// folder for "engine/…", the public folder, the legacy media for avatar-asset and "licenses/…" paths
+/// (roots that are not set are left out); "/" names "index.html". None for a path that does not begin with
+/// "/", holds a NUL byte, holds ".." anywhere or has an element beginning with ".".
+std::vector<LiveAssetPlace> live_asset_places(const JovLiveGameRoots& roots, std::string_view path);
+/// The canonical regular file a decoded request path names inside the roots (the first of its places that
+/// holds one, through contained_file), or none.
 std::optional<std::filesystem::path> resolve_safe_asset(const JovLiveGameRoots& roots, std::string_view path);
 /// The canonical regular file at root/relative when it lies inside the canonical root (links resolved).
 std::optional<std::filesystem::path> contained_file(const std::filesystem::path& root, std::string_view relative);

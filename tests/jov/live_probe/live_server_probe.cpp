@@ -5,8 +5,14 @@
 //   enqueue TYPE PAYLOAD -> queues a command from the studio side and prints its id
 // Usage: live_server_probe --root DIR [--web-dist DIR] [--workspace FILE] [--port N] [--head-ms N]
 //        [--body-ms N] [--send-ms N] [--cap N] [--quiet-ms N] [--stall-ms N] [--linger-ms N] [--rate N]
+//        [--nofile N] [--hold-fds N]
+//   --nofile N    the process may open N descriptors at once (its soft limit), set before the server starts
+//   --hold-fds N  the process holds N more descriptors open (of /dev/null) beside the server's
 // Prints the base URL on the first line once the server runs; ends when stdin closes.
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +21,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "jov/live/live_game_server.h"
 
@@ -48,6 +55,7 @@ void print_stats(const quor::jov::JovLiveGameServer& server) {
 int main(int argc, char** argv) {
     std::string root, web_dist, workspace;
     int port = 0;
+    long nofile = 0, hold = 0;
     quor::jov::JovLiveServerLimits limits;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
@@ -64,11 +72,24 @@ int main(int argc, char** argv) {
         else if (key == "--stall-ms") limits.answer_stall_ms = std::atoi(value);
         else if (key == "--linger-ms") limits.linger_ms = std::atoi(value);
         else if (key == "--rate") limits.min_bytes_per_second = static_cast<std::uint32_t>(std::atol(value));
+        else if (key == "--nofile") nofile = std::atol(value);
+        else if (key == "--hold-fds") hold = std::atol(value);
         else {
             std::cerr << "live_server_probe: unknown option " << key << "\n";
             return 2;
         }
     }
+    if (nofile > 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(nofile);
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            std::cerr << "live_server_probe: cannot set the descriptor limit to " << nofile << "\n";
+            return 2;
+        }
+    }
+    std::vector<int> held;
+    for (long i = 0; i < hold; ++i) held.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     quor::jov::JovLiveGameRoots roots = quor::jov::resolve_live_game_roots(root);
     if (!web_dist.empty()) roots.web_dist = web_dist;
     if (!workspace.empty()) roots.workspace_file = workspace;

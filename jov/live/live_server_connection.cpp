@@ -1,0 +1,338 @@
+#include "jov/live/live_server_connection.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <linux/sockios.h>
+#include <sys/sendfile.h>
+#endif
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "jov/live/live_server_impl.h"
+
+namespace quor::jov {
+
+namespace live_server {
+
+Clock::duration transfer_time(std::uint64_t bytes, std::uint32_t rate) {
+    const std::uint64_t r = rate == 0 ? 1 : rate;
+    const std::uint64_t seconds = std::min<std::uint64_t>(bytes / r, std::uint64_t{1} << 32);
+    return std::chrono::seconds(seconds) + std::chrono::microseconds((bytes % r) * 1000000 / r);
+}
+
+std::uint64_t bytes_in(Clock::duration time, std::uint32_t rate) {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(time).count();
+    if (us <= 0) return 0;
+    const std::uint64_t r = rate == 0 ? 1 : rate;
+    return static_cast<std::uint64_t>(us) / 1000000 * r + static_cast<std::uint64_t>(us) % 1000000 * r / 1000000;
+}
+
+short wanted_events(const Connection& c) {
+    const bool sending = c.out_at < c.out.size() || c.file_due > 0;
+    short events = sending ? POLLOUT : 0;
+    if (c.phase == Phase::head || (c.phase == Phase::body && !sending) || c.shut) events |= POLLIN;
+    return events;
+}
+
+long untaken_bytes(int fd) {
+#if defined(__linux__)
+    int n = 0;
+    return ::ioctl(fd, SIOCOUTQ, &n) == 0 ? n : -1;
+#elif defined(SO_NWRITE)
+    int n = 0;
+    socklen_t len = sizeof n;
+    return ::getsockopt(fd, SOL_SOCKET, SO_NWRITE, &n, &len) == 0 ? n : -1;
+#else
+    (void)fd;
+    return -1;
+#endif
+}
+
+void reset_on_close(int fd) {
+    const linger hard{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+}
+
+}  // namespace live_server
+
+namespace {
+
+// The most of a file handed to the socket at once.
+constexpr std::size_t kFileChunk = 131072;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+}  // namespace
+
+// The time-outs: a head or body not there by its deadline, an answer not taken by its own, a close done.
+// A connection whose document is being stored has none: its answer follows the write.
+void live_server::Server::look_at_deadlines(Connection& c) {
+    if (c.phase == Phase::answer && c.untaken >= 0 && now >= c.next_look) look_at_taken(c);
+    if (c.shut && !c.whole && c.untaken <= 1) {
+        // All taken when nothing but the closing FIN may still be untaken (or the system does not tell).
+        c.whole = true;
+        c.phase = Phase::closing;
+        c.progress = now;
+        c.deadline = now + std::chrono::milliseconds(std::max(limits.linger_ms, 0));
+    }
+    if (now < c.deadline) return;
+    switch (c.phase) {
+        case Phase::head: return end(c, false);  // too slow: no answer
+        case Phase::body:
+            c.body.ended = true;
+            c.body_state = Connection::Body::ended;
+            return answer_request(c);
+        case Phase::closing: return end(c, false);
+        case Phase::answer: return end(c, true);  // not taken in time, so what is left is dropped at once
+        case Phase::saving: return;
+    }
+}
+
+// Reads what the head's client sent; a head whole is answered at once, one refused or cut ends the
+// connection without an answer.
+void live_server::Server::read_head(Connection& c) {
+    char chunk[kLiveReceiveChunk];
+    for (;;) {
+        const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
+        if (n > 0) {
+            c.progress = now;
+            if (take_live_head_bytes(c.head, std::string_view(chunk, static_cast<std::size_t>(n)))) break;
+            if (c.head.refused) return end(c, false);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            c.waiting = true;
+            return;
+        }
+        return end(c, false);  // closed or failed before its head
+    }
+    auto head = parse_live_request_head(c.head.head(), port);
+    if (!head) return end(c, false);
+    c.request.emplace(Request{std::move(*head), c.head.rest()});
+    c.head = {};
+    answer_request(c);
+}
+
+// Reads the body's next bytes, never past its announced length; once it is whole (or the client stopped
+// first), the request is answered.
+void live_server::Server::read_body(Connection& c) {
+    char chunk[kLiveReceiveChunk];
+    for (std::size_t want = live_body_wanted(c.body); want > 0; want = live_body_wanted(c.body)) {
+        const ssize_t n = ::recv(c.fd, chunk, want, 0);
+        if (n > 0) {
+            c.progress = now;
+            c.body.body.append(chunk, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            c.waiting = true;
+            return;
+        }
+        c.body.ended = true;
+        break;
+    }
+    c.body_state = c.body.complete() ? Connection::Body::whole : Connection::Body::ended;
+    answer_request(c);
+}
+
+// The staged close of a connection whose answer was handed whole to the socket: its sending side is shut
+// (the client sees the answer end), then what the client still sends (the rest of a body refused early, a
+// pipelined request) is read and dropped until the client closes, so it never turns into a reset that
+// loses the answer. Until the client has taken the whole answer, the answer's own deadline holds; once it
+// has, the reading lasts `linger_ms` at most. Dropping more than `linger_bytes` cuts the connection off.
+void live_server::Server::read_and_drop(Connection& c) {
+    char sink[16384];
+    for (;;) {
+        const ssize_t n = ::recv(c.fd, sink, sizeof sink, 0);
+        if (n > 0) {
+            c.dropped += static_cast<std::size_t>(n);
+            if (c.whole) c.progress = now;
+            if (c.dropped > limits.linger_bytes) return end(c, true);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            c.waiting = true;
+            return;
+        }
+        // The client's end (it closed or stopped sending: the system still delivers the answer's rest), or
+        // an error.
+        return end(c, false);
+    }
+}
+
+// Answers the request whose head (and body, if the answer asked for one) has been read. An answer that asks
+// for the body first sets the connection to read it, with a "100 Continue" to a client that waits for one;
+// one that stores a document is sent once the document is stored.
+void live_server::Server::answer_request(Connection& c) {
+    for (;;) {
+        answer(c, *c.request);
+        if (c.body_state != Connection::Body::wanted || c.phase == Phase::body) break;
+        c.body = begin_live_body(c.request->content_length, std::move(c.request->rest));
+        if (live_body_wanted(c.body) == 0) {
+            c.body_state = Connection::Body::whole;
+            continue;
+        }
+        c.phase = Phase::body;
+        c.deadline = now + std::chrono::milliseconds(limits.body_deadline_ms) +
+                     live_server::transfer_time(c.request->content_length, limits.min_bytes_per_second);
+        if (c.request->expect_continue) {
+            c.out.assign(kContinue);
+            c.out_at = 0;
+            send_more(c);
+            if (c.done) return;
+        }
+        if (c.out_at >= c.out.size()) read_body(c);
+        return;
+    }
+    if (c.body_state == Connection::Body::wanted) return;  // the body is being read
+    if (c.phase == Phase::saving || c.done) return;        // answered once the document is stored
+    if (!c.answering) return end(c, false);                // no answer (cannot happen: every route answers)
+    start_answer(c);
+}
+
+// The answer in `out` (and the file after it) starts on its way.
+void live_server::Server::start_answer(Connection& c) {
+    begin_answer(c);
+    send_more(c);
+}
+
+// An answer starts: what its client takes is counted from here.
+void live_server::Server::begin_answer(Connection& c) {
+    c.phase = Phase::answer;
+    // Nothing sent yet, nothing untaken, unless a "100 Continue" went first.
+    c.untaken = c.request->expect_continue ? live_server::untaken_bytes(c.fd) : (live_server::kKnowsUntaken ? 0 : -1);
+    c.taken = 0;
+    c.marked = now;
+    c.next_look = now + std::chrono::milliseconds(look_ms());
+    set_send_deadline(c);
+}
+
+// Every byte of an answer has its deadline: the send time-out, then the minimum rate for all bytes up to it.
+// What is due now is the next piece, up to its end.
+void live_server::Server::set_send_deadline(Connection& c) {
+    const std::uint64_t piece =
+        c.out_at < c.out.size() ? c.out.size() - c.out_at : std::min<std::uint64_t>(kFileChunk, c.file_due);
+    c.deadline = c.send_began + live_server::transfer_time(c.sent + piece, limits.min_bytes_per_second);
+}
+
+// Sends what the socket takes of `out` and the file after it: every byte by its deadline (the send time-out,
+// then the minimum rate for all bytes up to it). A "100 Continue" sent whole returns to the body; an answer
+// sent whole shuts the sending side.
+void live_server::Server::send_more(Connection& c) {
+#if !defined(__linux__)
+    thread_local std::vector<char> chunk(kFileChunk);
+#endif
+    for (;;) {
+        ssize_t n;
+        if (c.out_at < c.out.size()) {
+            n = ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } else if (c.file_due > 0) {
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
+#if defined(__linux__)
+            // The system copies the file to the socket itself.
+            off_t at = c.file_at;
+            n = ::sendfile(c.fd, c.file, &at, want);
+            if (n == 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
+#else
+            // The file is read again from where the socket stopped taking it, so a waiting answer holds no
+            // copy of it.
+            const ssize_t got = ::pread(c.file, chunk.data(), want, c.file_at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
+            n = ::send(c.fd, chunk.data(), static_cast<std::size_t>(got), MSG_NOSIGNAL | MSG_DONTWAIT);
+#endif
+        } else {
+            break;
+        }
+        if (n > 0) {
+            // Where the system does not tell what the client took, a send that went through stands for it.
+            if (c.untaken >= 0) c.untaken += static_cast<long>(n);
+            else c.progress = now;
+            if (c.out_at < c.out.size()) {
+                c.out_at += static_cast<std::size_t>(n);
+            } else {
+                c.file_at += n;
+                c.file_due -= static_cast<std::uint64_t>(n);
+            }
+            if (c.answering) {
+                c.sent += static_cast<std::uint64_t>(n);
+                set_send_deadline(c);
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            c.waiting = true;
+            return;
+        }
+        return end(c, false);
+    }
+    c.out.clear();
+    c.out_at = 0;
+    if (c.answering) shut_sending(c);
+}
+
+// The whole answer is in the socket: the client sees it end, and what it still sends is read and dropped.
+void live_server::Server::shut_sending(Connection& c) {
+    close_file(c);
+    ::shutdown(c.fd, SHUT_WR);
+    c.shut = true;
+    c.waiting = true;
+    look_at_taken(c);
+    look_at_deadlines(c);
+}
+
+// How often the server looks at what an answer's client took: often enough to tell a client that stopped
+// reading from one that reads in bursts, well within the stall time.
+int live_server::Server::look_ms() const { return std::clamp(limits.answer_stall_ms / 8, 1, 250); }
+
+// Counts what the answer's client took since the last look, from the shrinking of the socket's untaken
+// bytes. The client moved a byte when it took the whole answer, or took bytes at the minimum rate at least
+// since the last time it did, so a trickle never passes for reading.
+void live_server::Server::look_at_taken(Connection& c) {
+    c.next_look = now + std::chrono::milliseconds(look_ms());
+    if (c.untaken < 0) return;
+    const long untaken = live_server::untaken_bytes(c.fd);
+    if (untaken < 0) return;
+    if (untaken < c.untaken) c.taken += static_cast<std::uint64_t>(c.untaken - untaken);
+    c.untaken = untaken;
+    if (c.taken > 0 && (untaken == 0 || c.taken >= live_server::bytes_in(now - c.marked, limits.min_bytes_per_second))) {
+        c.progress = now;
+        c.marked = now;
+        c.taken = 0;
+    }
+}
+
+// The request's body, once read whole. The first time an answer asks, the body is not there yet: the
+// answer is put off (false, and nothing it replies counts), the body read, and the request answered again.
+bool live_server::Server::take_body(Connection& c, std::string& body) {
+    if (c.body_state == Connection::Body::none) c.body_state = Connection::Body::wanted;
+    if (c.body_state != Connection::Body::whole) return false;
+    body = std::move(c.body.body);
+    return true;
+}
+
+void live_server::Server::reply(Connection& c, std::string_view status, std::string_view type,
+                                    std::string_view body, bool head_only, std::string_view extra_fields) {
+    if (c.body_state == Connection::Body::wanted || c.answering) return;
+    std::string& out = c.out;
+    out.clear();
+    out.reserve(160 + extra_fields.size() + body.size());
+    out.append("HTTP/1.1 ").append(status).append("\r\nContent-Type: ").append(type);
+    out.append("\r\nContent-Length: ").append(std::to_string(body.size())).append("\r\n").append(extra_fields);
+    out.append("Cache-Control: no-cache\r\nConnection: close\r\n\r\n");
+    if (!head_only) out.append(body);
+    c.out_at = 0;
+    c.answering = true;
+    c.send_began = now + std::chrono::milliseconds(limits.send_timeout_ms);
+    c.sent = 0;
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,93 @@
+// One connection of the live-game server: what it waits for from its client, its request, what is still to
+// be sent, and the time rules its bytes move by. The server's one thread owns every connection.
+#pragma once
+
+#include <sys/socket.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "jov/live/live_request_head.h"
+#include "jov/live/live_request_reader.h"
+
+namespace quor::jov::live_server {
+
+using Clock = std::chrono::steady_clock;
+
+/// A request: its head and the bytes that came after it.
+struct Request : LiveRequestHead {
+    std::string rest;
+};
+
+/// What a connection waits for, in the order in which connections waiting on their client make room at the
+/// cap; one whose document is being stored waits on no client and never makes room.
+enum class Phase : std::uint8_t {
+    head,     ///< its request head
+    body,     ///< the rest of its request body
+    closing,  ///< nothing: its answer was taken whole, and what it still sends is read and dropped
+    answer,   ///< its client to take its answer (or room in the socket to send more of it)
+    saving    ///< the workspace writer to store its document; its answer follows
+};
+
+/// One accepted connection. The server's one thread reads, answers and sends for every connection, never
+/// waiting on any client: a client that sends or reads slowly holds a descriptor and a little memory, no
+/// thread.
+struct Connection {
+    int fd = -1;
+    std::uint64_t order = 0;  ///< its place in the order of acceptance
+    Phase phase = Phase::head;
+    Clock::time_point progress{};  ///< the last time the client moved a byte; accepted, at first
+    Clock::time_point deadline{};  ///< of its head, its body, the answer's bytes or its close
+    bool waiting = false;          ///< everything it had was read or sent: it waits on its client
+    short watched = -1;            ///< what the server's thread waits on it for; -1 before it first does
+    bool done = false;             ///< closed; removed before the next connection is taken
+    LiveHeadRead head;
+    std::optional<Request> request;
+    /// The request body: not asked for, asked for by the answer, read whole, or ended before that.
+    enum class Body : std::uint8_t { none, wanted, whole, ended };
+    Body body_state = Body::none;
+    LiveBodyRead body;
+    /// What is still to be sent: `out` from `out_at`, then `file_due` bytes of `file` from `file_at`.
+    std::string out;
+    std::size_t out_at = 0;
+    int file = -1;
+    off_t file_at = 0;
+    std::uint64_t file_due = 0;
+    bool answering = false;          ///< `out` holds an answer (not a "100 Continue")
+    Clock::time_point send_began{};  ///< when the answer started, plus the send time-out
+    std::uint64_t sent = 0;          ///< the answer's bytes sent so far
+    /// What the answer's client has taken, as the socket's untaken bytes show it.
+    long untaken = -1;           ///< at the last look; -1 unknown
+    std::uint64_t taken = 0;     ///< since the last mark of progress
+    Clock::time_point marked{};  ///< that mark
+    Clock::time_point next_look{};
+    bool shut = false;         ///< the answer was handed whole to the socket and sending shut
+    bool whole = false;        ///< and its client took all of it
+    std::size_t dropped = 0;   ///< bytes read and dropped since
+};
+
+/// The time `bytes` take at `rate` bytes a second (0 reads as 1), whole seconds capped at 2^32.
+Clock::duration transfer_time(std::uint64_t bytes, std::uint32_t rate);
+/// The bytes `rate` bytes a second (0 reads as 1) move in `time`; 0 for no time or less.
+std::uint64_t bytes_in(Clock::duration time, std::uint32_t rate);
+/// What the connection waits for now (POLLIN, POLLOUT, both or neither): room to send while something is
+/// still to be sent; its client's bytes while its head is read, while its body is read and nothing is to be
+/// sent, and after its answer was handed whole to the socket.
+short wanted_events(const Connection& c);
+/// How many bytes written to the socket its peer has not taken yet (sent and not acknowledged, or not sent
+/// at all, a closing FIN counted as one); -1 where the system does not tell.
+long untaken_bytes(int fd);
+/// Whether the system tells untaken_bytes at all.
+#if defined(__linux__) || defined(SO_NWRITE)
+inline constexpr bool kKnowsUntaken = true;
+#else
+inline constexpr bool kKnowsUntaken = false;
+#endif
+/// Makes the coming close reset the connection: what the client has not read yet is dropped at once
+/// instead of trickling out to a client that was cut off.
+void reset_on_close(int fd);
+
+}  // namespace quor::jov::live_server

@@ -1,0 +1,123 @@
+#include "jov/live/live_server_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "engine/core/file_beneath.h"
+#include "jov/live/live_server_connection.h"
+#include "jov/live/live_server_impl.h"
+#include "jov/live/live_server_loop.h"
+#include "jov/live/live_static_files.h"
+
+namespace quor::jov {
+
+namespace fs = std::filesystem;
+
+LiveServedFile open_live_file(const fs::path& folder, std::string_view relative) {
+    using Kind = LiveServedFile::Kind;
+    const int fd = open_beneath(folder, relative);
+    if (fd < 0) {
+        const int err = errno;
+        if (live_server::out_of_descriptors(err)) return {Kind::busy};
+        // Nothing there, or no way to it that stays inside the folder.
+        if (err == ENOENT || err == ENOTDIR || err == EXDEV || err == ELOOP || err == ENAMETOOLONG) return {Kind::absent};
+        return {Kind::failed};
+    }
+    struct stat st{};
+    const bool status = ::fstat(fd, &st) == 0;
+    if (status && S_ISREG(st.st_mode)) return {Kind::file, fd, static_cast<std::uint64_t>(st.st_size)};
+    ::close(fd);
+    if (!status) return {Kind::failed};
+    return {S_ISDIR(st.st_mode) ? Kind::absent : Kind::not_regular};
+}
+
+LiveServedFile open_live_asset(const JovLiveGameRoots& roots, std::string_view path) {
+    using Kind = LiveServedFile::Kind;
+    LiveServedFile found;
+    for (const LiveAssetPlace& place : live_asset_places(roots, path)) {
+        LiveServedFile file = open_live_file(place.root, place.relative);
+        if (file.kind == Kind::file || file.kind == Kind::busy) return file;
+        if (file.kind == Kind::not_regular || (file.kind == Kind::failed && found.kind == Kind::absent))
+            found.kind = file.kind;
+    }
+    return found;
+}
+
+void live_server::Server::answer_static(Connection& c, const Request& req) {
+    using Kind = LiveServedFile::Kind;
+    const bool head_only = req.method == "HEAD";
+    LiveServedFile file = open_live_asset(roots, req.path);
+    // A process out of descriptors below the cap: connections that may make room give theirs (the open
+    // takes two, the folder's for a moment and the file's).
+    for (int tries = 0; tries < 2 && file.kind == Kind::busy && free_a_descriptor(&c); ++tries)
+        file = open_live_asset(roots, req.path);
+    const auto busy = [&] {
+        reply(c, "503 Service Unavailable", kTextType, "Service Unavailable", head_only, kRetryAfter);
+    };
+    switch (file.kind) {
+        case Kind::file: break;
+        case Kind::absent: return reply(c, "404 Not Found", kTextType, "Not Found: " + req.path, head_only);
+        case Kind::failed: return reply(c, "404 Not Found", kTextType, "Not Found", head_only);
+        case Kind::not_regular: return reply(c, "403 Forbidden", kTextType, "Forbidden", head_only);
+        case Kind::busy: return busy();
+    }
+    const std::uint64_t size = file.size;
+    // The server sends no validator, so an If-Range never matches: the whole file answers it.
+    const LiveByteRange range = req.if_range ? LiveByteRange{} : parse_live_byte_range(req.range, size);
+    const bool part = range.kind == LiveByteRange::Kind::part;
+    const bool unsatisfiable = range.kind == LiveByteRange::Kind::unsatisfiable;
+    const std::uint64_t start = part ? range.start : 0;
+    const std::uint64_t length = part ? range.end - range.start + 1 : size;
+    constexpr std::string_view kUnsatisfiableBody = "Range Not Satisfiable";
+    // A file kept open for its bytes is one more descriptor at the cap: room is made for it, and a client
+    // that finds none is asked to come back, never told the file is missing.
+    const bool keeps_file = !head_only && !unsatisfiable && length > 0;
+    if (keeps_file && !make_room(0, 1, &c)) {
+        ::close(file.fd);
+        return busy();
+    }
+    const bool immutable = starts_with(req.path, "/assets/");
+    const std::string name = req.path == "/" ? std::string("index.html") : req.path;
+    std::string& head = c.out;
+    head.clear();
+    if (part) head.append("HTTP/1.1 206 Partial Content\r\n");
+    else if (unsatisfiable) head.append("HTTP/1.1 416 Range Not Satisfiable\r\n");
+    else head.append("HTTP/1.1 200 OK\r\n");
+    head.append("Content-Type: ")
+        .append(unsatisfiable ? kTextType : mime_type_for_ext(fs::path(name).extension().string()))
+        .append("\r\n");
+    head.append("Content-Length: ")
+        .append(std::to_string(unsatisfiable ? kUnsatisfiableBody.size() : length))
+        .append("\r\n");
+    head.append("Accept-Ranges: bytes\r\n");
+    if (part) {
+        head.append("Content-Range: bytes ").append(std::to_string(range.start)).append("-");
+        head.append(std::to_string(range.end)).append("/").append(std::to_string(size)).append("\r\n");
+    } else if (unsatisfiable) {
+        head.append("Content-Range: bytes */").append(std::to_string(size)).append("\r\n");
+    }
+    head.append("Cache-Control: ")
+        .append(immutable ? "public, max-age=31536000, immutable" : "no-store, no-cache, must-revalidate")
+        .append("\r\n");
+    if (!immutable) head.append("Pragma: no-cache\r\n");
+    head.append("Connection: close\r\n\r\n");
+    if (unsatisfiable && !head_only) head.append(kUnsatisfiableBody);
+    c.out_at = 0;
+    c.answering = true;
+    c.send_began = now + std::chrono::milliseconds(limits.send_timeout_ms);
+    c.sent = 0;
+    if (!keeps_file) {
+        ::close(file.fd);
+        return;
+    }
+    c.file = file.fd;
+    ++descriptors;
+    publish_counts();
+    c.file_at = static_cast<off_t>(start);
+    c.file_due = length;
+}
+
+}  // namespace quor::jov

@@ -1,0 +1,153 @@
+// The live-game server's loop and cap: the descriptors its connections may hold within the process's
+// limit, the order in which connections waiting on their client make room, and an answer's file counted at
+// the cap (503 with a Retry-After where there is no room for it, never a missing file).
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jov/live/live_game_server.h"
+#include "jov/live/live_server_loop.h"
+#include "tests/jov/live/live_test_client.h"
+
+namespace quor::jov {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace live_test;
+using live_server::Connection;
+using live_server::Phase;
+
+TEST(LiveServerLoop, DescriptorsWithinTheProcesssLimit) {
+    const struct {
+        std::size_t wanted;
+        std::uint64_t soft_limit;
+        std::size_t within;
+    } rows[] = {
+        {8192, 0, 8192},        // no bound
+        {8192, 20000, 8192},    // the wanted number fits
+        {8192, 1024, 768},      // all but the reserve
+        {8192, 513, 257},
+        {8192, 512, 256},       // half, below twice the reserve
+        {8192, 256, 128},
+        {8192, 1, 1},           // at least one
+        {0, 1024, 1},
+        {100, 1024, 100},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(live_server::descriptors_within(row.wanted, row.soft_limit), row.within)
+            << row.wanted << " in " << row.soft_limit;
+}
+
+// Heads, then bodies, then closes, then answers; within one phase the one that moved least lately, then
+// the one accepted first; only once quiet (or stalled, for answers) for long enough; never one not
+// waiting on its client, one whose document is being stored, or the one excepted.
+TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
+    using Clock = live_server::Clock;
+    const Clock::time_point t0{};
+    const auto ms = [](int n) { return std::chrono::milliseconds(n); };
+    const live_server::RoomRules rules{ms(20), ms(1000)};
+    const auto make = [&](std::uint64_t order, Phase phase, int quiet_for_ms, bool waiting = true) {
+        auto c = std::make_unique<Connection>();
+        c->order = order;
+        c->phase = phase;
+        c->waiting = waiting;
+        c->progress = t0 - ms(quiet_for_ms);
+        return c;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::tuple<Phase, int, bool>> connections;  // phase, quiet for (ms), waiting
+        int victim;                                             // index, or -1
+        int next_in_ms;                                         // when the first will qualify (-1: not told)
+    } rows[] = {
+        {"none", {}, -1, -1},
+        {"a head quiet long enough", {{Phase::head, 20, true}}, 0, -1},
+        {"a head a moment behind", {{Phase::head, 19, true}}, -1, 1},
+        {"an answer before its stall", {{Phase::answer, 999, true}}, -1, 1},
+        {"an answer stalled", {{Phase::answer, 1000, true}}, 0, -1},
+        {"a head before a body", {{Phase::body, 500, true}, {Phase::head, 30, true}}, 1, -1},
+        {"a body before a close", {{Phase::closing, 500, true}, {Phase::body, 30, true}}, 1, -1},
+        {"a close before an answer", {{Phase::answer, 5000, true}, {Phase::closing, 30, true}}, 1, -1},
+        {"the quietest of one phase", {{Phase::head, 30, true}, {Phase::head, 90, true}, {Phase::head, 60, true}}, 1, -1},
+        {"the first accepted of two as quiet", {{Phase::head, 50, true}, {Phase::head, 50, true}}, 0, -1},
+        {"not waiting on its client", {{Phase::head, 500, false}}, -1, -1},
+        {"a document being stored", {{Phase::saving, 50000, true}}, -1, -1},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::unique_ptr<Connection>> connections;
+        for (const auto& [phase, quiet, waiting] : row.connections)
+            connections.push_back(make(connections.size(), phase, quiet, waiting));
+        Clock::time_point next = Clock::time_point::max();
+        const Connection* victim = live_server::room_victim(connections, rules, t0, &next);
+        EXPECT_EQ(victim, row.victim < 0 ? nullptr : connections[static_cast<std::size_t>(row.victim)].get()) << row.name;
+        if (row.next_in_ms >= 0) {
+            EXPECT_EQ(next, t0 + ms(row.next_in_ms)) << row.name;
+        }
+        if (victim) {  // the one excepted is never chosen
+            const Connection* other = live_server::room_victim(connections, rules, t0, nullptr, victim);
+            EXPECT_NE(other, victim) << row.name;
+        }
+    }
+}
+
+// An answer's file is one more descriptor at the cap: with two downloads holding two each and room for
+// five, a third request is taken but its file finds no room, so it is answered 503 with a Retry-After,
+// never 404, while answers that keep no file open are given as ever; once a download is gone, the same
+// request is answered whole.
+TEST(LiveServerLoop, AnAnswersFileCountsAtTheCap) {
+    const fs::path dir = fs::temp_directory_path() / ("quor_live_loop_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "dist");
+    std::ofstream(dir / "dist" / "ten.txt") << "0123456789";
+    {
+        std::ofstream big(dir / "dist" / "big.bin", std::ios::binary);
+        const std::string block(1 << 20, 'x');
+        for (int i = 0; i < 16; ++i) big << block;
+    }
+    JovLiveGameRoots roots;
+    roots.web_dist = fs::canonical(dir / "dist");
+    roots.workspace_file = dir / "ws" / "workspace.json";
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.max_descriptors = 5;
+    limits.answer_stall_ms = 600000;  // the downloads never make room here
+    limits.send_timeout_ms = 600000;
+    limits.min_bytes_per_second = 1;
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots, 0));
+    const std::uint16_t port = server.port();
+    const int first = slow_reader(port, "/big.bin");
+    const int second = slow_reader(port, "/big.bin");
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) {
+        return s.open == 2 && s.waiting_on_clients == 2 && s.descriptors == 4;
+    })) << server.connection_stats().descriptors;
+    const std::string busy = ask(port, get_request(port, "/ten.txt"));
+    EXPECT_EQ(status_of(busy), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(field_of(busy, "Retry-After"), "1");
+    EXPECT_EQ(body_of(busy), "Service Unavailable");
+    // What keeps no file open is answered as ever.
+    EXPECT_EQ(status_of(ask(port, "HEAD /ten.txt HTTP/1.1\r\n" + host_line(port) + "\r\n")), "HTTP/1.1 200 OK");
+    EXPECT_EQ(status_of(ask(port, get_request(port, "/missing.txt"))), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(status_of(ask(port, get_request(port, "/quor-studio/telemetry.json"))), "HTTP/1.1 200 OK");
+    ::shutdown(first, SHUT_RDWR);
+    ::close(first);
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.descriptors == 2; }));
+    const std::string whole = ask(port, get_request(port, "/ten.txt"));
+    EXPECT_EQ(status_of(whole), "HTTP/1.1 200 OK");
+    EXPECT_EQ(body_of(whole), "0123456789");
+    ::close(second);
+    server.stop();
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quor::jov

@@ -1,0 +1,189 @@
+// The workspace as the live-game server serves and stores it: read beneath its folder without waiting, and
+// stored on a writer of its own, in order, the PUT answered once its document is stored, while a GET
+// meanwhile gets the document before it whole and every other client is served.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "jov/live/live_game_server.h"
+#include "jov/live/live_server_workspace.h"
+#include "jov/workspace/workspace_file.h"
+#include "tests/jov/live/live_test_client.h"
+
+namespace quor::jov {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace live_test;
+using ReadKind = LiveWorkspaceRead::Kind;
+
+std::string stored_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LiveServerWorkspace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quor_live_workspace_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "dist");
+        fs::create_directories(dir_ / "ws");
+        fs::create_directories(dir_ / "outside");
+        std::ofstream(dir_ / "dist" / "ten.txt") << "0123456789";
+        std::ofstream(dir_ / "outside" / "secret.json") << R"({"secret":true})";
+        roots_.web_dist = fs::canonical(dir_ / "dist");
+        roots_.workspace_file = dir_ / "ws" / "workspace.json";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+    JovLiveGameRoots roots_;
+};
+
+TEST_F(LiveServerWorkspace, AReadNamesWhatIsAtTheWorkspacesPlace) {
+    const fs::path file = roots_.workspace_file;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        ReadKind kind;
+        std::string bytes;
+    } rows[] = {
+        {"nothing", [] {}, ReadKind::absent, ""},
+        {"an empty file", [&] { std::ofstream{file}; }, ReadKind::absent, ""},
+        {"a document", [&] { std::ofstream(file) << "{\"a\":1}"; }, ReadKind::document, "{\"a\":1}"},
+        {"a document at the cap", [&] { std::ofstream(file) << std::string(64, 'x'); }, ReadKind::document,
+         std::string(64, 'x')},
+        {"one byte past the cap", [&] { std::ofstream(file) << std::string(65, 'x'); }, ReadKind::failed, ""},
+        {"a FIFO", [&] { ::mkfifo(file.c_str(), 0600); }, ReadKind::not_regular, ""},
+        {"a folder", [&] { fs::create_directory(file); }, ReadKind::not_regular, ""},
+        {"a link out of its folder", [&] { fs::create_symlink(dir_ / "outside" / "secret.json", file); },
+         ReadKind::not_regular, ""},
+        {"a link to a missing file", [&] { fs::create_symlink(dir_ / "outside" / "none.json", file); },
+         ReadKind::not_regular, ""},
+    };
+    for (const auto& row : rows) {
+        fs::remove_all(file);
+        row.make();
+        const LiveWorkspaceRead read = read_live_workspace(file, 64);
+        EXPECT_EQ(read.kind, row.kind) << row.name;
+        EXPECT_EQ(read.bytes, row.bytes) << row.name;
+    }
+    EXPECT_EQ(read_live_workspace(dir_ / "no" / "such" / "w.json", 64).kind, ReadKind::absent);
+}
+
+// Documents stored one after another in the order given; each outcome under its ticket, in that order;
+// the last one stands; finish() stores what is still queued.
+TEST_F(LiveServerWorkspace, TheWriterStoresInOrder) {
+    std::mutex m;
+    std::condition_variable cv;
+    int stored = 0;
+    LiveWorkspaceWriter writer([&] {
+        std::lock_guard lock(m);
+        ++stored;
+        cv.notify_all();
+    });
+    const fs::path blocked = dir_ / "ws" / "file_in_the_way";
+    std::ofstream(blocked) << "x";
+    std::vector<std::uint64_t> tickets;
+    {
+        // Held, so every document is queued before the first is written.
+        std::lock_guard hold(jov_workspace_write_mutex());
+        for (std::uint64_t t = 1; t <= 5; ++t) {
+            ASSERT_TRUE(writer.store(t, roots_.workspace_file, "{\"n\":" + std::to_string(t) + "}\n"));
+            tickets.push_back(t);
+        }
+        ASSERT_TRUE(writer.store(6, blocked / "w.json", "{}"));  // its folder is a file: not written
+        EXPECT_EQ(writer.pending(), 6u);
+    }
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(30), [&] { return stored == 6; }));
+    }
+    const auto done = writer.take_done();
+    ASSERT_EQ(done.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(done[i].ticket, i + 1);
+        EXPECT_EQ(done[i].written, i < 5) << i;
+    }
+    EXPECT_TRUE(writer.take_done().empty());
+    EXPECT_EQ(stored_text(roots_.workspace_file), "{\"n\":5}\n");
+    {
+        std::lock_guard hold(jov_workspace_write_mutex());
+        ASSERT_TRUE(writer.store(7, roots_.workspace_file, "{\"n\":7}\n"));
+    }
+    writer.finish();
+    EXPECT_EQ(writer.pending(), 0u);
+    EXPECT_EQ(stored_text(roots_.workspace_file), "{\"n\":7}\n");
+    EXPECT_TRUE(writer.take_done().empty());  // dropped by finish
+}
+
+// While a PUT's document waits to be stored (the workspace files' write lock is held here, as a studio
+// push would hold it), the PUT has no answer yet, a GET gets the document before it whole, and other
+// clients are served; once the lock is let go, the PUT is answered 200 and a GET gets the new document.
+TEST_F(LiveServerWorkspace, APutIsAnsweredOnceStoredAndAGetMeanwhileGetsTheOldDocument) {
+    const std::string old_doc = "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"club\":\"old\"}";
+    std::ofstream(roots_.workspace_file, std::ios::binary) << old_doc;
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    const std::string new_doc = R"({"format":"DUDUDER_IZIVOVEZO_V1","club":"new"})";
+    std::unique_lock hold(jov_workspace_write_mutex());
+    const int put = connect_to(port);
+    ASSERT_GE(put, 0);
+    ASSERT_TRUE(send_text(put, put_head(port, new_doc.size()) + new_doc));
+    // The PUT read and handed to the writer: open, and waiting on no client.
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.open == 1 && s.waiting_on_clients == 0; }));
+    for (int i = 0; i < 3; ++i) {
+        const std::string got = ask(port, get_request(port, "/quor-studio/workspace.json"));
+        EXPECT_EQ(status_of(got), "HTTP/1.1 200 OK");
+        EXPECT_EQ(body_of(got), old_doc);
+        EXPECT_EQ(body_of(ask(port, get_request(port, "/ten.txt"))), "0123456789");
+    }
+    pollfd no_answer{put, POLLIN, 0};
+    EXPECT_EQ(::poll(&no_answer, 1, 100), 0);
+    hold.unlock();
+    const std::string answer = read_until_closed(put, Clock::now() + std::chrono::seconds(20));
+    ::close(put);
+    EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK");
+    EXPECT_EQ(body_of(answer), R"({"ok":true,"format":"DUDUDER_IZIVOVEZO_V1"})");
+    const std::string now_stored = body_of(ask(port, get_request(port, "/quor-studio/workspace.json")));
+    EXPECT_NE(now_stored.find("\"new\""), std::string::npos) << now_stored;
+    EXPECT_EQ(now_stored, stored_text(roots_.workspace_file));
+    server.stop();
+}
+
+// A PUT still waiting for its write when the server stops: its document is stored before stop returns.
+TEST_F(LiveServerWorkspace, StopStoresTheDocumentsAlreadyTaken) {
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    const std::string doc = R"({"format":"DUDUDER_IZIVOVEZO_V1","club":"kept"})";
+    std::unique_lock hold(jov_workspace_write_mutex());
+    const int put = connect_to(port);
+    ASSERT_GE(put, 0);
+    ASSERT_TRUE(send_text(put, put_head(port, doc.size()) + doc));
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.open == 1 && s.waiting_on_clients == 0; }));
+    std::thread stopping([&] { server.stop(); });
+    hold.unlock();
+    stopping.join();
+    ::close(put);
+    EXPECT_NE(stored_text(roots_.workspace_file).find("\"kept\""), std::string::npos);
+    EXPECT_FALSE(server.is_running());
+}
+
+}  // namespace
+}  // namespace quor::jov
