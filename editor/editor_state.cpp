@@ -4,6 +4,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/features/matchup_caption.h"
+#include "editor/operations/forget_old_scene.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_log.h"
 #include "editor/texts/ui_texts.h"
@@ -365,6 +366,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     }
 
     // Per-template buffers.
+    forget_old_scene(features, labs.get());
     gameplay.blueprint_commands.clear();
     gameplay.trail_points.clear();
     gameplay.floating_texts = FloatingTextSystem{};

@@ -199,6 +199,11 @@ struct PullSteps {
         home.kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(club.primary_hex));
         home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(club.accent_hex));
     }
+    /// The workspace keeps the away side only as the venue's away club: it plays as the catalogue's Apply dresses it.
+    static void name_away_squad(WorkspacePullRun& run) {
+        FootballFeatures& f = run.state.features;
+        f.lab_away_squad = f.jov_club_catalog.squad_named(f.jov_workspace.venue_preset.away_club, f.lab_away_squad);
+    }
     static void show_club_matchup(WorkspacePullRun& run) {
         EditorState& state = run.state;
         apply_jov_club_matchup(state, state.features.lab_home_squad, state.features.lab_away_squad, run.renderer);
@@ -231,8 +236,8 @@ struct PullSteps {
 };
 
 // The order is the pull's contract: every group is taken before a step reads it; the labs' directors take their
-// groups before the studio views; the line-up and the club identity give the home squad its players and name before
-// the match-up dresses the scene with it; the views run in this order because the stadium environment rewrites the
+// groups before the studio views; the line-up and the club identity give the home squad its players and name, and the
+// venue's away club the away squad, before the match-up dresses the scene with them; the views run in this order because the stadium environment rewrites the
 // atmosphere's sky, the floodlights and the ball's turf after the atmosphere view, the studio audio rewrites the mix
 // after the mix's view, and the replay moment and the shoot-out write the broadcast caption after the match-up; the
 // scoreboard headline comes last, so a started telemetry's wins over what the views left.
@@ -246,6 +251,7 @@ constexpr WorkspacePullStep kWorkspacePullSteps[] = {
     {"take the line-up", "squadLineup", "tacticsV3", &PullSteps::take_line_up},
     {"take the revision", "revision", "", &PullSteps::take_revision},
     {"name the home squad", "clubOverride", "", &PullSteps::name_home_squad},
+    {"name the away squad", "venuePreset", "", &PullSteps::name_away_squad},
     {"show the club match-up", "", "", &PullSteps::show_club_matchup},
     {"show the broadcast atmosphere", "broadcastAtmosphere", "", &PullSteps::show_broadcast_atmosphere},
     {"show the stadium environment", "stadiumEnvironment graphicsProfile", "ball broadcastAtmosphere venuePreset",

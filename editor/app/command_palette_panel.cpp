@@ -7,6 +7,7 @@
 #include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
+#include "imgui_internal.h"
 
 namespace quor::editor {
 namespace {
@@ -50,6 +51,7 @@ void draw_command_palette(EditorState& state, const PaletteServices& services) {
         if (state.palette.focus_request) {
             ImGui::SetKeyboardFocusHere();
             state.palette.focus_request = false;
+            state.palette.picked = 0;
         }
         char buffer[kPaletteQueryMaxBytes + 1] = {};
         std::strncpy(buffer, state.palette.query.c_str(), kPaletteQueryMaxBytes);
@@ -57,7 +59,9 @@ void draw_command_palette(EditorState& state, const PaletteServices& services) {
         const std::string hint(palette_text(PaletteText::SearchHint, language));
         const bool enter = ImGui::InputTextWithHint("##PaletteSearch", hint.c_str(), buffer, sizeof buffer,
                                                     ImGuiInputTextFlags_EnterReturnsTrue);
+        const bool searching = ImGui::IsItemActive();
         note_item("search");
+        const std::string query_before = state.palette.query;
         // Escape closes the palette; the field would take back what was typed since it got the keyboard, but the
         // query is kept for the next opening to clear.
         if (ImGui::IsKeyPressed(ImGuiKey_Escape, true)) {
@@ -69,9 +73,19 @@ void draw_command_palette(EditorState& state, const PaletteServices& services) {
         std::vector<PaletteEntry> rows = build_palette_rows(state, services);
         std::vector<PaletteEntry> shown = palette_filter(rows, state.palette.query);
         append_palette_entity_rows(state, state.palette.query, shown);
+        // While the search field has the keyboard the arrow keys pick the row Enter runs; the UI's own navigation,
+        // which would take the keyboard out of the field into the list, leaves them alone.
+        int step = 0;
+        if (searching) {
+            ImGui::GetCurrentContext()->ActiveIdUsingNavDirMask |= (1 << ImGuiDir_Up) | (1 << ImGuiDir_Down);
+            if (ImGui::IsKeyPressed(ImGuiKey_DownArrow)) step = 1;
+            else if (ImGui::IsKeyPressed(ImGuiKey_UpArrow)) step = -1;
+        }
+        if (state.palette.query != query_before) state.palette.picked = 0;
+        state.palette.picked = palette_pick(state.palette.picked, step, shown.size());
         bool chosen = false;
         if (enter && !shown.empty()) {
-            choose(state, shown.front());
+            choose(state, shown[state.palette.picked]);
             chosen = true;
         }
 
@@ -82,7 +96,9 @@ void draw_command_palette(EditorState& state, const PaletteServices& services) {
             // The line is drawn as plain text beside an unlabelled row, so names with "##" or "%" show as typed.
             const std::string line = palette_row_line(shown[i].category, shown[i].label);
             const ImVec2 start = ImGui::GetCursorPos();
-            const bool clicked = ImGui::Selectable("##row", i == 0, 0, ImVec2(0.0f, ImGui::GetTextLineHeight()));
+            const bool picked = i == state.palette.picked;
+            const bool clicked = ImGui::Selectable("##row", picked, 0, ImVec2(0.0f, ImGui::GetTextLineHeight()));
+            if (picked && step != 0) ImGui::SetScrollHereY();
             note_item("row:" + std::to_string(i));
             ImGui::SetCursorPos(start);
             ImGui::TextUnformatted(line.c_str());

@@ -259,7 +259,7 @@ void draw_broadcast_options(EditorState& s) {
         b.accent_color = Vec3{accent[0], accent[1], accent[2]};
     // The banner's field stays beside the swatch while at least its label and a short field fit there.
     same_line_if_fits(ImGui::CalcTextSize("Banner").x + ImGui::GetStyle().ItemInnerSpacing.x + 100.0f);
-    dock_text_field("Banner", b.lower_third_text, 127);
+    if (dock_text_field("Banner", b.lower_third_text, 127)) s.features.typed_lower_third = b.lower_third_text;
 }
 
 }  // namespace

@@ -473,7 +473,8 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
     if (const auto segment = football_status_segment(lab::studio_status(shell), tr)) {
         // What became of the commands the status may speak of follows it on its line.
         std::string text = segment->text;
-        if (const auto note = lab::delivery_note(lab::studio_live_link(state).delivery(), tr)) text += " \xC2\xB7 " + *note;
+        if (const auto note = lab::studio_status_delivery_note(shell, lab::studio_live_link(state).delivery(), tr))
+            text += " \xC2\xB7 " + *note;
         const ImGuiStyle& style = ImGui::GetStyle();
         const float beside = ImGui::CalcTextSize("|").x + ImGui::CalcTextSize(text.c_str()).x + 2.0f * style.ItemSpacing.x;
         ImGui::SameLine();

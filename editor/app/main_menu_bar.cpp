@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/app/font_text.h"
+#include "editor/app/modal_keys.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/commands/command_palette.h"
@@ -484,6 +485,10 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
     open_centred(title, 560.0f, 0.0f);  // as tall as its wrapped lines need
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
+        if (take_modal_escape(s.modals)) {
+            s.modals.show_new_project_modal = false;
+            ImGui::CloseCurrentPopup();
+        }
         // The modal's lines wrap at its width instead of running past its edge.
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.26f, 0.88f, 1.0f, 1.0f));
         ImGui::TextWrapped("%s", ui_text(s, MenuText::IndependentQuorGameStudioProjectScaffoldProjectQuorproj));
@@ -539,6 +544,10 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
     open_centred(title, 430.0f, 200.0f);
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
+        if (take_modal_escape(s.modals)) {
+            s.modals.show_new_scene_modal = false;
+            ImGui::CloseCurrentPopup();
+        }
         string_field(ui_text(s, MenuText::SceneName), s.modals.new_scene_name, kNewSceneNameMaxBytes);
         ImGui::Checkbox(ui_text(s, MenuText::StartAsCleanEmpty3DScene),
                         &s.modals.new_scene_clean);
@@ -585,6 +594,11 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
     open_centred(title, std::max(470.0f, row_w), 175.0f);
     bool open = true;
     if (ImGui::BeginPopupModal(title, &open, ImGuiWindowFlags_NoResize)) {
+        // Escape is the guard's Cancel: the parked action is dropped and nothing is saved or discarded.
+        if (take_modal_escape(s.modals)) {
+            cancel_pending_dirty_action(s.modals, shell.guard);
+            ImGui::CloseCurrentPopup();
+        }
         ImGui::TextWrapped("%s", ui_text(s, MenuText::YouHaveUnsavedChangesInThe));
         ImGui::Spacing();
         ImGui::Separator();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/app/font_text.h"
+#include "editor/app/modal_keys.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
 #include "editor/features/football_features.h"
@@ -292,6 +293,10 @@ void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
     if (ws.pending_delete_path.empty()) return;
     if (!ImGui::IsPopupOpen(title)) ImGui::OpenPopup(title);
     if (ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        if (take_modal_escape(s.modals)) {
+            ws.pending_delete_path.clear();
+            ImGui::CloseCurrentPopup();
+        }
         ImGui::TextWrapped("%s\n%s",
                            ui_text(s, ProjectPanelText::ThisProjectFileWillBePermanently),
                            ws.pending_delete_path.c_str());
@@ -435,6 +440,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
         s.modals.show_project_hub = false;
         ImGui::CloseCurrentPopup();
     };
+    if (take_modal_escape(s.modals)) leave();
     const auto open_path = [&](const std::string& path, bool football) {
         if (open_workspace_guarded(s, shell, path, football) != WorkspaceOpenResult::Failed) leave();
     };

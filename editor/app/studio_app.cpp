@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "editor/app/modal_keys.h"
 #include "editor/app/shown_ui_frame.h"
 #include "editor/app/studio_dialogs.h"
 #if QUOR_STUDIO_WEB_PAGES
@@ -119,6 +121,8 @@ struct Studio {
     ProjectBuildRunner build_runner;
     bool interact = false;  // the interact key was pressed this frame
     std::deque<PendingEvent> pending_events;  // polled but not yet handed to the UI, oldest first
+    /// Where the last pointer event handed to the UI put the pointer (none after it left the window).
+    std::optional<ImVec2> event_pointer;
     ShownUiFrame shown_ui;       // what the window shows, to leave out frames that would draw the same
     bool window_changed = true;  // resized, exposed or shown again since the last frame: it is drawn anew
     std::uint64_t viewport_frames_drawn = 0;
@@ -212,6 +216,7 @@ void handle_event(Studio& st, const SDL_Event& event) {
             key.shift = (event.key.mod & SDL_KMOD_SHIFT) != 0;
             key.text_input = keyboard_taken_by_text(st);
             key.right_mouse = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
+            note_popups_over_studio(key);
             switch (apply_studio_key(s, st.shell, key, &st.link)) {
                 case StudioKeyEffect::SaveSceneDialog:
                     open_native_dialog(st.window, s, st.shell, PendingDialogKind::SaveSceneAs);
@@ -470,6 +475,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
     st.shell.guard.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
     st.shell.renderer = &st.link;
+    st.shell.live_server = &st.state->features.live_server;
     st.shell.guard.runners.import_asset = [&st](const std::filesystem::path& file) {
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
@@ -552,13 +558,32 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         const bool hold = st.handover.hold_frame(keyboard_taken_by_text(st));
         if (hold && !st.pending_events.empty())
             ui_until_ns = std::max(st.pending_events.front().event.common.timestamp, ui_clock_ns);
+        // A button change right after the pointer moved waits for the next frame: the UI hovers what lies under the
+        // pointer only from the frame after it came there, and some items (the tabs) take a click only when hovered
+        // then, so a quick move and click would be lost.
+        std::optional<std::uint64_t> moved_at;
+        bool pointer_events = false;
         while (!hold && !st.pending_events.empty()) {
+            const std::uint32_t type = st.pending_events.front().get().type;
+            if (moved_at && (type == SDL_EVENT_MOUSE_BUTTON_DOWN || type == SDL_EVENT_MOUSE_BUTTON_UP)) {
+                ui_until_ns = std::max(*moved_at, ui_clock_ns);
+                break;
+            }
             PendingEvent pending = std::move(st.pending_events.front());
             st.pending_events.pop_front();
             const SDL_Event& next = pending.get();
             handle_event(st, next);
-            st.handover.note_request(text_field_focus_requested(s, st.shell));
             const bool button = next.type == SDL_EVENT_MOUSE_BUTTON_DOWN || next.type == SDL_EVENT_MOUSE_BUTTON_UP;
+            if (next.type == SDL_EVENT_MOUSE_MOTION) {
+                moved_at = next.common.timestamp;
+                st.event_pointer = ImVec2(next.motion.x, next.motion.y);
+            } else if (button) {
+                st.event_pointer = ImVec2(next.button.x, next.button.y);
+            } else if (next.type == SDL_EVENT_WINDOW_MOUSE_LEAVE) {
+                st.event_pointer.reset();
+            }
+            pointer_events = pointer_events || moved_at.has_value() || button;
+            st.handover.note_request(text_field_focus_requested(s, st.shell));
             if (button || st.handover.waiting()) {
                 if (!st.pending_events.empty()) ui_until_ns = std::max(next.common.timestamp, ui_clock_ns);
                 break;
@@ -631,6 +656,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         // UI.
         st.ui_gpu.new_frame();
         ImGui_ImplSDL3_NewFrame();
+        // The back end adds where the pointer is now; while the UI still takes queued pointer events, the pointer is
+        // where the last of them put it, or a quick click would land where the pointer went on to.
+        if (st.event_pointer && (pointer_events || !st.pending_events.empty()))
+            io.AddMousePosEvent(st.event_pointer->x, st.event_pointer->y);
         io.DeltaTime = std::max(static_cast<float>(static_cast<double>(ui_until_ns - ui_clock_ns) * 1e-9), 1e-4f);
         ui_clock_ns = ui_until_ns;
         ImGui::NewFrame();

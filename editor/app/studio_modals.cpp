@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/app/modal_keys.h"
 #include "editor/operations/dialogue_box.h"
 #include "editor/editor_state.h"
 #include "editor/rules/studio_menu_rules.h"
@@ -38,13 +39,14 @@ PanelItems& dialogue_box_items() {
     return items;
 }
 
-void draw_shortcuts_modal(ViewportView& viewport) {
+void draw_shortcuts_modal(ViewportView& viewport, ProjectModalsView& modals) {
     shortcuts_modal_items().clear();
     bool& open = viewport.show_shortcuts;
     if (!open) return;
     constexpr const char* kTitle = "QuorGameStudio Shortcuts";
     ImGui::OpenPopup(kTitle);
     if (!ImGui::BeginPopupModal(kTitle, &open, ImGuiWindowFlags_AlwaysAutoResize)) return;
+    if (take_modal_escape(modals)) open = false;
     ImGui::TextColored(ImVec4(0.25f, 0.82f, 1.0f, 1.0f), "%s", shortcut_reference_heading().c_str());
     ImGui::Separator();
     for (const std::string_view line : shortcut_reference_lines())

@@ -10,6 +10,7 @@ namespace quor::editor {
 
 class EditorState;
 struct ViewportView;
+struct ProjectModalsView;
 
 /// The reference's twelve lines, in order.
 const std::array<std::string_view, 12>& shortcut_reference_lines();
@@ -20,7 +21,7 @@ PanelItems& dialogue_box_items();
 
 /// Opens and draws the shortcuts modal while the viewport's show_shortcuts flag is set; its close button and
 /// "Close" clear the flag.
-void draw_shortcuts_modal(ViewportView& viewport);
+void draw_shortcuts_modal(ViewportView& viewport, ProjectModalsView& modals);
 
 /// Draws the box of the running dialogue over the bottom of the main viewport (nothing without one) and carries
 /// out the answer or Close pressed.

@@ -214,7 +214,9 @@ void draw_studio_ui(StudioUiContext& ctx) {
     draw_new_project_modal(s, shell, services);
     draw_new_scene_modal(s, shell, services);
     draw_unsaved_guard_modal(s, shell, services);
-    draw_shortcuts_modal(s.viewport);
+    draw_shortcuts_modal(s.viewport, s.modals);
+    // An Escape no modal took (the modal closed in the meantime) is not kept for a later one.
+    s.modals.escape_pending = false;
     draw_dialogue_overlay(s);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/commands/command_palette.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <utility>
@@ -87,6 +88,14 @@ void open_command_palette(EditorState& state) {
     state.palette.open = true;
     state.palette.focus_request = true;
     state.palette.query.clear();
+    state.palette.picked = 0;
+}
+
+std::size_t palette_pick(std::size_t picked, int step, std::size_t shown) {
+    if (shown == 0) return 0;
+    const auto last = static_cast<std::int64_t>(shown) - 1;
+    const std::int64_t at = std::min(static_cast<std::int64_t>(picked), last) + step;
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(at, 0, last));
 }
 
 }  // namespace quor::editor

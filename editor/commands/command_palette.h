@@ -47,6 +47,10 @@ void append_palette_entity_rows(EditorState& state, std::string_view query, std:
 /// Selects the entity alone, aims the camera at it (no farther than 24) and toasts "Focused -> #<id>".
 void focus_palette_entity(EditorState& state, std::uint64_t id);
 
+/// The row picked after an arrow key: `step` rows down (up when negative) from `picked`, held to the `shown` rows
+/// (0 when none is shown).
+std::size_t palette_pick(std::size_t picked, int step, std::size_t shown);
+
 /// "[category]  label" with the category padded to 8 characters, cut at 255 bytes.
 std::string palette_row_line(std::string_view category, std::string_view label);
 

@@ -115,6 +115,13 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         return save_current_scene(s, &shell) ? StudioKeyEffect::None : StudioKeyEffect::SaveSceneDialog;
     }
     if (key.text_input) return StudioKeyEffect::None;
+    // Escape belongs to what lies over the studio: the top modal closes as its close button does, a menu, a popup or
+    // the palette closes itself; the selection behind them stays.
+    if (k == "Escape" && !cmd && key.modal_open) {
+        s.modals.escape_pending = true;
+        return StudioKeyEffect::None;
+    }
+    if (k == "Escape" && !cmd && (key.popup_open || s.palette.open)) return StudioKeyEffect::None;
     if (cmd && k == "Z") {
         lab::step_studio_history(s, shell, key.shift);
         return StudioKeyEffect::None;

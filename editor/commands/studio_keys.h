@@ -19,6 +19,8 @@ struct StudioKeyPress {
     bool shift = false;
     bool text_input = false; ///< a text field has the keyboard
     bool right_mouse = false;///< the right button is held (the viewport's fly camera has W/E/R)
+    bool modal_open = false; ///< a modal window lies on top of the studio (Escape closes it)
+    bool popup_open = false; ///< a menu, a combo's list or another popup is open (Escape closes it)
 };
 
 /// The menu items that name a key: the main menu bar's and the hierarchy's context menu's (which shares Rename,

@@ -114,6 +114,9 @@ struct FootballFeatures {
     std::uint32_t cage_rebounds = 0;
     /// The lower third a club match-up put on the broadcast HUD, while it is the match's (empty for none).
     std::string matchup_lower_third;
+    /// The lower third the user typed in the HUD tab (empty for none): unlike the lines the match and the labs put
+    /// there, it stays when another scene is loaded.
+    std::string typed_lower_third;
 
     // Broadcast presentation: the camera director, the stinger director, the analytics engine and the HUD.
     jov::BroadcastCameraDirector broadcast_camera_director;

@@ -96,13 +96,8 @@ std::string club_dressing_note(std::string_view shown_club, const jov::ClubSquad
 }
 
 std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogLab& lab) {
-    const auto squad_for = [&lab](const std::string& club, const jov::ClubSquad& current) {
-        if (const JovClubEntry* entry = lab.catalog.find_by_name(club)) return entry->to_club_squad();
-        if (current.name == club) return current;
-        if (std::optional<jov::ClubSquad> sample = jov::ClubSquad::sample_named(club)) return *sample;
-        return current;
-    };
-    return {squad_for(lab.venue.home_club, lab.home_squad), squad_for(lab.venue.away_club, lab.away_squad)};
+    return {lab.catalog.squad_named(lab.venue.home_club, lab.home_squad),
+            lab.catalog.squad_named(lab.venue.away_club, lab.away_squad)};
 }
 
 lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, Language lang) {

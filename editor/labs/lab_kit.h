@@ -236,6 +236,9 @@ struct LiveDelivery {
     bool server_running = false;
     bool game_connected = false;
     std::size_t waiting = 0;
+    /// The id of the newest command queued (0 before the first): a status written before it speaks of none of the
+    /// commands queued since.
+    std::uint64_t newest = 0;
 };
 
 /// The line beside a status that tells what became of the commands sent: none while a game is connected or nothing

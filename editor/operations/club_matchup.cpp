@@ -54,7 +54,7 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
         std::size_t& count = dressed[static_cast<std::size_t>(side)];
         if (count >= squad.players.size()) continue;  // the twelfth and later players keep their look
         const jov::PlayerProfile& p = squad.players[count++];
-        e.name = squad.short_code + " #" + std::to_string(p.shirt) + " " + p.name;
+        e.name = jov::squad_player_display_name(squad.short_code, p);
         const Vec3& kit = p.role == 0 ? squad.gk_kit_color : squad.kit_color;
         e.material.base_color = Rgba{kit.x, kit.y, kit.z, 1.0f};
         changed = true;

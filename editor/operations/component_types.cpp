@@ -144,6 +144,14 @@ bool project_is_read_only_reference(const fs::path& root) {
     return !jov::has_quorjov_signature(dir) && jov::is_jov2027_source_signature(dir);
 }
 
+bool project_keeps_its_folder(const fs::path& root) {
+    std::error_code ec;
+    if (root.empty() || !fs::is_directory(root, ec)) return false;
+    const fs::path canonical = fs::weakly_canonical(root, ec);
+    const fs::path& dir = ec ? root : canonical;
+    return jov::has_quorjov_signature(dir) || jov::is_jov2027_source_signature(dir);
+}
+
 namespace {
 
 std::string trim_option_blanks(std::string_view text) {
@@ -171,7 +179,7 @@ ComponentPanelHost host_for(EditorState& state) {
     EditorState* s = &state;
     host.resolve_definitions_path = [s] {
         const char* home = std::getenv("HOME");
-        return component_definitions_path(s->session.project_root, project_is_read_only_reference(s->session.project_root),
+        return component_definitions_path(s->session.project_root, project_keeps_its_folder(s->session.project_root),
                                           home != nullptr ? home : "");
     };
     host.push_undo = [s] { s->push_undo(); };

@@ -28,6 +28,9 @@ struct ComponentTypesBanner {
 /// True for the football game's read-only reference tree, whose folder the studio keeps untouched (as its project
 /// index says): no definitions file and no copied assets come from it.
 bool project_is_read_only_reference(const std::filesystem::path& root);
+/// True for the football game's folders, the game's own source tree or its read-only reference, which the studio
+/// keeps as they are: its own files (the component definitions) go to the studio folder instead.
+bool project_keeps_its_folder(const std::filesystem::path& root);
 
 /// The definitions file: <root>/Components/components.quorcomponents.json for a writable project whose root is an
 /// existing folder (a root naming a regular file counts as its parent folder); otherwise

@@ -90,10 +90,7 @@ void poll_project_build_completion(EditorState& state, StudioShell& shell, Proje
     const std::string tr = build_completion_message(*done, Language::Turkish, reload);
     const std::string mark = ok ? "\xE2\x9C\x93 " : "\xE2\x9C\x97 ";
     const bool turkish = is_turkish(state.language);
-    shell.build_status_ok = ok;
-    shell.build_status_en = mark + en;
-    shell.build_status_tr = mark + tr;
-    shell.build_status = turkish ? shell.build_status_tr : shell.build_status_en;
+    write_studio_status(shell, ok, mark + (turkish ? tr : en), mark + en, mark + tr);
     state.services.log.toast_in_both(en, tr, turkish);
 }
 

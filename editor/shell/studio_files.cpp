@@ -15,6 +15,7 @@
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/features/football_operations.h"
+#include "editor/operations/forget_old_scene.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"
@@ -126,6 +127,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
     if (state.document.play_state != 0) state.stop_play();
     state.document.scene = std::move(*scene);
     state.start_scene_match();
+    forget_old_scene(state.features, state.labs.get());
     if (!state.document.scene.blueprint.empty()) {
         if (auto graph = BlueprintGraph::from_json(state.document.scene.blueprint)) {
             state.gameplay.blueprint = std::move(*graph);
@@ -153,6 +155,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
             }
         } else if (auto manifest = load_studio_project_manifest(path.parent_path())) {
             // A scene from outside the project beside a project's manifest: that project becomes the workspace.
+            close_live_game(state);
             shell->projects.index = jov::inspect_project_directory(path, 3000);
             state.session.project_root = shell->projects.index.summary.root_path;
             ws.manifest = std::move(manifest);
@@ -160,6 +163,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
             refresh_project_scenes_and_browser(state, *shell);
         } else {
             // A loose scene file, in no project: it opens alone, and no folder is taken for a project named after it.
+            close_live_game(state);
             shell->projects.index = jov::StudioProjectIndex{};
             state.session.project_root.clear();
             ws.manifest.reset();

@@ -1,12 +1,16 @@
 #include "editor/shell/studio_guard.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/shell/project_listings.h"
 #include "editor/services/studio_folders.h"
+#include "editor/services/studio_log.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
@@ -21,11 +25,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class GuardText : std::uint8_t { NotSaved };
+enum class GuardText : std::uint8_t { NotSaved, KeptIn };
 constexpr auto kGuardTexts = text_table<GuardText>({
     {GuardText::NotSaved, "Not saved, nothing discarded: ",
      "Kaydedilemedi, hi\xC3\xA7" "bir \xC5\x9F" "ey at\xC4\xB1lmad\xC4\xB1: "},
+    {GuardText::KeptIn, "Scene kept in ", "Sahne kaydedildi: "},
 });
+
+/// A file of its own for a scene the guard keeps: "autosave-<date>-<time>.quorscene" in the studio folder's
+/// "Autosaves" (a folder the project hub never lists), numbered on when that name is taken, so a later one never
+/// replaces it.
+fs::path fresh_autosave_file(const EditorState& state) {
+    const fs::path studio = state.session.export_dir.empty() ? default_projects_dir() : state.session.export_dir.parent_path();
+    const fs::path folder = studio / "Autosaves";
+    std::error_code ec;
+    fs::create_directories(folder, ec);  // a failure shows in the write
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "autosave-%Y%m%d-%H%M%S", &local);
+    fs::path file = folder / (std::string(stamp) + ".quorscene");
+    for (int n = 2; fs::exists(file, ec) && n < 10000; ++n) file = folder / (std::string(stamp) + "-" + std::to_string(n) + ".quorscene");
+    return file;
+}
+
+/// The path as the toast names it: under the home folder as "~/…", so that its end, the file's name, fits the box.
+std::string path_for_toast(const fs::path& file) {
+    const std::string text = file.string();
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') return text;
+    std::string prefix(home);
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    if (text.size() <= prefix.size() + 1 || text.compare(0, prefix.size(), prefix) != 0 || text[prefix.size()] != '/')
+        return text;
+    return "~" + text.substr(prefix.size());
+}
 
 }  // namespace
 
@@ -157,9 +192,15 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
         sync_active_tab_to_legacy_fields(shell);
     }
     if (state.document.scene_dirty && !save_current_scene(state, &shell)) {
-        const std::filesystem::path autosave =
-            (state.session.export_dir.empty() ? default_projects_dir() : state.session.export_dir.parent_path()) / "autosave.quorproj";
-        if (!save_project_file(state, autosave, &shell)) failed.push_back(state.document.scene.name);
+        // A scene without a file of its own goes to a new file, and the toast says where.
+        const fs::path autosave = fresh_autosave_file(state);
+        const std::string where = path_for_toast(autosave);
+        if (save_project_file(state, autosave, &shell))
+            state.services.log.toast_in_both(std::string(kGuardTexts(GuardText::KeptIn, Language::English)) + where,
+                                             std::string(kGuardTexts(GuardText::KeptIn, Language::Turkish)) + where,
+                                             is_turkish(state.language));
+        else
+            failed.push_back(state.document.scene.name);
     }
     if (failed.empty()) return true;
     std::string list;

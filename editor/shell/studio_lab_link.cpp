@@ -28,7 +28,8 @@ LabLiveLink studio_live_link(EditorState& state) {
         const jov::JovLiveGameServer& server = state.features.live_server;
         // The record keeps the last post after the server stops; no game is connected to a stopped server.
         const bool running = server.is_running();
-        return LiveDelivery{running, running && server.latest_telemetry().connected, server.pending_command_count()};
+        return LiveDelivery{running, running && server.latest_telemetry().connected, server.pending_command_count(),
+                            server.newest_command_id()};
     };
     link.run_page_script = [&state](std::string_view script) {
         if (!is_live_game_viewport_visible(state)) return false;
@@ -62,17 +63,17 @@ LabStatus studio_status(const StudioShell& shell) {
 }
 
 void set_studio_status(StudioShell& shell, bool ok, std::string message) {
-    shell.build_status_ok = ok;
-    shell.build_status = std::move(message);
-    shell.build_status_en.clear();
-    shell.build_status_tr.clear();
+    write_studio_status(shell, ok, std::move(message));
 }
 
 void set_studio_status(StudioShell& shell, const LabStatus& status) {
-    shell.build_status_ok = status.ok;
-    shell.build_status = status.text;
-    shell.build_status_en = status.text_en;
-    shell.build_status_tr = status.text_tr;
+    write_studio_status(shell, status.ok, status.text, status.text_en, status.text_tr);
+}
+
+std::optional<std::string> studio_status_delivery_note(const StudioShell& shell, const LiveDelivery& delivery,
+                                                       Language lang) {
+    if (delivery.newest != shell.build_status_after_command) return std::nullopt;
+    return delivery_note(delivery, lang);
 }
 
 bool step_studio_history(EditorState& state, StudioShell& shell, bool forward) {

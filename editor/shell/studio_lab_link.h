@@ -33,6 +33,11 @@ LabStatus studio_status(const StudioShell& shell);
 void set_studio_status(StudioShell& shell, bool ok, std::string message);
 /// Writes the studio's shared status line with the status's message in both languages, when it has them.
 void set_studio_status(StudioShell& shell, const LabStatus& status);
+/// The line beside the shared status that tells what became of the commands it may speak of (`delivery_note`),
+/// while no command was queued after the status was written; none once a later command came, whose fate is not
+/// the status's.
+std::optional<std::string> studio_status_delivery_note(const StudioShell& shell, const LiveDelivery& delivery,
+                                                       Language lang);
 
 /// The studio's undo (redo when `forward`): one step of the history; when it brought another match-up back over the
 /// scene, the shared status line says which, and that the match restarted for the last one goes on (it is not part

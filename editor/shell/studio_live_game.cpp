@@ -107,6 +107,16 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) 
     return start_embedded_live_game(state, root, "index.html");
 }
 
+void close_live_game(EditorState& state) {
+    jov::JovLiveGameServer& server = state.features.live_server;
+    server.stop();
+    server.clear_commands();
+    state.session.live_view = false;
+    if (state.session.web_view != nullptr && state.session.web_view->is_attached() &&
+        state.session.web_view->current_url() != "about:blank")
+        state.session.web_view->load_url("about:blank");
+}
+
 std::string live_game_hidden_reason(const EditorState& state, Language lang) {
     const auto say = [lang](LiveGameText text) { return std::string(kLiveGameTexts(text, lang)); };
     if (!state.features.live_server.is_running())
@@ -150,10 +160,7 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     const lab::LabStatus status = lab::status_in_both(
         true, [&](Language l) { return std::string(kLiveGameTexts(LiveGameText::LaunchedLiveRoute, l)) + tail; },
         state.language);
-    shell.build_status_ok = status.ok;
-    shell.build_status = status.text;
-    shell.build_status_en = status.text_en;
-    shell.build_status_tr = status.text_tr;
+    write_studio_status(shell, status.ok, status.text, status.text_en, status.text_tr);
     state.services.log.toast_in_both(status.text_en, status.text_tr, is_turkish(state.language));
 }
 

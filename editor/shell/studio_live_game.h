@@ -34,6 +34,9 @@ void navigate_embedded_live_game(EditorState& state, std::string_view route);
 /// workspace folder with an index.html of its own and a built web game on "index.html"; other projects
 /// start nothing. False when nothing started.
 bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell);
+/// Ends the live game of a project the studio no longer has open: the server stops, the commands queued for that
+/// game are dropped, and the embedded view leaves its page for the 3D scene.
+void close_live_game(EditorState& state);
 /// Why the live game is not shown, in a few words ("game server stopped", "no web view here", …, or their
 /// Turkish), in the language given; empty while it is shown.
 std::string live_game_hidden_reason(const EditorState& state, Language lang);

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "editor/editor_state.h"
+#include "editor/operations/forget_old_scene.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_files.h"
+#include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_project_discovery.h"
@@ -164,8 +166,7 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
         return false;
     }
     if (state.document.play_state != 0) state.stop_play();
-    state.features.live_server.stop();
-    state.session.live_view = false;
+    close_live_game(state);
     state.dock.workspace_mode = 0;
     ProjectWorkspaceState& ws = shell.projects.workspace;
     ws.manifest = manifest;
@@ -177,6 +178,7 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
     state.session.bundle_id = manifest.bundle_id;
     state.document.scene = std::move(scene);
     state.start_scene_match();
+    forget_old_scene(state.features, state.labs.get());
     if (const auto file = resolve_project_scene_file(state.session.project_root, manifest)) state.session.scene_path = *file;
     else state.session.scene_path = state.session.project_root / "scenes" / "Main.quorscene";
     state.document.scene_dirty = false;
@@ -216,6 +218,7 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
     if (state.document.play_state != 0) state.stop_play();
     state.document.scene = std::move(scene);
     state.start_scene_match();
+    forget_old_scene(state.features, state.labs.get());
     state.session.scene_path = *file;
     state.document.scene_dirty = false;
     clear_history(state);

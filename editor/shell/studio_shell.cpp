@@ -8,6 +8,7 @@
 #include "editor/rules/studio_layout.h"
 #include "engine/core/product_version.h"
 #include "engine/project/football_project_files.h"
+#include "jov/live/live_game_server.h"
 
 namespace quor::editor {
 namespace {
@@ -27,6 +28,14 @@ void reindex(const EditorState& state, StudioShell& shell) {
 }
 
 }  // namespace
+
+void write_studio_status(StudioShell& shell, bool ok, std::string text, std::string text_en, std::string text_tr) {
+    shell.build_status_ok = ok;
+    shell.build_status = std::move(text);
+    shell.build_status_en = std::move(text_en);
+    shell.build_status_tr = std::move(text_tr);
+    shell.build_status_after_command = shell.live_server != nullptr ? shell.live_server->newest_command_id() : 0;
+}
 
 bool has_any_dirty_code_tab(const StudioShell& shell) {
     if (shell.code.legacy.modified) return true;

@@ -19,6 +19,10 @@
 #include "engine/project/build_runner.h"
 #include "engine/world/scene_templates.h"
 
+namespace quor::jov {
+class JovLiveGameServer;
+}
+
 namespace quor::editor {
 
 class EditorState;
@@ -45,9 +49,18 @@ struct StudioShell {
     /// The status line's message in English and in Turkish when its writer gave both (see lab::status_text_in).
     std::string build_status_en;
     std::string build_status_tr;
+    /// The newest command queued for the live game when the status line was written (see LiveDelivery::newest).
+    std::uint64_t build_status_after_command = 0;
+    /// The live-game server whose commands the status line may speak of (set by the program; null in headless use).
+    const jov::JovLiveGameServer* live_server = nullptr;
     /// The renderer the project operations hand on (set by the program; null in headless use).
     const RendererLink* renderer = nullptr;
 };
+
+/// Writes the status line: its flag, its text and the text in English and in Turkish (empty when its writer gave
+/// only one), noting the newest command queued for the live game at that moment.
+void write_studio_status(StudioShell& shell, bool ok, std::string text, std::string text_en = {},
+                         std::string text_tr = {});
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.
 bool has_any_dirty_code_tab(const StudioShell& shell);

@@ -11,6 +11,9 @@ struct ProjectModalsView {
     bool show_new_project_modal = false;
     bool show_new_scene_modal = false;
     bool show_project_hub = false;
+    /// Escape was pressed while a modal window lay on top: that modal closes in the next frame as its close button
+    /// does (the frame drops a press no modal took).
+    bool escape_pending = false;
     std::string new_project_name = "MyQuorGame";
     std::string new_project_bundle_id = "com.marlowind.myquorgame";
     std::string new_project_folder;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -258,6 +259,13 @@ const JovClubEntry* JovClubCatalog::find_by_id(std::string_view id) const {
     return nullptr;
 }
 
+ClubSquad JovClubCatalog::squad_named(std::string_view club, const ClubSquad& current) const {
+    if (const JovClubEntry* entry = find_by_name(club)) return entry->to_club_squad();
+    if (current.name == club) return current;
+    if (std::optional<ClubSquad> sample = ClubSquad::sample_named(club)) return *sample;
+    return current;
+}
+
 ClubSquad JovClubEntry::to_club_squad() const {
     ClubSquad squad = stars >= 5 ? ClubSquad::castelmar_5star()
                       : stars >= 3 ? ClubSquad::fc_corvana_5star()
@@ -272,7 +280,7 @@ ClubSquad JovClubEntry::to_club_squad() const {
         const int bonus = i == 0 ? 1 : (i == 9 || i == 10) ? 2 : 0;
         auto& p = squad.players[i];
         p.overall = static_cast<std::uint8_t>(std::clamp(56 + 7 * rating + bonus, 52, 95));
-        p.name = short_code + " #" + std::to_string(p.shirt);
+        p.name = squad_player_label(short_code, p.shirt);
     }
     return squad;
 }

@@ -56,6 +56,9 @@ struct JovClubCatalog {
     std::size_t load_from_quorjov_root(const std::filesystem::path& root);
     const JovClubEntry* find_by_name(std::string_view name) const;
     const JovClubEntry* find_by_id(std::string_view id) const;
+    /// The squad that plays as the club named `club`: the catalogue club's squad, else `current` when it is that
+    /// club, else the sample squad of that name, else `current`.
+    ClubSquad squad_named(std::string_view club, const ClubSquad& current) const;
 };
 
 }  // namespace quor::jov

@@ -137,6 +137,27 @@ PlayerMindChannels PlayerProfile::default_channels() {
     return c;
 }
 
+std::string squad_player_label(std::string_view short_code, std::uint8_t shirt) {
+    return std::string(short_code) + " #" + std::to_string(shirt);
+}
+
+std::string squad_player_display_name(std::string_view short_code, const PlayerProfile& player) {
+    const std::string label = squad_player_label(short_code, player.shirt);
+    std::string_view rest = player.name;
+    // A label of the club at the front ("KRT #9", whatever the number), as often as it stands there, each time
+    // followed by a space or the end.
+    const std::string code_mark = std::string(short_code) + " #";
+    for (;;) {
+        if (!rest.starts_with(code_mark)) break;
+        std::size_t end = code_mark.size();
+        while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
+        if (end == code_mark.size() || (end < rest.size() && rest[end] != ' ')) break;
+        rest.remove_prefix(end);
+        while (rest.starts_with(' ')) rest.remove_prefix(1);
+    }
+    return rest.empty() ? label : label + " " + std::string(rest);
+}
+
 float ClubSquad::average_overall() const {
     float sum = 0.0f;
     for (const auto& p : players) sum += static_cast<float>(p.overall);

@@ -55,6 +55,14 @@ struct ClubSquad {
     static std::optional<ClubSquad> sample_named(std::string_view name);
 };
 
+/// A squad player's label: the club code, " #" and the shirt number ("KRT #9").
+std::string squad_player_label(std::string_view short_code, std::uint8_t shirt);
+
+/// How a scene names a squad's player: the label, then a space and the player's own name when there is one. A label
+/// of the club's at the front of the name (a catalogue club's players are named by their label) is not repeated,
+/// however often it stands there, so a name read back from a workspace that already shows it is not shown twice.
+std::string squad_player_display_name(std::string_view short_code, const PlayerProfile& player);
+
 /// Tunable weights of the carrier decision.
 struct AiDecisionWeights {
     float shot_max_dist_m = 28.0f;

@@ -116,6 +116,11 @@ std::size_t LiveBridgeSharedState::pending_command_count() const {
     return commands_.size();
 }
 
+std::uint64_t LiveBridgeSharedState::newest_command_id() const {
+    std::lock_guard lock(mutex_);
+    return next_command_id_ - 1;
+}
+
 LiveGameTelemetry LiveBridgeSharedState::telemetry() const {
     std::lock_guard lock(mutex_);
     return telemetry_;

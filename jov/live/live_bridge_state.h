@@ -56,6 +56,8 @@ public:
     std::string commands_json_after(std::uint64_t after) const;
     void clear_commands();
     std::size_t pending_command_count() const;
+    /// The id of the newest command ever queued (0 before the first); it keeps counting over clears.
+    std::uint64_t newest_command_id() const;
     LiveGameTelemetry telemetry() const;
 
 private:

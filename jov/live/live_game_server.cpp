@@ -281,6 +281,10 @@ std::size_t JovLiveGameServer::pending_command_count() const {
     return impl_ && impl_->state ? impl_->state->pending_command_count() : 0;
 }
 
+std::uint64_t JovLiveGameServer::newest_command_id() const {
+    return impl_ && impl_->state ? impl_->state->newest_command_id() : 0;
+}
+
 void JovLiveGameServer::clear_commands() {
     if (impl_ && impl_->state) impl_->state->clear_commands();
 }

@@ -51,6 +51,8 @@ public:
     /// Queues a command; 0 when the type is empty or the payload longer than 4096 bytes.
     std::uint64_t enqueue_command(std::string type, std::string payload);
     std::size_t pending_command_count() const;
+    /// The id of the newest command queued (0 before the first).
+    std::uint64_t newest_command_id() const;
     void clear_commands();
     /// A snapshot of the connections (all 0 when stopped).
     JovLiveServerStats connection_stats() const;

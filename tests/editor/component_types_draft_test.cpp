@@ -162,6 +162,37 @@ TEST_F(ComponentTypesDraft, FieldFromDraftKeepsLimitsOnlyForNumbersAndSplitsOpti
     }
 }
 
+// With the football game's folder open (its own source tree or the read-only reference), Apply writes the studio
+// folder's definitions file and leaves the game's folder as it is; another project keeps its own file.
+TEST_F(ComponentTypesDraft, TheFootballGamesFolderKeepsItsFilesAndApplyWritesTheStudioFolder) {
+    const fs::path studio_file =
+        testing::test_home() / "Documents" / "QuorGameStudio" / "Components" / "components.quorcomponents.json";
+    const fs::path game = root_ / "QuorJOV";
+    fs::create_directories(game / "client" / "src" / "quor");
+    const fs::path reference = root_ / "jov2027";
+    fs::create_directories(reference / "src");
+    fs::create_directories(reference / "engine" / "src");
+    struct Row {
+        fs::path root;
+        fs::path file;
+    };
+    int applied = 0;
+    for (const Row& r : {Row{game, studio_file}, Row{reference, studio_file},
+                         Row{root_, root_ / "Components" / "components.quorcomponents.json"}}) {
+        component_types_reset_ui();
+        state_.session.project_root = r.root;
+        ComponentPanelHost host = host_for(state_);
+        EXPECT_EQ(host.resolve_definitions_path(), r.file) << r.root;
+        auto_load_definitions(host);
+        component_types_new_draft();
+        set_text_buffer(component_types_ui().draft.id, unique_id("kept") + "_" + std::to_string(++applied));
+        EXPECT_TRUE(component_types_apply(host)) << r.root;
+        EXPECT_TRUE(fs::is_regular_file(r.file)) << r.root;
+    }
+    EXPECT_FALSE(fs::exists(game / "Components"));
+    EXPECT_FALSE(fs::exists(reference / "Components"));
+}
+
 TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     ComponentPanelHost host = host_for(state_);
     EXPECT_EQ(host.resolve_definitions_path(), file());

@@ -279,6 +279,7 @@ TEST(EditorGoalCelebration, TheBannerStaysWithItsMatch) {
     state.load_template(ProjectTemplate::FootballStadium);
     state.trigger_goal_celebration(true, nullptr, true);
     state.features.broadcast_hud.lower_third_text = "Derby Day";
+    state.features.typed_lower_third = "Derby Day";  // as the HUD tab's Banner field keeps what the user typed
     ASSERT_TRUE(create_and_open_new_scene(state, shell, "Empty", true, nullptr));
     EXPECT_TRUE(state.features.broadcast_hud.show_lower_third);
     EXPECT_EQ(state.features.broadcast_hud.lower_third_text, "Derby Day");

@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_shell.h"
+#include "editor/services/studio_folders.h"
+#include "engine/project/football_project_discovery.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -90,6 +93,40 @@ TEST(GuardSaving, FailureToastTexts) {
         EXPECT_EQ(s.services.log.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
                                         : "Not saved, nothing discarded: blocker/b.ts");
     }
+}
+
+// A scene with no file of its own is kept in a new file each time, in the studio folder's "Autosaves", which the
+// project hub never lists; the toast names the whole path.
+TEST(GuardSaving, ASceneWithoutAFileIsKeptInANewFileTheToastNames) {
+    (void)testing::test_home();
+    const fs::path studio = default_projects_dir();
+    fs::remove_all(studio / "Autosaves");
+    std::vector<fs::path> kept;
+    for (const bool turkish : {false, true}) {
+        EditorState s;
+        StudioShell shell;
+        s.language = language_of(turkish);
+        ASSERT_EQ(s.session.export_dir.parent_path(), studio);
+        ASSERT_TRUE(s.session.scene_path.empty());
+        s.document.scene.name = "Pitch";
+        s.document.scene_dirty = true;
+        ASSERT_TRUE(guard_save_all(s, shell));
+        EXPECT_FALSE(s.document.scene_dirty);
+        const fs::path file = s.session.scene_path;
+        EXPECT_EQ(file.parent_path(), studio / "Autosaves");
+        EXPECT_EQ(file.filename().string().rfind("autosave-", 0), 0u) << file;
+        EXPECT_EQ(file.extension(), ".quorscene");
+        EXPECT_TRUE(fs::is_regular_file(file));
+        // The home folder as "~", so that the file's name at the end fits the toast's box.
+        const std::string shown = "~/Documents/QuorGameStudio/Autosaves/" + file.filename().string();
+        EXPECT_EQ(s.services.log.toast_text, (turkish ? "Sahne kaydedildi: " : "Scene kept in ") + shown);
+        kept.push_back(file);
+    }
+    EXPECT_NE(kept[0], kept[1]) << "the second does not replace the first";
+    EXPECT_TRUE(fs::is_regular_file(kept[0]));
+    for (const jov::StudioProjectSummary& listed : jov::discover_local_projects({}))
+        EXPECT_EQ(listed.root_path.find("Autosaves"), std::string::npos) << listed.root_path;
+    EXPECT_FALSE(fs::exists(studio / "autosave.quorproj"));
 }
 
 TEST(GuardSaving, DiscardForgetsEveryMark) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "editor/features/football_stage.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_build.h"
+#include "editor/shell/studio_files.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
@@ -355,6 +357,62 @@ TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
         EXPECT_EQ(settings.articulation_enabled, expected);
         EXPECT_EQ(settings.articulation_intensity, 1.0f);
     }
+}
+
+// A scene opened from outside the open project closes that project: its live game stops with it, the commands
+// queued for it are dropped and the view leaves its page; a scene opened inside the project keeps the game running.
+TEST(StudioLiveGame, AScenePastTheProjectEndsTheProjectsLiveGame) {
+    const fs::path project = live_web_game_project("closed-project");
+    std::ofstream(project / "index.html") << "<html>site</html>";
+    Scene scene;
+    scene.name = "Loose";
+    const fs::path inside = project / "inside.quorscene";
+    const fs::path loose = live_scratch("loose-scene") / "loose.quorscene";
+    std::ofstream(inside) << scene.to_json_pretty();
+    std::ofstream(loose) << scene.to_json_pretty();
+
+    LiveStudio st;
+    st.attach();
+    st.shell.projects.index = jov::inspect_project_directory(project, 3000);
+    st.state.session.project_root = project;
+    ASSERT_TRUE(start_live_game_for_opened_project(st.state, st.shell));
+    ASSERT_NE(st.state.features.live_server.enqueue_command("toggle_overlay", "{}"), 0u);
+
+    ASSERT_TRUE(load_project_file(st.state, inside, &st.shell));
+    EXPECT_TRUE(st.state.features.live_server.is_running()) << "the project stays open";
+    EXPECT_EQ(st.state.features.live_server.pending_command_count(), 1u);
+
+    ASSERT_TRUE(load_project_file(st.state, loose, &st.shell));
+    EXPECT_TRUE(st.state.session.project_root.empty());
+    EXPECT_FALSE(st.state.features.live_server.is_running());
+    EXPECT_EQ(st.state.features.live_server.pending_command_count(), 0u);
+    EXPECT_FALSE(st.state.session.live_view);
+    EXPECT_EQ(st.loaded().back(), "about:blank");
+    EXPECT_EQ(live_game_hidden_reason(st.state, Language::English), "no project open");
+}
+
+// The note of what became of the queued commands stands beside the status line written with them (or after them),
+// and goes once a later command was queued that the line does not speak of.
+TEST(StudioLiveGame, TheStatusLinesDeliveryNoteIsOnlyForCommandsBeforeIt) {
+    const fs::path project = live_web_game_project("status-note");
+    LiveStudio st;
+    std::string error;
+    ASSERT_TRUE(st.state.features.live_server.start_for_project(project, 0, &error)) << error;
+    st.shell.live_server = &st.state.features.live_server;
+    const lab::LabLiveLink link = lab::studio_live_link(st.state);
+    const auto note = [&] { return lab::studio_status_delivery_note(st.shell, link.delivery(), Language::English); };
+
+    lab::set_studio_status(st.shell, true, "Undone: the scene shows KRT – LOW again");
+    EXPECT_EQ(note(), std::nullopt) << "nothing waits";
+    ASSERT_TRUE(lab::queue_lab_command(link, "apply_tactics_v3_schema5", "{}"));
+    EXPECT_EQ(note(), std::nullopt) << "the older line says nothing of the command queued after it";
+
+    lab::set_studio_status(st.shell, true, "Pushed live");
+    EXPECT_EQ(note(), "1 queued for the game, no game connected");
+    ASSERT_TRUE(lab::queue_lab_command(link, "apply_graphics_profile", "{}"));
+    EXPECT_EQ(note(), std::nullopt);
+    write_studio_status(st.shell, true, "Launched");
+    EXPECT_EQ(note(), "2 queued for the game, no game connected");
 }
 
 }  // namespace

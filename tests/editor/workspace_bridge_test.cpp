@@ -15,10 +15,14 @@
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
+#include "editor/operations/club_matchup.h"
 #include "editor/workspace_bridge.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
+#include "engine/world/scene_templates.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/loopback_http.h"
@@ -216,6 +220,8 @@ TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {
     doc.squad_lineup.starters[2].overall = 120;
     doc.match_telemetry.match_minute = 0;
     write_file(doc);
+    // On the stadium already, so the match-up loads no scene (a new scene drops the old one's headline).
+    state.load_template(ProjectTemplate::FootballStadium);
     state.features.jov_workspace.match_momentum.samples.resize(3);
     state.features.jov_workspace.match_momentum.swing_count = 5;
     state.features.broadcast_hud.scoreboard_headline = "before";
@@ -251,6 +257,66 @@ TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {
     EXPECT_EQ(state.features.jov_workspace.tactics_v3.formation, "3-4-3") << "the tactics group's, not the line-up's";
     EXPECT_EQ(state.features.broadcast_hud.scoreboard_headline,
               doc.match_telemetry.format_scoreboard_headline("HFC", state.features.lab_away_squad.short_code));
+}
+
+/// The scene's players of a side, in scene order.
+std::vector<std::string> player_names(const EditorState& state, std::string_view tag) {
+    std::vector<std::string> names;
+    for (const Entity& e : state.document.scene.entities)
+        if (e.tag == tag) names.push_back(e.name);
+    return names;
+}
+
+// Two catalogue clubs applied to the stadium: every player is named once by his label, and a studio started again
+// that pulls the pushed workspace shows the same names and the venue's away club, not the studio's default one;
+// a workspace that already holds the doubled names shows them once.
+TEST_F(WorkspaceBridgeTest, CatalogueClubsAreNamedOnceAndComeBackAfterARestart) {
+    const jov::JovClubCatalog& catalog = state.features.jov_club_catalog;
+    ASSERT_NE(catalog.find_by_name("Karatepe Yildizlari"), nullptr);
+    ASSERT_NE(catalog.find_by_name("Northgate Harriers"), nullptr);
+    state.load_template(ProjectTemplate::FootballStadium);
+    jov::VenueMatchPresetSnapshot& venue = state.features.jov_workspace.venue_preset;
+    venue.home_club = "Karatepe Yildizlari";
+    venue.away_club = "Northgate Harriers";
+    const jov::ClubSquad home = catalog.find_by_name(venue.home_club)->to_club_squad();
+    const jov::ClubSquad away = catalog.find_by_name(venue.away_club)->to_club_squad();
+    apply_jov_club_matchup(state, home, away, nullptr);
+    std::vector<std::string> want_home, want_away;
+    for (const jov::PlayerProfile& p : home.players) want_home.push_back("KRT #" + std::to_string(p.shirt));
+    for (const jov::PlayerProfile& p : away.players) want_away.push_back("NGH #" + std::to_string(p.shirt));
+    const auto first_eleven = [](const EditorState& s, std::string_view tag) {
+        std::vector<std::string> names = player_names(s, tag);
+        names.resize(std::min<std::size_t>(names.size(), 11));
+        return names;
+    };
+    EXPECT_EQ(first_eleven(state, "HomePlayer"), want_home);
+    EXPECT_EQ(first_eleven(state, "AwayPlayer"), want_away);
+    ASSERT_TRUE(sync_push_jov_workspace(state));
+
+    {
+        EditorState restarted;
+        restarted.load_template(ProjectTemplate::FootballStadium);
+        ASSERT_TRUE(sync_pull_jov_workspace(restarted, nullptr, true));
+        EXPECT_EQ(first_eleven(restarted, "HomePlayer"), want_home);
+        EXPECT_EQ(first_eleven(restarted, "AwayPlayer"), want_away);
+        EXPECT_EQ(restarted.features.broadcast_hud.home_code, "KRT");
+        EXPECT_EQ(restarted.features.broadcast_hud.away_code, "NGH");
+        EXPECT_EQ(restarted.features.lab_away_squad.name, "Northgate Harriers");
+    }
+
+    // A workspace written before the names were mended holds each label twice: it is shown once.
+    jov::JovProjectWorkspace doubled = read_file();
+    ASSERT_EQ(doubled.squad_lineup.starters.size(), 11u);
+    for (jov::SquadStarterSlotSnapshot& s : doubled.squad_lineup.starters) {
+        const std::string label = "KRT #" + std::to_string(s.shirt_number);
+        ASSERT_EQ(s.name, label);
+        s.name = label + " " + label;
+    }
+    write_file(doubled);
+    EditorState restarted;
+    restarted.load_template(ProjectTemplate::FootballStadium);
+    ASSERT_TRUE(sync_pull_jov_workspace(restarted, nullptr, true));
+    EXPECT_EQ(first_eleven(restarted, "HomePlayer"), want_home);
 }
 
 // Every listed field of every lab in the table, moved away from its value in the document, reaches the

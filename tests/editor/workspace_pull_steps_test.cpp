@@ -33,8 +33,8 @@ std::vector<std::string> pull_step_words(std::string_view text) {
 }
 
 // The pull's order: the groups, the labs' directors (with the renderer's detail and the replay the calendar sets),
-// the story and the articulation, the line-up, the revision, the home squad's identity, then the studio views and
-// the headline. A step left out, added or moved fails here.
+// the story and the articulation, the line-up, the revision, the home squad's identity, the away squad the venue
+// names, then the studio views and the headline. A step left out, added or moved fails here.
 TEST(WorkspacePullSteps, RunInTheOrderOfThePull) {
     const std::vector<std::string> want = {
         "take every group",
@@ -46,6 +46,7 @@ TEST(WorkspacePullSteps, RunInTheOrderOfThePull) {
         "take the line-up",
         "take the revision",
         "name the home squad",
+        "name the away squad",
         "show the club match-up",
         "show the broadcast atmosphere",
         "show the stadium environment",
@@ -130,6 +131,11 @@ const std::vector<PullStepCase>& pull_step_cases() {
              d.club_override.short_code = "HFC";
          },
          [](const EditorState& s, const RenderSettings&) { return s.features.lab_home_squad.name == "Harbour FC"; }},
+        // The away side is the venue's away club, as the club catalogue's Apply dresses it.
+        {"name the away squad", [](jov::JovProjectWorkspace& d) { d.venue_preset.away_club = "Northgate Harriers"; },
+         [](const EditorState& s, const RenderSettings&) {
+             return s.features.lab_away_squad.short_code == "NGH" && s.features.broadcast_hud.away_code == "NGH";
+         }},
         {"show the club match-up", [](jov::JovProjectWorkspace&) {},
          [](const EditorState& s, const RenderSettings&) {
              return s.features.broadcast_hud.home_code == "HFC" && s.features.matchup_lower_third.starts_with("Harbour FC vs ");

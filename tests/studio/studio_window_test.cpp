@@ -24,6 +24,8 @@
 
 #include "editor/app/blueprint_tab.h"
 #include "editor/app/hierarchy_panel.h"
+#include "editor/app/item_ledger.h"
+#include "editor/app/main_menu_bar.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/studio_dialogs.h"
@@ -65,10 +67,12 @@
 #include "editor/app/viewport_panel.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "editor/rules/studio_layout.h"
+#include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
+#include "jov/lab/club_catalog.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/motion/choreography_player.h"
@@ -559,6 +563,50 @@ TEST_F(StudioWindow, TheMatchUpsLowerThirdStaysWithTheFootballScene) {
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_TRUE(fresh);
+}
+
+// The modular lab's match result on the stadium's lower third and the match-up on its scoreboard go with the scene:
+// the cage loaded next shows the studio's own line and codes, and so does a saved scene opened after it.
+TEST_F(StudioWindow, ALoadedSceneShowsOnlyItsOwnBannersAndMatch) {
+    const auto home = fresh_home("own-banners");
+    setenv("HOME", home.c_str(), 1);
+    const auto scene_file = home / "pitch.quorscene";
+    StudioHooks hooks;
+    std::string result_line, cage_line, opened_line, cage_codes;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        BroadcastHudState& hud = s.features.broadcast_hud;
+        if (probe.frame == 3) {
+            s.language = Language::English;
+            hud.show_lower_third = true;
+            apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
+            std::ofstream(scene_file) << s.document.scene.to_json_pretty();
+            run_lab_tab_match(s.features, s.services);
+            result_line = hud.lower_third_text;
+        } else if (probe.frame == 10) {
+            save_root_shot("studio_lab_result_on_stadium.png");
+            s.document.scene_dirty = false;
+            s.load_template(ProjectTemplate::FiveVsFiveCage);
+        } else if (probe.frame == 16) {
+            save_root_shot("studio_lab_result_after_cage.png");
+            cage_line = hud.lower_third_text;
+            cage_codes = hud.home_code + " " + hud.away_code;
+            run_lab_tab_match(s.features, s.services);
+            ASSERT_TRUE(load_project_file(s, scene_file, probe.shell));
+        } else if (probe.frame == 22) {
+            save_root_shot("studio_lab_result_after_open.png");
+            opened_line = hud.lower_third_text;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    const BroadcastHudState own;
+    EXPECT_NE(result_line, own.lower_third_text);
+    EXPECT_EQ(cage_line, own.lower_third_text);
+    EXPECT_EQ(cage_codes, own.home_code + " " + own.away_code);
+    EXPECT_EQ(opened_line, own.lower_third_text);
 }
 
 // F2 opens the hierarchy's rename field; the window takes typed text only while a field has the keyboard.
@@ -1947,6 +1995,292 @@ TEST_F(StudioWindow, DockTabsOpenAndTheStadiumPlaysWithItsOverlay) {
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_EQ(opened, (std::vector<ToolTab>{ToolTab::WorldMap, ToolTab::ConsoleProfiler, ToolTab::HudCanvas}));
     EXPECT_TRUE(played);
+}
+
+/// The centre of a rectangle in window coordinates as xdotool's screen coordinates.
+std::vector<std::string> screen_point(const StudioFrameProbe& probe, const UiRect& r) {
+    return {std::to_string(probe.window_x + int(r.x + r.width / 2)), std::to_string(probe.window_y + int(r.y + r.height / 2))};
+}
+
+/// xdotool's arguments for a move to the rectangle's centre and a click there.
+std::vector<std::string> click_at(const StudioFrameProbe& probe, const UiRect& r) {
+    std::vector<std::string> args{"mousemove"};
+    for (const std::string& c : screen_point(probe, r)) args.push_back(c);
+    args.insert(args.end(), {"click", "1"});
+    return args;
+}
+
+bool any_popup_open() { return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel); }
+
+// Through the X server, as a user: over an unsaved scene that has no file Ctrl+Shift+N asks first; Escape is the
+// guard's Cancel and keeps the selection; Save & Continue keeps the scene in a new file of the studio folder's
+// Autosaves, which the toast names and the hub never lists, and goes on to New Project, which Escape closes; Escape
+// closes the File menu too, the selection staying each time.
+TEST_F(StudioWindow, EscapeClosesTheGuardModalsAndMenusAndSaveAndContinueSaysWhereItKeptTheScene) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("guard-escape");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    int step = 0;
+    std::uint64_t step_frame = 0, picked = 0;
+    std::vector<std::string> seen;  // what each step found, in order
+    std::string toast, kept_path, hub_listing;
+    const auto next = [&](const StudioFrameProbe& probe, const std::string& note) {
+        seen.push_back(note);
+        ++step;
+        step_frame = probe.frame;
+    };
+    const auto shot_dir = std::filesystem::path(QUOR_STUDIO_EXE).parent_path();
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto settled = [&] { return probe.frame > step_frame + 6; };
+        const auto drawn = [&](const char* key) { return studio_item_rects().count(key) != 0; };
+        const bool selection_kept = s.document.selected_entity == picked;
+        switch (step) {
+            case 0:
+                if (probe.frame < 8) return;
+                s.language = Language::English;
+                picked = s.document.scene.entities.front().id;
+                s.select_single(picked);
+                s.document.scene_dirty = true;
+                s.session.scene_path.clear();
+                EXPECT_TRUE(xdotool({"key", "ctrl+shift+n"}));
+                next(probe, "asked");
+                break;
+            case 1:
+                if (!settled() || !drawn("guard:cancel")) break;
+                save_root_shot("studio_guard_before_escape.png");
+                EXPECT_TRUE(xdotool({"key", "Escape"}));
+                next(probe, "guard shown");
+                break;
+            case 2:
+                if (!settled()) break;
+                next(probe, std::string(!s.modals.show_unsaved_guard ? "guard closed" : "guard open") +
+                                (selection_kept ? ", selection kept" : ", selection lost") +
+                                (s.document.scene_dirty ? ", unsaved" : ", saved") +
+                                (probe.shell->guard.pending_action == PendingDirtyAction{} ? "" : ", parked"));
+                save_root_shot("studio_guard_after_escape.png");
+                EXPECT_TRUE(xdotool({"key", "ctrl+shift+n"}));
+                break;
+            case 3:
+                if (!settled() || !drawn("guard:save")) break;
+                EXPECT_TRUE(xdotool(click_at(probe, studio_item_rects().at("guard:save"))));
+                next(probe, "save clicked");
+                break;
+            case 4:
+                if (!settled() || !s.modals.show_new_project_modal || !drawn("newproject:cancel")) break;
+                toast = s.services.log.toast_text;
+                kept_path = s.session.scene_path.string();
+                refresh_discovered_projects(*probe.shell);
+                for (const auto& p : probe.shell->projects.workspace.discovered) hub_listing += p.root_path + "\n";
+                save_root_shot("studio_guard_kept_toast.png");
+                EXPECT_TRUE(xdotool({"key", "Escape"}));
+                next(probe, "new project shown");
+                break;
+            case 5:
+                if (!settled()) break;
+                next(probe, std::string(s.modals.show_new_project_modal ? "new project open" : "new project closed") +
+                                (selection_kept ? ", selection kept" : ", selection lost"));
+                EXPECT_TRUE(xdotool(click_at(probe, studio_item_rects().at("menu:File"))));
+                break;
+            case 6:
+                if (!settled() || !any_popup_open()) break;
+                save_root_shot("studio_file_menu_before_escape.png");
+                EXPECT_TRUE(xdotool({"key", "Escape"}));
+                next(probe, "menu shown");
+                break;
+            case 7:
+                if (!settled()) break;
+                next(probe, std::string(any_popup_open() ? "menu open" : "menu closed") +
+                                (selection_kept ? ", selection kept" : ", selection lost"));
+                s.document.scene_dirty = false;
+                s.session.quit_requested = true;
+                break;
+        }
+        if (probe.frame > step_frame + 300) {
+            ADD_FAILURE() << "stuck after: " << (seen.empty() ? std::string("start") : seen.back());
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"asked", "guard shown", "guard closed, selection kept, unsaved",
+                                              "save clicked", "new project shown", "new project closed, selection kept",
+                                              "menu shown", "menu closed, selection kept"}));
+    const std::filesystem::path autosaves = home / "Documents" / "QuorGameStudio" / "Autosaves";
+    EXPECT_EQ(std::filesystem::path(kept_path).parent_path(), autosaves);
+    EXPECT_TRUE(std::filesystem::is_regular_file(kept_path)) << kept_path;
+    EXPECT_EQ(toast, "Scene kept in ~/Documents/QuorGameStudio/Autosaves/" + std::filesystem::path(kept_path).filename().string());
+    EXPECT_EQ(hub_listing.find("Autosaves"), std::string::npos) << hub_listing;
+    EXPECT_FALSE(std::filesystem::exists(home / "Documents" / "QuorGameStudio" / "autosave.quorproj"));
+}
+
+// Six tabs of the tools dock clicked one after the other, 50 ms apart through the X server: each opens in turn.
+TEST_F(StudioWindow, DockTabsClickedQuicklyEachOpen) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("dock-quick");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::vector<ToolTab> clicked, opened;
+    std::uint64_t clicked_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 4) s.language = Language::English;
+        if (clicked_at == 0 && probe.frame >= 12) {
+            std::vector<std::string> args;
+            for (const ToolTabRow& row : tool_tab_rows()) {
+                if (clicked.size() == 6 || !tools_dock_items().has(row.english) || row.tab == tools_dock_state().open_tab)
+                    continue;
+                const UiRect r = tools_dock_items().rect(row.english);
+                if (r.x + r.width > 1480.0f || r.width < 20.0f) continue;  // scrolled out of the bar's view
+                if (!args.empty()) args.insert(args.end(), {"sleep", "0.05"});
+                for (const std::string& a : click_at(probe, r)) args.push_back(a);
+                clicked.push_back(row.tab);
+            }
+            ASSERT_EQ(clicked.size(), 6u) << "fewer than six tabs in view";
+            EXPECT_TRUE(xdotool(args));
+            clicked_at = probe.frame;
+        } else if (clicked_at != 0) {
+            const ToolTab now = tools_dock_state().open_tab;
+            if (opened.empty() || opened.back() != now) opened.push_back(now);
+            if (probe.frame == clicked_at + 90) {
+                save_root_shot("studio_dock_quick_clicks.png");
+                s.document.scene_dirty = false;
+                s.session.quit_requested = true;
+            }
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    // Each clicked tab was the open one in turn, the last stays open.
+    std::vector<ToolTab> in_turn;
+    for (const ToolTab t : opened)
+        if (std::find(clicked.begin(), clicked.end(), t) != clicked.end()) in_turn.push_back(t);
+    EXPECT_EQ(in_turn, clicked);
+}
+
+// The palette through the X server: Ctrl+K, typed text, two presses of the down arrow pick the third row and the
+// first Enter runs it.
+TEST_F(StudioWindow, ThePalettesFirstEnterRunsTheRowTheArrowsPicked) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("palette-arrows");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    int step = 0;
+    std::uint64_t step_frame = 0;
+    std::size_t picked = 0;
+    bool closed = false;
+    WeatherKind weather = WeatherKind::ClearDay;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const bool settled = probe.frame > step_frame + 8;
+        if (step == 0 && probe.frame >= 8) {
+            s.language = Language::English;
+            EXPECT_TRUE(xdotool({"key", "ctrl+k"}));
+            step = 1;
+            step_frame = probe.frame;
+        } else if (step == 1 && settled && s.palette.open && probe.text_input_active) {
+            EXPECT_TRUE(xdotool({"type", "--delay", "30", "Weather: "}));
+            step = 2;
+            step_frame = probe.frame;
+        } else if (step == 2 && settled && s.palette.query == "Weather: ") {
+            EXPECT_TRUE(xdotool({"key", "--delay", "60", "Down", "Down"}));
+            step = 3;
+            step_frame = probe.frame;
+        } else if (step == 3 && settled) {
+            picked = s.palette.picked;
+            save_root_shot("studio_palette_arrow_pick.png");
+            EXPECT_TRUE(xdotool({"key", "Return"}));
+            step = 4;
+            step_frame = probe.frame;
+        } else if (step == 4 && settled) {
+            closed = !s.palette.open;
+            weather = s.document.scene.environment.weather;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+        if (probe.frame > step_frame + 300) {
+            ADD_FAILURE() << "stuck at step " << step << " (query \"" << s.palette.query << "\")";
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(picked, 2u);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(weather, WeatherKind::NeonRain);
+}
+
+// The club catalogue's Apply clicked over the stadium with two catalogue clubs picked: every player of both sides
+// is named once by his label, in the scene and so in the hierarchy.
+TEST_F(StudioWindow, TheClubCatalogsApplyNamesEachPlayerOnce) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("club-names");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::uint64_t clicked_at = 0;
+    std::vector<std::string> home_names, away_names;
+    std::string status;
+    const std::string apply = "\xF0\x9F\x8F\x9F Apply to 3D Scene";
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        lab::ui::IdLedger& ledger = lab::ui::id_ledger();
+        const std::vector<lab::ui::LedgerItem> items = ledger.items;
+        ledger.on = true;
+        ledger.items.clear();
+        ledger.ids.clear();
+        if (probe.frame == 4) {
+            s.language = Language::English;
+            s.load_template(ProjectTemplate::FootballStadium);
+            s.features.jov_workspace.venue_preset.home_club = "Karatepe Yildizlari";
+            s.features.jov_workspace.venue_preset.away_club = "Northgate Harriers";
+            s.dock.requested_tool_tab = "jov_game_manager";
+            s.plugins.requested_game_manager_subtab = 5;  // the club catalogue, sixth in the bar
+        } else if (probe.frame > 10 && clicked_at == 0) {
+            for (const lab::ui::LedgerItem& item : items) {
+                if (item.label != apply) continue;
+                EXPECT_TRUE(xdotool(click_at(probe, UiRect{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0})));
+                clicked_at = probe.frame;
+                break;
+            }
+            if (probe.frame > 300) {
+                ADD_FAILURE() << "the Apply button was not drawn";
+                s.session.quit_requested = true;
+            }
+        } else if (clicked_at != 0 && probe.frame == clicked_at + 20) {
+            status = probe.shell->build_status;
+            for (const Entity& e : s.document.scene.entities) {
+                if (e.tag == "HomePlayer" && home_names.size() < 11) home_names.push_back(e.name);
+                if (e.tag == "AwayPlayer" && away_names.size() < 11) away_names.push_back(e.name);
+            }
+            for (const Entity& e : s.document.scene.entities)
+                if (e.tag == "HomePlayer") {
+                    s.select_single(e.id);
+                    break;
+                }
+        } else if (clicked_at != 0 && probe.frame == clicked_at + 26) {
+            save_root_shot("studio_club_catalog_names.png");
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(status.rfind("\xE2\x9C\x93 Applied 3D kits: Karatepe Yildizlari vs Northgate Harriers", 0), 0u) << status;
+    const jov::JovClubCatalog catalog = [] {
+        jov::JovClubCatalog c;
+        c.load_featured_defaults();
+        return c;
+    }();
+    const jov::ClubSquad krt = catalog.find_by_name("Karatepe Yildizlari")->to_club_squad();
+    const jov::ClubSquad ngh = catalog.find_by_name("Northgate Harriers")->to_club_squad();
+    ASSERT_EQ(home_names.size(), 11u);
+    ASSERT_EQ(away_names.size(), 11u);
+    for (std::size_t i = 0; i < 11; ++i) {
+        EXPECT_EQ(home_names[i], "KRT #" + std::to_string(krt.players[i].shirt));
+        EXPECT_EQ(away_names[i], "NGH #" + std::to_string(ngh.players[i].shirt));
+    }
 }
 #endif
 

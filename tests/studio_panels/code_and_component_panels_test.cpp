@@ -2,6 +2,7 @@
 // frames (display size and fonts, no back end), with the mouse and keys fed through the UI's input queue.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -305,6 +306,36 @@ TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
         click(at(types(), "delete_confirm"));
         EXPECT_EQ(component_registry()->find(id), nullptr);
     }
+}
+
+// With the football game's own folder open, Apply clicked in the Component Types tab writes the studio folder's
+// definitions file: the game's folder stays as it is.
+TEST_F(CodeAndComponentPanels, ComponentTypesApplyKeepsTheFootballGamesFolderAsItIs) {
+    fs::create_directories(root_ / "client" / "src" / "quor");
+    shell_->projects.index = jov::inspect_project_directory(root_, 3000);
+    ASSERT_EQ(shell_->projects.index.summary.kind, jov::StudioProjectKind::QuorJovGame);
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    const fs::path studio_file =
+        fs::path(home) / "Documents" / "QuorGameStudio" / "Components" / "components.quorcomponents.json";
+    state_->dock.show_component_types = false;  // the tab comes to the front on the frame it opens
+    frame();
+    state_->dock.show_component_types = true;
+    frame();
+    frame();
+    click(at(types(), "new_type"));
+    frame();
+    retype(at(types(), "id"), "ui.KeptAway");
+    click(at(types(), "apply"));
+    EXPECT_TRUE(component_types_last_result().ok) << component_types_last_result().text;
+    EXPECT_FALSE(fs::exists(root_ / "Components"));
+    std::ifstream in(studio_file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"ui.KeptAway\""), std::string::npos) << studio_file;
+    frame();
+    click(at(types(), "type:ui.KeptAway"));
+    click(at(types(), "delete"));
+    click(at(types(), "delete_confirm"));
 }
 
 TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {

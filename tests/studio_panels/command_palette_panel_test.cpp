@@ -108,5 +108,46 @@ TEST_F(CommandPalettePanel, EscapeAndTheCloseButtonCloseItAndKeepTheQuery) {
     EXPECT_TRUE(state_->palette.query.empty());
 }
 
+// With the studio's keyboard navigation on, the arrow keys pick a row from the search field (the picked row is drawn
+// selected) and the first Enter runs it; typing again starts from the first row.
+TEST_F(CommandPalettePanel, ArrowsPickTheRowTheFirstEnterRuns) {
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    open();
+    type("Weather: ");
+    ASSERT_TRUE(command_palette_item_rects().count("row:3"));
+    keys({ImGuiKey_DownArrow});
+    keys({ImGuiKey_DownArrow});
+    EXPECT_EQ(state_->palette.picked, 2u);
+    EXPECT_TRUE(ImGui::GetIO().WantTextInput) << "the search field keeps the keyboard";
+    keys({ImGuiKey_Enter});
+    EXPECT_FALSE(state_->palette.open);
+    EXPECT_EQ(state_->document.scene.environment.weather, WeatherKind::NeonRain);
+
+    open();
+    type("Weather: ");
+    for (int k = 0; k < 6; ++k) keys({ImGuiKey_DownArrow});
+    EXPECT_EQ(state_->palette.picked, 3u) << "held at the last row";
+    type("Harbor");  // another query: from the first shown row again
+    EXPECT_EQ(state_->palette.picked, 0u);
+    keys({ImGuiKey_UpArrow});
+    EXPECT_EQ(state_->palette.picked, 0u);
+    keys({ImGuiKey_Enter});
+    EXPECT_FALSE(state_->palette.open);
+    EXPECT_EQ(state_->document.scene.environment.weather, WeatherKind::HarborFog);
+}
+
+TEST(CommandPalettePick, StepsAreHeldToTheShownRows) {
+    struct Row {
+        std::size_t picked;
+        int step;
+        std::size_t shown;
+        std::size_t want;
+    };
+    const Row rows[] = {{0, 1, 4, 1}, {3, 1, 4, 3}, {0, -1, 4, 0}, {2, -1, 4, 1}, {9, 0, 4, 3},
+                        {9, -1, 4, 2}, {0, 1, 0, 0}, {5, -1, 1, 0}, {1, 5, 3, 2}};
+    for (const Row& r : rows)
+        EXPECT_EQ(palette_pick(r.picked, r.step, r.shown), r.want) << r.picked << " " << r.step << " " << r.shown;
+}
+
 }  // namespace
 }  // namespace quor::editor

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "editor/app/main_menu_bar.h"
+#include "editor/app/modal_keys.h"
 #include "editor/app/project_panel.h"
 #include "editor/editor_state.h"
+#include "editor/commands/studio_keys.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
@@ -313,6 +316,66 @@ TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
     EXPECT_TRUE(shell_->code.tabs[0].modified);
     EXPECT_EQ(shell_->code.tabs[0].text, "edited");
     EXPECT_FALSE(state_->session.quit_requested);
+}
+
+// Escape over the studio, as the program hands it on: the key rules see what lay on top in the last frame, then the
+// UI gets the key. The modal on top closes as its close button does (the guard as its Cancel), a menu closes, and
+// the selection behind them stays; with nothing on top Escape clears the selection.
+TEST_F(StudioMenus, EscapeClosesWhatLiesOnTopAndKeepsTheSelection) {
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    const std::uint64_t picked = state_->document.scene.spawn("Alpha", Transform64{});
+    const auto escape = [&] {
+        StudioKeyPress key;
+        key.name = "Escape";
+        key.text_input = ImGui::GetIO().WantTextInput;
+        note_popups_over_studio(key);
+        apply_studio_key(*state_, *shell_, key, nullptr);
+        keys({ImGuiKey_Escape});
+        frame();
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> open;
+        const char* drawn;  ///< an item the open modal or menu draws
+        std::function<bool()> still_open;
+    };
+    const Row rows[] = {
+        {"the unsaved-changes guard",
+         [&] {
+             state_->document.scene_dirty = true;
+             request_guarded_action(*state_, *shell_, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+         },
+         "guard:cancel", [&] { return state_->modals.show_unsaved_guard; }},
+        {"New Project", [&] { state_->modals.show_new_project_modal = true; }, "newproject:cancel",
+         [&] { return state_->modals.show_new_project_modal; }},
+        {"New Scene", [&] { state_->modals.show_new_scene_modal = true; }, "newscene:cancel",
+         [&] { return state_->modals.show_new_scene_modal; }},
+        {"the project hub", [&] { state_->modals.show_project_hub = true; }, "hub:rescan",
+         [&] { return state_->modals.show_project_hub; }},
+        {"the File menu", [&] { click("menu:File"); }, nullptr,
+         [&] { return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        state_->select_single(picked);
+        row.open();
+        frame();
+        frame();
+        if (row.drawn != nullptr) ASSERT_TRUE(has(row.drawn));
+        ASSERT_TRUE(row.still_open());
+        escape();
+        EXPECT_FALSE(row.still_open());
+        EXPECT_FALSE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel));
+        EXPECT_EQ(state_->document.selected_entity, picked);
+        EXPECT_FALSE(state_->modals.escape_pending);
+    }
+    // The guard's Escape was its Cancel: nothing saved, nothing discarded, no parked action.
+    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::None);
+    EXPECT_FALSE(state_->modals.show_new_project_modal);
+    // Nothing on top: Escape clears the selection.
+    escape();
+    EXPECT_EQ(state_->document.selected_entity, std::nullopt);
 }
 
 TEST_F(StudioMenus, GuardSaveThatFailsKeepsTheQuitParked) {

@@ -82,7 +82,7 @@ protected:
             draw_bottom_tools_panel(ctx);
         }
         ImGui::End();
-        draw_shortcuts_modal(state_->viewport);
+        draw_shortcuts_modal(state_->viewport, state_->modals);
         draw_dialogue_overlay(*state_);
         expect_ui_stacks_balanced();
         EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();

@@ -126,6 +126,35 @@ TEST(LabSquads, Samples_and_labels) {
     EXPECT_EQ(ai_action_label(2), "THROUGH BALL");
 }
 
+// A player is named once: the label, then the player's own name; a label of the club's already at the front of the
+// name (a catalogue club's players carry it as their name, a workspace may hold it doubled) is not repeated.
+TEST(LabSquads, Display_name_shows_the_label_once) {
+    struct Row {
+        const char* name;
+        std::uint8_t shirt;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"Arda Kaya", 9, "KRT #9 Arda Kaya"},
+        {"", 9, "KRT #9"},
+        {"KRT #9", 9, "KRT #9"},
+        {"KRT #9 KRT #9", 9, "KRT #9"},
+        {"KRT #9 KRT #9 Arda", 9, "KRT #9 Arda"},
+        {"KRT #7", 9, "KRT #9"},             // a label with a number since changed
+        {"KRT #9x", 9, "KRT #9 KRT #9x"},    // not a label: the number runs on into letters
+        {"KRT #", 9, "KRT #9 KRT #"},        // no number
+        {"LOW #9", 9, "KRT #9 LOW #9"},      // another club's code is part of the name
+        {"krt #9", 9, "KRT #9 krt #9"},      // the code in another case is too
+    };
+    for (const Row& r : rows) {
+        PlayerProfile p;
+        p.name = r.name;
+        p.shirt = r.shirt;
+        EXPECT_EQ(squad_player_display_name("KRT", p), r.shown) << r.name;
+    }
+    EXPECT_EQ(squad_player_label("JOV", 10), "JOV #10");
+}
+
 TEST(LabAiWeights, Document_round_trips_with_clamps) {
     AiDecisionWeights w;
     w.shot_max_dist_m = 31.5f;
