@@ -2,6 +2,7 @@
 // shown player's mind in the middle, the explained carrier decision and the quick lab match on the right.
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ bool lab_button(const std::string& label, bool same_row) {
 }
 
 /// A lab_button that would set keys a pull works out again from another group: shown, never pressed, its tooltip
-/// naming where the keys come from.
+/// naming where the keys come from (the audio mix's presets, which the studio audio profile sets on every pull).
 void derived_lab_button(const std::string& label, bool same_row, const std::string& source) {
     ImGui::BeginDisabled();
     (void)lab_button(label, same_row);
@@ -103,11 +104,12 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     for (std::size_t i = 0; i < kLabCameraPresets.size(); ++i) {
         if (lab_button(std::string(kLabCameraPresets[i].label), i != 0)) set_lab_camera_preset(s.features, s.document, s.viewport, kLabCameraPresets[i].id);
     }
-    // The sky's time, weather and wetness come from the stadium environment on every pull: its buttons stay shown
-    // and name that source instead of setting them.
-    const std::string sky_source = lab_label(s, LabText::SkyFromStadiumTip);
+    // The sky's time, weather and wetness come from the stadium environment on every pull: its buttons set them there.
     const LabText skies[] = {LabText::Day, LabText::Sunset, LabText::Night, LabText::Rain};
-    for (int i = 0; i < 4; ++i) derived_lab_button(lab_label(s, skies[i]), i != 0, sky_source);
+    static_assert(std::size(skies) == std::size(kLabSkies));
+    for (std::size_t i = 0; i < std::size(skies); ++i) {
+        if (lab_button(lab_label(s, skies[i]), i != 0)) set_lab_sky(s, i, renderer);
+    }
 
     lab_grey(lab_set_piece_line(f, s.language));
     const LabText set_pieces[] = {LabText::FreeKick, LabText::Corner, LabText::Penalty};

@@ -365,7 +365,9 @@ public:
         if (row.hint.widget == jov::EditorWidget::kNone) return;
         control_of(row.hint, jov::field_value(row, record), row.group.read, lang, std::move(after));
         if (row.hint.results_only) mark_not_read_back(lang, NotReadBack::Computed);
-        else if (!row.group.key.empty() && row.group.pull == jov::GroupPull::kNotTaken) mark_not_read_back(lang);
+        else if (!row.group.key.empty() && row.group.pull == jov::GroupPull::kNotTaken &&
+                 row.group.back.how != jov::ComesBack::kTaken)
+            mark_not_read_back(lang);
     }
     /// The controls of the rows named `names` (each a row's name in `table`), in the order named.
     template <class Table, class C>

@@ -58,7 +58,6 @@ constexpr double kRatingMin = 3.5;
 constexpr double kRatingMax = 10.0;
 constexpr int kCacheEntries = 16;
 constexpr int kCacheMaxChars = 4096;
-constexpr std::int32_t kFallbackCareerId = 104;
 
 const char* verdict_or_reason(const jov::MatchRuleCheck& check) { return check.ok ? "OK" : check.reason.c_str(); }
 
@@ -108,17 +107,6 @@ void set_match_handoff_telemetry(Config& c, bool valid) {
     if (!valid) c.stats_present = false;
 }
 
-void set_match_handoff_career_id(Config& c, bool existing) {
-    c.has_career_id = existing;
-    if (existing) {
-        if (c.career_id < 1) c.career_id = kFallbackCareerId;
-        c.create_intent.clear();
-    } else {
-        c.career_id = 0;
-        c.create_intent = "intent-gen-" + std::to_string(c.career_generation);
-    }
-}
-
 void change_match_handoff_input(const MatchHandoffLab& lab) {
     lab::copy_config(lab.director, lab.record);
     lab.shown = lab.director.shown();
@@ -152,7 +140,7 @@ void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page)
     right.width(kControlWidth);
     right.controls(kFields, c, tr, {"careerGeneration"}, copy);
     right.check(std::string(pick(kText.career_id, tr)), c.has_career_id, [lab](bool existing) {
-        set_match_handoff_career_id(lab.director.config, existing);
+        jov::set_match_handoff_career_id(lab.director.config, existing);
         change_match_handoff_input(lab);
     });
     right.dim(match_handoff_right_line(director));

@@ -38,9 +38,6 @@ std::string match_handoff_right_line(const jov::MatchResultHandoffGenAuthDirecto
 
 /// "Telemetry Valid" set to `valid`: clearing it also clears the result statistics (the events stay).
 void set_match_handoff_telemetry(jov::MatchHandoffAuthDirectorConfig& config, bool valid);
-/// "Existing Career ID (XOR)" set to `existing`: an existing id (104 when there was none below 1) and no creation
-/// intent, or no id and the intent "intent-gen-" + the generation.
-void set_match_handoff_career_id(jov::MatchHandoffAuthDirectorConfig& config, bool existing);
 
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.

@@ -24,12 +24,8 @@ struct CameraEmblemLifeModule {
     using Director = jov::CameraGeometryEmblemLifeDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// The month's points after the session, which the group shows, are the points of the month the pull
-    /// gives the director (the next session starts from them).
-    static constexpr auto group = lab::config_group(
-        jov::kCameraEmblemLifeGroup, &jov::JovProjectWorkspace::camera_emblem_life,
-        lab::shown_back("monthlyStatPoints", &jov::CameraEmblemLifeShown::monthly_stat_points,
-                       &jov::CameraEmblemLifeConfig::monthly_stat_points));
+    static constexpr auto group =
+        lab::config_group(jov::kCameraEmblemLifeGroup, &jov::JovProjectWorkspace::camera_emblem_life);
     CameraEmblemTabState tab;
     /// Builds the page (editor/lab_tabs/camera_emblem_life_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -32,7 +32,6 @@ struct FigureHubBuilderFacilitiesModule {
     using Director = jov::FigureHubBuilderFacilitiesDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// The termination due is the facilities summary's result, not a setting: its row is not taken.
     static constexpr auto group =
         lab::config_group(
             jov::kFigureHubBuilderFacilitiesGroup, &jov::JovProjectWorkspace::figure_hub_builder_facilities);

@@ -31,12 +31,16 @@
 namespace quor::editor::lab {
 
 /// A setting the group holds among its shown values in the form the director worked it out (a revision after an
-/// upgrade, an angle held to its range): after the pull the config's `setting` takes the record's `shown` value.
+/// upgrade, an angle held to its range): after the pull the config's `setting` takes the record's `shown` value, or,
+/// where the director's working changes the value, the setting that `through` works out from the config and the
+/// shown value (the one the director works out into that shown value again), so that a pull and a push give the file
+/// back.
 template <class S, class V, class C, class T>
 struct ShownBack {
     std::string_view key;  ///< the shown value's group key
     V S::*shown;
     T C::*setting;
+    T (*through)(const C& config, V shown) = nullptr;
 };
 
 /// ShownBack for a setting of a record nested in the config (`part`.`setting`).
@@ -153,6 +157,11 @@ constexpr RecordGroup<R, Owner, D, Where, Steps...> shared_record_group(const Gr
 template <class S, class V, class C, class T>
 constexpr ShownBack<S, V, C, T> shown_back(std::string_view key, V S::*shown, T C::*setting) {
     return {key, shown, setting};
+}
+template <class S, class V, class C, class T>
+constexpr ShownBack<S, V, C, T> shown_back(std::string_view key, V S::*shown, T C::*setting,
+                                           std::type_identity_t<T (*)(const C&, V)> through) {
+    return {key, shown, setting, through};
 }
 template <class S, class V, class C, class P, class T>
 constexpr ShownBackNested<S, V, C, P, T> shown_back(std::string_view key, V S::*shown, P C::*part, T P::*setting) {

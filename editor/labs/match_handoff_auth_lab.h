@@ -24,8 +24,11 @@ struct MatchHandoffAuthModule {
     using Director = jov::MatchResultHandoffGenAuthDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
+    /// The file keeps whether a career exists but not its id or creation intent: the pull sets the flag as the check
+    /// box does where the preset's id and intent do not agree with it.
     static constexpr auto group = lab::config_group(
-        jov::kMatchHandoffAuthGroup, &jov::JovProjectWorkspace::match_handoff_auth);
+        jov::kMatchHandoffAuthGroup, &jov::JovProjectWorkspace::match_handoff_auth,
+        lab::after_pull(&jov::keep_pulled_career_id));
     MatchHandoffTabState tab;
     /// Builds the page (editor/lab_tabs/match_handoff_auth_tab.cpp), over this module's director and tab state.
     void page(LabPageContext& ctx, lab::LabPage& page);

@@ -104,37 +104,47 @@ auto& director_of(Labs& labs, Shared& shared, const Where& where) {
 }
 
 /// A setting the group holds among its shown values: after the row's pull the config's setting (`setting_of` of
-/// the config, a reference) takes the record's `shown` value, and a probe checks that a moved value reaches the
-/// director.
-template <class Lab, class Record, class V, class S, class SettingOf>
+/// the config, a reference) takes the record's `shown` value, or what `through` (of the config and that value) works
+/// out from it, and a probe checks that a moved value reaches the director.
+template <class Lab, class T, class Record, class V, class S, class SettingOf, class Through>
 void take_shown_back_into(WorkspaceLabRow& row, std::string_view key, Record record, V S::*shown,
-                          SettingOf setting_of) {
-    row.apply = [apply = std::move(row.apply), record, shown, setting_of](const JovProjectWorkspace& records,
-                                                                          LabSet& labs, SharedDirectors& shared) {
+                          SettingOf setting_of, Through through) {
+    // The setting the shown value `value` gives the config: the value itself, or what `through` works out from it.
+    const auto setting_for = [through](const auto& config, const V& value) -> T {
+        if constexpr (!std::is_same_v<Through, std::nullptr_t>)
+            if (through != nullptr) return through(config, value);
+        return static_cast<T>(value);
+    };
+    row.apply = [apply = std::move(row.apply), record, shown, setting_of, setting_for](
+                    const JovProjectWorkspace& records, LabSet& labs, SharedDirectors& shared) {
         apply(records, labs, shared);
-        setting_of(labs.template get<Lab>().director.config) = (records.*record).shown.*shown;
+        auto& config = labs.template get<Lab>().director.config;
+        setting_of(config) = setting_for(config, (records.*record).shown.*shown);
     };
     row.fields.push_back(WorkspaceLabFieldProbe{
         key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
-        [record, shown, setting_of](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-            const auto& setting = setting_of(labs.template get<Lab>().director.config);
-            return setting == static_cast<std::remove_cvref_t<decltype(setting)>>((w.*record).shown.*shown);
+        [record, shown, setting_of, setting_for](const JovProjectWorkspace& w, const LabSet& labs,
+                                                 const SharedDirectors&) {
+            auto config = labs.template get<Lab>().director.config;
+            return setting_of(config) == setting_for(config, (w.*record).shown.*shown);
         }});
 }
 
 /// The steps a lab's group names beyond its own pull (lab_group.h), each added to the lab's row in the group's order.
 template <class Lab, class Record, class Where, class S, class V, class C, class T>
 void add_step(WorkspaceLabRow& row, Record record, const Where&, const lab::ShownBack<S, V, C, T>& step) {
-    take_shown_back_into<Lab>(row, step.key, record, step.shown,
-                              [setting = step.setting](auto& config) -> auto& { return config.*setting; });
+    take_shown_back_into<Lab, T>(row, step.key, record, step.shown,
+                                 [setting = step.setting](auto& config) -> auto& { return config.*setting; },
+                                 step.through);
 }
 
 template <class Lab, class Record, class Where, class S, class V, class C, class P, class T>
 void add_step(WorkspaceLabRow& row, Record record, const Where&, const lab::ShownBackNested<S, V, C, P, T>& step) {
-    take_shown_back_into<Lab>(row, step.key, record, step.shown,
-                              [part = step.part, setting = step.setting](auto& config) -> auto& {
-                                  return (config.*part).*setting;
-                              });
+    take_shown_back_into<Lab, T>(row, step.key, record, step.shown,
+                                 [part = step.part, setting = step.setting](auto& config) -> auto& {
+                                     return (config.*part).*setting;
+                                 },
+                                 nullptr);
 }
 
 template <class Lab, class Record, class Where, class R, class D>

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
 #include "editor/operations/club_matchup.h"
+#include "editor/rules/workspace_appliers.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 
@@ -14,6 +18,15 @@ void apply_lab_matchup(EditorState& state, std::size_t index, const RendererLink
     const jov::ClubSquad home = jov::ClubSquad::castelmar_5star();
     const jov::ClubSquad away = index == 0 ? jov::ClubSquad::lowmere_1star() : jov::ClubSquad::fc_corvana_5star();
     apply_jov_club_matchup(state, home, away, renderer);
+}
+
+void set_lab_sky(EditorState& state, std::size_t index, const RendererLink* renderer) {
+    const LabSky& sky = kLabSkies[std::min(index, std::size(kLabSkies) - 1)];
+    jov::StadiumEnvironmentSnapshot& env = state.features.jov_workspace.stadium_environment;
+    if (!sky.time_of_day.empty()) env.time_of_day = std::string(sky.time_of_day);
+    env.weather = std::string(sky.weather);
+    apply_stadium_environment_3d(football_stage(state), renderer, true);
+    apply_broadcast_atmosphere_to_studio(state.features, state.document, state.viewport);
 }
 
 void stage_lab_set_piece(EditorState& state, int choice) {

@@ -74,8 +74,6 @@ constexpr auto kModularLabTexts = text_table<ModularLabText>({
      " | Modüler maç testi için butona tıklayın."},
     // The keys a pull works out again from another group: shown with their source, never edited here.
     {LabKey::SkyFromStadium, "(from the stadium environment)", "(stadyum ortamından)"},
-    {LabKey::SkyFromStadiumTip, "Time of day, weather and pitch wetness: from the stadium environment (set on every pull)",
-     "Gün saati, hava ve zemin ıslaklığı: stadyum ortamından (her çekişte yeniden ayarlanır)"},
     {LabKey::MixFromStudioAudio, "(from the studio audio profile)", "(stüdyo ses profilinden)"},
     {LabKey::MixFromStudioAudioTip,
      "Mute and the master, effects, crowd and commentary gains: from the studio audio profile (set on every pull)",

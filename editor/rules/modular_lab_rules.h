@@ -32,7 +32,7 @@ enum class ModularLabText : std::uint8_t {
     Penalty, StartingXi, Audio, Muted, AudioBroadcast, AudioStadium, AudioCinematic, AudioSilent, Replay, ReplayGoal,
     ReplayOffside, ReplayFoul, ReplayNearMiss, Shootout, Idle, ShootoutStart, ShootoutKick, Shootout44, Momentum,
     Swings, HomeSurge, Comeback, Derby, HomeKit, MindTitle, EventGoal, EventFouled, AiTitle, InspectDecision,
-    RunMatch, PhasePrefix, PhaseSuffix, SkyFromStadium, SkyFromStadiumTip, MixFromStudioAudio, MixFromStudioAudioTip,
+    RunMatch, PhasePrefix, PhaseSuffix, SkyFromStadium, MixFromStudioAudio, MixFromStudioAudioTip,
 };
 std::string_view modular_lab_text(ModularLabText key, Language language);
 

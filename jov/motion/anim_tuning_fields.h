@@ -15,16 +15,22 @@
 namespace quor::jov {
 
 /// The group's rows, every one in the "apply_anim_tuning" payload. The pull gives the director the window and the
-/// AI motion settings; the clip, speed and toggles are the lab's own, the offset count what it shows. The window's
-/// end is read by the group's finish step, which holds it past the start (written 1 when it is not finite).
+/// AI motion settings; the clip and speed are the lab's own, which the record keeps as read, the toggles its view,
+/// which its push writes as it shows them, and the offset count what it shows. The window's end is read by the
+/// group's finish step, which holds it past the start (written 1 when it is not finite).
 inline constexpr Field<AnimTuningRecord> kAnimTuningRecordFields[] = {
-    field<&AnimTuningRecord::clip_path>("clipPath").in_group(word(&is_anim_clip_path)).not_taken().in_payload(),
+    field<&AnimTuningRecord::clip_path>("clipPath").in_group(word(&is_anim_clip_path)).in_payload(),
     field<&AnimTuningRecord::speed>("speed")
         .in_group(float_if(&is_anim_playback_speed, 1.0f))
-        .not_taken()
         .in_payload(),
-    field<&AnimTuningRecord::mirrored>("mirrored").in_group(on_off()).not_taken().in_payload(),
-    field<&AnimTuningRecord::symmetry>("symmetry").in_group(on_off()).not_taken().in_payload(),
+    field<&AnimTuningRecord::mirrored>("mirrored")
+        .in_group(on_off())
+        .not_kept("the lab's own view: its push writes the one it shows")
+        .in_payload(),
+    field<&AnimTuningRecord::symmetry>("symmetry")
+        .in_group(on_off())
+        .not_kept("the lab's own view: its push writes the one it shows")
+        .in_payload(),
     field<&AnimTuningRecord::ai_motion_enabled>("aiMotionEnabled").in_group(on_off()).in_payload(),
     field<&AnimTuningRecord::ai_motion_amount>("aiMotionAmount")
         .in_group(fraction(0.0f, 1.0f))
@@ -38,7 +44,7 @@ inline constexpr Field<AnimTuningRecord> kAnimTuningRecordFields[] = {
         .in_payload(),
     field<&AnimTuningRecord::active_offsets>("activeOffsets")
         .in_group(truncated(0, 39))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

@@ -11,14 +11,18 @@ namespace quor::jov {
 
 /// The group's rows, fields in record order.
 inline constexpr Field<AudioMixSnapshot> kAudioMixFields[] = {
-    field<&AudioMixSnapshot::muted>("muted").in_group(on_off()),
-    field<&AudioMixSnapshot::master_gain>("masterGain").in_group(fraction(0.0f, 1.0f)),
-    field<&AudioMixSnapshot::sfx_gain>("sfxGain").in_group(fraction(0.0f, 1.0f)),
-    field<&AudioMixSnapshot::crowd_gain>("crowdGain").in_group(fraction(0.0f, 1.0f)),
-    field<&AudioMixSnapshot::commentary_gain>("commentaryGain").in_group(fraction(0.0f, 1.0f)),
+    field<&AudioMixSnapshot::muted>("muted").in_group(on_off()).derived_from("studioAudio"),
+    field<&AudioMixSnapshot::master_gain>("masterGain").in_group(fraction(0.0f, 1.0f)).derived_from("studioAudio"),
+    field<&AudioMixSnapshot::sfx_gain>("sfxGain").in_group(fraction(0.0f, 1.0f)).derived_from("studioAudio"),
+    field<&AudioMixSnapshot::crowd_gain>("crowdGain").in_group(fraction(0.0f, 1.0f)).derived_from("studioAudio"),
+    field<&AudioMixSnapshot::commentary_gain>("commentaryGain")
+        .in_group(fraction(0.0f, 1.0f))
+        .derived_from("studioAudio"),
     field<&AudioMixSnapshot::music_gain>("musicGain").in_group(fraction(0.0f, 1.0f)),
     field<&AudioMixSnapshot::crowd_excitement>("crowdExcitement").in_group(fraction(0.0f, 1.0f)),
-    field<&AudioMixSnapshot::commentary_lang>("commentaryLang").in_group(word(AudioMixSnapshot::kCommentaryLangs)),
+    field<&AudioMixSnapshot::commentary_lang>("commentaryLang")
+        .in_group(word(AudioMixSnapshot::kCommentaryLangs))
+        .derived_from("studioAudio"),
     field<&AudioMixSnapshot::music_theme>("musicTheme").in_group(word(AudioMixSnapshot::kMusicThemes)),
 };
 

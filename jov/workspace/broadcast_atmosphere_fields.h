@@ -16,9 +16,14 @@ inline constexpr Field<BroadcastAtmosphereSnapshot> kBroadcastAtmosphereFields[]
     field<&BroadcastAtmosphereSnapshot::camera_height_m>("cameraHeightM").in_group(fraction(8.0f, 38.0f)),
     field<&BroadcastAtmosphereSnapshot::camera_zoom>("cameraZoom").in_group(fraction(0.6f, 1.6f)),
     field<&BroadcastAtmosphereSnapshot::time_of_day>("timeOfDay")
-        .in_group(word(BroadcastAtmosphereSnapshot::kTimesOfDay)),
-    field<&BroadcastAtmosphereSnapshot::weather>("weather").in_group(word(BroadcastAtmosphereSnapshot::kWeathers)),
-    field<&BroadcastAtmosphereSnapshot::pitch_wetness>("pitchWetness").in_group(fraction(0.0f, 1.0f)),
+        .in_group(word(BroadcastAtmosphereSnapshot::kTimesOfDay))
+        .derived_from("stadiumEnvironment"),
+    field<&BroadcastAtmosphereSnapshot::weather>("weather")
+        .in_group(word(BroadcastAtmosphereSnapshot::kWeathers))
+        .derived_from("stadiumEnvironment"),
+    field<&BroadcastAtmosphereSnapshot::pitch_wetness>("pitchWetness")
+        .in_group(fraction(0.0f, 1.0f))
+        .derived_from("stadiumEnvironment"),
     field<&BroadcastAtmosphereSnapshot::floodlight_intensity>("floodlightIntensity").in_group(fraction(0.2f, 2.5f)),
 };
 

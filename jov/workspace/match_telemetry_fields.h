@@ -25,7 +25,9 @@ inline constexpr Field<MatchTelemetrySnapshot> kMatchTelemetryFields[] = {
     field<&MatchTelemetrySnapshot::away_fouls>("awayFouls").in_group(unsigned_range(0, 999)),
     field<&MatchTelemetrySnapshot::offsides>("offsides").in_group(unsigned_range(0, 999)),
     field<&MatchTelemetrySnapshot::saves>("saves").in_group(unsigned_range(0, 999)),
-    field<&MatchTelemetrySnapshot::replay_bookmark_sec>("replayBookmarkSec").in_group(fraction(0.0f, 7200.0f)),
+    field<&MatchTelemetrySnapshot::replay_bookmark_sec>("replayBookmarkSec")
+        .in_group(fraction(0.0f, 7200.0f))
+        .derived_from("replayMoment.playheadSec"),
     field<&MatchTelemetrySnapshot::last_event_summary>("lastEventSummary").in_group(free_text_or_empty(120)),
 };
 

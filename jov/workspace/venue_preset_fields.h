@@ -16,7 +16,9 @@ inline constexpr Field<VenueMatchPresetSnapshot> kVenuePresetFields[] = {
         .in_group(unsigned_choice(VenueMatchPresetSnapshot::kSmallTeamSizes, 11)),
     field<&VenueMatchPresetSnapshot::home_club>("homeClub").in_group(free_text(48)),
     field<&VenueMatchPresetSnapshot::away_club>("awayClub").in_group(free_text(48)),
-    field<&VenueMatchPresetSnapshot::night_floodlights>("nightFloodlights").in_group(on_off()),
+    field<&VenueMatchPresetSnapshot::night_floodlights>("nightFloodlights")
+        .in_group(on_off())
+        .derived_from("stadiumEnvironment"),
     field<&VenueMatchPresetSnapshot::v3_tactical_routes>("v3TacticalRoutes").in_group(on_off()),
     field<&VenueMatchPresetSnapshot::v3_mind_signals>("v3MindSignals").in_group(on_off()),
     field<&VenueMatchPresetSnapshot::v3_aero_ball>("v3AeroBall").in_group(on_off()),

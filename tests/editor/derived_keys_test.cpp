@@ -4,6 +4,7 @@
 // keys, the README's list is the whole list.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "editor/workspace_bridge.h"
 #include "jov/workspace/jov_workspace.h"
+#include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/studio_set_leaves.h"
 
@@ -75,6 +77,26 @@ TEST(DerivedKeys, AHandEditOfADerivedKeyLastsUntilThePullAndItsSourceSetsIt) {
         json moved = defaults;
         moved[d.source_group][d.source_key] = d.source_value;
         EXPECT_NE(pulled_then_pushed(moved)[d.group][d.key], baseline[d.group][d.key]);
+    }
+}
+
+// The rows of the derived keys say so and name the source this table changes (its group, or its group and key); a
+// row that says it is derived is one of the keys the sweeps leave out.
+TEST(DerivedKeys, TheirRowsSayTheyAreDerivedAndNameTheirSource) {
+    std::map<std::string, std::string> derived_rows;
+    for (const jov::GroupLeaves& g : jov::workspace_group_leaves())
+        for (const jov::GroupLeaf& l : g.leaves)
+            if (l.back.how == jov::ComesBack::kDerived)
+                derived_rows[std::string(g.key) + "." + std::string(l.key)] = std::string(l.back.from);
+    for (const auto& [name, source] : derived_rows)
+        EXPECT_EQ(testing::derived_on_pull().count(name), 1u) << name << " says it is derived";
+    for (const DerivedKey& d : derived_keys()) {
+        const std::string name = std::string(d.group) + "." + d.key;
+        SCOPED_TRACE(name);
+        const auto row = derived_rows.find(name);
+        ASSERT_NE(row, derived_rows.end()) << "its row does not say it is derived";
+        const std::string source = std::string(d.source_group) + "." + d.source_key;
+        EXPECT_TRUE(row->second == d.source_group || row->second == source) << row->second;
     }
 }
 

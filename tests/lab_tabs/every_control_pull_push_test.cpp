@@ -5,7 +5,10 @@
 // the document the first wrote, unless its page marks it as not read back (a value the pull does not take back, one the
 // group does not keep, or one of which it keeps only what the director computes from it: then moving it changes the
 // file), or it is the lab's own view of its work, kept for the life of the process and never saved; and a control its
-// page marks does not come back.
+// page marks does not come back. What the director computes from settings that all came back is computed the same
+// again, and the file the pulled studio wrote, pulled and pushed twice more, keeps its bytes (but the revision each
+// push raises). From the file: every key of every lab's group edited alone, pulled and pushed by the lab, comes back
+// as its row says (as given, derived from its named source, or not, where the director computes it or it is not kept).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,25 +19,31 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
+#include "editor/labs/lab_group.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/workspace_bridge.h"
 #include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/keys_the_pull_copies.h"
 #include "tests/editor/studio_set_leaves.h"
+#include "tests/jov/workspace/every_leaf_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
@@ -55,6 +64,7 @@ struct Studio {
     std::unique_ptr<LabPageContext> ctx;
     lab::LabStatus studio_status;
     std::optional<json> pushed;
+    std::string pushed_text;  ///< the file the last push wrote, as written
     int pushes = 0;
 
     Studio() { state->language = Language::English; }
@@ -65,7 +75,7 @@ struct Studio {
         ctx->language = Language::English;
         ctx->link.push_workspace = [this] {
             ++pushes;
-            pushed = json::parse(workspace_push_document(*state).to_json_pretty());
+            keep_push();
             return true;
         };
         ctx->link.queue_command = [](std::string_view, std::string) {};
@@ -88,6 +98,12 @@ struct Studio {
             apply_jov_club_matchup(s, home, away, nullptr);
         };
         return *ctx;
+    }
+
+    /// Keeps the document the studio's push writes now.
+    void keep_push() {
+        pushed_text = workspace_push_document(*state).to_json_pretty();
+        pushed = json::parse(pushed_text);
     }
 
     /// Lab M's page as it is built now (press its controls before the next one is built).
@@ -261,6 +277,26 @@ void document_differences(const json& a, const json& b, const std::string& at, s
     }
 }
 
+/// The file as written with its revision (which each push raises) left out: the bytes a file read and written again
+/// must keep.
+std::string without_revision(const std::string& text) {
+    static const std::regex revision("\n *\"revision\": [0-9]+,?");
+    return std::regex_replace(text, revision, "");
+}
+
+/// The leaf at "group.key" (dotted further into objects) of the document, as written, or "(missing)".
+std::string value_at(const json& document, const std::string& path) {
+    const json* at = &document;
+    for (std::size_t from = 0; from <= path.size();) {
+        const std::size_t dot = std::min(path.find('.', from), path.size());
+        const std::string part = path.substr(from, dot - from);
+        if (!at->is_object() || !at->contains(part)) return "(missing)";
+        at = &(*at)[part];
+        from = dot + 1;
+    }
+    return at->dump();
+}
+
 /// The document's header, which every push writes afresh.
 bool header_leaf(const std::string& path) {
     static const std::set<std::string> header = {"revision", "sourceApp", "projectName", "savedAt", "format"};
@@ -286,6 +322,18 @@ const char* why_a_leaf_may_differ(const std::string& path) {
     if (testing::derived_on_pull().count(path) != 0) return "the pull derives it from another group";
     const auto it = by_rows.find(path);
     return it != by_rows.end() ? it->second : nullptr;
+}
+
+/// Whether the leaf's row says the director computes it.
+bool computed_leaf(const std::string& path) {
+    static const std::set<std::string> computed = [] {
+        std::set<std::string> s;
+        for (const jov::GroupLeaves& g : jov::workspace_group_leaves())
+            for (const jov::GroupLeaf& l : g.leaves)
+                if (l.back.how == jov::ComesBack::kComputed) s.insert(std::string(g.key) + "." + std::string(l.key));
+        return s;
+    }();
+    return computed.count(path) != 0;
 }
 
 // --- one lab's sweep --------------------------------------------------------------------------------------------
@@ -336,7 +384,7 @@ template <class M>
 void push(Studio& studio, const std::optional<std::string>& label) {
     studio.pushed.reset();
     if (!label) {
-        studio.pushed = json::parse(workspace_push_document(*studio.state).to_json_pretty());
+        studio.keep_push();
         return;
     }
     const lab::LabPage p = studio.page<M>();
@@ -358,8 +406,37 @@ struct ControlRound {
     std::string after;
     bool reached_the_file = false;
     json written;  ///< what the first push wrote
+    json second;   ///< what the push after the pull wrote
     std::vector<std::string> leaves;
+    std::vector<std::string> drift;  ///< the leaves a file the studio wrote changes in when read and written again
 };
+
+/// The file `first` (the one a pull and a push wrote) pulled and pushed twice more, in a fresh studio and again in it:
+/// the leaves in which a round wrote other bytes than the round before (none when every round writes the same).
+template <class M>
+std::vector<std::string> drift_of(const std::optional<std::string>& sync, const std::string& first) {
+    std::vector<std::string> drift;
+    Studio c;
+    std::string file = first;
+    for (int round = 2; round <= 3; ++round) {
+        c.pull(json::parse(file));
+        push<M>(c, sync);
+        if (!c.pushed) return {"(round " + std::to_string(round) + " wrote nothing)"};
+        if (without_revision(c.pushed_text) != without_revision(file)) {
+            std::vector<std::string> leaves;
+            document_differences(json::parse(file), *c.pushed, "", leaves);
+            const json before = json::parse(file);
+            for (const std::string& leaf : leaves)
+                if (!header_leaf(leaf))
+                    drift.push_back(leaf + " (round " + std::to_string(round) + ": " + value_at(before, leaf) + " -> " +
+                                    value_at(*c.pushed, leaf) + ")");
+            if (drift.empty()) drift.push_back("(round " + std::to_string(round) + " wrote other bytes)");
+            return drift;
+        }
+        file = c.pushed_text;
+    }
+    return drift;
+}
 
 /// Moves control `c` of lab M's page in a fresh studio, pushes, pulls into another fresh studio, reads the page there
 /// and pushes again; `untouched` is what the first studio pushes with nothing moved.
@@ -399,7 +476,9 @@ ControlRound round_of(const Control& c, const std::optional<std::string>& sync, 
         r.leaves.push_back("(the second push wrote nothing)");
         return r;
     }
+    r.second = *b.pushed;
     document_differences(written, *b.pushed, "", r.leaves);
+    r.drift = drift_of<M>(sync, b.pushed_text);
     return r;
 }
 
@@ -421,6 +500,13 @@ LabSweep sweep_lab(Studio& scratch, const std::vector<std::string>& only = {}) {
             return r;
         }
         untouched = *a0.pushed;
+        // The file of an untouched lab, pulled and pushed: the same bytes every round.
+        Studio b0;
+        b0.pull(untouched);
+        push<M>(b0, sync);
+        if (b0.pushed)
+            for (const std::string& d : drift_of<M>(sync, b0.pushed_text))
+                r.file_faults.push_back("the untouched file drifts: " + d);
     }
     r.controls = first.size();
     for (const Control& c : first) {
@@ -429,6 +515,7 @@ LabSweep sweep_lab(Studio& scratch, const std::vector<std::string>& only = {}) {
         const ControlRound round = round_of<M>(c, sync, untouched);
         if (!round.moved) continue;
         ++r.moved;
+        for (const std::string& d : round.drift) r.file_faults.push_back(c.key() + " -> the file drifts: " + d);
         const Exception* e = exception_for(r.lab, c);
         const bool declared = c.mark.has_value() || e != nullptr;
         static constexpr const char* kMarks[] = {" [marked: not taken]", " [marked: computed]"};
@@ -441,9 +528,16 @@ LabSweep sweep_lab(Studio& scratch, const std::vector<std::string>& only = {}) {
         bool leaf_differs = false;  // a leaf of this control's own (not one the studio sets on every push or pull)
         for (const std::string& leaf : round.leaves) {
             if (header_leaf(leaf)) continue;
-            if (testing::pushed_from_the_studio().count(leaf) == 0 && testing::derived_on_pull().count(leaf) == 0)
-                leaf_differs = true;
-            if (const char* because = why_a_leaf_may_differ(leaf)) r.declared_leaves.insert(leaf + " (" + because + ")");
+            const bool set_by_the_studio =
+                testing::pushed_from_the_studio().count(leaf) != 0 || testing::derived_on_pull().count(leaf) != 0;
+            if (!set_by_the_studio) leaf_differs = true;
+            // A value the director works out from settings that all came back (the control unmarked and shown as it
+            // was) is worked out the same again.
+            if (!set_by_the_studio && !declared && round.before == round.after && computed_leaf(leaf))
+                r.file_faults.push_back(c.key() + " came back, but what the director computes moved: " + leaf + " " +
+                                        value_at(round.written, leaf) + " -> " + value_at(round.second, leaf));
+            else if (const char* because = why_a_leaf_may_differ(leaf))
+                r.declared_leaves.insert(leaf + " (" + because + ")");
             else if (declared) r.declared.push_back(c.key() + " -> " + leaf + why);
             else r.file_faults.push_back(c.key() + " -> " + leaf);
         }
@@ -497,6 +591,160 @@ TEST(EveryControlPullPush, EveryControlOfEveryLabComesBackOnThePageAndInTheFile)
     EXPECT_GT(moved, 600u) << controls;
     std::printf("swept %zu labs, %zu controls, %zu moved: %zu declared, %zu never saved, %zu leaves their rows declare\n",
                 labs, controls, moved, declared, not_saved, leaves.size());
+}
+
+// --- every key of a lab's group, edited in the file ---------------------------------------------------------------
+
+/// A key whose director holds only some of the values its group reads, or holds it together with another key, or one
+/// the leaf cases make no other value of: the edit the sweep makes of it instead of the leaf cases' first (every leaf
+/// it sets, the key itself first), with why.
+struct HeldEdit {
+    std::string_view group;
+    std::string_view key;
+    std::vector<std::pair<std::string, json>> leaves;  ///< "group.key" and the value the file gets
+    std::string_view because;
+};
+
+const std::vector<HeldEdit>& held_edits() {
+    static const std::vector<HeldEdit> edits = {
+        {"calendarReplay", "elapsedDays", {{"calendarReplay.elapsedDays", 200}},
+         "the calendar restores at most 365 days beyond the season's start"},
+        {"calendarReplay", "replaySpeed",
+         {{"calendarReplay.replaySpeed", static_cast<double>(0.5f)},
+          {"replayMoment.playbackSpeed", static_cast<double>(0.5f)}},
+         "the replay moment's speed names the same recorder, and the pull sets it after the calendar's"},
+        {"matchLabs", "gameplayPreset", {{"matchLabs.gameplayPreset", "Agresif / arcade"}},
+         "the lab keeps a preset's label, and an unknown one is the default"},
+        {"audioControlPalette", "accentHex",
+         {{"audioControlPalette.accentHex", "#04100d"}, {"audioControlPalette.paletteId", "custom"}},
+         "a palette but the custom one shows its own accent"},
+        {"audioControlPalette", "bgHex",
+         {{"audioControlPalette.bgHex", "#0f172a"}, {"audioControlPalette.paletteId", "custom"}},
+         "a palette but the custom one shows its own background"},
+        {"facilityDecorLineup", "accessoryId", {{"facilityDecorLineup.accessoryId", "laptop"}},
+         "an accessory the catalogue does not list is its first"},
+        {"facilityDecorLineup", "surfaceId", {{"facilityDecorLineup.surfaceId", "owner-lounge-north"}},
+         "a surface the catalogue does not list is its first"},
+        {"matchHandoffAuth", "mutationPath", {{"matchHandoffAuth.mutationPath", "/api/friendly-matches/fm-96/result"}},
+         "the leaf cases make no other same-site path"},
+        {"gfxAnimTacticalAudio", "animClipKey", {{"gfxAnimTacticalAudio.animClipKey", "autogen:kick/volley_l"}},
+         "the leaf cases make no other clip key"},
+        {"devtoolsDiagAnimEditor", "editorPlaybackSpeedPct", {{"devtoolsDiagAnimEditor.editorPlaybackSpeedPct", 50}},
+         "the leaf cases make no other of its four speeds"},
+    };
+    return edits;
+}
+
+/// Every key of lab M's group edited alone in the file the lab writes (pulled and pushed once, as a studio leaves a
+/// file it read), pulled into a fresh studio and pushed by the lab again: what the push writes for it is what the file
+/// gave when its row says it comes back, what the pull works out from the key's source when its row says it is
+/// derived, and not what the file gave when its row says the director computes it or it is not kept. The faults,
+/// each where a key came back otherwise; `edited` counts the keys, `unchanged` lists the keys no value but the
+/// file's can be written for (a key the pull copies is always edited).
+template <class M>
+std::vector<std::string> edited_key_faults(const std::vector<jov::GroupLeaves>& groups,
+                                           const std::vector<jov::leaf_sweep::SweptCase>& cases, std::size_t& edited,
+                                           std::vector<std::string>& unchanged) {
+    using jov::ComesBack;
+    std::vector<std::string> faults;
+    Studio scratch;
+    const std::optional<std::string> sync = push_button<M>(scratch);
+    Studio a0;
+    push<M>(a0, sync);
+    if (!a0.pushed) return {"the push wrote nothing"};
+    Studio b0;
+    b0.pull(*a0.pushed);
+    push<M>(b0, sync);
+    if (!b0.pushed) return {"the push after the pull wrote nothing"};
+    const json base = *b0.pushed;
+    const std::string group(M::group.key);
+    for (const jov::GroupLeaves& g : groups) {
+        if (g.key != group) continue;
+        for (const jov::GroupLeaf& leaf : g.leaves) {
+            const std::string key(leaf.key);
+            const std::string name = group + "." + key;
+            const json& was = base[group][key];
+            json doc = base;
+            json given;
+            std::string rule;
+            const auto held = std::find_if(held_edits().begin(), held_edits().end(),
+                                           [&](const HeldEdit& h) { return h.group == group && h.key == key; });
+            if (held != held_edits().end()) {
+                for (const auto& [path, value] : held->leaves)
+                    doc[path.substr(0, path.find('.'))][path.substr(path.find('.') + 1)] = value;
+                given = held->leaves.front().second;
+                rule = std::string(held->because);
+            } else {
+                const auto edit = std::find_if(cases.begin(), cases.end(), [&](const jov::leaf_sweep::SweptCase& s) {
+                    return s.group == group && s.key == key && s.c.expected != was && s.c.input != was;
+                });
+                if (edit == cases.end()) {
+                    // A key the pull copies is always edited.
+                    if (testing::the_pull_copies(group, key))
+                        faults.push_back(name + ": no edit of it differs from the file's");
+                    else unchanged.push_back(name + " " + was.dump());
+                    continue;
+                }
+                doc[group][key] = edit->c.input;
+                given = edit->c.expected;
+                rule = edit->c.rule;
+            }
+            Studio s;
+            s.pull(doc);
+            push<M>(s, sync);
+            if (!s.pushed) {
+                faults.push_back(name + ": the push wrote nothing");
+                continue;
+            }
+            ++edited;
+            const json got = (*s.pushed)[group][key];
+            const std::string seen = name + " = " + doc[group][key].dump() + " came back " + got.dump();
+            switch (leaf.back.how) {
+                case ComesBack::kTaken:
+                    if (got != given)
+                        faults.push_back(seen + ", its row says as given (" + given.dump() + ", " + rule + ")");
+                    break;
+                case ComesBack::kDerived:
+                    if (got != was)
+                        faults.push_back(seen + ", its row says derived from " + std::string(leaf.back.from) +
+                                         ", which gives " + was.dump());
+                    break;
+                case ComesBack::kComputed:
+                case ComesBack::kNotKept:
+                    if (got == given)
+                        faults.push_back(seen + ", as given, but its row says " +
+                                         (leaf.back.how == ComesBack::kComputed
+                                              ? std::string("the director computes it")
+                                              : "it is not kept: " + std::string(leaf.back.from)));
+                    break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Every key of every lab's group, edited alone in the file, pulled and pushed by the lab: it comes back as the file
+// gave it, as its source gives it, or as the director computes it, as its row says.
+TEST(EveryControlPullPush, EveryKeyOfEveryLabsGroupEditedInTheFileComesBackAsItsRowSays) {
+    (void)testing::test_home();
+    const std::vector<jov::GroupLeaves> groups = jov::workspace_group_leaves();
+    const json defaults = json::parse(jov::JovProjectWorkspace{}.to_json_pretty());
+    const std::vector<jov::leaf_sweep::SweptCase> cases = jov::leaf_sweep::sweep_cases(groups, defaults);
+    std::size_t labs = 0, edited = 0, faults = 0;
+    std::vector<std::string> unchanged;
+    LabSet all;
+    all.for_each([&]<class M>(M&) {
+        if constexpr (BuildsItsPage<M> && LabWithGroup<M>) {
+            ++labs;
+            for (const std::string& f : edited_key_faults<M>(groups, cases, edited, unchanged))
+                if (++faults <= 300) ADD_FAILURE() << M::place.en << ": " << f;
+        }
+    });
+    EXPECT_EQ(faults, 0u);
+    EXPECT_EQ(labs, workspace_lab_rows().size());  // every lab whose group the pull gives its director
+    EXPECT_GT(edited, 700u);
+    for (const std::string& u : unchanged) std::printf("no other value: %s\n", u.c_str());
+    std::printf("edited %zu keys of %zu labs' groups\n", edited, labs);
 }
 
 /// One control of one lab, moved alone: the first control whose key starts with `key`, what its page shows once

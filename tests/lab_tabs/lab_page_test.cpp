@@ -314,8 +314,14 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTa
             .edited(jov::slider_hint("Margin (cm)", "Marj (cm)", -25, 180, "%d cm")),
         jov::field<&Record::intensity>("intensity")
             .edited(jov::slider_hint("Intensity", "Yogunluk", 0.5, 1.6, "%.2f").kept_to(2)),
-        jov::field<&Record::probe>("probe").in_group(jov::on_off()).not_taken().edited(jov::check_box_hint("Probe", "Deneme")),
-        jov::field<&Record::kept>("kept").in_group(jov::on_off()).edited(jov::check_box_hint("Kept", "Kalici")),
+        jov::field<&Record::probe>("probe")
+            .in_group(jov::on_off())
+            .not_kept("the lab's own probe")
+            .edited(jov::check_box_hint("Probe", "Deneme")),
+        jov::field<&Record::kept>("kept")
+            .in_group(jov::on_off())
+            .taken_by_step("the lab's pull step")
+            .edited(jov::check_box_hint("Kept", "Kalici")),
         jov::field<&Record::input>("input").edited(jov::slider_hint("Input", "Girdi", 0, 1, "%.2f").only_results_kept()),
     };
     Record r;
@@ -345,7 +351,7 @@ TEST(LabPage, ARowsControlOffersOnlyWhatItsGroupKeepsAndSaysWhenThePullDoesNotTa
     EXPECT_EQ(after, 4);
 
     // The marks, in the interface language: the row the pull does not take back, and the row of which the group keeps
-    // only what is computed from it; the others carry none.
+    // only what is computed from it; the others carry none, the row a step of the pull takes back among them.
     struct Shown {
         Language lang;
         const char* probe;

@@ -1,6 +1,6 @@
 // The JOV Modular Lab tab drawn in headless UI frames over a real editor state: both languages in a wide and a narrow
-// dock, buttons that act in the frame of the press, the player arrows that show from the next frame, and the
-// momentum bars that appear only with samples.
+// dock, buttons that act in the frame of the press, the sky buttons whose settings a pull gives back, the player
+// arrows that show from the next frame, and the momentum bars that appear only with samples.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +8,11 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "editor/rules/modular_lab_rules.h"
+#include "editor/workspace_bridge.h"
 #include "imgui.h"
 #include "jov/lab/player_mind.h"
 #include "jov/workspace/dribbling_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "tests/studio_panels/dock_tab_fixture.h"
 
 namespace quor::editor {
@@ -68,14 +70,10 @@ TEST_F(ModularLabTab, ButtonsActAndThePlayerArrowsWrap) {
     EXPECT_EQ(state_->features.jov_workspace.broadcast_atmosphere.camera_preset, "tele");
     EXPECT_FLOAT_EQ(state_->viewport.camera.pitch, 0.56f);
 
-    // The sky's and the mix's buttons would set keys each pull works out again from the stadium environment and the
-    // studio audio profile: they are shown, naming that source, and a click leaves the keys as they were.
-    const jov::BroadcastAtmosphereSnapshot sky = state_->features.jov_workspace.broadcast_atmosphere;
+    // The mix's buttons would set keys each pull works out again from the studio audio profile: they are shown,
+    // naming that source, and a click leaves the keys as they were.
     const jov::AudioMixSnapshot mix = state_->features.jov_workspace.audio_mix;
-    press(visible(ModularLabText::Night));
     press(visible(ModularLabText::AudioSilent));
-    EXPECT_EQ(state_->features.jov_workspace.broadcast_atmosphere.time_of_day, sky.time_of_day);
-    EXPECT_EQ(state_->features.jov_workspace.broadcast_atmosphere.weather, sky.weather);
     EXPECT_EQ(state_->features.jov_workspace.audio_mix, mix);
     EXPECT_NE(text(ModularLabText::SkyFromStadium).find("from the stadium environment"), std::string::npos);
     EXPECT_NE(text(ModularLabText::MixFromStudioAudio).find("from the studio audio profile"), std::string::npos);
@@ -108,6 +106,56 @@ TEST_F(ModularLabTab, ButtonsActAndThePlayerArrowsWrap) {
     EXPECT_TRUE(state_->features.lab_last_decision);
     frame();
     expect_items_inside_and_apart(tools_dock_items().all(), window_width_);
+}
+
+// The sky's buttons set the time of day and the weather in the stadium environment, which the pull works the
+// broadcast atmosphere out from, and show the atmosphere it gives: the time and weather the button names, Rain's wet
+// pitch with the time kept. The studio's push pulled into a fresh studio gives back what the button set, the
+// atmosphere and its source alike.
+TEST_F(ModularLabTab, TheSkyButtonsSetTheStadiumSoAPullGivesBackWhatTheySet) {
+    struct Row {
+        ModularLabText button;
+        const char* stadium_time;
+        const char* stadium_weather;
+        const char* time;
+        const char* weather;
+        float wetness;
+        float sun_hours;
+    };
+    // A pristine pitch is dry; rain wets it to 0.65. Rain keeps the time the button before it set.
+    const Row rows[] = {
+        {ModularLabText::Night, "night", "sunny", "night", "clear", 0.0f, 21.8f},
+        {ModularLabText::Rain, "night", "rain", "night", "rain", 0.65f, 21.8f},
+        {ModularLabText::Sunset, "afternoon", "sunny", "sunset", "clear", 0.0f, 17.6f},
+        {ModularLabText::Rain, "afternoon", "rain", "sunset", "rain", 0.65f, 17.6f},
+        {ModularLabText::Day, "day", "sunny", "day", "clear", 0.0f, 13.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(visible(row.button) + " after " + state_->features.jov_workspace.broadcast_atmosphere.time_of_day);
+        frame();
+        press(visible(row.button));
+        const jov::JovProjectWorkspace& ws = state_->features.jov_workspace;
+        EXPECT_EQ(ws.stadium_environment.time_of_day, row.stadium_time);
+        EXPECT_EQ(ws.stadium_environment.weather, row.stadium_weather);
+        EXPECT_EQ(ws.broadcast_atmosphere.time_of_day, row.time);
+        EXPECT_EQ(ws.broadcast_atmosphere.weather, row.weather);
+        EXPECT_FLOAT_EQ(ws.broadcast_atmosphere.pitch_wetness, row.wetness);
+        EXPECT_EQ(ws.venue_preset.night_floodlights, std::string(row.time) == "night");
+        // The studio shows the atmosphere the button set.
+        const float hours = jov::BroadcastAtmosphereSnapshot::sun_hours_for_time_of_day(row.time);
+        EXPECT_FLOAT_EQ(state_->document.scene.environment.time_of_day_hours, hours);
+
+        jov::JovProjectWorkspace read;
+        ASSERT_TRUE(read.apply_json(workspace_push_document(*state_).to_json_pretty()));
+        EditorState pulled;
+        take_workspace_document(pulled, read, nullptr);
+        const jov::JovProjectWorkspace& back = pulled.features.jov_workspace;
+        EXPECT_EQ(back.broadcast_atmosphere, ws.broadcast_atmosphere);
+        EXPECT_EQ(back.stadium_environment, ws.stadium_environment);
+        EXPECT_EQ(back.venue_preset.night_floodlights, ws.venue_preset.night_floodlights);
+        // The pulled studio's sky is the stadium's own for that time.
+        EXPECT_FLOAT_EQ(pulled.document.scene.environment.time_of_day_hours, row.sun_hours);
+    }
 }
 
 // The autonomy slider runs over the dribbling row's whole range: dragged past either end of its frame it stops at

@@ -11,7 +11,7 @@ namespace quor::jov {
 
 /// The group's rows, every one in the "apply_calendar_replay" payload. The pull gives the calendar the season, the
 /// matchdays and the elapsed days; the studio's own pull gives its replay the angle and speed; the screen is the
-/// lab's own.
+/// lab's own (the record keeps it as read).
 inline constexpr Field<CalendarReplayRecord> kCalendarReplayRecordFields[] = {
     field<&CalendarReplayRecord::season>("season").in_group(rounded(1, 25)).in_payload(),
     field<&CalendarReplayRecord::total_matchdays>("totalMatchdays")
@@ -20,15 +20,14 @@ inline constexpr Field<CalendarReplayRecord> kCalendarReplayRecordFields[] = {
     field<&CalendarReplayRecord::elapsed_days>("elapsedDays").in_group(rounded(0, 10000)).in_payload(),
     field<&CalendarReplayRecord::replay_angle>("replayAngle")
         .in_group(word(kCalendarReplayAngles))
-        .not_taken()
+        .taken_by_step("set the replay from the calendar")
         .in_payload(),
     field<&CalendarReplayRecord::replay_speed>("replaySpeed")
         .in_group(fraction(0.1f, 2.0f))
-        .not_taken()
+        .taken_by_step("set the replay from the calendar")
         .in_payload(),
     field<&CalendarReplayRecord::target_screen>("targetScreen")
         .in_group(word(kCalendarReplayScreens))
-        .not_taken()
         .in_payload(),
 };
 

@@ -55,25 +55,25 @@ inline constexpr Field<CareerDevSimStaffConfig> kCareerDevSimStaffConfigFields[]
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<CareerDevSimStaffResults> kCareerDevSimStaffResultFields[] = {
     field<&CareerDevSimStaffResults::daily_dev_rate>("dailyDevRate")
-        .in_group(fraction(0.0f, 2.39f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 2.39f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::home_possession_pct>("homePossessionPct")
-        .in_group(fraction(34.0f, 66.0f)).not_taken().in_payload(),
+        .in_group(fraction(34.0f, 66.0f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::expected_shots>("expectedShots")
-        .in_group(fraction(4.2f, 20.5f)).not_taken().in_payload(),
+        .in_group(fraction(4.2f, 20.5f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::injury_risk_pct>("injuryRiskPct")
-        .in_group(fraction(4.5f, 19.0f)).not_taken().in_payload(),
+        .in_group(fraction(4.5f, 19.0f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::player_match_rating>("playerMatchRating")
-        .in_group(fraction(3.5f, 10.0f)).not_taken().in_payload(),
+        .in_group(fraction(3.5f, 10.0f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::staff_role_capacity>("staffRoleCapacity")
-        .in_group(truncated(0, 12)).not_taken().in_payload(),
+        .in_group(truncated(0, 12)).computed().in_payload(),
     field<&CareerDevSimStaffResults::staff_work_influence>("staffWorkInfluence")
-        .in_group(fraction(0.72f, 1.28f)).not_taken().in_payload(),
+        .in_group(fraction(0.72f, 1.28f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::severance_weeks>("severanceWeeks")
-        .in_group(fraction(1.0f, 3.25f)).not_taken().in_payload(),
+        .in_group(fraction(1.0f, 3.25f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::effective_impact_delta>("effectiveImpactDelta")
-        .in_group(fraction(0.0f, 0.18f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 0.18f)).computed().in_payload(),
     field<&CareerDevSimStaffResults::projected_cycle_days>("projectedCycleDays")
-        .in_group(truncated(1, 200)).not_taken().in_payload(),
+        .in_group(truncated(1, 200)).computed().in_payload(),
 };
 
 /// The lab's group in the workspace document.

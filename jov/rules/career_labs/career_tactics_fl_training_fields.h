@@ -111,7 +111,7 @@ inline constexpr Field<CareerTacticsFlTrainingConfig> kCareerTacticsConfigFields
 inline constexpr Field<CareerTacticsFlTrainingShown> kCareerTacticsShownFields[] = {
     field<&CareerTacticsFlTrainingShown::upfront_percent>("upfrontPercent")
         .in_group(truncated(25, 100))
-        .not_taken(),
+        .computed(),
 };
 
 /// The lab's group in the workspace document.

@@ -80,8 +80,7 @@ inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFigureHubBuilderFacili
     field<&figure_hub_fields::C::facilities_target_owned>("facilitiesTargetOwned"),
     field<&figure_hub_fields::C::facilities_owned_count>("facilitiesOwnedCount"),
     field<&figure_hub_fields::C::facilities_termination_due>("facilitiesTerminationDue")
-        .in_group(truncated(0, 9999999), written_through(&facilities_amount_at_least_zero))
-        .not_taken(),
+        .in_group(truncated(0, 9999999), written_through(&facilities_amount_at_least_zero)),
     field<&figure_hub_fields::C::facilities_dependent_count>("facilitiesDependentCount"),
     field<&figure_hub_fields::C::facilities_vacancy_days>("facilitiesVacancyDays")
         .in_group(truncated(0, 90), held_to_range())

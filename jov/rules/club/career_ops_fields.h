@@ -36,27 +36,27 @@ inline constexpr Field<CareerOpsStaffTicketSessionConfig> kCareerOpsConfigFields
 
 /// The shown values' rows in the same group: written and read with the settings, never taken back.
 inline constexpr Field<CareerOpsShown> kCareerOpsShownFields[] = {
-    field<&CareerOpsShown::role_fit>("roleFit").in_group(fraction(0.0f, 1.25f)).not_taken().in_payload(),
+    field<&CareerOpsShown::role_fit>("roleFit").in_group(fraction(0.0f, 1.25f)).computed().in_payload(),
     field<&CareerOpsShown::attack_strength_mult>("attackStrengthMult")
         .in_group(fraction(0.968f, 1.032f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&CareerOpsShown::recommended_ticket_price>("recommendedTicketPrice")
         .in_group(truncated(1, 100))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&CareerOpsShown::projected_attendance>("projectedAttendance")
         .in_group(truncated(0, 120000))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&CareerOpsShown::projected_revenue>("projectedRevenue")
         .in_group(truncated(0, 12000000))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&CareerOpsShown::upfront_pct>("upfrontPct").in_group(truncated(25, 100)).not_taken().in_payload(),
+    field<&CareerOpsShown::upfront_pct>("upfrontPct").in_group(truncated(25, 100)).computed().in_payload(),
     field<&CareerOpsShown::refresh_mode>("refreshMode")
         .in_group(word(kCareerServerRefreshModes))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

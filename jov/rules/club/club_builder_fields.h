@@ -10,7 +10,8 @@
 namespace quor::jov {
 
 /// The group's rows, every one in the "apply_club_builder" payload. The pull gives the director the name and
-/// the four shirt colours; the budget and the drafted count are what the builder shows, the screen the lab's own.
+/// the four shirt colours; the budget and the drafted count are what the builder shows, the screen the lab's own
+/// (the record keeps it as read).
 inline constexpr Field<ClubBuilderRecord> kClubBuilderRecordFields[] = {
     field<&ClubBuilderRecord::club_name>("clubName").in_group(free_text(48)).in_payload(),
     field<&ClubBuilderRecord::home_shirt_hex>("homeShirtHex").in_group(hex_color()).in_payload(),
@@ -19,12 +20,11 @@ inline constexpr Field<ClubBuilderRecord> kClubBuilderRecordFields[] = {
     field<&ClubBuilderRecord::third_shirt_hex>("thirdShirtHex").in_group(hex_color()).in_payload(),
     field<&ClubBuilderRecord::starting_budget>("startingBudget")
         .in_group(rounded(0, 50000000))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&ClubBuilderRecord::owned_count>("ownedCount").in_group(rounded(0, 32)).not_taken().in_payload(),
+    field<&ClubBuilderRecord::owned_count>("ownedCount").in_group(rounded(0, 32)).computed().in_payload(),
     field<&ClubBuilderRecord::target_screen>("targetScreen")
         .in_group(word(kClubBuilderScreens))
-        .not_taken()
         .in_payload(),
 };
 

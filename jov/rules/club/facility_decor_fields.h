@@ -40,24 +40,27 @@ inline constexpr Field<FacilityDecorLineupConfig> kFacilityDecorConfigFields[] =
 inline constexpr Field<FacilityDecorShown> kFacilityDecorShownFields[] = {
     field<&FacilityDecorShown::accessory_id>("accessoryId")
         .in_group(identifier_word(36))
-        .not_taken()
+        .taken_by_step("the lab's pull step")
         .in_payload(),
-    field<&FacilityDecorShown::surface_id>("surfaceId").in_group(identifier_word(36)).not_taken().in_payload(),
+    field<&FacilityDecorShown::surface_id>("surfaceId")
+        .in_group(identifier_word(36))
+        .taken_by_step("the lab's pull step")
+        .in_payload(),
     field<&FacilityDecorShown::placement_fits>("placementFits")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityDecorShown::accessory_price_eur>("accessoryPriceEur")
         .in_group(truncated(30, 20000))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityDecorShown::morale_arrow>("moraleArrow")
         .in_group(word(kFacilityMoraleArrows))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityDecorShown::name_fingerprint>("nameFingerprint")
         .in_group(word(&is_facility_name_fingerprint))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

@@ -40,32 +40,32 @@ inline constexpr Field<FacilityMindBusinessFocusConfig> kFacilityMindConfigField
 inline constexpr Field<FacilityMindShown> kFacilityMindShownFields[] = {
     field<&FacilityMindShown::day_period>("dayPeriod")
         .in_group(word(kFacilityDayPeriods))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&FacilityMindShown::facility_open>("facilityOpen").in_group(on_off()).not_taken().in_payload(),
+    field<&FacilityMindShown::facility_open>("facilityOpen").in_group(on_off()).computed().in_payload(),
     field<&FacilityMindShown::pet_block_reason>("petBlockReason")
         .in_group(word(kFacilityPetBlockReasons))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityMindShown::market_reputation>("marketReputation")
         .in_group(truncated(0, 100))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityMindShown::keeper_handling100>("keeperHandling100")
         .in_group(truncated(0, 100))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityMindShown::business_status>("businessStatus")
         .in_group(word(kFacilityBusinessStatuses))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityMindShown::business_net_weekly>("businessNetWeekly")
         .in_group(fraction(-5000.0f, 50000.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&FacilityMindShown::focus_target_id>("focusTargetId")
         .in_group(whole_text(1, 32))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

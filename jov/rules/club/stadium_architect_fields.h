@@ -10,7 +10,8 @@
 namespace quor::jov {
 
 /// The group's rows, every one in the "apply_stadium_architect" payload. The pull gives the architect the seats,
-/// the paint, the lines, the four mascots and the budget; the target route is the lab's own.
+/// the paint, the lines, the four mascots and the budget; the target route is the lab's own,
+/// which the record keeps as read.
 inline constexpr Field<StadiumArchitectRecord> kStadiumArchitectRecordFields[] = {
     field<&StadiumArchitectRecord::seat_capacity>("seatCapacity")
         .in_group(rounded_through(&normalize_stadium_capacity))
@@ -24,7 +25,6 @@ inline constexpr Field<StadiumArchitectRecord> kStadiumArchitectRecordFields[] =
     field<&StadiumArchitectRecord::budget>("budget").in_group(rounded(0, 10000000)).in_payload(),
     field<&StadiumArchitectRecord::target_route>("targetRoute")
         .in_group(word(kStadiumTargets))
-        .not_taken()
         .in_payload(),
 };
 

@@ -116,6 +116,21 @@ enum class GroupPull : std::uint8_t {
     kNotTaken,  ///< written and read, never taken back (what the game shows rather than a setting)
 };
 
+/// What the file holds for a group row after a pull and the next push, when the edited file was pulled.
+enum class ComesBack : std::uint8_t {
+    kTaken,     ///< as the file gave it: the pull takes it (its row, or the step `from` names)
+    kDerived,   ///< what a step of the pull works out again from another group (`from` names it)
+    kComputed,  ///< what the director computes from its settings, which each push writes afresh
+    kNotKept,   ///< written and read, but nothing takes it back (`from` says why)
+};
+
+/// How a group row comes back, and from what or why (`from`: the step or source that gives it back, or the reason it
+/// is not kept; empty for a row the pull takes itself or a computed value).
+struct RowReturn {
+    ComesBack how = ComesBack::kTaken;
+    std::string_view from;
+};
+
 /// A row's side in its lab's workspace group (an empty key: the field is not in the group).
 template <class C>
 struct FieldGroup {
@@ -123,6 +138,7 @@ struct FieldGroup {
     FieldRule read{};          ///< how the group's reader takes it
     FieldWrite write{};        ///< how the group's writer puts it
     GroupPull pull = GroupPull::kTaken;
+    RowReturn back{};          ///< what a pull and a push give back of it
     bool payload = false;      ///< the lab's command payload carries it, as the group writes it
     GroupValue (*result)(const C&) = nullptr;  ///< a result row's value: written from the record, never read
 };
@@ -248,10 +264,25 @@ struct Field {
         row.group.pull = GroupPull::kPreset;
         return row;
     }
-    /// The group's value is written and read but never taken back into the config.
-    constexpr Field not_taken() const {
+    /// The group's value is what the director computes from its settings: written and read, never taken back into
+    /// the config, written afresh by each push.
+    constexpr Field computed() const {
+        return not_taken_back(RowReturn{ComesBack::kComputed, {}});
+    }
+    /// The group's value is written and read, but nothing takes it back: `why` says why (a value the pull has nowhere
+    /// to put, one the lab keeps of its own).
+    constexpr Field not_kept(std::string_view why) const {
+        return not_taken_back(RowReturn{ComesBack::kNotKept, why});
+    }
+    /// The row itself is not taken into the config: the step of the pull `step` names takes the group's value back.
+    constexpr Field taken_by_step(std::string_view step) const {
+        return not_taken_back(RowReturn{ComesBack::kTaken, step});
+    }
+    /// A step of the pull works the group's value out again from `source` (another group, or one of its keys): a hand
+    /// edit lasts until the next pull.
+    constexpr Field derived_from(std::string_view source) const {
         Field row = *this;
-        row.group.pull = GroupPull::kNotTaken;
+        row.group.back = RowReturn{ComesBack::kDerived, source};
         return row;
     }
     /// The lab's command payload carries the row, as the group writes it.
@@ -264,6 +295,14 @@ struct Field {
     constexpr Field edited(EditorHint editor) const {
         Field row = *this;
         row.hint = editor;
+        return row;
+    }
+
+private:
+    constexpr Field not_taken_back(RowReturn back) const {
+        Field row = *this;
+        row.group.pull = GroupPull::kNotTaken;
+        row.group.back = back;
         return row;
     }
 };
@@ -297,6 +336,7 @@ constexpr Field<C> result_row(std::string_view key, GroupValue (*value)(const C&
     Field<C> row{key, FieldAccess<C>{}, {}, {}, FieldPrint::kHidden, SnapshotForm::kNotStored};
     row.group.key = key;
     row.group.pull = GroupPull::kNotTaken;
+    row.group.back = RowReturn{ComesBack::kComputed, {}};
     row.group.result = value;
     return row;
 }

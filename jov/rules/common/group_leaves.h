@@ -1,5 +1,6 @@
 // A group's leaves as its field rows give them (key, read rule, write rule, whether the pull takes it, whether it
-// is a result), without the members: what a check that walks every leaf of a document reads.
+// is a result, what a pull and a push give back of it), without the members: what a check that walks every leaf of
+// a document reads.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,7 @@ struct GroupLeaf {
     FieldWrite write{};
     GroupPull pull = GroupPull::kTaken;
     bool result = false;  ///< a result row: written from the record, never read
+    RowReturn back{};     ///< what a pull and a push give back of it
 };
 
 /// Appends the group side of every group row of the table.
@@ -24,7 +26,7 @@ void add_group_leaves(const Table& table, std::vector<GroupLeaf>& leaves) {
     for (const auto& row : table)
         if (is_group_row(row))
             leaves.push_back(GroupLeaf{row.group.key, row.group.read, row.group.write, row.group.pull,
-                                       row.group.result != nullptr});
+                                       row.group.result != nullptr, row.group.back});
 }
 
 /// One group of the document: its key and its leaves; `by_hand` for a group with no rows at all (written and read

@@ -78,23 +78,23 @@ inline constexpr Field<AiV3TacticalDecisionAuditConfig> kAiV3DecisionAuditConfig
 inline constexpr Field<AiV3DecisionAuditShown> kAiV3DecisionAuditShownFields[] = {
     field<&AiV3DecisionAuditShown::carry_pressure_reach_m>("carryPressureReachM")
         .in_group(fraction(0.3f, 1.1f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&AiV3DecisionAuditShown::through_aim_cone_deg>("throughAimConeDeg")
         .in_group(fraction(2.0f, 24.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&AiV3DecisionAuditShown::initial_energy>("initialEnergy")
         .in_group(fraction(0.76f, 1.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&AiV3DecisionAuditShown::expression_score>("expressionScore")
         .in_group(fraction(0.72f, 1.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&AiV3DecisionAuditShown::assignment_lane>("assignmentLane")
         .in_group(fraction(-0.75f, 0.75f))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

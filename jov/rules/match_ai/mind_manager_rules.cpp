@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/text_util.h"
 #include "engine/core/numeric.h"
@@ -163,6 +164,11 @@ bool tactical_v3_upgrade_revision(int source_schema, int revision, int& target_s
         default:
             return false;
     }
+}
+
+int tactical_v3_revision_before_upgrade(int source_schema, int upgraded) {
+    const int steps = source_schema == 3 ? 2 : source_schema == 4 ? 1 : 0;
+    return upgraded < std::numeric_limits<int>::min() + steps ? upgraded : upgraded - steps;
 }
 
 }  // namespace quor::jov

@@ -55,5 +55,9 @@ double team_adapter_manager_comm(double first, double second);
 
 /// Upgrades a schema 3 or 4 plan revision to schema 5; out values are written only when true.
 bool tactical_v3_upgrade_revision(int source_schema, int revision, int& target_schema, int& target_revision);
+/// The plan revision that the upgrade from `source_schema` turns into `upgraded`: two less from schema 3, one less
+/// from schema 4, the same from any other. A revision no plan of that schema upgrades to (the 1 a refused upgrade
+/// reports) gives one the upgrade refuses again (below 1).
+int tactical_v3_revision_before_upgrade(int source_schema, int upgraded);
 
 }  // namespace quor::jov

@@ -48,27 +48,27 @@ inline constexpr Field<MindManagerTacticalAdapterConfig> kMindManagerTacticalAda
 /// The results' rows in the group, each also in the lab's payload; none is taken back as a setting by the table.
 inline constexpr Field<MindManagerTacticalResults> kMindManagerTacticalResultFields[] = {
     field<&MindManagerTacticalResults::signal_value>("signalValue")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&MindManagerTacticalResults::signal_strength>("signalStrength")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&MindManagerTacticalResults::applied_delta>("appliedDelta")
-        .in_group(fraction(-0.5f, 0.5f)).not_taken().in_payload(),
+        .in_group(fraction(-0.5f, 0.5f)).computed().in_payload(),
     field<&MindManagerTacticalResults::manager_action>("managerAction")
-        .in_group(word(kMindManagerActions)).not_taken().in_payload(),
+        .in_group(word(kMindManagerActions)).computed().in_payload(),
     field<&MindManagerTacticalResults::workload_plan>("workloadPlan")
-        .in_group(word(kMindManagerWorkloadPlans)).not_taken().in_payload(),
+        .in_group(word(kMindManagerWorkloadPlans)).computed().in_payload(),
     field<&MindManagerTacticalResults::squad_readiness>("squadReadiness")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&MindManagerTacticalResults::production_scale>("productionScale")
-        .in_group(fraction(0.68f, 1.32f)).not_taken().in_payload(),
+        .in_group(fraction(0.68f, 1.32f)).computed().in_payload(),
     field<&MindManagerTacticalResults::match_form_scale>("matchFormScale")
-        .in_group(fraction(0.8f, 1.15f)).not_taken().in_payload(),
+        .in_group(fraction(0.8f, 1.15f)).computed().in_payload(),
     field<&MindManagerTacticalResults::manager_comm>("managerComm")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&MindManagerTacticalResults::target_schema>("targetSchema")
-        .in_group(truncated(3, 5)).not_taken().in_payload(),
+        .in_group(truncated(3, 5)).computed().in_payload(),
     field<&MindManagerTacticalResults::plan_revision>("planRevision")
-        .in_group(truncated(1, 999999)).not_taken().in_payload(),
+        .in_group(truncated(1, 999999)).taken_by_step("the lab's pull step").in_payload(),
 };
 
 /// The lab's group in the workspace document.

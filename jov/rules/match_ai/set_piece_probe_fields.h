@@ -12,17 +12,17 @@ namespace quor::jov {
 
 /// The group's rows, every one in the "apply_setpiece_probe" payload. The pull applies the kind's preset, then the
 /// director takes the side and the kick's three settings; the band and the keeper's restart are what the preset and
-/// the arc give, the contact frame and the hold the lab's own.
+/// the arc give, the contact frame and the hold the lab's own view, which its push writes as it shows them.
 inline constexpr Field<SetPieceProbeRecord> kSetPieceProbeRecordFields[] = {
     field<&SetPieceProbeRecord::kind>("kind").in_group(word(kSetPiecePresetNames)).taken_by_preset().in_payload(),
     field<&SetPieceProbeRecord::side>("side").in_group(word(kSetPieceSides)).in_payload(),
     field<&SetPieceProbeRecord::wall_band>("wallBand")
         .in_group(word(kSetPieceWallBandIds))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&SetPieceProbeRecord::keeper_restart>("keeperRestart")
         .in_group(word(kGoalKickRestartIds))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&SetPieceProbeRecord::wall_count>("wallCount").in_group(truncated(0, 6)).in_payload(),
     field<&SetPieceProbeRecord::launch_speed_mps>("launchSpeedMps")
@@ -33,9 +33,12 @@ inline constexpr Field<SetPieceProbeRecord> kSetPieceProbeRecordFields[] = {
         .in_payload(),
     field<&SetPieceProbeRecord::contact_frame>("contactFrame")
         .in_group(truncated(6, 180))
-        .not_taken()
+        .not_kept("the lab's own view: its push writes the one it shows")
         .in_payload(),
-    field<&SetPieceProbeRecord::hold>("hold").in_group(on_off()).not_taken().in_payload(),
+    field<&SetPieceProbeRecord::hold>("hold")
+        .in_group(on_off())
+        .not_kept("the lab's own view: its push writes the one it shows")
+        .in_payload(),
 };
 
 /// The lab page's eight sliders over the director's kick (not in the group: the group holds the record above).

@@ -69,15 +69,15 @@ inline constexpr TrainingTeamAiFlFields kTrainingTeamAiFlConfigFields[] = {
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<TrainingTeamAiFlResults> kTrainingTeamAiFlResultFields[] = {
     field<&TrainingTeamAiFlResults::station_flow>("stationFlow")
-        .in_group(word(kTrainingStationFlows)).not_taken().in_payload(),
+        .in_group(word(kTrainingStationFlows)).computed().in_payload(),
     field<&TrainingTeamAiFlResults::offensiveness_bias>("offensivenessBias")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&TrainingTeamAiFlResults::trap_offset_xm>("trapOffsetXM")
-        .in_group(fraction(20.0f, 30.0f)).not_taken().in_payload(),
+        .in_group(fraction(20.0f, 30.0f)).computed().in_payload(),
     field<&TrainingTeamAiFlResults::marking_quality>("markingQuality")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&TrainingTeamAiFlResults::effective_fixed_frame_ms>("effectiveFixedFrameMs")
-        .in_group(truncated(0, 100)).not_taken().in_payload(),
+        .in_group(truncated(0, 100)).computed().in_payload(),
 };
 
 /// The group's finishing step: a locked authority runs without a fixed frame, whatever the group says.

@@ -58,19 +58,19 @@ inline constexpr Field<WasmFfiGpfTelemetryConfig> kWasmFfiGpfConfigFields[] = {
 inline constexpr Field<WasmFfiGpfShown> kWasmFfiGpfShownFields[] = {
     field<&WasmFfiGpfShown::max_velocity_mps>("maxVelocityMps")
         .in_group(fraction(4.0f, 10.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&WasmFfiGpfShown::usual_time_ms>("usualTimeMs").in_group(fraction(0.0f, 15000.0f)).not_taken().in_payload(),
-    field<&WasmFfiGpfShown::need_defend_move>("needDefendMove").in_group(on_off()).not_taken().in_payload(),
+    field<&WasmFfiGpfShown::usual_time_ms>("usualTimeMs").in_group(fraction(0.0f, 15000.0f)).computed().in_payload(),
+    field<&WasmFfiGpfShown::need_defend_move>("needDefendMove").in_group(on_off()).computed().in_payload(),
     field<&WasmFfiGpfShown::strategy_kind>("strategyKind")
         .in_group(word(kTeamAiStrategyKinds))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&WasmFfiGpfShown::mindset>("mindset").in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
-    field<&WasmFfiGpfShown::compressed_xm>("compressedXM").in_group(fraction(-55.0f, 55.0f)).not_taken().in_payload(),
+    field<&WasmFfiGpfShown::mindset>("mindset").in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
+    field<&WasmFfiGpfShown::compressed_xm>("compressedXM").in_group(fraction(-55.0f, 55.0f)).computed().in_payload(),
     field<&WasmFfiGpfShown::force_field_speed_mps>("forceFieldSpeedMps")
         .in_group(fraction(0.0f, 8.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

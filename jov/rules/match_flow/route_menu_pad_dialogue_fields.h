@@ -94,15 +94,15 @@ inline constexpr Field<RouteMenuPadDialogueConfig> kRouteMenuPadDialogueConfigFi
 inline constexpr Field<RouteMenuPadDialogueShown> kRouteMenuPadDialogueShownFields[] = {
     field<&RouteMenuPadDialogueShown::football_life_view>("zuzadereViviView")
         .in_group(word(kRmpdFootballLifeViews))
-        .not_taken()
+        .taken_by_step("the lab's pull step")
         .in_payload(),
     field<&RouteMenuPadDialogueShown::soundtrack_widget_visible>("soundtrackWidgetVisible")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&RouteMenuPadDialogueShown::gamepad_swap_count>("gamepadSwapCount")
         .in_group(truncated(0, 999))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

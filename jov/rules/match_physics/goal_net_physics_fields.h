@@ -62,15 +62,15 @@ inline constexpr Field<GoalNetPhysicsAtmosphereConfig> kGoalNetPhysicsConfigFiel
 inline constexpr Field<GoalNetPhysicsShown> kGoalNetPhysicsShownFields[] = {
     field<&GoalNetPhysicsShown::shot_speed_mps>("shotSpeedMps")
         .in_group(fraction(5.0f, 55.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&GoalNetPhysicsShown::peak_pocket_bulge_m>("peakPocketBulgeM")
         .in_group(fraction(0.0f, 2.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&GoalNetPhysicsShown::floodlights_active>("floodlightsActive")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

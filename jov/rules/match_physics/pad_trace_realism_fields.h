@@ -51,19 +51,19 @@ inline constexpr Field<PadTraceRealismAuthorityConfig> kPadTraceRealismConfigFie
 inline constexpr Field<PadTraceShown> kPadTraceShownFields[] = {
     field<&PadTraceShown::keyboard_mode>("keyboardMode")
         .in_group(word(kLocalKeyboardModes))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&PadTraceShown::pad_stalled>("padStalled").in_group(on_off()).not_taken().in_payload(),
-    field<&PadTraceShown::aim_stick_valid>("aimStickValid").in_group(on_off()).not_taken().in_payload(),
+    field<&PadTraceShown::pad_stalled>("padStalled").in_group(on_off()).computed().in_payload(),
+    field<&PadTraceShown::aim_stick_valid>("aimStickValid").in_group(on_off()).computed().in_payload(),
     field<&PadTraceShown::realism_score>("realismScore")
         .in_group(fraction(0.0f, 100.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PadTraceShown::replay_player_model>("replayPlayerModel")
         .in_group(word(kReplayPlayerModels))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&PadTraceShown::authority_valid>("authorityValid").in_group(on_off()).not_taken().in_payload(),
+    field<&PadTraceShown::authority_valid>("authorityValid").in_group(on_off()).computed().in_payload(),
 };
 
 /// The lab's group in the workspace document.

@@ -23,31 +23,31 @@ inline constexpr Field<PlayerMotorPerfRecord> kPlayerMotorPerfRecordFields[] = {
     field<&PlayerMotorPerfRecord::turn_angle_deg>("turnAngleDeg")
         .in_group(fraction(0.0f, 180.0f))
         .in_payload(),
-    field<&PlayerMotorPerfRecord::gait>("gait").in_group(word(kPlayerGaits)).not_taken().in_payload(),
-    field<&PlayerMotorPerfRecord::pivot_active>("pivotActive").in_group(on_off()).not_taken().in_payload(),
+    field<&PlayerMotorPerfRecord::gait>("gait").in_group(word(kPlayerGaits)).computed().in_payload(),
+    field<&PlayerMotorPerfRecord::pivot_active>("pivotActive").in_group(on_off()).computed().in_payload(),
     field<&PlayerMotorPerfRecord::capsule_separated>("capsuleSeparated")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayerMotorPerfRecord::final_duel_distance_m>("finalDuelDistanceM")
         .in_group(fraction(0.0f, 5.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayerMotorPerfRecord::pocket_distance_m>("pocketDistanceM")
         .in_group(fraction(0.34f, 0.95f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayerMotorPerfRecord::ball_launch_speed_mps>("ballLaunchSpeedMps")
         .in_group(fraction(0.0f, 40.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayerMotorPerfRecord::frame_p95_ms>("frameP95Ms")
         .in_group(fraction(1.0f, 50.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayerMotorPerfRecord::meets120_fps_budget>("meets120FpsBudget")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

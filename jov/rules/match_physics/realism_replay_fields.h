@@ -16,7 +16,7 @@ inline constexpr Field<RealismReplayRecord> kRealismReplayRecordFields[] = {
     field<&RealismReplayRecord::real_timebase>("realTimebase").in_group(on_off()).in_payload(),
     field<&RealismReplayRecord::overall_score>("overallScore")
         .in_group(fraction(0.0f, 100.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&RealismReplayRecord::probe_shot_x>("probeShotX").in_group(fraction(50.0f, 105.0f)).in_payload(),
     field<&RealismReplayRecord::probe_shot_y>("probeShotY").in_group(fraction(-34.0f, 34.0f)).in_payload(),

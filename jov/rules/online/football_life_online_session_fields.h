@@ -77,15 +77,15 @@ inline constexpr Field<ZuzadereViviStorageOnlineSessionConfig> kZuzadereViviOnli
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<ZuzadereViviOnlineSessionResults> kZuzadereViviOnlineSessionResultFields[] = {
     field<&ZuzadereViviOnlineSessionResults::migration_source>("migrationSource")
-        .in_group(word(kLifeMigrationSources)).not_taken().in_payload(),
+        .in_group(word(kLifeMigrationSources)).taken_by_step("the lab's pull step").in_payload(),
     field<&ZuzadereViviOnlineSessionResults::canonical_eur_balance>("canonicalEurBalance")
-        .in_group(truncated(0, 10000000)).not_taken().in_payload(),
+        .in_group(truncated(0, 10000000)).computed().in_payload(),
     field<&ZuzadereViviOnlineSessionResults::browser_authority_bound>("browserAuthorityBound")
-        .in_group(on_off()).not_taken().in_payload(),
+        .in_group(on_off()).computed().in_payload(),
     field<&ZuzadereViviOnlineSessionResults::dual_engine_barrier_open>("dualEngineBarrierOpen")
-        .in_group(on_off()).not_taken().in_payload(),
+        .in_group(on_off()).computed().in_payload(),
     field<&ZuzadereViviOnlineSessionResults::live_route_valid>("liveRouteValid")
-        .in_group(on_off()).not_taken().in_payload(),
+        .in_group(on_off()).computed().in_payload(),
 };
 
 /// The lab's group in the workspace document.

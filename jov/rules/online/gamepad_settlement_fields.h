@@ -49,16 +49,16 @@ inline constexpr Field<GamepadFriendlySettlementConfig> kGamepadSettlementConfig
 inline constexpr Field<GamepadSettlementShown> kGamepadSettlementShownFields[] = {
     field<&GamepadSettlementShown::friendly_strength>("friendlyStrength")
         .in_group(fraction(1.0f, 5.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&GamepadSettlementShown::friendly_roster_size>("friendlyRosterSize")
         .in_group(truncated(18, 40))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&GamepadSettlementShown::is_knockout>("isKnockout").in_group(on_off()).not_taken().in_payload(),
+    field<&GamepadSettlementShown::is_knockout>("isKnockout").in_group(on_off()).computed().in_payload(),
     field<&GamepadSettlementShown::settlement_outcome>("settlementOutcome")
         .in_group(word(kSettlementOutcomes))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

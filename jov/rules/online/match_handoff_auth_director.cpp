@@ -1,6 +1,7 @@
 #include "jov/rules/online/match_handoff_auth_director.h"
 
 #include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -118,6 +119,24 @@ std::int32_t MatchResultHandoffGenAuthDirector::active_effective_credits() const
 MatchHandoffAuthShown MatchResultHandoffGenAuthDirector::shown() const {
     return {active_game_mode_name(), static_cast<std::int32_t>(active_clip_source()),
             active_authority_report().ok};
+}
+
+void set_match_handoff_career_id(MatchHandoffAuthDirectorConfig& config, bool existing) {
+    constexpr std::int32_t kFallbackCareerId = 104;
+    config.has_career_id = existing;
+    if (existing) {
+        if (config.career_id < 1) config.career_id = kFallbackCareerId;
+        config.create_intent.clear();
+    } else {
+        config.career_id = 0;
+        config.create_intent = "intent-gen-" + std::to_string(config.career_generation);
+    }
+}
+
+void keep_pulled_career_id(const MatchHandoffAuthDirectorConfig&, MatchResultHandoffGenAuthDirector& director) {
+    MatchHandoffAuthDirectorConfig& c = director.config;
+    if (c.has_career_id == intent_present(c.create_intent) || (c.has_career_id && c.career_id < 1))
+        set_match_handoff_career_id(c, c.has_career_id);
 }
 
 std::string MatchResultHandoffGenAuthDirector::to_match_handoff_auth_audit_json() const {

@@ -60,6 +60,15 @@ public:
     MatchHandoffAuthShown shown() const;
 };
 
+/// "Existing Career ID" set to `existing`, as the lab's check box sets it: an existing id (104 when there was none
+/// above 0) and no creation intent, or no id and the intent "intent-gen-" + the generation.
+void set_match_handoff_career_id(MatchHandoffAuthDirectorConfig& config, bool existing);
+
+/// The pull's step after the group's rows: a career-id flag the file gives that the preset's career id and creation
+/// intent break the authority's either-or with is set as the check box sets it, so the director the pull leaves
+/// passes the authority check the director that wrote the file passed.
+void keep_pulled_career_id(const MatchHandoffAuthDirectorConfig& record, MatchResultHandoffGenAuthDirector& director);
+
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string match_handoff_auth_audit_document(std::string_view preset_id) {
     using D = MatchResultHandoffGenAuthDirector;

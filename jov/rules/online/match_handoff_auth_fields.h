@@ -56,12 +56,12 @@ inline constexpr Field<MatchHandoffAuthDirectorConfig> kMatchHandoffAuthConfigFi
 inline constexpr Field<MatchHandoffAuthShown> kMatchHandoffAuthShownFields[] = {
     field<&MatchHandoffAuthShown::game_mode>("gameMode")
         .in_group(word(kMatchStatusGameModes))
-        .not_taken()
+        .computed()
         .in_payload(),
-    field<&MatchHandoffAuthShown::clip_source>("clipSource").in_group(truncated(0, 2)).not_taken().in_payload(),
+    field<&MatchHandoffAuthShown::clip_source>("clipSource").in_group(truncated(0, 2)).computed().in_payload(),
     field<&MatchHandoffAuthShown::authority_valid>("authorityValid")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

@@ -36,7 +36,7 @@ inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFi
         .in_payload(),
     field<&ModelViewerSavePhoneConfig::simulate_corrupt_primary>("simulateCorruptPrimary")
         .in_group("backupRecovered", on_off())  // the page picks the row as "simulateCorruptPrimary"
-        .not_taken()
+        .computed()
         .in_payload()
         .edited(check_box_hint("Simulate Corrupt Primary -> Backup Self-Heal",
                                "Bozuk Birincil Kayıt Yedekten Kurtarma Testi")),

@@ -59,7 +59,7 @@ struct CameraEmblemLifeConfig {
 struct CameraEmblemLifeShown {
     float resolved_fov_deg = 28.3f;       ///< the shot's vertical field of view
     float radar_clearance_m = 6.4f;       ///< the shot's near-wing radar clearance
-    std::int32_t monthly_stat_points = 1;  ///< the month's attribute points after the session (the pull's next input)
+    std::int32_t monthly_stat_points = 1;  ///< the month's attribute points after the session
     bool monthly_cap_reached = false;      ///< the session reached the month's cap
 
     bool operator==(const CameraEmblemLifeShown&) const = default;

@@ -42,24 +42,25 @@ inline constexpr Field<CameraEmblemLifeConfig> kCameraEmblemLifeConfigFields[] =
     field<&CameraEmblemLifeConfig::doctor_hired>("doctorHired").in_group(on_off()).in_payload(),
 };
 
-/// The shown values' rows: written and read with the group, never taken back as rows (the pull takes the month's
-/// points after the session as the config's points of the month: see the lab's pull).
+/// The shown values' rows: written and read with the group, never taken back. The month's points are the award's
+/// after the session, which the director computes from the points before it (its preset's): taking them back as
+/// those moved the month on by a session on every pull and push.
 inline constexpr Field<CameraEmblemLifeShown> kCameraEmblemLifeShownFields[] = {
     field<&CameraEmblemLifeShown::resolved_fov_deg>("resolvedFovDeg")
         .in_group(fraction(20.0f, 68.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&CameraEmblemLifeShown::radar_clearance_m>("radarClearanceM")
         .in_group(fraction(0.0f, 20.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&CameraEmblemLifeShown::monthly_stat_points>("monthlyStatPoints")
         .in_group(truncated(0, 2))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&CameraEmblemLifeShown::monthly_cap_reached>("monthlyCapReached")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

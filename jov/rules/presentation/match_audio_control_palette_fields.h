@@ -49,17 +49,20 @@ inline constexpr Field<MatchAudioControlPaletteConfig> kAudioControlPaletteConfi
 inline constexpr Field<AudioControlPaletteShown> kAudioControlPaletteShownFields[] = {
     field<&AudioControlPaletteShown::reverse_sides>("reverseSides")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&AudioControlPaletteShown::control_complete>("controlComplete")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&AudioControlPaletteShown::accent_hex>("accentHex")
         .in_group(word(&is_palette_colour_slot))
-        .not_taken()
+        .taken_by_step("the lab's pull step")
         .in_payload(),
-    field<&AudioControlPaletteShown::bg_hex>("bgHex").in_group(word(&is_palette_colour_slot)).not_taken().in_payload(),
+    field<&AudioControlPaletteShown::bg_hex>("bgHex")
+        .in_group(word(&is_palette_colour_slot))
+        .taken_by_step("the lab's pull step")
+        .in_payload(),
 };
 
 /// The lab's group in the workspace document.

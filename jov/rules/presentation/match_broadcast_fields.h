@@ -45,23 +45,23 @@ inline constexpr Field<MatchBroadcastOffsideTurfConfig> kMatchBroadcastConfigFie
 inline constexpr Field<MatchBroadcastShown> kMatchBroadcastShownFields[] = {
     field<&MatchBroadcastShown::station_fov_deg>("stationFovDeg")
         .in_group(fraction(2.4f, 30.0f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&MatchBroadcastShown::offside_marginal>("offsideMarginal")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&MatchBroadcastShown::commentary_allowed>("commentaryAllowed")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&MatchBroadcastShown::turf_roll_count>("turfRollCount")
         .in_group(truncated(2, 8))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&MatchBroadcastShown::turf_staged_bytes>("turfStagedBytes")
         .in_group(truncated(65536, 4194304))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

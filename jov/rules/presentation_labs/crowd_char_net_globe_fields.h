@@ -60,15 +60,15 @@ inline constexpr Field<CrowdCharNetGlobeConfig> kCrowdCharNetGlobeConfigFields[]
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<CrowdCharNetGlobeResults> kCrowdCharNetGlobeResultFields[] = {
     field<&CrowdCharNetGlobeResults::dark_ink_on_shirt>("darkInkOnShirt")
-        .in_group(on_off()).not_taken().in_payload(),
+        .in_group(on_off()).computed().in_payload(),
     field<&CrowdCharNetGlobeResults::damaged_net>("damagedNet")
-        .in_group(on_off()).not_taken().in_payload(),
+        .in_group(on_off()).computed().in_payload(),
     field<&CrowdCharNetGlobeResults::surviving_triangles>("survivingTriangles")
-        .in_group(truncated(1000, 5536)).not_taken().in_payload(),
+        .in_group(truncated(1000, 5536)).computed().in_payload(),
     field<&CrowdCharNetGlobeResults::target_lon_deg>("targetLonDeg")
-        .in_group(fraction(-180.0f, 180.0f)).not_taken().in_payload(),
+        .in_group(fraction(-180.0f, 180.0f)).taken_by_step("the lab's pull step").in_payload(),
     field<&CrowdCharNetGlobeResults::pin_visible>("pinVisible")
-        .in_group(on_off()).not_taken().in_payload(),
+        .in_group(on_off()).computed().in_payload(),
 };
 
 /// The lab's group in the workspace document.

@@ -104,7 +104,11 @@ GfxAnimTacticalAudioResults GraphicsAnimTacticalAudioDirector::shown() const {
     GfxAnimTacticalAudioResults r;
     r.effective_sharpening = static_cast<float>(g.effective_sharpening);
     r.crowd_render_count = g.crowd_render_count;
-    r.anim_degrees = static_cast<float>(active_anim_tuning_summary().clamped_degrees);
+    // The joint offset as set, held to its range but not rounded to the summary's thousandths, so that a finer offset
+    // comes back from a pull and a push.
+    r.anim_degrees = static_cast<float>(std::isfinite(config.joint_offset_deg)
+                                            ? std::clamp(config.joint_offset_deg, -18.0, 18.0)
+                                            : 0.0);
     r.tac_familiarity = static_cast<float>(t.familiarity);
     r.tac_role_suitability = static_cast<float>(t.role_suitability);
     return r;

@@ -74,15 +74,15 @@ inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFi
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<GfxAnimTacticalAudioResults> kGfxAnimTacticalAudioResultFields[] = {
     field<&GfxAnimTacticalAudioResults::effective_sharpening>("effectiveSharpening")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&GfxAnimTacticalAudioResults::crowd_render_count>("crowdRenderCount")
-        .in_group(truncated(0, 120000)).not_taken().in_payload(),
+        .in_group(truncated(0, 120000)).computed().in_payload(),
     field<&GfxAnimTacticalAudioResults::anim_degrees>("animDegrees")
-        .in_group(fraction(-18.0f, 18.0f)).not_taken().in_payload(),
+        .in_group(fraction(-18.0f, 18.0f)).taken_by_step("the lab's pull step").in_payload(),
     field<&GfxAnimTacticalAudioResults::tac_familiarity>("tacFamiliarity")
-        .in_group(fraction(0.2f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.2f, 1.0f)).computed().in_payload(),
     field<&GfxAnimTacticalAudioResults::tac_role_suitability>("tacRoleSuitability")
-        .in_group(fraction(0.88f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.88f, 1.0f)).computed().in_payload(),
 };
 
 /// The lab's group in the workspace document.

@@ -34,10 +34,13 @@ const std::array<SoundStadiumMudPetConfig, 4>& ssmp_presets() {
     return rows;
 }
 
+// Held to lo..hi; a non-finite value gives lo.
+double held(double v, double lo, double hi) { return std::isfinite(v) ? clamp_keep_nan(v, lo, hi) : lo; }
+
 // Held to lo..hi and rounded to the kept decimals (hundredths); a non-finite value gives lo.
 double held_hundredths(double v, double lo, double hi) {
     if (!std::isfinite(v)) return lo;
-    return jov::round_half_away_to(clamp_keep_nan(v, lo, hi), kSoundStadiumMudPetKeptDecimals);
+    return jov::round_half_away_to(held(v, lo, hi), kSoundStadiumMudPetKeptDecimals);
 }
 
 constexpr std::string_view kFasciaSeparator = "  >>  ";
@@ -53,8 +56,11 @@ SoundStadiumMudPetResults SoundStadiumMudPetDirector::shown() const {
     const StadiumTexturesSummary tex = active_stadium_textures_summary();
     const MuddyPitchSummary mud = active_muddy_pitch_summary();
     const FacilityPetSummary pet = active_facility_pet_summary();
+    const SoundStadiumMudPetConfig& c = config;
     SoundStadiumMudPetResults r;
-    r.crowd_intensity = static_cast<float>(sound.crowd_intensity);
+    // The settings the pull takes back from the group are kept as set, held to their ranges but not rounded as the
+    // summaries round them, so that a value finer than a summary's decimals comes back from a pull and a push.
+    r.crowd_intensity = static_cast<float>(held(c.crowd_intensity, 0.5, 1.6));
     r.crowd_loop_volume = static_cast<float>(sound.crowd_loop_volume);
     r.post_clang_volume = static_cast<float>(sound.post_clang_volume);
     r.stadium_texture_count = tex.texture_count;
@@ -63,8 +69,8 @@ SoundStadiumMudPetResults SoundStadiumMudPetDirector::shown() const {
     r.mud_water_pockets = mud.water_pockets_per_end;
     r.mud_stud_clusters = mud.stud_clusters_per_end;
     r.pet_loyalty = pet.loyalty;
-    r.pet_morale_bonus = static_cast<float>(pet.morale_bonus);
-    r.pet_wander_radius_m = static_cast<float>(pet.wander_radius_m);
+    r.pet_morale_bonus = static_cast<float>(held(c.pet_morale_bonus, 0.0, 15.0));
+    r.pet_wander_radius_m = static_cast<float>(held(c.pet_wander_radius_m, 0.5, 20.0));
     return r;
 }
 

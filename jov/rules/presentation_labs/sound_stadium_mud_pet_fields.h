@@ -52,27 +52,27 @@ inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields
 /// The results' rows in the group, each also in the lab's payload.
 inline constexpr Field<SoundStadiumMudPetResults> kSoundStadiumMudPetResultFields[] = {
     field<&SoundStadiumMudPetResults::crowd_intensity>("crowdIntensity")
-        .in_group(fraction(0.5f, 1.6f)).not_taken().in_payload(),
+        .in_group(fraction(0.5f, 1.6f)).taken_by_step("the lab's pull step").in_payload(),
     field<&SoundStadiumMudPetResults::crowd_loop_volume>("crowdLoopVolume")
-        .in_group(fraction(0.0f, 1.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 1.0f)).computed().in_payload(),
     field<&SoundStadiumMudPetResults::post_clang_volume>("postClangVolume")
-        .in_group(fraction(0.34f, 0.74f)).not_taken().in_payload(),
+        .in_group(fraction(0.34f, 0.74f)).computed().in_payload(),
     field<&SoundStadiumMudPetResults::stadium_texture_count>("stadiumTextureCount")
-        .in_group(truncated(1, 32)).not_taken().in_payload(),
+        .in_group(truncated(1, 32)).computed().in_payload(),
     field<&SoundStadiumMudPetResults::stadium_total_texels>("stadiumTotalTexels")
-        .in_group(truncated(1024, 16777216)).not_taken().in_payload(),
+        .in_group(truncated(1024, 16777216)).computed().in_payload(),
     field<&SoundStadiumMudPetResults::seat_variants>("seatVariants")
-        .in_group(truncated(1, 16)).not_taken().in_payload(),
+        .in_group(truncated(1, 16)).computed().in_payload(),
     field<&SoundStadiumMudPetResults::mud_water_pockets>("mudWaterPockets")
-        .in_group(truncated(0, 64)).not_taken().in_payload(),
+        .in_group(truncated(0, 64)).computed().in_payload(),
     field<&SoundStadiumMudPetResults::mud_stud_clusters>("mudStudClusters")
-        .in_group(truncated(0, 512)).not_taken().in_payload(),
+        .in_group(truncated(0, 512)).computed().in_payload(),
     field<&SoundStadiumMudPetResults::pet_loyalty>("petLoyalty")
-        .in_group(truncated(0, 100)).not_taken().in_payload(),
+        .in_group(truncated(0, 100)).taken_by_step("the lab's pull step").in_payload(),
     field<&SoundStadiumMudPetResults::pet_morale_bonus>("petMoraleBonus")
-        .in_group(fraction(0.0f, 15.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.0f, 15.0f)).taken_by_step("the lab's pull step").in_payload(),
     field<&SoundStadiumMudPetResults::pet_wander_radius_m>("petWanderRadiusM")
-        .in_group(fraction(0.5f, 20.0f)).not_taken().in_payload(),
+        .in_group(fraction(0.5f, 20.0f)).taken_by_step("the lab's pull step").in_payload(),
 };
 
 /// The lab's group in the workspace document.

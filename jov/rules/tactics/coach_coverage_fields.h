@@ -52,11 +52,11 @@ inline constexpr Field<CoachCoverageConfig> kCoachCoverageConfigFields[] = {
 inline constexpr Field<CoachCoverageShown> kCoachCoverageShownFields[] = {
     field<&CoachCoverageShown::personality_slug>("personalitySlug")
         .in_group(word(kCoachPersonalitySlugs))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&CoachCoverageShown::coverage_violations>("coverageViolations")
         .in_group(truncated(0, 9))
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

@@ -14,22 +14,28 @@ namespace quor::jov {
 inline constexpr Field<ManagerDisciplineRecord> kManagerDisciplineRecordFields[] = {
     field<&ManagerDisciplineRecord::last_action>("lastAction")
         .in_group(word(kManagerActionIds))
-        .not_taken()
+        .not_kept("the match's running state, which the pull does not restore")
         .in_payload(),
     field<&ManagerDisciplineRecord::evidence_quality>("evidenceQuality")
         .in_group(fraction(0.0f, 1.0f))
-        .not_taken()
+        .not_kept("the lab's own policy: its push writes the one it shows")
         .in_payload(),
     field<&ManagerDisciplineRecord::cooldown_ms>("cooldownMs")
         .in_group(truncated(30000, 180000))
-        .not_taken()
+        .not_kept("the lab's own policy: its push writes the one it shows")
         .in_payload(),
     field<&ManagerDisciplineRecord::substitutions_used>("substitutionsUsed")
         .in_group(truncated(0, 3))
-        .not_taken()
+        .not_kept("the match's running state, which the pull does not restore")
         .in_payload(),
-    field<&ManagerDisciplineRecord::yellow_cards>("yellowCards").in_group(truncated(0, 11)).not_taken().in_payload(),
-    field<&ManagerDisciplineRecord::red_cards>("redCards").in_group(truncated(0, 5)).not_taken().in_payload(),
+    field<&ManagerDisciplineRecord::yellow_cards>("yellowCards")
+        .in_group(truncated(0, 11))
+        .not_kept("the match's running state, which the pull does not restore")
+        .in_payload(),
+    field<&ManagerDisciplineRecord::red_cards>("redCards")
+        .in_group(truncated(0, 5))
+        .not_kept("the match's running state, which the pull does not restore")
+        .in_payload(),
     field<&ManagerDisciplineRecord::owner_sub_locked>("ownerSubLocked").in_group(on_off()).in_payload(),
 };
 

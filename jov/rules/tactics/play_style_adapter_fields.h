@@ -17,23 +17,23 @@ inline constexpr Field<PlayStyleAdapterRecord> kPlayStyleAdapterRecordFields[] =
         .in_payload(),
     field<&PlayStyleAdapterRecord::focus_playing_style>("focusPlayingStyle")
         .in_group(whole_text(1, 48))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayStyleAdapterRecord::focus_play_style>("focusPlayStyle")
         .in_group(whole_text(1, 48))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayStyleAdapterRecord::active_play_style_count>("activePlayStyleCount")
         .in_group(truncated(0, 30))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayStyleAdapterRecord::total_affinity_cost>("totalAffinityCost")
         .in_group(truncated(0, 66))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayStyleAdapterRecord::preserve_squad_order>("preserveSquadOrder")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

@@ -17,10 +17,13 @@ inline constexpr Field<PlayerSkillSetPieceConfig> kPlayerSkillSetPieceConfigFiel
         .in_group(word(kPlayerSkillPresetIds))
         .taken_by_preset()
         .in_payload(),
-    field<&PlayerSkillSetPieceConfig::role>("role").in_group(word(kPlayerSkillRoles)).not_taken().in_payload(),
+    field<&PlayerSkillSetPieceConfig::role>("role")
+        .in_group(word(kPlayerSkillRoles))
+        .not_kept("the archetype preset's, which the pull applies")
+        .in_payload(),
     field<&PlayerSkillSetPieceConfig::primary_position>("primaryPosition")
         .in_group(word(kPlayerPositionCodes))
-        .not_taken()
+        .not_kept("the archetype preset's, which the pull applies")
         .in_payload(),
     field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::dribbling>("dribblingStat", limits(40, 99))
         .in_group(truncated_to_limits())
@@ -47,18 +50,18 @@ inline constexpr Field<PlayerSkillSetPieceConfig> kPlayerSkillSetPieceConfigFiel
 
 /// The shown values' rows: written and read with the group, never taken back into the director.
 inline constexpr Field<PlayerSkillSetPieceShown> kPlayerSkillSetPieceShownFields[] = {
-    field<&PlayerSkillSetPieceShown::overall>("overall").in_group(truncated(40, 99)).not_taken().in_payload(),
+    field<&PlayerSkillSetPieceShown::overall>("overall").in_group(truncated(40, 99)).computed().in_payload(),
     field<&PlayerSkillSetPieceShown::touch_length_scale>("touchLengthScale")
         .in_group(fraction(0.74f, 1.48f))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayerSkillSetPieceShown::primary_taker_id>("primaryTakerId")
         .in_group(whole_text(1, 32))
-        .not_taken()
+        .computed()
         .in_payload(),
     field<&PlayerSkillSetPieceShown::has_playstyle_plus>("hasPlaystylePlus")
         .in_group(on_off())
-        .not_taken()
+        .computed()
         .in_payload(),
 };
 

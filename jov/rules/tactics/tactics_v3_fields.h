@@ -11,12 +11,12 @@ namespace quor::jov {
 
 /// The group's rows, every one in the "apply_tactics_v3_schema5" payload. The schema is read as 5 whatever version
 /// it names; the pull applies the preset, then the plan takes the four instructions and the offside trap; the
-/// moment and the focused role are the lab's own.
+/// moment and the focused role are the lab's own view, which its push writes as it shows them.
 inline constexpr Field<TacticsV3Record> kTacticsV3RecordFields[] = {
-    field<&TacticsV3Record::schema_version>("schemaVersion").in_group(fixed(5)).not_taken().in_payload(),
+    field<&TacticsV3Record::schema_version>("schemaVersion").in_group(fixed(5)).computed().in_payload(),
     field<&TacticsV3Record::active_moment>("activeMoment")
         .in_group(word(kTacticsMacroMomentIds))
-        .not_taken()
+        .not_kept("the lab's own view: its push writes the one it shows")
         .in_payload(),
     field<&TacticsV3Record::preset_id>("presetId")
         .in_group(word(kTacticsPresetIds))
@@ -24,7 +24,7 @@ inline constexpr Field<TacticsV3Record> kTacticsV3RecordFields[] = {
         .in_payload(),
     field<&TacticsV3Record::focus_archetype>("focusArchetype")
         .in_group(whole_text(1, 40))
-        .not_taken()
+        .not_kept("the lab's own view: its push writes the one it shows")
         .in_payload(),
     field<&TacticsV3Record::tempo>("tempo").in_group(word(kTacticsTempos)).in_payload(),
     field<&TacticsV3Record::line_height>("lineHeight").in_group(word(kTacticsLineHeights)).in_payload(),

@@ -195,8 +195,8 @@ constexpr Field<SplitConfig> kSplitConfigFields[] = {
     jov::field<&SplitConfig::hidden>("hidden"),
 };
 constexpr Field<SplitShown> kSplitShownFields[] = {
-    jov::field<&SplitShown::score>("score").in_group("splitScore", fraction(0.0f, 1.0f)).not_taken(),
-    jov::field<&SplitShown::verdict>("verdict").in_group("splitVerdict", word(kSplitVerdicts)).not_taken(),
+    jov::field<&SplitShown::score>("score").in_group("splitScore", fraction(0.0f, 1.0f)).computed(),
+    jov::field<&SplitShown::verdict>("verdict").in_group("splitVerdict", word(kSplitVerdicts)).computed(),
 };
 struct SplitHolder {
     ConfigAndShown<SplitConfig, SplitShown> lab;
@@ -263,8 +263,8 @@ constexpr Field<Settings> kSettingsRows[] = {
     jov::field<&Settings::level>("level").in_group("labLevel", truncated(0, 7), held_to_range()),
 };
 constexpr Field<Shown> kShownRows[] = {
-    jov::field<&Shown::score>("score").in_group("labScore", fraction(0.0f, 1.0f)).not_taken(),
-    jov::field<&Shown::ready>("ready").in_group("labReady", on_off()).not_taken(),
+    jov::field<&Shown::score>("score").in_group("labScore", fraction(0.0f, 1.0f)).computed(),
+    jov::field<&Shown::ready>("ready").in_group("labReady", on_off()).computed(),
 };
 struct SettingsHolder {
     ConfigAndShown<Settings, Shown> lab;

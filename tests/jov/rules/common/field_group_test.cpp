@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ inline constexpr Field<GroupLab> kGroupLabFields[] = {
     field<&GroupLab::status>("status")
         .in_group("labStatus", word(kStatuses), written_through(&normalise_status))
         .in_payload(),
-    field<&GroupLab::locked>("locked").in_group("labLocked", on_off()).not_taken(),
+    field<&GroupLab::locked>("locked").in_group("labLocked", on_off()).not_kept("the lab's own lock"),
     field<&GroupLab::gain>("gain", limits(0.0, 1.0)).in_group("labGain", fraction(0.0f, 1.0f)),
     field<&GroupLab::tilt>("tilt").in_group("labTilt", signed_fraction(-1.0f, 1.0f)),
     field<&GroupLab::seed>("seed").in_group("labSeed", seed()),
@@ -168,6 +169,47 @@ TEST(FieldGroup, ThePullTakesTheTakenRowsAndNamesThePresetApart) {
     for (const auto& row : kGroupLabFields)
         if (taken_back(row)) taken.push_back(row.group.key);
     EXPECT_EQ(taken, (std::vector<std::string_view>{"labLevel", "labSize", "labStatus", "labGain", "labTilt", "labSeed"}));
+}
+
+// Every row says what a pull and a push give back of it: the rows the pull takes (and the preset) as read, the lab's
+// own lock not kept and why, the result as computed; a row a step of the pull takes, or one derived from another
+// group, names the step or the source, and only a derived row is still taken by the table.
+TEST(FieldGroup, EveryRowSaysHowItComesBack) {
+    struct Back {
+        std::string_view key;
+        ComesBack how;
+        std::string_view from;
+    };
+    const Back expected[] = {
+        {"labPreset", ComesBack::kTaken, ""},   {"labLevel", ComesBack::kTaken, ""},
+        {"labSize", ComesBack::kTaken, ""},     {"labStatus", ComesBack::kTaken, ""},
+        {"labLocked", ComesBack::kNotKept, "the lab's own lock"},
+        {"labGain", ComesBack::kTaken, ""},     {"labTilt", ComesBack::kTaken, ""},
+        {"labSeed", ComesBack::kTaken, ""},     {"labLoud", ComesBack::kComputed, ""},
+    };
+    std::size_t i = 0;
+    for (const auto& row : kGroupLabFields) {
+        if (!is_group_row(row)) continue;
+        ASSERT_LT(i, std::size(expected));
+        SCOPED_TRACE(std::string(row.group.key));
+        EXPECT_EQ(row.group.key, expected[i].key);
+        EXPECT_EQ(row.group.back.how, expected[i].how);
+        EXPECT_EQ(row.group.back.from, expected[i].from);
+        EXPECT_EQ(taken_back(row), expected[i].how == ComesBack::kTaken && row.group.pull == GroupPull::kTaken);
+        ++i;
+    }
+    EXPECT_EQ(i, std::size(expected));
+
+    constexpr Field<GroupLab> stepped =
+        field<&GroupLab::gain>("gain").in_group("labGain", fraction(0.0f, 1.0f)).taken_by_step("the gain step");
+    EXPECT_EQ(stepped.group.back.how, ComesBack::kTaken);
+    EXPECT_EQ(stepped.group.back.from, "the gain step");
+    EXPECT_FALSE(taken_back(stepped));
+    constexpr Field<GroupLab> derived =
+        field<&GroupLab::gain>("gain").in_group("labGain", fraction(0.0f, 1.0f)).derived_from("stadiumEnvironment");
+    EXPECT_EQ(derived.group.back.how, ComesBack::kDerived);
+    EXPECT_EQ(derived.group.back.from, "stadiumEnvironment");
+    EXPECT_TRUE(taken_back(derived));
 }
 
 TEST(FieldGroup, PayloadRowsAndHintsAreTheRowsOwn) {
@@ -326,8 +368,8 @@ constexpr std::string_view kVerdicts[] = {"clean", "violated"};
 inline constexpr Field<GroupLabShown> kGroupLabShownFields[] = {
     field<&GroupLabShown::violations>("violations")
         .in_group("labViolations", truncated(0, 9), held_to_range())
-        .not_taken(),
-    field<&GroupLabShown::verdict>("verdict").in_group("labVerdict", word(kVerdicts)).not_taken(),
+        .computed(),
+    field<&GroupLabShown::verdict>("verdict").in_group("labVerdict", word(kVerdicts)).computed(),
 };
 
 TEST(FieldGroup, AConfigAndItsShownValuesShareOneGroupEachThroughItsOwnRows) {

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,26 @@ TEST(TeamAdapterRules, ScalesAndUpgrade) {
         EXPECT_EQ(target, c.target);
         EXPECT_EQ(target_revision, c.target_revision);
     }
+}
+
+// The revision before the upgrade: two less from schema 3, one from 4, the same from 5; upgraded again (a refused
+// upgrade reporting revision 1, as the adapter does) it reports the revision it came from, for every revision the
+// upgrade reports, the refusal's 1 included.
+TEST(TeamAdapterRules, TheRevisionBeforeTheUpgradeUpgradesToTheRevisionItCameFrom) {
+    const struct {
+        int schema, upgraded, before;
+    } cases[] = {{3, 9, 7},   {3, 3, 1},   {3, 999999, 999997}, {3, 1, -1}, {4, 5, 4}, {4, 2, 1},
+                 {4, 1, 0},   {4, 999999, 999998}, {5, 4, 4},  {5, 1, 1},  {5, 999999, 999999}};
+    const auto reported = [](int schema, int revision) {
+        int target = 5, target_revision = 1;
+        return tactical_v3_upgrade_revision(schema, revision, target, target_revision) ? target_revision : 1;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.schema) + " " + std::to_string(c.upgraded));
+        EXPECT_EQ(tactical_v3_revision_before_upgrade(c.schema, c.upgraded), c.before);
+        EXPECT_EQ(reported(c.schema, tactical_v3_revision_before_upgrade(c.schema, c.upgraded)), c.upgraded);
+    }
+    EXPECT_EQ(tactical_v3_revision_before_upgrade(3, std::numeric_limits<int>::min()), std::numeric_limits<int>::min());
 }
 
 TEST(TrainingStations, CatalogueAndValidators) {

@@ -203,6 +203,37 @@ TEST(MatchHandoffAuthDirector, PresetsAndEvaluators) {
     EXPECT_EQ(c.active_result_contract().reason, "telemetry_false_forbids_stats_or_events");
 }
 
+// The check box sets the career flag with its id and intent: an existing career keeps an id of at least 1 and has
+// no intent, none has id 0 and the generation's intent. A pull that gives a preset the other flag sets it the same
+// way, so the authority holds after the pull as it held in the lab that wrote the file; a flag the preset's career
+// agrees with is left as the preset has it.
+TEST(MatchHandoffAuthDirector, APulledCareerFlagIsSetAsTheCheckBoxSetsIt) {
+    for (const MatchHandoffAuthDirectorConfig& preset : Director::preset_rows()) {
+        for (const bool existing : {true, false}) {
+            SCOPED_TRACE(preset.preset_id + (existing ? " existing" : " none"));
+            Director pulled = on_preset(preset.preset_id);
+            pulled.config.has_career_id = existing;  // as the group's row gives it
+            Director boxed = on_preset(preset.preset_id);
+            set_match_handoff_career_id(boxed.config, existing);
+            keep_pulled_career_id(pulled.config, pulled);
+            EXPECT_TRUE(pulled.active_authority_report().ok) << pulled.active_authority_report().reason;
+            if (existing == preset.has_career_id) {
+                EXPECT_EQ(pulled.config, preset) << "the preset's own career stays";
+            } else {
+                EXPECT_EQ(pulled.config, boxed.config);
+            }
+        }
+    }
+    MatchHandoffAuthDirectorConfig c;
+    c.career_generation = 3;
+    set_match_handoff_career_id(c, false);
+    EXPECT_EQ(c.career_id, 0);
+    EXPECT_EQ(c.create_intent, "intent-gen-3");
+    set_match_handoff_career_id(c, true);
+    EXPECT_EQ(c.career_id, 104);
+    EXPECT_EQ(c.create_intent, "");
+}
+
 TEST(MatchHandoffAuthAudit, DocumentValues) {
     const nlohmann::json a = nlohmann::json::parse(Director{}.to_match_handoff_auth_audit_json());
     EXPECT_EQ(a["format"], "QUORMATCHAUTH1");

@@ -201,6 +201,24 @@ TEST(GraphicsAnimTacticalAudioDirector, AnimationAndAnnouncerReadsAreHeld) {
     }
 }
 
+// The joint offset the group shows is the one set, held to -18..18 degrees but not rounded to the summary's
+// thousandths, so a finer offset comes back from a pull and a push as it was set.
+TEST(GraphicsAnimTacticalAudioDirector, TheShownJointOffsetIsHeldButNotRounded) {
+    const struct {
+        double set;
+        float shown;
+    } rows[] = {{11.2625, 11.2625f}, {-30.0, -18.0f}, {25.0, 18.0f}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}};
+    for (const auto& row : rows) {
+        GraphicsAnimTacticalAudioDirector d;
+        d.config.joint_offset_deg = row.set;
+        EXPECT_EQ(d.shown().anim_degrees, row.shown) << row.set;
+    }
+    GraphicsAnimTacticalAudioDirector d;
+    d.config.joint_offset_deg = 11.2627;
+    EXPECT_EQ(d.active_anim_tuning_summary().clamped_degrees, 11.263);  // the summary keeps thousandths
+    EXPECT_EQ(d.shown().anim_degrees, 11.2627f);
+}
+
 TEST(GraphicsAnimTacticalAudioDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
         const std::string golden = jov::testing::read_golden("gfx-anim-tactical-audio-audit", id);

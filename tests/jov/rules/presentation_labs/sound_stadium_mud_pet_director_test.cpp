@@ -156,6 +156,36 @@ TEST(SoundStadiumMudPetDirector, ReadsAreNormalisedAndClamped) {
     EXPECT_EQ(d.active_sound_summary().crowd_loop_volume, 0.192);  // the volume counts it as 1.0
 }
 
+// The values the group shows of the settings the pull takes back are the settings held to their ranges, not rounded
+// as the summaries round them: a setting finer than hundredths comes back from a pull and a push as it was set.
+TEST(SoundStadiumMudPetDirector, TheShownSettingsAreHeldButNotRounded) {
+    const struct {
+        double intensity, morale, radius;
+        float shown_intensity, shown_morale, shown_radius;
+    } rows[] = {
+        {0.9137, 6.4321, 7.7153, 0.9137f, 6.4321f, 7.7153f},
+        {9.0, 20.0, 0.1, 1.6f, 15.0f, 0.5f},
+        {kNaN, kNaN, kNaN, 0.5f, 0.0f, 0.5f},
+    };
+    for (const auto& row : rows) {
+        Director d;
+        d.config.crowd_intensity = row.intensity;
+        d.config.pet_morale_bonus = row.morale;
+        d.config.pet_wander_radius_m = row.radius;
+        const SoundStadiumMudPetResults shown = d.shown();
+        EXPECT_EQ(shown.crowd_intensity, row.shown_intensity);
+        EXPECT_EQ(shown.pet_morale_bonus, row.shown_morale);
+        EXPECT_EQ(shown.pet_wander_radius_m, row.shown_radius);
+    }
+    Director d;
+    d.config.crowd_intensity = 0.9137;
+    d.config.pet_morale_bonus = 6.4321;
+    d.config.pet_wander_radius_m = 7.7163;
+    EXPECT_EQ(d.active_sound_summary().crowd_intensity, 0.91);  // the summaries keep their decimals
+    EXPECT_EQ(d.active_facility_pet_summary().morale_bonus, 6.43);
+    EXPECT_EQ(d.active_facility_pet_summary().wander_radius_m, 7.72);
+}
+
 TEST(SoundStadiumMudPetDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
         const std::string golden = jov::testing::read_golden("sound-stadium-mud-pet-audit", id);
