@@ -16,6 +16,8 @@ namespace quor::editor {
 EditorState::EditorState() : EditorState(ProjectTemplate::OpenWorldCity) {}
 
 EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(std::make_unique<LabSet>()) {
+    document.beside.read = [this] { return read_beside(); };
+    document.beside.put = [this](const BesideScene& beside) { put_beside(beside); };
     viewport.camera.distance = 18.0f;
     session.export_dir = default_projects_dir() / "Exports";
 

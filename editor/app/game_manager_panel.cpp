@@ -26,6 +26,7 @@
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
 #include "editor/lab_tabs/held_press.h"
+#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
@@ -428,7 +429,7 @@ constexpr CoreTab kCoreTabs[] = {
 template <class Lab>
 void draw_lab_slot(LabPageContext& ctx, LabSet& labs, UnsavedChangesGuard& guard, std::size_t slot) {
     lab::LabPage page;
-    labs.get<Lab>().page(ctx, page);
+    lab::build_studio_lab_page(labs.get<Lab>(), ctx, page);
     lab::remember_held_presses(page, guard, slot);
     lab::resume_held_press(page, guard, slot);
     lab::finish_lab_page(page, ctx.link, ctx.language);
@@ -502,6 +503,9 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         tab_body([&] {
             lab::LabPage page;
             tab.page(frame, page);
+            lab::pass_page_through_door(
+                page, [&state](const std::function<void()>& change) { change_scene(state.document, change); },
+                lab::page_gesture(&state.document));
             draw_lab_page(page);
         });
         ImGui::EndTabItem();

@@ -67,6 +67,8 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
     if (commands.empty()) return;
     (void)state.gameplay.achievements.record_progress("blueprint_pro", 999999);
     ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
+    // What the commands do to the scene is one change of it.
+    const SceneChangeScope change(state.document);
     Scene& scene = state.document.scene;
     for (const BlueprintCommand& c : commands) {
         switch (c.kind) {
@@ -99,13 +101,12 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
                 break;
             case BlueprintNodeKind::SpawnProp:
                 spawn_blueprint_prop(scene, c);
-                state.mark_scene_dirty();
                 break;
             case BlueprintNodeKind::MoveOffset:
             case BlueprintNodeKind::RotateYaw:
             case BlueprintNodeKind::ToggleVisibility:
             case BlueprintNodeKind::SetGlowTint:
-                if (edit_target(state, c)) state.mark_scene_dirty();
+                edit_target(state, c);
                 break;
             default: break;
         }

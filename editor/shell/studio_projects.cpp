@@ -67,11 +67,6 @@ std::uint64_t add_ground(Scene& scene, float size, bool textured) {
     return id;
 }
 
-void clear_history(EditorState& state) {
-    state.document.undo_stack.clear();
-    state.document.redo_stack.clear();
-}
-
 void select_first_entity(EditorState& state) {
     if (state.document.scene.entities.empty()) state.select_single(std::nullopt);
     else state.select_single(state.document.scene.entities.front().id);
@@ -163,7 +158,6 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
         state.toast(proj_tr(state, "New project failed: ", "Yeni proje olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
-    if (state.document.play_state != 0) state.stop_play();
     state.features.live_server.stop();
     state.session.live_view = false;
     state.dock.workspace_mode = 0;
@@ -175,13 +169,10 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
     state.session.last_project_root = state.session.project_root;
     state.session.game_name = manifest.name;
     state.session.bundle_id = manifest.bundle_id;
-    state.document.scene = std::move(scene);
-    state.start_scene_match();
+    const ProjectTemplate tpl = scene_template_of(scene);
+    state.begin_scene(std::move(scene), tpl);
     if (const auto file = resolve_project_scene_file(state.session.project_root, manifest)) state.session.scene_path = *file;
     else state.session.scene_path = state.session.project_root / "scenes" / "Main.quorscene";
-    state.document.scene_dirty = false;
-    clear_history(state);
-    state.services.physics.reset();
     ws.browser_subfolder.clear();
     ws.browser_shows_project_files = true;
     state.viewport.camera.target = DVec3{0.0, 1.2, 0.0};
@@ -213,13 +204,10 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
         state.toast(proj_tr(state, "Create scene failed: ", "Yeni sahne olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
-    if (state.document.play_state != 0) state.stop_play();
-    state.document.scene = std::move(scene);
-    state.start_scene_match();
+    // A clone keeps the template of the scene it was cloned from; a clean scene shows none.
+    const ProjectTemplate tpl = clean ? scene_template_of(scene) : static_cast<ProjectTemplate>(state.document.current_template);
+    state.begin_scene(std::move(scene), tpl);
     state.session.scene_path = *file;
-    state.document.scene_dirty = false;
-    clear_history(state);
-    state.services.physics.reset();
     state.session.live_view = false;
     shell.projects.workspace.manifest = load_studio_project_manifest(folder);
     select_first_entity(state);

@@ -99,7 +99,7 @@ TEST(GuardSaving, DiscardForgetsEveryMark) {
     shell.code.tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
     shell.code.tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
     shell.code.active = 1;
-    guard_discard_all(s.document, shell);
+    discard_unsaved_work(s, shell);
     EXPECT_FALSE(has_unsaved_work(s, shell));
 }
 

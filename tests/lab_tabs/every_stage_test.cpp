@@ -1,6 +1,6 @@
 // Every control of every registered lab's page, pressed as a user would on the studio's own parts: whatever changes
 // the scene is one undo step that goes back to the scene as it was before the press (any template load it made
-// included: its template, its file and its clean title come back) and leaves the scene unsaved; over unsaved work away from a football venue nothing is thrown away without the
+// included: its template, its file and its title come back, unsaved as after every step) and leaves the scene unsaved; over unsaved work away from a football venue nothing is thrown away without the
 // unsaved-changes guard, and once the guard has loaded what a press waited for, the page presses it again, so its
 // status no longer says to save first. The labs are walked from the registered list, so a lab added later is
 // pressed with the others.
@@ -20,6 +20,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/held_press.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_guard.h"
@@ -104,7 +105,7 @@ protected:
             note();
         };
         lab::LabPage page;
-        state.labs->get<Lab>().page(*context_, page);
+        lab::build_studio_lab_page(state.labs->get<Lab>(), *context_, page);
         lab::remember_held_presses(page, shell.guard, slot);
         return page;
     }
@@ -184,8 +185,8 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
                 EXPECT_EQ(state.document.scene.to_json_pretty(), before) << "the step goes back to the scene before the press";
                 EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(start));
                 EXPECT_EQ(state.session.scene_path, kSavedFile);
-                EXPECT_FALSE(state.document.scene_dirty) << "back at the saved scene";
-                EXPECT_EQ(window_title_string(state, shell), saved_title);
+                EXPECT_TRUE(state.document.scene_dirty) << "every step taken leaves the scene unsaved";
+                EXPECT_EQ(window_title_string(state, shell), saved_title + " *");
                 EXPECT_TRUE(state.document.undo_stack.empty());
                 state.undo();  // nothing further back
                 EXPECT_EQ(state.document.scene.to_json_pretty(), before);

@@ -457,8 +457,7 @@ TEST_F(StudioWindow, APaletteStagingCommandOverAnUnsavedSceneAsksTheGuard) {
         if (probe.frame == 4) {
             s.language = Language::English;
             s.load_template(ProjectTemplate::BlankSandbox, probe.shell->renderer);
-            s.push_undo();  // an edit of the user's, not saved
-            s.document.scene.spawn("Unsaved edit", Transform64{});
+            change_scene(s.document, [&] { s.document.scene.spawn("Unsaved edit", Transform64{}); });  // an edit of the user's, not saved
             entities_before = s.document.scene.entities.size();
             PaletteServices services;
             services.shell = probe.shell;
