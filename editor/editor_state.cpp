@@ -404,9 +404,12 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     services.nav_grid.bake_from_scene(document.scene, viewport.camera.target, 96.0f, 2.0f, 0.85f);
 
     // The toast naming the template.
+    toast_template_loaded(tpl);
+}
+
+void EditorState::toast_template_loaded(ProjectTemplate tpl) {
     const auto loaded_in = [tpl](Language lang) {
-        return std::string(kStateTexts(StateText::TemplateLoaded, lang)) +
-               std::string(template_label(tpl, is_turkish(lang)));
+        return std::string(kStateTexts(StateText::TemplateLoaded, lang)) + std::string(template_label(tpl, is_turkish(lang)));
     };
     services.log.toast_in_both(loaded_in(Language::English), loaded_in(Language::Turkish), is_turkish(language));
 }
@@ -429,6 +432,7 @@ FootballStage football_stage(EditorState& state) {
                          [&state](Scene scene, ProjectTemplate tpl) {
                              state.begin_scene(std::move(scene), tpl);
                              state.session.scene_path.clear();
+                             state.toast_template_loaded(tpl);
                          }};
 }
 

@@ -134,6 +134,8 @@ public:
     /// unsaved mark, the venue's match and the banners over it, the interactions under way) and `tpl` taken up as
     /// the scene's template, with its match.
     void begin_scene(Scene scene, ProjectTemplate tpl);
+    /// The toast naming the template loaded, in both languages.
+    void toast_template_loaded(ProjectTemplate tpl);
 
     // --- scene editing -----------------------------------------------------------------------------
     void duplicate_selected_entities();

@@ -462,6 +462,14 @@ void tab_body(Draw&& draw) {
 
 std::span<const CoreTab> cockpit_core_tabs() { return kCoreTabs; }
 
+void build_cockpit_page(const CoreTab& tab, CockpitFrame& frame, lab::LabPage& page) {
+    tab.page(frame, page);
+    StudioDocument& document = frame.state.document;
+    lab::pass_page_through_door(
+        page, [&document](const std::function<void()>& change) { change_scene(document, change); },
+        lab::page_gesture(&document));
+}
+
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
                                ProjectBuildRunner* runner) {
     const Language tr = state.language;
@@ -502,10 +510,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         if (!open) continue;
         tab_body([&] {
             lab::LabPage page;
-            tab.page(frame, page);
-            lab::pass_page_through_door(
-                page, [&state](const std::function<void()>& change) { change_scene(state.document, change); },
-                lab::page_gesture(&state.document));
+            build_cockpit_page(tab, frame, page);
             draw_lab_page(page);
         });
         ImGui::EndTabItem();

@@ -23,10 +23,13 @@
 #include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
+#include "tests/editor/editor_test_home.h"
+#include "tests/editor/scene_door_check.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 #include "tests/lab_tabs/recorded_link.h"
 
@@ -226,6 +229,44 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
     EXPECT_GT(staging_presses, 30u);
     EXPECT_GT(loading_presses, 20u);
     EXPECT_GT(guarded_presses, 10u);
+}
+
+// Every press of every registered lab's page (its stages, applies, pulls, syncs and presets), from a saved stadium
+// scene in edit, play and pause, passes the scene's one door (tests/editor/scene_door_check.h): the scene changed
+// exactly when there is one undo step and the unsaved mark, the step brings back the scene, template, file, title and
+// view, stop brings back the scene of before play, and what a save writes opens as the scene the editor shows.
+TEST_F(EveryStage, EveryPressOfEveryLabInEveryModePassesTheDoor) {
+    const std::filesystem::path folder = testing::test_home() / "lab-door";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path base = folder / "saved.quorscene";
+    const std::filesystem::path scratch = folder / "written.quorscene";
+    state.load_template(ProjectTemplate::FootballStadium, nullptr);
+    ASSERT_TRUE(save_project_file(state, base, nullptr));
+    EditorState viewer;  // another studio, started on the city, that opens what is saved
+    std::size_t presses = 0;
+    std::size_t changed = 0;
+    std::size_t slot = 0;
+    for_each_lab([&]<class Lab>() {
+        const std::size_t lab_slot = slot++;
+        ASSERT_TRUE(load_project_file(state, base, nullptr));
+        lab::LabPage first = page_of<Lab>(lab_slot);
+        for (const Press& press : presses_of(first)) {
+            for (const testing::DoorMode mode :
+                 {testing::DoorMode::Edit, testing::DoorMode::Playing, testing::DoorMode::Paused}) {
+                ASSERT_TRUE(load_project_file(state, base, nullptr));
+                state.modals.show_unsaved_guard = false;
+                shell.guard = UnsavedChangesGuard{};
+                lab::LabPage page = page_of<Lab>(lab_slot);
+                const std::string name = std::string(Lab::place.en) + ": " + press.label;
+                ++presses;
+                const testing::DoorOutcome outcome = testing::expect_through_door_in(
+                    state, shell, name, mode, scratch, viewer, [&] { press_on(page, press); });
+                changed += outcome == testing::DoorOutcome::Changed ? 1 : 0;
+            }
+        }
+    });
+    EXPECT_GT(presses, 300u);
+    EXPECT_GT(changed, 60u) << "the walk reached the presses that change the scene";
 }
 
 // The guard's Cancel: nothing was loaded, so the press that waited is not repeated.
