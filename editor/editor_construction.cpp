@@ -1,5 +1,6 @@
-// Building and ending the studio state: the one source of the state's own that holds every lab whole
-// (editor/labs/registered_labs.h), so that the state's other sources compile without the rule-model directors.
+// Building and ending the studio state, and the labs' status lines it forgets: the one source of the state's own that
+// holds every lab whole (editor/labs/registered_labs.h), so that the state's other sources compile without the
+// rule-model directors.
 #include "editor/editor_state.h"
 
 #include <memory>
@@ -46,5 +47,12 @@ EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(s
 }
 
 EditorState::~EditorState() = default;
+
+void EditorState::forget_lab_statuses() {
+    for_each_lab([this]<class Lab>() {
+        auto& lab = labs->get<Lab>();
+        if constexpr (requires { lab.tab.status = decltype(lab.tab){}.status; }) lab.tab.status = decltype(lab.tab){}.status;
+    });
+}
 
 }  // namespace quor::editor

@@ -156,6 +156,8 @@ bool EditorState::step_history(bool forward) {
         features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
         start_scene_match();
         show_matchup_caption(features, caption);
+        // The labs' lines of what they staged on the venue left behind are about a scene no longer shown.
+        forget_lab_statuses();
     }
     services.physics.reset();
     toast_state_text(services.log, forward ? StateText::Redone : StateText::Undone, language);

@@ -100,6 +100,9 @@ public:
     bool step_history(bool forward);
     void undo();
     void redo();
+    /// Every lab's own status line as it stood before the lab's first press (what they tell of is a scene no longer
+    /// shown: a step back or forward onto another venue).
+    void forget_lab_statuses();
 
     // --- play mode ---------------------------------------------------------------------------------
     void enter_play();

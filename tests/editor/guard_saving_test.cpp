@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_shell.h"
@@ -89,6 +90,32 @@ TEST(GuardSaving, FailureToastTexts) {
         EXPECT_FALSE(guard_save_all(s, shell));
         EXPECT_EQ(s.services.log.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
                                         : "Not saved, nothing discarded: blocker/b.ts");
+    }
+}
+
+// "Discard Changes" goes back to the scene's file (without one, to its template) before the action it held runs, so
+// that what follows never carries the discarded edits as if they were saved: a club match-up applied, then the
+// football game opened, then Discard.
+TEST(GuardSaving, DiscardGoesBackToTheFileOrTheTemplateBeforeTheActionRuns) {
+    const std::filesystem::path dir = testing::test_home() / "guard-discard";
+    std::filesystem::create_directories(dir);
+    for (const bool with_file : {true, false}) {
+        SCOPED_TRACE(with_file ? "with a file" : "a template's scene");
+        EditorState s;
+        StudioShell shell;
+        s.language = Language::English;
+        s.load_template(ProjectTemplate::FootballStadium);
+        if (with_file) ASSERT_TRUE(save_project_file(s, dir / "derby.quorscene", &shell));
+        const std::string saved = s.document.scene.to_json_pretty();
+        change_scene(s.document, [&] { s.document.scene.spawn("Discarded edit", Transform64{}); });
+        ASSERT_TRUE(has_unsaved_work(s, shell));
+        request_guarded_action(s, shell, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
+        ASSERT_TRUE(s.modals.show_unsaved_guard);
+        discard_unsaved_work(s, shell);
+        EXPECT_EQ(s.document.scene.to_json_pretty(), saved) << "the scene as its file or template has it";
+        EXPECT_FALSE(s.document.scene_dirty);
+        EXPECT_EQ(s.session.scene_path.empty(), !with_file);
+        EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     }
 }
 

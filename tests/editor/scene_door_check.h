@@ -1,6 +1,6 @@
 // The scene's one door checked around one command as a user runs it from a saved scene, in edit, play or pause:
 // the scene changed exactly when there is one undo step and the unsaved mark; that step brings back the scene, its
-// template, file, title and view of before; a load is a scene of its own (no step, nothing unsaved); after stop the
+// template, file, title, view and selection of before; a load is a scene of its own (no step, nothing unsaved); after stop the
 // scene, mark and history are those of before play; and the file a save writes in that mode opens in another studio
 // as the scene the editor shows, on the same template. Every failure names the command. Shared by the chain tests of the palette and keys
 // (tests/editor) and of the labs (tests/lab_tabs).
@@ -45,6 +45,7 @@ struct DoorBefore {
     std::string file;
     std::string title;  ///< the window title without the unsaved mark
     ViewPose view;
+    SelectionMark selection;
     std::size_t undo_steps = 0;
     std::size_t redo_steps = 0;
     bool unsaved = false;
@@ -70,6 +71,7 @@ inline DoorBefore door_before(const EditorState& s, const StudioShell& shell) {
     b.file = s.session.scene_path.string();
     b.title = title_without_mark(window_title_string(s, shell));
     b.view = view_of(s);
+    b.selection = SelectionMark{s.document.selected_entity, s.document.multi_selection};
     b.undo_steps = s.document.undo_stack.size();
     b.redo_steps = s.document.redo_stack.size();
     b.unsaved = s.document.scene_dirty;
@@ -127,6 +129,8 @@ inline DoorOutcome expect_through_door(EditorState& s, StudioShell& shell, const
     EXPECT_EQ(s.session.scene_path.string(), before.file) << name << ": undo did not bring back the file";
     EXPECT_EQ(title_without_mark(window_title_string(s, shell)), before.title) << name << ": undo: another title";
     EXPECT_EQ(view_of(s), before.view) << name << ": undo did not bring back the view";
+    EXPECT_TRUE((SelectionMark{s.document.selected_entity, s.document.multi_selection} == before.selection))
+        << name << ": undo did not bring back the selection";
     EXPECT_TRUE(s.document.scene_dirty) << name << ": an undo leaves the scene unsaved";
     s.redo();
     EXPECT_EQ(s.document.scene.to_json_pretty(), changed_scene) << name << ": redo did not bring the change back";

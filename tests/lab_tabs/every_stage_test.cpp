@@ -269,6 +269,33 @@ TEST_F(EveryStage, EveryPressOfEveryLabInEveryModePassesTheDoor) {
     EXPECT_GT(changed, 60u) << "the walk reached the presses that change the scene";
 }
 
+// Undoing a stage that loaded its venue brings back the view and the selection of before it, and the lab's line of
+// what it staged goes with the staging.
+TEST_F(EveryStage, UndoingAStageThatLoadedItsVenueBringsBackTheViewSelectionAndStatus) {
+    leave(ProjectTemplate::OpenWorldCity, false);
+    state.viewport.camera.target = DVec3{5.0, 1.0, -3.0};
+    state.viewport.camera.distance = 27.0f;
+    const std::uint64_t picked = state.document.scene.entities[3].id;
+    state.select_single(picked);
+    const ViewportCamera view = state.viewport.camera;
+    std::size_t slot = 0, street = 0;
+    for_each_lab([&]<class Lab>() {
+        if constexpr (std::is_same_v<Lab, labs::StreetMatchModule>) street = slot;
+        ++slot;
+    });
+    lab::LabPage page = page_of<labs::StreetMatchModule>(street);
+    ASSERT_TRUE(press_on(page, Press{"Stage in 3D Halı Saha", std::nullopt}));
+    ASSERT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    ASSERT_FALSE(state.labs->get<labs::StreetMatchModule>().tab.status.text.empty());
+    ASSERT_NE(state.viewport.camera.distance, view.distance) << "the stage shows its venue";
+    state.undo();
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_EQ(state.viewport.camera.target, view.target);
+    EXPECT_EQ(state.viewport.camera.distance, view.distance);
+    EXPECT_EQ(state.document.selected_entity, picked) << "the entity selected before, not one of the same index";
+    EXPECT_TRUE(state.labs->get<labs::StreetMatchModule>().tab.status.text.empty());
+}
+
 // The guard's Cancel: nothing was loaded, so the press that waited is not repeated.
 TEST_F(EveryStage, ACancelledGuardForgetsTheHeldPress) {
     leave(ProjectTemplate::OpenWorldCity, true);
