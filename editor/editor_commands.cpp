@@ -51,7 +51,7 @@ std::vector<std::uint64_t> working_set(const EditorState& state) {
 void EditorState::duplicate_selected_entities() {
     const std::vector<std::uint64_t> ids = working_set(*this);
     if (ids.empty()) return;
-    push_undo();
+    const SceneChangeScope change(document);
     std::vector<std::uint64_t> copies;
     for (const std::uint64_t id : ids) {
         const std::uint64_t copy = document.scene.duplicate(id);
@@ -80,7 +80,7 @@ void EditorState::copy_selected_entities() {
 
 void EditorState::paste_clipboard_entities() {
     if (document.clipboard.empty()) return;
-    push_undo();
+    const SceneChangeScope change(document);
     const std::vector<std::uint64_t> ids = document.scene.paste_entities_clipboard(document.clipboard, DVec3{2.0, 0.0, 0.0});
     if (ids.empty()) return;
     document.multi_selection = ids;
@@ -106,7 +106,7 @@ void EditorState::select_all_entities() {
 void EditorState::delete_selected_entities() {
     const std::vector<std::uint64_t> ids = working_set(*this);
     if (ids.empty()) return;
-    push_undo();
+    const SceneChangeScope change(document);
     std::size_t removed = 0;
     for (const std::uint64_t id : ids) removed += document.scene.remove(id) ? 1 : 0;
     document.selected_entity.reset();
@@ -173,7 +173,7 @@ void EditorState::clear_scattered_instances() {
 }
 
 std::uint64_t EditorState::spawn_spline_road(bool neon, const RendererLink* renderer) {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3 origin{viewport.camera.target.x, 0.0, viewport.camera.target.z};
     gameplay.road_spline = neon ? SplinePath3D::neon_drift_oval(origin) : SplinePath3D::coastal_s_curve(origin);
     MeshAsset road = build_spline_road_mesh(gameplay.road_spline, neon ? 6.5f : 5.2f, neon ? 96 : 64, 0.08f);

@@ -1,5 +1,6 @@
-// Building and ending the studio state: the one source of the state's own that holds every lab whole
-// (editor/labs/registered_labs.h), so that the state's other sources compile without the rule-model directors.
+// Building and ending the studio state, and the labs' status lines it forgets: the one source of the state's own that
+// holds every lab whole (editor/labs/registered_labs.h), so that the state's other sources compile without the
+// rule-model directors.
 #include "editor/editor_state.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ namespace quor::editor {
 EditorState::EditorState() : EditorState(ProjectTemplate::OpenWorldCity) {}
 
 EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(std::make_unique<LabSet>()) {
+    document.beside.read = [this] { return read_beside(); };
+    document.beside.put = [this](const BesideScene& beside) { put_beside(beside); };
     viewport.camera.distance = 18.0f;
     session.export_dir = default_projects_dir() / "Exports";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -114,6 +115,9 @@ void EditorState::run_scene_health_audit() {
 }
 
 void EditorState::trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal) {
+    // A goal the user gives is a change of the scene; one the demo match scores is the match's own.
+    std::optional<SceneChangeScope> change;
+    if (count_goal) change.emplace(document);
     // The score counts first: the lower third, the commentary line and the toast all read it.
     // Score and the lower third.
     if (count_goal) {
@@ -202,6 +206,7 @@ void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
         toast(std::string(kHookTexts(HookText::LoadJov2027Stadium, language)));
         return;
     }
+    const SceneChangeScope change(document);  // the players take their places in the scene
     features.match_demo_enabled = true;
     gameplay.trail_points.clear();
     const auto code = static_cast<std::uint8_t>(kind);

@@ -74,10 +74,10 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
         toast(std::string(kSaveSlotTexts(SaveSlotText::SceneParseError, language)) + error);
         return false;
     }
-    // The scene the load replaces stays one undo away, and the loaded one counts as unsaved work.
-    push_undo();
+    // The scene the load replaces stays one undo away (with the view the load moves), and the loaded one counts as
+    // unsaved work; in play it is play's, and stop brings back the edit scene.
+    const SceneChangeScope change(document);
     document.scene = std::move(*loaded);
-    mark_scene_dirty();
     if (!payload->inventory_json.empty()) gameplay.inventory.apply_json(payload->inventory_json);
     if (!payload->quests_json.empty()) gameplay.quests.apply_json(payload->quests_json);
     if (!payload->achievements_json.empty()) gameplay.achievements.apply_json(payload->achievements_json);
@@ -122,7 +122,7 @@ constexpr CourseGateOffset kCourseGates[] = {{0.0, -28.0}, {36.0, -52.0}, {68.0,
 }  // namespace
 
 void EditorState::spawn_time_trial_course() {
-    push_undo();
+    const SceneChangeScope change(document);
     DVec3 centre = viewport.camera.target;
     if (const auto player = document.scene.active_player_entity(); player && document.scene.get(*player) != nullptr)
         centre = document.scene.world_transform(*player).position;

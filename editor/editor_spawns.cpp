@@ -148,7 +148,7 @@ std::uint64_t EditorState::finish_spawn(std::uint64_t id, bool select_whole, boo
 }
 
 std::uint64_t EditorState::spawn_quick_ramp() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     Transform64 tr = placed(DVec3{t.x, t.y + 1.35, t.z - 14.0}, Vec3{7.0f, 0.75f, 15.0f});
     tr.rotation = Quat{-0.139173f, 0.0f, 0.0f, 0.990268f};
@@ -163,7 +163,7 @@ std::uint64_t EditorState::spawn_quick_ramp() {
 }
 
 std::uint64_t EditorState::spawn_quick_light() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const std::uint64_t id = document.scene.spawn_mesh("Point Light", placed(DVec3{t.x, t.y + 5.5, t.z}, uniform(0.6f)),
                                               mesh_of(MeshKind::Sphere),
@@ -176,7 +176,7 @@ std::uint64_t EditorState::spawn_quick_light() {
 }
 
 std::uint64_t EditorState::spawn_spot_light() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const std::uint64_t id = document.scene.spawn_mesh("Spot Light", placed(DVec3{t.x, t.y + 6.5, t.z}, uniform(0.55f)),
                                               mesh_of(MeshKind::Sphere),
@@ -189,7 +189,7 @@ std::uint64_t EditorState::spawn_spot_light() {
 }
 
 std::uint64_t EditorState::spawn_empty_entity(std::optional<std::uint64_t> parent) {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3 at = parent ? DVec3{} : viewport.camera.target;
     const std::uint64_t id = document.scene.spawn("Empty", placed(at, uniform(1.0f)));
     if (Entity* e = document.scene.get(id)) e->tag = "Group";
@@ -199,7 +199,7 @@ std::uint64_t EditorState::spawn_empty_entity(std::optional<std::uint64_t> paren
 
 std::uint64_t EditorState::spawn_primitive_entity(std::string name, const MeshRef& mesh,
                                                   std::optional<std::uint64_t> parent) {
-    push_undo();
+    const SceneChangeScope change(document);
     const bool plane = mesh.kind == MeshKind::Plane;
     DVec3 at = parent ? DVec3{0.0, 1.5, 0.0} : DVec3{viewport.camera.target.x, viewport.camera.target.y + 1.0, viewport.camera.target.z};
     if (plane) at.y = 0.0;
@@ -237,7 +237,7 @@ std::optional<Quat> look_rotation(const DVec3& eye, const DVec3& target) {
 }  // namespace
 
 std::uint64_t EditorState::spawn_scene_camera() {
-    push_undo();
+    const SceneChangeScope change(document);
     const bool had_primary = document.scene.primary_camera_entity().has_value();
     DVec3 eye = camera_eye_world();
     eye.y = std::max(eye.y, 1.5);
@@ -264,7 +264,7 @@ std::uint64_t EditorState::spawn_scene_camera() {
 void EditorState::align_camera_entity_to_viewport(std::uint64_t id) {
     Entity* e = document.scene.get(id);
     if (e == nullptr || !e->camera) return;
-    push_undo();
+    const SceneChangeScope change(document);
     e = document.scene.get(id);
     const DVec3 eye = camera_eye_world();
     e->transform.position = eye;
@@ -274,7 +274,7 @@ void EditorState::align_camera_entity_to_viewport(std::uint64_t id) {
 }
 
 std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
-    push_undo();
+    const SceneChangeScope change(document);
     const ParticleRow row = particle_row(preset);
     const DVec3& t = viewport.camera.target;
     const std::string name = std::string("VFX: ") + row.name;
@@ -301,7 +301,7 @@ std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
 }
 
 std::uint64_t EditorState::spawn_quick_police() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     MaterialPbr m = spawn_material({0.1f, 0.14f, 0.24f}, 0.22f);
     m.metallic = 0.85f;
@@ -321,7 +321,7 @@ std::uint64_t EditorState::spawn_quick_police() {
 }
 
 std::uint64_t EditorState::spawn_quick_cube() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const std::uint64_t id = document.scene.spawn_mesh("Dynamic Crate", placed(DVec3{t.x, t.y + 1.5, t.z}, uniform(2.0f)),
                                               mesh_of(MeshKind::Cube),
@@ -368,7 +368,7 @@ std::uint64_t EditorState::spawn_quick_trigger(TriggerVolumeKind kind) {
     }
     const bool known = static_cast<std::uint8_t>(kind) <= 4;
     const TriggerVolumeKind stored = known ? kind : TriggerVolumeKind::GoalZone;
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const bool flat = stored == TriggerVolumeKind::SpeedBoost || stored == TriggerVolumeKind::Teleport;
     const DVec3 at{t.x, t.y + (flat ? 0.0 : 0.35), t.z - 10.0};
@@ -393,7 +393,7 @@ std::uint64_t EditorState::spawn_quick_trigger(TriggerVolumeKind kind) {
 }
 
 std::uint64_t EditorState::spawn_destructible_wall() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     std::uint64_t last = 0;
     for (const double y : {1.1, 3.25}) {
@@ -418,7 +418,7 @@ std::uint64_t EditorState::spawn_destructible_wall() {
 }
 
 std::uint64_t EditorState::spawn_prop_mesh(const std::string& mesh_id, bool with_light) {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const MeshAsset* asset = services.assets.get(mesh_id);
     std::string name = mesh_id;
@@ -454,7 +454,7 @@ std::uint64_t EditorState::spawn_prop_mesh(const std::string& mesh_id, bool with
 }
 
 std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const InventoryItem item = InventoryStore::make_catalog_item(item_id, 1);
     const bool nitro = item_id == "nitro_cell";
@@ -480,7 +480,7 @@ std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
 }
 
 std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     if (services.nav_grid.width == 0 || services.nav_grid.height == 0) services.nav_grid.bake_from_scene(document.scene, t, 96.0f, 2.0f, 0.85f);
     const DVec3 p{t.x - 6.0, 0.0, t.z - 12.0};
@@ -522,7 +522,7 @@ std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
 }
 
 std::uint64_t EditorState::spawn_physics_pendulum() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const std::uint64_t id = document.scene.spawn_mesh("Bullet Pendulum Orb", placed(DVec3{t.x + 2.6, 3.8, t.z - 10.0}, uniform(1.5f)),
                                               mesh_of(MeshKind::Sphere),
@@ -546,7 +546,7 @@ std::uint64_t EditorState::spawn_physics_pendulum() {
 }
 
 std::uint64_t EditorState::spawn_hinge_gate() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const std::uint64_t id = document.scene.spawn_mesh("Bullet Hinge Barrier", placed(DVec3{t.x - 0.2, 1.4, t.z - 12.0}, {5.4f, 1.6f, 0.4f}),
                                               mesh_of(MeshKind::Cube),
@@ -570,7 +570,7 @@ std::uint64_t EditorState::spawn_hinge_gate() {
 }
 
 std::uint64_t EditorState::spawn_audio_beacon() {
-    push_undo();
+    const SceneChangeScope change(document);
     const DVec3& t = viewport.camera.target;
     const std::uint64_t id = document.scene.spawn_mesh("3D Spatial Audio Beacon", placed(DVec3{t.x, 1.5, t.z - 8.0}, {0.85f, 1.6f, 0.85f}),
                                               mesh_of(MeshKind::Cylinder),
@@ -593,6 +593,7 @@ std::uint64_t EditorState::spawn_audio_beacon() {
 }
 
 std::uint64_t EditorState::fire_camera_projectile(const RendererLink* renderer) {
+    const SceneChangeScope change(document);  // the orbs are entities of the scene
     const LauncherSpec& launcher = launcher_spec(static_cast<LauncherMode>(gameplay.launcher_mode));
     gameplay.projectile_speed = launcher.speed;
     const DVec3 eye = camera_eye_world();
@@ -634,7 +635,7 @@ std::uint64_t EditorState::stamp_level_brush(const DVec3& p) {
         case 1: at(0, 8); id = spawn_prop_mesh("stylized_tree", false); break;
         case 2: at(0, 8); id = spawn_prop_mesh("street_lamp", true); break;
         case 3: {
-            push_undo();
+            const SceneChangeScope change(document);
             id = document.scene.spawn_mesh("Destructible Crate", placed(DVec3{p.x, 1.05, p.z}, {2.0f, 2.0f, 1.4f}),
                                   mesh_of(MeshKind::Cube),
                                   spawn_material({0.86f, 0.42f, 0.22f}, 0.55f, {0, 0, 0}, "brick_facade"));

@@ -113,28 +113,53 @@ void EditorState::push_profiler_sample(float frame_ms, float physics_ms) {
 
 // --- history ----------------------------------------------------------------------------------------
 
-void EditorState::push_undo() {
-    HistoryStep step = current_step(document);
-    step.caption = matchup_caption(features);
-    quor::editor::push_undo(document, std::move(step));
+BesideScene EditorState::read_beside() const {
+    BesideScene beside;
+    beside.blueprint = gameplay.blueprint.to_json_pretty();
+    beside.scene_file = session.scene_path.string();
+    beside.game_name = session.game_name;
+    beside.caption = matchup_caption(features);
+    const ViewportCamera& c = viewport.camera;
+    beside.view = ViewPose{c.target, c.distance, c.yaw, c.pitch, c.fov_deg};
+    return beside;
 }
 
-// One step back or forward, with the scene's file and the match-up named over it.
+void EditorState::put_beside(const BesideScene& beside) {
+    if (beside.blueprint) {
+        if (auto graph = BlueprintGraph::from_json(*beside.blueprint)) {
+            gameplay.blueprint = std::move(*graph);
+            gameplay.blueprint_commands.clear();
+        }
+    }
+    if (beside.scene_file) session.scene_path = *beside.scene_file;
+    if (beside.game_name) session.game_name = *beside.game_name;
+    if (beside.caption && *beside.caption != matchup_caption(features)) show_matchup_caption(features, *beside.caption);
+    if (beside.view) {
+        ViewportCamera& c = viewport.camera;
+        c.target = beside.view->target;
+        c.distance = beside.view->distance;
+        c.yaw = beside.view->yaw;
+        c.pitch = beside.view->pitch;
+        c.fov_deg = beside.view->fov_deg;
+        viewport.camera_flight.active = false;
+    }
+}
+
 bool EditorState::step_history(bool forward) {
-    SceneCaption caption = matchup_caption(features);
-    const SceneCaption before = caption;
-    const HistorySides sides{&session.scene_path, &session.game_name, &caption};
     const std::uint8_t template_before = document.current_template;
-    if (!(forward ? redo_step(document, sides) : undo_step(document, sides))) return false;
-    const bool venue_changed = document.current_template != template_before;
-    if (venue_changed) {
-        // The demo match is its venue's: back on another template it starts afresh there (or stops off a pitch).
+    if (!(forward ? redo_step(document) : undo_step(document))) return false;
+    if (document.current_template != template_before) {
+        // The demo match is its venue's: back on another template it starts afresh there (or stops off a pitch),
+        // under the match-up the step brought back.
+        const SceneCaption caption = matchup_caption(features);
         const auto tpl = static_cast<ProjectTemplate>(document.current_template);
         features.match_demo_enabled = is_football_template(tpl);
         features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
         start_scene_match();
+        show_matchup_caption(features, caption);
+        // The labs' lines of what they staged on the venue left behind are about a scene no longer shown.
+        forget_lab_statuses(labs.get());
     }
-    if (venue_changed || caption != before) show_matchup_caption(features, caption);
     services.physics.reset();
     toast_state_text(services.log, forward ? StateText::Redone : StateText::Undone, language);
     return true;
@@ -144,8 +169,6 @@ void EditorState::undo() { step_history(false); }
 
 void EditorState::redo() { step_history(true); }
 
-void EditorState::mark_scene_dirty() { document.scene_dirty = true; }
-
 // --- play mode --------------------------------------------------------------------------------------
 
 void EditorState::enter_play() {
@@ -154,7 +177,8 @@ void EditorState::enter_play() {
         return;
     }
     if (document.play_state == 1) return;
-    document.play_snapshot = document.scene;
+    // Play runs on a copy: the edit scene, its history and its mark wait for stop.
+    start_play_copy(document);
     viewport.camera_before_play = viewport.camera;
     services.physics.reset();
     services.wanted.clear(document.scene);
@@ -174,10 +198,8 @@ void EditorState::pause_play() {
 }
 
 void EditorState::stop_play() {
-    if (document.play_snapshot) {
-        document.scene = std::move(*document.play_snapshot);
-        document.play_snapshot.reset();
-    }
+    // The edit scene with its history and mark as they were before play (a save in play made it the saved one).
+    end_play_copy(document);
     // The editor's view as it was before play: play's follow camera, shake and flights end with it.
     if (viewport.camera_before_play) {
         viewport.camera = *viewport.camera_before_play;
@@ -287,22 +309,38 @@ void EditorState::set_camera_view_preset(int preset) {
 
 // --- templates --------------------------------------------------------------------------------------
 
-void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {
-    // Play stops before the scene is replaced (it restores the edit scene), and the selection and bookmarks follow
-    // the new scene; the toast comes last.
-    // Back to the edit scene, the template's flags, services reset.
+void EditorState::begin_scene(Scene scene, ProjectTemplate tpl) {
     if (document.play_state != 0) stop_play();
+    document.scene = std::move(scene);
     document.current_template = static_cast<std::uint8_t>(tpl);
+    start_history(document);
+    // The venue's match: on a football template its demo match from kick-off, on its own pitch; off a pitch none.
     const bool football = is_football_template(tpl);
     if (!football) session.live_view = false;
     features.match_demo_enabled = football;
+    features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
     services.physics.reset();
     services.wanted.clear(document.scene);
+    start_scene_match();
+    // What was shown over the old scene goes with it.
+    forget_old_scene(features, labs.get());
+    // No interaction under way on the old scene goes on over the new one.
+    hierarchy.rename_entity.reset();
+    hierarchy.rename_buffer.clear();
+    viewport.camera_view_entity.reset();
+    viewport.hud_selected_widget = 0;
+    viewport.gizmo_drag = GizmoDragState{};
+}
+
+void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {
+    // The template's scene through begin_scene (play stops first, the edit scene is replaced), then what the template
+    // brings with it: its game while no project names one, terrain and camera, bookmarks, track, blueprint and
+    // buffers; the toast comes last.
+    const bool football = is_football_template(tpl);
     services.missions = MissionTracker::city_circuit();
     features.replay.clear();
-
-    // The template's scene, and its game while no project names one.
-    document.scene = build_project_template(tpl, services.world_streamer);
+    begin_scene(build_project_template(tpl, services.world_streamer), tpl);
+    session.scene_path.clear();
     if (session.project_root.empty() && static_cast<std::uint8_t>(tpl) < kProjectTemplateCount)
         session.game_name = std::string(kTemplateGameNames[static_cast<std::size_t>(tpl)]);
 
@@ -346,18 +384,15 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
             break;
     }
 
-    // Selection, celebration, bookmarks.
+    // Selection, bookmarks.
     select_single(document.scene.active_player_entity());
-    start_scene_match();
     reset_template_bookmarks(tpl);
 
     // The template's camera track.
     features.sequencer.load(football ? jov::SequencerTrack::jov_stadium_intro() : jov::SequencerTrack::quorcity_golden_drone());
 
-    // Football templates start a fresh match at kick-off; the others get the city graph.
+    // Football templates put their players at kick-off; the others get the city graph.
     if (football) {
-        features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
-        features.tactics_sim.reset_kickoff(0, 0);
         jov::apply_jov_frame_to_scene(features.tactics_sim.frame, document.scene);
         rebuild_goal_nets(football_stage(*this), renderer);
         gameplay.blueprint = BlueprintGraph::jov_goal_pyrotechnics();
@@ -366,51 +401,28 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     }
 
     // Per-template buffers.
-    forget_old_scene(features, labs.get());
     gameplay.blueprint_commands.clear();
     gameplay.trail_points.clear();
     gameplay.floating_texts = FloatingTextSystem{};
-    features.commentary.entries.clear();
-    features.demo_shots_seen = 0;
-    if (football) features.commentary.record_kickoff(features.tactics_sim.arena_mode);
 
     // Navigation around the camera target.
     services.nav_grid.bake_from_scene(document.scene, viewport.camera.target, 96.0f, 2.0f, 0.85f);
 
-    // A clean, unsaved scene with no history and no pending interaction.
-    document.undo_stack.clear();
-    document.redo_stack.clear();
-    document.scene_dirty = false;
-    session.scene_path.clear();
-    hierarchy.rename_entity.reset();
-    hierarchy.rename_buffer.clear();
-    viewport.camera_view_entity.reset();
-    viewport.hud_selected_widget = 0;
-    viewport.gizmo_drag.dragging = false;
-    viewport.gizmo_drag.active_handle = 0;
-
     // The toast naming the template.
+    toast_template_loaded(tpl);
+}
+
+void EditorState::toast_template_loaded(ProjectTemplate tpl) {
     const auto loaded_in = [tpl](Language lang) {
-        return std::string(kStateTexts(StateText::TemplateLoaded, lang)) +
-               std::string(template_label(tpl, is_turkish(lang)));
+        return std::string(kStateTexts(StateText::TemplateLoaded, lang)) + std::string(template_label(tpl, is_turkish(lang)));
     };
     services.log.toast_in_both(loaded_in(Language::English), loaded_in(Language::Turkish), is_turkish(language));
 }
 
-HistoryStep EditorState::step_before_load() {
+void EditorState::load_template_as_undo_step(ProjectTemplate tpl, const RendererLink* renderer) {
     // The edit scene, not play's, is the one to come back to.
     if (document.play_state != 0) stop_play();
-    HistoryStep before = current_step(document);
-    before.scene_file = session.scene_path.string();
-    before.game_name = session.game_name;
-    before.caption = matchup_caption(features);
-    return before;
-}
-
-void EditorState::load_template_as_undo_step(ProjectTemplate tpl, const RendererLink* renderer) {
-    HistoryStep before = step_before_load();
-    load_template(tpl, renderer);
-    quor::editor::push_undo(document, std::move(before));
+    change_scene(document, [&] { load_template(tpl, renderer); });
 }
 
 FootballStage football_stage(EditorState& state) {
@@ -421,7 +433,12 @@ FootballStage football_stage(EditorState& state) {
                          state.session.live_view,
                          [&state](ProjectTemplate tpl, const RendererLink* renderer) { state.load_template(tpl, renderer); },
                          [&state] { state.stop_play(); },
-                         [&state](ProjectTemplate tpl) { state.reset_template_bookmarks(tpl); }};
+                         [&state](ProjectTemplate tpl) { state.reset_template_bookmarks(tpl); },
+                         [&state](Scene scene, ProjectTemplate tpl) {
+                             state.begin_scene(std::move(scene), tpl);
+                             state.session.scene_path.clear();
+                             state.toast_template_loaded(tpl);
+                         }};
 }
 
 }  // namespace quor::editor

@@ -93,14 +93,13 @@ public:
     void push_profiler_sample(float frame_ms, float physics_ms);
 
     // --- history -----------------------------------------------------------------------------------
-    /// One undo step of the scene as it stands, with the match-up named over it.
-    void push_undo();
-    /// One step back (forward): the scene with its template, file, unsaved mark and match-up caption; false when
-    /// there was none.
+    // Every change to the scene passes the document's door (`change_scene` and the gestures of
+    // editor/document/studio_document.h); the state gives it what stands beside the scene.
+    /// One step back (forward): the scene with its template and what the change moved beside it (file, game,
+    /// match-up caption, view, selection), the scene unsaved; false when there was none.
     bool step_history(bool forward);
     void undo();
     void redo();
-    void mark_scene_dirty();
 
     // --- play mode ---------------------------------------------------------------------------------
     void enter_play();
@@ -127,11 +126,16 @@ public:
 
     // --- templates ---------------------------------------------------------------------------------
     void load_template(ProjectTemplate tpl, const RendererLink* renderer = nullptr);
-    /// Play stopped, the edit scene as the undo step a template load goes back to: with its template, file, unsaved
-    /// mark and match-up caption (push it with `push_undo(document, step)` once the load has cleared the history).
-    HistoryStep step_before_load();
-    /// load_template as one undo step back to the scene before it; the scene is then unsaved.
+    /// load_template as one undo step back to the edit scene before it (play stopped first); the scene is then
+    /// unsaved.
     void load_template_as_undo_step(ProjectTemplate tpl, const RendererLink* renderer = nullptr);
+    /// A scene of its own takes the old one's place (every template load, scene file opened, new project and new
+    /// scene passes here): play stopped, the scene in, what belonged to the old scene reset (the history and the
+    /// unsaved mark, the venue's match and the banners over it, the interactions under way) and `tpl` taken up as
+    /// the scene's template, with its match.
+    void begin_scene(Scene scene, ProjectTemplate tpl);
+    /// The toast naming the template loaded, in both languages.
+    void toast_template_loaded(ProjectTemplate tpl);
 
     // --- scene editing -----------------------------------------------------------------------------
     void duplicate_selected_entities();
@@ -225,6 +229,10 @@ public:
 
 
 private:
+    /// What stands beside the scene for the document's steps: the file, the game, the match-up caption, the view.
+    BesideScene read_beside() const;
+    /// Puts back the parts a step kept.
+    void put_beside(const BesideScene& beside);
     friend struct EditorFrameSteps;
     friend struct PlayFeedbackSteps;
     void play_frame(float frame_time, float game_step, const GameplayInput& input, const RendererLink* renderer);

@@ -134,6 +134,8 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
         return false;
     }
     state.features.workspace_pull_problem.clear();
+    // What the pull dresses on the scene (the match restarted, the clubs, the venue) is one change of it.
+    const SceneChangeScope change(state.document);
     state.features.workspace_pull_problem_en.clear();
     state.features.workspace_pull_problem_tr.clear();
     take_workspace_document(state, *load.document, renderer);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/app/font_text.h"
+#include "editor/app/tracked_edit.h"
 #include "editor/editor_state.h"
 #include "editor/commands/palette_commands.h"
 #include "editor/commands/palette_rows.h"
@@ -58,10 +59,8 @@ void draw_toolbar(EditorState& s, BlueprintView& v, const RendererLink* renderer
     }
     const std::string add_label(blueprint_text(BlueprintText::AddNode, lang));
     same_line_if_fits(add_label.c_str());
-    if (ImGui::SmallButton(add_label.c_str())) {
-        add_blueprint_node(g, v);
-        s.mark_scene_dirty();
-    }
+    // The graph is saved with the scene: every edit of it passes the scene's door.
+    if (ImGui::SmallButton(add_label.c_str())) change_scene(s.document, [&] { add_blueprint_node(g, v); });
     note("add");
     const std::string reset_label(blueprint_text(BlueprintText::ResetView, lang));
     same_line_if_fits(reset_label.c_str());
@@ -183,22 +182,22 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
         if (ImGui::IsItemActivated()) {
             v.selected_node = id;
             v.selected_link = 0;
+            begin_gesture(s.document);  // a drag of the node is one step, none when it lands where it began
         }
         if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 0.0f) && !io.KeyAlt &&
             (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
             node->x += io.MouseDelta.x / std::max(z, 0.25f);
             node->y += io.MouseDelta.y / std::max(z, 0.25f);
-            s.mark_scene_dirty();
+            gesture_moved(s.document);
         }
+        if (ImGui::IsItemDeactivated()) end_gesture(s.document);
         const BlueprintNodeKind kind = node->kind;
         const float r = 6.0f * z;
         if (!blueprint_node_is_event(kind)) {
             const Vec2 pin = blueprint_input_pin(p, z);
             dl->AddCircleFilled(im(pin), r, col(v.pending_source != 0 ? kBpPinHighlight : kBpInputPin));
-            if (pin_button("##PinIn", pin, "in:" + std::to_string(id)) && v.pending_source != 0) {
-                click_blueprint_input_pin(g, v, id);
-                s.mark_scene_dirty();
-            }
+            if (pin_button("##PinIn", pin, "in:" + std::to_string(id)) && v.pending_source != 0)
+                change_scene(s.document, [&] { click_blueprint_input_pin(g, v, id); });
         }
         if (!blueprint_node_is_action(kind)) {
             const Vec2 pin = blueprint_true_pin(p, z, kind);
@@ -231,10 +230,8 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
             note("sub:" + std::to_string(m));
             if (!open) continue;
             for (const BlueprintMenuItem& item : blueprint_menu_items(menu)) {
-                if (ImGui::MenuItem(blueprint_node_label(item.kind))) {
-                    add_blueprint_menu_node(g, v, item, o, menu_at);
-                    s.mark_scene_dirty();
-                }
+                if (ImGui::MenuItem(blueprint_node_label(item.kind)))
+                    change_scene(s.document, [&] { add_blueprint_menu_node(g, v, item, o, menu_at); });
                 note("menu:" + std::to_string(static_cast<int>(item.kind)));
             }
             ImGui::EndMenu();
@@ -257,20 +254,19 @@ void draw_inspector(EditorState& s, BlueprintView& v) {
         fitted_text_line(signal);
         ImGui::PopStyleColor();
         // Labels that do not fit beside their fields in a narrow inspector go above them.
-        bool edited = ImGui::DragFloat(label_beside_or_above("Param A").c_str(), &node->param_a, 0.1f, -100.0f, 500.0f, "%.3f");
-        edited |= ImGui::DragFloat(label_beside_or_above("Param B").c_str(), &node->param_b, 0.25f, -100.0f, 500.0f, "%.3f");
+        tracked_edit(s.document, node->param_a, [&] {
+            return ImGui::DragFloat(label_beside_or_above("Param A").c_str(), &node->param_a, 0.1f, -100.0f, 500.0f, "%.3f");
+        });
+        tracked_edit(s.document, node->param_b, [&] {
+            return ImGui::DragFloat(label_beside_or_above("Param B").c_str(), &node->param_b, 0.25f, -100.0f, 500.0f, "%.3f");
+        });
         char text[128] = {};
         std::strncpy(text, node->text.c_str(), sizeof text - 1);
         const std::string text_label(blueprint_text_label(node->kind));
-        if (ImGui::InputText(label_beside_or_above(text_label.c_str()).c_str(), text, sizeof text)) {
-            node->text = text;
-            edited = true;
-        }
-        if (edited) s.mark_scene_dirty();
-        if (ImGui::SmallButton(std::string(blueprint_text(BlueprintText::DeleteNode, lang)).c_str())) {
-            delete_blueprint_node(g, v, node->id);
-            s.mark_scene_dirty();
-        }
+        const bool typed = ImGui::InputText(label_beside_or_above(text_label.c_str()).c_str(), text, sizeof text);
+        tracked_copy_edit(s.document, ImGui::IsItemActivated(), typed, [&] { node->text = text; });
+        if (ImGui::SmallButton(std::string(blueprint_text(BlueprintText::DeleteNode, lang)).c_str()))
+            change_scene(s.document, [&] { delete_blueprint_node(g, v, node->id); });
         note("delete");
     } else {
         ImGui::TextWrapped("%s", std::string(blueprint_text(BlueprintText::Help, lang)).c_str());

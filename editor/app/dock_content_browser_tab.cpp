@@ -127,7 +127,7 @@ void draw_mesh_cards(ToolsDockContext& ctx, CardGrid& grid) {
             ImGui::TextColored(ImVec4(0.35f, 0.85f, 1.0f, 1.0f), "%s", mesh.name.c_str());
             ImGui::TextDisabled("%zu tris | %zu bones", mesh.indices.size() / 3, mesh.skeleton.bones.size());
             if (dock_small_button(ui_text(s, BrowserText::Spawn))) {
-                s.push_undo();
+                const SceneChangeScope change(s.document);
                 const std::uint64_t id = spawn_browser_mesh(s.document.scene, s.services.assets, key, s.viewport.camera.target);
                 if (id != 0) {
                     s.select_single(id);
@@ -229,7 +229,7 @@ void draw_prefab_cards(EditorState& s, CardGrid& grid) {
         if (grid.begin("##PfCard", ImVec2(185.0f, 62.0f))) {
             ImGui::TextColored(ImVec4(0.98f, 0.80f, 0.30f, 1.0f), "%s", prefabs[i].entity.name.c_str());
             if (dock_small_button(ui_text(s, BrowserText::Stamp))) {
-                s.push_undo();
+                const SceneChangeScope change(s.document);
                 const DVec3 t = s.viewport.camera.target;
                 const std::uint64_t id = s.document.scene.stamp_prefab(s.document.prefabs[i], DVec3{t.x, t.y + 1.0, t.z});
                 s.select_single(id);

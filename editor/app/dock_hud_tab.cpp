@@ -6,6 +6,7 @@
 
 #include "editor/app/dock_widgets.h"
 #include "editor/app/imgui_draw_sink.h"
+#include "editor/app/tracked_edit.h"
 #include "editor/tools_dock/hud_canvas_model.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
@@ -81,23 +82,20 @@ float swatch_width(const char* label) {
 
 void draw_toolbar(EditorState& s) {
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
-    dock_checkbox(ui_text(s, HudText::CanvasVisible), &canvas.visible);
+    tracked_edit(s.document, canvas.visible, [&] { return dock_checkbox(ui_text(s, HudText::CanvasVisible), &canvas.visible); });
     ImGui::SameLine();
     dock_checkbox(ui_text(s, HudText::Snap5), &s.viewport.hud_snap);
     dock_divider();
     for (const HudAddButton& b : hud_add_buttons()) {
         ImGui::SameLine();
         const std::string label(is_turkish(s.language) ? b.turkish : b.english);
-        if (dock_small_button(label.c_str())) {
-            s.push_undo();
-            s.viewport.hud_selected_widget = hud_add_widget(canvas, b);
-        }
+        if (dock_small_button(label.c_str()))
+            change_scene(s.document, [&] { s.viewport.hud_selected_widget = hud_add_widget(canvas, b); });
     }
     dock_divider();
     ImGui::SameLine();
     const auto load = [&s, &canvas](HudCanvasLayout next, const char* toast) {
-        s.push_undo();
-        canvas = std::move(next);
+        change_scene(s.document, [&] { canvas = std::move(next); });
         s.viewport.hud_selected_widget = canvas.widgets.empty() ? 0 : canvas.widgets.front().id;
         s.toast(toast);
     };
@@ -110,8 +108,7 @@ void draw_toolbar(EditorState& s) {
              ui_text(s, HudText::LoadedRacingTelemetryHUDTemplate));
     ImGui::SameLine();
     if (dock_small_button(ui_text(s, HudText::Clear))) {
-        s.push_undo();
-        canvas.clear();
+        change_scene(s.document, [&] { canvas.clear(); });
         s.viewport.hud_selected_widget = 0;
     }
 }
@@ -152,16 +149,18 @@ void draw_stage(EditorState& s) {
         ImGui::InvisibleButton("##ResizeW", ImVec2(14.0f, 14.0f));
         tools_dock_items().note("resize:" + w->name);
         if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeNWSE);
+        // A drag of the handle or the widget is one gesture: one undo step, none when it lands where it began.
         if (ImGui::IsItemActivated()) {
             s.viewport.hud_selected_widget = w->id;
-            s.push_undo();
+            begin_gesture(s.document);
             w = canvas.find_widget(id);
         }
         if (w != nullptr && ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 0.0f) &&
             (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
             hud_resize_widget(*w, stage, Vec2{io.MouseDelta.x, io.MouseDelta.y});
-            s.mark_scene_dirty();
+            gesture_moved(s.document);
         }
+        if (ImGui::IsItemDeactivated()) end_gesture(s.document);
         if (w == nullptr) {
             ImGui::PopID();
             continue;
@@ -172,13 +171,13 @@ void draw_stage(EditorState& s) {
         tools_dock_items().note("move:" + w->name);
         if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) s.viewport.hud_selected_widget = w->id;
         if (ImGui::IsItemActivated()) {
-            s.push_undo();
+            begin_gesture(s.document);
             w = canvas.find_widget(id);
         }
         if (w != nullptr && ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 0.0f) &&
             (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
             hud_move_widget(*w, stage, Vec2{io.MouseDelta.x, io.MouseDelta.y});
-            s.mark_scene_dirty();
+            gesture_moved(s.document);
             moved_widget = w->id;
         }
         // The button lets go in the frame the mouse is released: a widget moved in this drag lands on the grid.
@@ -189,6 +188,7 @@ void draw_stage(EditorState& s) {
                 w->norm_y = hud_snap_anchor(w->norm_y);
             }
         }
+        if (ImGui::IsItemDeactivated()) end_gesture(s.document);
         ImGui::PopID();
     }
     sink.pop_clip();
@@ -205,40 +205,39 @@ void draw_inspector(EditorState& s) {
     }
     const std::string kind(hud_widget_kind_name(w->kind));
     dock_disabled_line(kind + " (#" + std::to_string(w->id) + ")");
-    dock_checkbox(ui_text(s, HudText::Visible), &w->visible);
-    bool edited = false;
-    edited |= dock_text_field(ui_text(s, HudText::Name), w->name, 63);
-    edited |= dock_text_field(ui_text(s, HudText::Text), w->text, 127);
-    edited |= dock_slider("X (%)", &w->norm_x, 0.0f, 0.96f, "%.2f");
-    edited |= dock_slider("Y (%)", &w->norm_y, 0.0f, 0.96f, "%.2f");
-    edited |= dock_drag("Width", &w->width_px, 2.0f, 24.0f, 960.0f, "%.0f px");
-    edited |= dock_drag("Height", &w->height_px, 2.0f, 16.0f, 540.0f, "%.0f px");
-    if (w->kind == HudWidgetKind::Bar) dock_slider(ui_text(s, HudText::PreviewValue), &w->value, 0.0f, 1.0f, "%.3f");
+    // Every field is an edit of the scene's HUD through the scene's door.
+    StudioDocument& d = s.document;
+    tracked_edit(d, w->visible, [&] { return dock_checkbox(ui_text(s, HudText::Visible), &w->visible); });
+    tracked_edit(d, w->name, [&] { return dock_text_field(ui_text(s, HudText::Name), w->name, 63); });
+    tracked_edit(d, w->text, [&] { return dock_text_field(ui_text(s, HudText::Text), w->text, 127); });
+    tracked_edit(d, w->norm_x, [&] { return dock_slider("X (%)", &w->norm_x, 0.0f, 0.96f, "%.2f"); });
+    tracked_edit(d, w->norm_y, [&] { return dock_slider("Y (%)", &w->norm_y, 0.0f, 0.96f, "%.2f"); });
+    tracked_edit(d, w->width_px, [&] { return dock_drag("Width", &w->width_px, 2.0f, 24.0f, 960.0f, "%.0f px"); });
+    tracked_edit(d, w->height_px, [&] { return dock_drag("Height", &w->height_px, 2.0f, 16.0f, 540.0f, "%.0f px"); });
+    if (w->kind == HudWidgetKind::Bar)
+        tracked_edit(d, w->value, [&] { return dock_slider(ui_text(s, HudText::PreviewValue), &w->value, 0.0f, 1.0f, "%.3f"); });
     const std::string preview = w->binding.empty() ? "(Static)" : w->binding;
     if (begin_fitted_combo(ui_text(s, HudText::LiveBinding), preview.c_str())) {
         for (const char* row : kBindingRows) {
             const bool current = w->binding == row;
-            if (ImGui::Selectable(row[0] == '\0' ? "(Static)" : row, current)) {
-                w->binding = row;
-                edited = true;
-            }
+            if (ImGui::Selectable(row[0] == '\0' ? "(Static)" : row, current))
+                change_scene(d, [&] { w->binding = row; });
         }
         ImGui::EndCombo();
     }
-    edited |= dock_text_field(ui_text(s, HudText::CustomBind), w->binding, 63);
+    tracked_edit(d, w->binding, [&] { return dock_text_field(ui_text(s, HudText::CustomBind), w->binding, 63); });
     if (w->kind == HudWidgetKind::Button)
-        edited |= dock_text_field(ui_text(s, HudText::BlueprintEvent), w->blueprint_event, 63);
-    colour_field(ui_text(s, HudText::Accent), w->accent_color);
+        tracked_edit(d, w->blueprint_event,
+                     [&] { return dock_text_field(ui_text(s, HudText::BlueprintEvent), w->blueprint_event, 63); });
+    tracked_edit(d, w->accent_color, [&] { return colour_field(ui_text(s, HudText::Accent), w->accent_color); });
     same_line_if_fits(swatch_width(ui_text(s, HudText::Bg)));
-    colour_field(ui_text(s, HudText::Bg), w->bg_color);
+    tracked_edit(d, w->bg_color, [&] { return colour_field(ui_text(s, HudText::Bg), w->bg_color); });
     same_line_if_fits(swatch_width(ui_text(s, HudText::TextColour)));
-    colour_field(ui_text(s, HudText::TextColour), w->text_color);
-    if (edited) s.mark_scene_dirty();
+    tracked_edit(d, w->text_color, [&] { return colour_field(ui_text(s, HudText::TextColour), w->text_color); });
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.68f, 0.2f, 0.22f, 1.0f));
     if (dock_small_button(ui_text(s, HudText::DeleteWidget))) {
         const std::uint32_t id = w->id;
-        s.push_undo();
-        s.document.scene.hud_canvas.remove_widget(id);
+        change_scene(s.document, [&] { s.document.scene.hud_canvas.remove_widget(id); });
         s.viewport.hud_selected_widget = 0;
     }
     ImGui::PopStyleColor();

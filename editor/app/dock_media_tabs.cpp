@@ -130,7 +130,8 @@ void draw_texture_tab(ToolsDockContext& ctx) {
             ctx.link->device->upload_pbr_texture(id, generate_pbr_texture_set(p));
         s.services.pbr_texture_set_name = id;
         if (s.document.selected_entity)
-            if (Entity* e = s.document.scene.get(*s.document.selected_entity)) e->material.texture_id = id;
+            if (Entity* e = s.document.scene.get(*s.document.selected_entity))
+                change_scene(s.document, [&] { e->material.texture_id = id; });
         s.toast("QuorTex PBR uploaded: " + id);
     }
 }

@@ -9,6 +9,7 @@
 #include "editor/app/real_match_controls.h"
 #include "editor/app/imgui_draw_sink.h"
 #include "editor/app/tools_dock_panel.h"
+#include "editor/app/tracked_edit.h"
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_lab_link.h"
@@ -116,8 +117,11 @@ void draw_world_map_column(EditorState& s) {
 
 void draw_world_settings_column(EditorState& s, const RendererLink* link) {
     EnvironmentSettings& env = s.document.scene.environment;
-    dock_slider(ui_text(s, SceneTabsText::TimeOfDay), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h");
-    dock_checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
+    tracked_edit(s.document, env, [&] {
+        return dock_slider(ui_text(s, SceneTabsText::TimeOfDay), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h");
+    });
+    tracked_edit(s.document, env,
+                 [&] { return dock_checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle); });
     if (link != nullptr && link->settings != nullptr) {
         dock_checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows), &link->settings->shadows_enabled);
         ImGui::SameLine();
@@ -128,7 +132,7 @@ void draw_world_settings_column(EditorState& s, const RendererLink* link) {
         if (!first) ImGui::SameLine();
         first = false;
         const std::string label(b.label);
-        if (dock_button(label.c_str())) env.apply_weather_preset(b.weather);
+        if (dock_button(label.c_str())) change_scene(s.document, [&] { env.apply_weather_preset(b.weather); });
     }
     ImGui::Separator();
     TerrainBrush& brush = s.viewport.terrain_brush;
@@ -232,12 +236,12 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     RenderSettings* rs = ctx.link != nullptr ? ctx.link->settings : nullptr;
     dock_heading(ImVec4(0.32f, 0.86f, 1.0f, 1.0f), ui_text(s, SceneTabsText::RealTimeLightingSkyAtmosphereStudio));
     ImGui::SameLine();
-    if (dock_checkbox(ui_text(s, SceneTabsText::CustomAtmosphereOverride), &env.custom_atmosphere_override))
-        s.mark_scene_dirty();
+    // Every control edits the scene's environment through the scene's door: a drag is one gesture.
+    const auto edit = [&s, &env](auto&& widget) { return tracked_edit(s.document, env, widget); };
+    edit([&] { return dock_checkbox(ui_text(s, SceneTabsText::CustomAtmosphereOverride), &env.custom_atmosphere_override); });
     ImGui::SameLine();
     if (dock_small_button(ui_text(s, SceneTabsText::ResetProceduralSky))) {
-        s.push_undo();
-        reset_procedural_sky(env);
+        change_scene(s.document, [&] { reset_procedural_sky(env); });
         s.toast(ui_text(s, SceneTabsText::ResetAtmosphereToDefaultProceduralSky));
     }
     ImGui::TextDisabled("%s:", ui_text(s, SceneTabsText::OneClickLightingPresets));
@@ -245,8 +249,7 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
         ImGui::SameLine();
         const std::string label(is_turkish(s.language) ? p.turkish : p.english);
         if (dock_small_button(label.c_str())) {
-            s.push_undo();
-            apply_lighting_preset(env, p);
+            change_scene(s.document, [&] { apply_lighting_preset(env, p); });
             s.toast((is_turkish(s.language) ? std::string("Atmosfer uyguland\xC4\xB1: ") : std::string("Applied lighting preset: ")) + label);
         }
     }
@@ -254,21 +257,22 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     if (begin_dock_columns("##LightingCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
     dock_heading(ImVec4(1.0f, 0.84f, 0.4f, 1.0f), ui_text(s, SceneTabsText::N1DirectionalSunShadows));
-    if (dock_slider(ui_text(s, SceneTabsText::TimeOfDayH), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h")) s.mark_scene_dirty();
-    if (dock_slider(ui_text(s, SceneTabsText::SunAzimuth), &env.sun_azimuth_deg, 0.0f, 360.0f, "%.0f\xC2\xB0")) s.mark_scene_dirty();
-    if (dock_slider(ui_text(s, SceneTabsText::SunIntensity), &env.sun_intensity, 0.0f, 6.0f, "%.2f")) s.mark_scene_dirty();
-    const auto colour_row = [&s, &env](const char* en, const char* trk, Vec3& c) {
+    edit([&] { return dock_slider(ui_text(s, SceneTabsText::TimeOfDayH), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h"); });
+    edit([&] { return dock_slider(ui_text(s, SceneTabsText::SunAzimuth), &env.sun_azimuth_deg, 0.0f, 360.0f, "%.0f\xC2\xB0"); });
+    edit([&] { return dock_slider(ui_text(s, SceneTabsText::SunIntensity), &env.sun_intensity, 0.0f, 6.0f, "%.2f"); });
+    const auto colour_row = [&s, &env, &edit](const char* en, const char* trk, Vec3& c) {
         const char* label = in_language(s.language, en, trk);
-        const bool changed = colour_edit(label_beside_or_above(label).c_str(), c);
+        edit([&] {
+            const bool changed = colour_edit(label_beside_or_above(label).c_str(), c);
+            if (changed) env.custom_atmosphere_override = true;
+            return changed;
+        });
         tools_dock_items().note(label);
-        if (!changed) return;
-        env.custom_atmosphere_override = true;
-        s.mark_scene_dirty();
     };
     colour_row("Sun Color", "G\xC3\xBCne\xC5\x9F Rengi", env.sun_color);
-    dock_checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
+    edit([&] { return dock_checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle); });
     if (env.auto_day_night_cycle)
-        dock_slider(ui_text(s, SceneTabsText::CycleSpeed), &env.day_cycle_speed, 0.05f, 3.0f, "%.2fx");
+        edit([&] { return dock_slider(ui_text(s, SceneTabsText::CycleSpeed), &env.day_cycle_speed, 0.05f, 3.0f, "%.2fx"); });
     if (rs != nullptr) {
         dock_checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows2), &rs->shadows_enabled);
         ImGui::SameLine();
@@ -279,15 +283,16 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     colour_row("Sky Zenith", "G\xC3\xB6ky\xC3\xBCz\xC3\xBC Tepe (Zenith)", env.sky_zenith_color);
     colour_row("Sky Horizon", "Ufuk Rengi (Horizon)", env.sky_horizon_color);
     colour_row("Fog Color", "Sis Rengi (Fog)", env.fog_color);
-    if (dock_slider(ui_text(s, SceneTabsText::FogDensity), &env.fog_density, 0.0f, 0.012f, "%.4f")) s.mark_scene_dirty();
-    if (dock_slider(ui_text(s, SceneTabsText::CloudCoverage), &env.cloud_coverage, 0.0f, 1.0f, "%.2f")) {
-        env.custom_atmosphere_override = true;
-        s.mark_scene_dirty();
-    }
+    edit([&] { return dock_slider(ui_text(s, SceneTabsText::FogDensity), &env.fog_density, 0.0f, 0.012f, "%.4f"); });
+    edit([&] {
+        const bool changed = dock_slider(ui_text(s, SceneTabsText::CloudCoverage), &env.cloud_coverage, 0.0f, 1.0f, "%.2f");
+        if (changed) env.custom_atmosphere_override = true;
+        return changed;
+    });
     ImGui::TableNextColumn();
     dock_heading(ImVec4(0.55f, 0.96f, 0.72f, 1.0f), ui_text(s, SceneTabsText::N3AmbientFillPostFX));
     colour_row("Ambient Sky Color", "Ortam I\xC5\x9F\xC4\xB1\xC4\x9F\xC4\xB1 Rengi", env.ambient_color);
-    if (dock_slider(ui_text(s, SceneTabsText::AmbientIntensity), &env.ambient_intensity, 0.0f, 2.5f, "%.2f")) s.mark_scene_dirty();
+    edit([&] { return dock_slider(ui_text(s, SceneTabsText::AmbientIntensity), &env.ambient_intensity, 0.0f, 2.5f, "%.2f"); });
     if (rs != nullptr) {
         dock_slider(ui_text(s, SceneTabsText::ACESExposure), &rs->exposure, 0.4f, 2.4f, "%.2f");
         dock_slider("Bloom", &rs->bloom_strength, 0.0f, 1.2f, "%.2f");

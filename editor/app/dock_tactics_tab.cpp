@@ -8,6 +8,7 @@
 #include "editor/app/dock_picture.h"
 #include "editor/app/dock_widgets.h"
 #include "editor/app/imgui_draw_sink.h"
+#include "editor/app/tracked_edit.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/rules/tactics_nav_rules.h"
 #include "engine/gameplay/inventory.h"
@@ -118,18 +119,22 @@ void draw_agent_editor(EditorState& s) {
     NavAgentComponent& agent = *e->nav_agent;
     float x = static_cast<float>(agent.goal.x);
     float z = static_cast<float>(agent.goal.z);
+    // The agent is saved with the scene: each field is an edit through the scene's door, a drag one gesture.
+    const auto set_goal = [&] { set_nav_agent_goal(s.services.nav_grid, *e, x, z); };
     fit_field_width(110.0f, "Goal X");
-    bool moved = ImGui::DragFloat("Goal X", &x, 0.5f, 0.0f, 0.0f, "%.3f");
+    const bool moved_x = ImGui::DragFloat("Goal X", &x, 0.5f, 0.0f, 0.0f, "%.3f");
+    tracked_copy_edit(s.document, ImGui::IsItemActivated(), moved_x, set_goal);
     tools_dock_items().note("Goal X");
     nav_flow(110.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Goal Z").x);
     fit_field_width(110.0f, "Goal Z");
-    moved |= ImGui::DragFloat("Goal Z", &z, 0.5f, 0.0f, 0.0f, "%.3f");
+    const bool moved_z = ImGui::DragFloat("Goal Z", &z, 0.5f, 0.0f, 0.0f, "%.3f");
+    tracked_copy_edit(s.document, ImGui::IsItemActivated(), moved_z, set_goal);
     tools_dock_items().note("Goal Z");
     nav_flow(95.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Speed").x);
     fit_field_width(95.0f, "Speed");
-    ImGui::DragFloat("Speed", &agent.speed_mps, 0.25f, 1.0f, 35.0f, "%.1f m/s");
+    tracked_edit(s.document, agent.speed_mps,
+                 [&] { return ImGui::DragFloat("Speed", &agent.speed_mps, 0.25f, 1.0f, 35.0f, "%.1f m/s"); });
     tools_dock_items().note("Speed");
-    if (moved) set_nav_agent_goal(s.services.nav_grid, *e, x, z);
 }
 
 void draw_stamp_combo(ViewportView& viewport) {

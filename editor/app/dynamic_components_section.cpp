@@ -8,6 +8,7 @@
 
 #include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
+#include "editor/app/tracked_edit.h"
 #include "editor/rules/dynamic_components_rules.h"
 #include "editor/editor_state.h"
 #include "editor/rules/inspector_rules.h"
@@ -251,7 +252,8 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
     g_dynamic_section_rects.clear();
     auto_load_definitions(host);
     const Language tr = host.language;
-    Scene& scene = host.state->document.scene;
+    StudioDocument& document = host.state->document;
+    Scene& scene = document.scene;
     ComponentStore& store = scene.component_store;
     if (!ImGui::CollapsingHeader(ui_text(tr, DynamicSectionText::DynamicComponents), ImGuiTreeNodeFlags_DefaultOpen))
         return;
@@ -282,20 +284,15 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
                     const std::string tip(localized_text(field->tooltips, component_locale(tr), ""));
                     ImGui::SetTooltip("%s", tip.c_str());
                 }
-                if (activated && host.push_undo) host.push_undo();
-                if (changed) {
-                    scene.set_field(entity, type_id, slot.name, *value);
-                    if (host.mark_dirty) host.mark_dirty();
-                }
+                // The store holds the old value until the write: a drag starts its gesture from it.
+                tracked_copy_edit(document, activated, changed,
+                                  [&] { scene.set_field(entity, type_id, slot.name, *value); });
             }
             ImGui::TreePop();
         }
         ImGui::PopID();
     }
-    if (pending_removal) {
-        if (host.push_undo) host.push_undo();
-        scene.remove_component(entity, *pending_removal);
-    }
+    if (pending_removal) change_scene(document, [&] { scene.remove_component(entity, *pending_removal); });
     if (has_data_defined_types(*store.registry())) {
         const std::vector<AddComponentCandidate> candidates = add_component_candidates(store, entity, tr);
         ImGui::SetNextItemWidth(220.0f);
@@ -308,10 +305,8 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
                 if (previous_category == nullptr || *previous_category != c.category)
                     ImGui::TextDisabled("%s", c.category.c_str());
                 previous_category = &c.category;
-                if (ImGui::Selectable(c.item.c_str())) {
-                    if (host.push_undo) host.push_undo();
-                    scene.add_component(entity, c.id);
-                }
+                if (ImGui::Selectable(c.item.c_str()))
+                    change_scene(document, [&] { scene.add_component(entity, c.id); });
                 record("item:" + c.item);
             }
             ImGui::EndCombo();

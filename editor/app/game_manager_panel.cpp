@@ -26,6 +26,7 @@
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
 #include "editor/lab_tabs/held_press.h"
+#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
@@ -428,7 +429,7 @@ constexpr CoreTab kCoreTabs[] = {
 template <class Lab>
 void draw_lab_slot(LabPageContext& ctx, LabSet& labs, UnsavedChangesGuard& guard, std::size_t slot) {
     lab::LabPage page;
-    labs.get<Lab>().page(ctx, page);
+    lab::build_studio_lab_page(labs.get<Lab>(), ctx, page);
     lab::remember_held_presses(page, guard, slot);
     lab::resume_held_press(page, guard, slot);
     lab::finish_lab_page(page, ctx.link, ctx.language);
@@ -460,6 +461,14 @@ void tab_body(Draw&& draw) {
 }  // namespace
 
 std::span<const CoreTab> cockpit_core_tabs() { return kCoreTabs; }
+
+void build_cockpit_page(const CoreTab& tab, CockpitFrame& frame, lab::LabPage& page) {
+    tab.page(frame, page);
+    StudioDocument& document = frame.state.document;
+    lab::pass_page_through_door(
+        page, [&document](const std::function<void()>& change) { change_scene(document, change); },
+        lab::page_gesture(&document));
+}
 
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
                                ProjectBuildRunner* runner) {
@@ -502,7 +511,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         if (!open) continue;
         tab_body([&] {
             lab::LabPage page;
-            tab.page(frame, page);
+            build_cockpit_page(tab, frame, page);
             draw_lab_page(page);
         });
         ImGui::EndTabItem();

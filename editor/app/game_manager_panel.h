@@ -35,6 +35,8 @@ struct CoreTab {
 
 /// The four cockpit tabs in bar order.
 std::span<const CoreTab> cockpit_core_tabs();
+/// The tab's page over the frame as the bar shows it: every control passing the scene's one door.
+void build_cockpit_page(const CoreTab& tab, CockpitFrame& frame, lab::LabPage& page);
 
 /// Draws the tab into the current window: the status line, then the bar "##JovManagerSubTabs".
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,

@@ -76,8 +76,8 @@ void accept_entity_drop(EditorState& s, std::optional<std::uint64_t> target) {
     if (const ImGuiPayload* payload = ImGui::AcceptDragDropPayload(kEntityPayload)) {
         const auto dragged = hierarchy_payload_id(payload->Data, static_cast<std::size_t>(std::max(payload->DataSize, 0)));
         if (dragged && (!target || *dragged != *target)) {
-            s.push_undo();
-            const bool ok = s.document.scene.set_parent(*dragged, target);
+            bool ok = false;
+            change_scene(s.document, [&] { ok = s.document.scene.set_parent(*dragged, target); });
             if (!target) {
                 s.toast(ui_text(s, HierarchyText::MovedEntityToSceneRoot));
             } else if (ok) {
@@ -109,16 +109,16 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
         s.focus_selected_entity();
     }
     if (e->parent && ImGui::MenuItem(ui_text(s, HierarchyText::UnparentToRoot))) {
-        s.push_undo();
-        s.document.scene.set_parent(id, std::nullopt);
+        change_scene(s.document, [&] { s.document.scene.set_parent(id, std::nullopt); });
         s.toast(ui_text(s, HierarchyText::EntityMovedToSceneRoot));
     }
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, HierarchyText::Duplicate), menu_shortcut_label(MenuShortcut::Duplicate).c_str())) s.duplicate_selected_entities();
     e = s.document.scene.get(id);
     if (e != nullptr && ImGui::MenuItem(e->visible ? ui_text(s, HierarchyText::Hide) : ui_text(s, HierarchyText::Show))) {
-        s.push_undo();
-        if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
+        change_scene(s.document, [&] {
+            if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
+        });
     }
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, HierarchyText::Delete), menu_shortcut_label(MenuShortcut::Delete).c_str())) s.delete_selected_entities();
@@ -150,8 +150,9 @@ void draw_inline_rename(EditorState& s, std::uint64_t id) {
     const Entity* e = s.document.scene.get(id);
     if (e != nullptr) {
         if (auto name = rename_commit_name(e->name, s.hierarchy.rename_buffer)) {
-            s.push_undo();
-            if (Entity* again = s.document.scene.get(id)) again->name = *name;
+            change_scene(s.document, [&] {
+                if (Entity* again = s.document.scene.get(id)) again->name = *name;
+            });
         }
     }
     s.hierarchy.rename_entity.reset();
@@ -167,8 +168,9 @@ void draw_hierarchy_node(EditorState& s, std::uint64_t id, const HierarchyTree& 
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_Text, visible ? ImVec4(0.42f, 0.88f, 1.0f, 0.9f) : ImVec4(0.42f, 0.48f, 0.56f, 0.65f));
     if (ImGui::SmallButton(visible ? "V" : "-")) {
-        s.push_undo();
-        if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
+        change_scene(s.document, [&] {
+            if (Entity* again = s.document.scene.get(id)) again->visible = !again->visible;
+        });
     }
     ImGui::PopStyleColor(2);
     ImGui::SameLine(0.0f, 4.0f);

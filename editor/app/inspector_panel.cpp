@@ -123,15 +123,13 @@ void draw_batch_line(EditorState& s, const Entity& e) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.98f, 0.8f, 0.32f, 1.0f));
     fitted_text_line(batch_line_text(s.document.multi_selection.size(), s.language));
     ImGui::PopStyleColor();
-    if (small_button(ui_text(s, InspectorText::DropToY0))) {
-        s.push_undo();
-        drop_entities_to_ground(s.document.scene, s.document.multi_selection, 0.0);
-    }
+    if (small_button(ui_text(s, InspectorText::DropToY0)))
+        change_scene(s.document, [&] { drop_entities_to_ground(s.document.scene, s.document.multi_selection, 0.0); });
     ImGui::SameLine();
     if (small_button(ui_text(s, InspectorText::ToggleVis))) {
         const bool inspected_visible = e.visible;
-        s.push_undo();
-        toggle_visibility_of(s.document.scene, s.document.multi_selection, inspected_visible);
+        change_scene(s.document,
+                     [&] { toggle_visibility_of(s.document.scene, s.document.multi_selection, inspected_visible); });
     }
     ImGui::Separator();
 }
@@ -142,13 +140,10 @@ void draw_identity_row(EditorState& s, Entity& e) {
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - 70.0f);
     const bool name_changed = ImGui::InputText("##EntName", name, sizeof name);
     note("EntName");
-    if (ImGui::IsItemActivated()) s.push_undo();
-    if (name_changed) {
-        if (auto committed = inspector_name_commit(utf8_cut(name, kNameFieldBytes - 1))) {
-            e.name = std::move(*committed);
-            s.mark_scene_dirty();
-        }
-    }
+    // The field edits a copy that is written back as it changes: the typing is one gesture of the scene's door.
+    const std::optional<std::string> committed =
+        name_changed ? inspector_name_commit(utf8_cut(name, kNameFieldBytes - 1)) : std::nullopt;
+    tracked_copy_edit(s.document, ImGui::IsItemActivated(), committed.has_value(), [&] { e.name = *committed; });
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     same_line_text_if_fits("#" + std::to_string(e.id));
     ImGui::PopStyleColor();
@@ -158,11 +153,7 @@ void draw_identity_row(EditorState& s, Entity& e) {
     ImGui::SetNextItemWidth(130.0f);
     const bool tag_changed = ImGui::InputText(ui_text(s, InspectorText::Tag), tag, sizeof tag);
     note(ui_text(s, InspectorText::Tag));
-    if (ImGui::IsItemActivated()) s.push_undo();
-    if (tag_changed) {
-        e.tag = utf8_cut(tag, kTagFieldBytes - 1);
-        s.mark_scene_dirty();
-    }
+    tracked_copy_edit(s.document, ImGui::IsItemActivated(), tag_changed, [&] { e.tag = utf8_cut(tag, kTagFieldBytes - 1); });
     const ImGuiStyle& style = ImGui::GetStyle();
     same_line_if_fits(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(ui_text(s, InspectorText::Visible)).x);
     tracked(s.document, e.visible, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::Visible), &e.visible); });
@@ -200,22 +191,15 @@ void draw_parent_section(EditorState& s, std::uint64_t id) {
     const bool open = begin_fitted_combo("Parent", preview.c_str());
     note("Parent");
     if (!open) return;
-    if (ImGui::Selectable("(Root)", !e->parent.has_value())) {
-        s.push_undo();
-        s.document.scene.set_parent(id, std::nullopt);
-        s.mark_scene_dirty();
-    }
+    if (ImGui::Selectable("(Root)", !e->parent.has_value()))
+        change_scene(s.document, [&] { s.document.scene.set_parent(id, std::nullopt); });
     for (const std::uint64_t candidate : parent_candidates(s.document.scene, id)) {
         const Entity* c = s.document.scene.get(candidate);
         const std::string label = c->name + "##p" + std::to_string(candidate);
         const bool selected = s.document.scene.get(id)->parent == candidate;
         const bool chosen = ImGui::Selectable(label.c_str(), selected);
         note(label);
-        if (chosen) {
-            s.push_undo();
-            s.document.scene.set_parent(id, candidate);  // a cycle is refused by the scene
-            s.mark_scene_dirty();
-        }
+        if (chosen) change_scene(s.document, [&] { s.document.scene.set_parent(id, candidate); });  // a cycle is refused
     }
     ImGui::EndCombo();
 }

@@ -351,12 +351,8 @@ bool field_row(EditorState& s, Entity& e, std::string_view type_id, std::string_
     const bool changed = edit_field_value(shown.c_str(), type->fields[i].kind, &type->fields[i], value, s.document.scene,
                                           s.language, &activated, &hint);
     note(label);
-    // The snapshot is taken before the new value is stored, so it holds the scene as it was before the widget.
-    if (activated) s.push_undo();
-    if (changed) {
-        binding.setters[i](e, value);
-        s.mark_scene_dirty();
-    }
+    // The gesture starts before the new value is stored, so it holds the scene as it was before the widget.
+    tracked_copy_edit(s.document, activated, changed, [&] { binding.setters[i](e, value); });
     return changed;
 }
 

@@ -1,4 +1,4 @@
-// Shared by the inspector's drawing files: edits tracked for undo and the modified flag, and the sections' entry
+// Shared by the inspector's drawing files: edits through the scene's door, and the sections' entry
 // points. Internal to the studio program.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/app/panel_items.h"
+#include "editor/app/tracked_edit.h"
 #include "editor/document/studio_document.h"
 #include "editor/texts/ui_texts.h"
 #include "imgui.h"
@@ -18,34 +19,22 @@ class EditorState;
 
 namespace quor::editor::inspector_ui {
 
-/// Runs one widget bound to `field`. In the frame the widget becomes active one undo snapshot is taken of the
-/// scene as it was before the widget (the value is put back for the snapshot when the widget changed it in that
-/// same frame, as a slider does on its first click); every frame it changes the value marks the scene modified.
+/// Runs one widget bound to `field` as one gesture of the scene's door (editor/app/tracked_edit.h): one undo step
+/// for the whole edit, none when the value ends where it began; every frame it changes the value marks the scene
+/// unsaved.
 template <class T, class Widget>
 bool tracked(StudioDocument& document, T& field, Widget&& widget) {
-    const T before = field;
-    const bool changed = widget();
-    inspector_items().note_id();
-    if (ImGui::IsItemActivated()) {
-        if (changed) {
-            T after = field;
-            field = before;
-            push_undo(document);
-            field = std::move(after);
-        } else {
-            push_undo(document);
-        }
-    }
-    if (changed) document.scene_dirty = true;
-    return changed;
+    return tracked_edit(document, field, [&] {
+        const bool changed = widget();
+        inspector_items().note_id();
+        return changed;
+    });
 }
 
-/// A one-shot change (a button, a combo row): undo snapshot, the change, modified flag.
+/// A one-shot change (a button, a combo row) through the scene's door.
 template <class Change>
 void commit(StudioDocument& document, Change&& change) {
-    push_undo(document);
-    change();
-    document.scene_dirty = true;
+    change_scene(document, change);
 }
 
 /// Records the last item for the panel tests under its visible label.

@@ -49,6 +49,15 @@ private:
     void later(std::function<void()> f) {
         if (f) pending_.push_back(std::move(f));
     }
+    /// Around the control just drawn, whose changes were queued from `mark` on: the page's gesture begins before
+    /// them the frame it becomes active and ends after them the frame it lets go.
+    void gesture_around(std::size_t mark) {
+        if (!gesture_) return;
+        if (ImGui::IsItemActivated())
+            pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(mark), [g = gesture_] { g(true); });
+        if (ImGui::IsItemDeactivated()) later([g = gesture_] { g(false); });
+    }
+    std::function<void(bool)> gesture_;
     void items(const PageItems& list);
     void item(const PageItem& item);
     void line(const PageLine& line);
@@ -204,8 +213,10 @@ void PageDrawer::canvas(const PageCanvas& c, float room) {
     // Also on the frame the button is let go after a press on the canvas, wherever the pointer is then: a drag that
     // ends off the canvas is seen to end.
     const bool let_go = ImGui::IsItemDeactivated();
+    const std::size_t mark = pending_.size();
     if (c.use && (input.hovered || input.clicked || input.down || let_go))
         later([use = c.use, place, input] { use(place, input); });
+    gesture_around(mark);  // a drag on the canvas is one gesture
 }
 
 void PageDrawer::table(const PageTable& t, const std::optional<NotReadBackMark>& rows_mark) {
@@ -332,6 +343,7 @@ void PageDrawer::item(const PageItem& it) {
                 if (ImGui::RadioButton(w.label.c_str(), w.active)) later(w.press);
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageSlider>) {
+                const std::size_t mark = pending_.size();
                 const std::string label = field_label(w.label, it);
                 const ImGuiSliderFlags flags = ImGuiSliderFlags_AlwaysClamp;
                 if (w.integer) {
@@ -345,8 +357,10 @@ void PageDrawer::item(const PageItem& it) {
                                            w.format.c_str(), flags) && w.change)
                         later([f = w.change, value] { f(value); });
                 }
+                gesture_around(mark);
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageNumber>) {
+                const std::size_t mark = pending_.size();
                 const std::string label = field_label(w.label, it);
                 ImGui::PushID(w.label.c_str());  // the signed field is a group: its own id keeps it apart
                 if (w.is_unsigned) {
@@ -361,6 +375,7 @@ void PageDrawer::item(const PageItem& it) {
                     int value = static_cast<int>(w.value);
                     if (ImGui::InputInt(label.c_str(), &value, 1, 100) && w.change) later([f = w.change, value] { f(value); });
                 }
+                gesture_around(mark);
                 ImGui::PopID();
                 // The field's rectangle, so that tests find it by its label.
                 ui::IdLedger& ledger = ui::id_ledger();
@@ -370,6 +385,7 @@ void PageDrawer::item(const PageItem& it) {
                     ledger.items.push_back(ui::LedgerItem{w.label, lo.x, lo.y, hi.x, hi.y});
                 }
             } else if constexpr (std::is_same_v<W, PageTextField>) {
+                const std::size_t mark = pending_.size();
                 const std::string label = field_label(w.label, it);
                 std::vector<char> buffer(std::max<std::size_t>(w.capacity, 1), '\0');
                 // A longer text is cut before a whole character, never inside one.
@@ -387,6 +403,7 @@ void PageDrawer::item(const PageItem& it) {
                 const std::string hint = fit_text(w.hint, room);
                 if (ImGui::InputTextWithHint(label.c_str(), hint.c_str(), buffer.data(), buffer.size()) && w.change)
                     later([f = w.change, text = std::string(buffer.data())] { f(text); });
+                gesture_around(mark);
                 if (shortened) {
                     ImGui::PopStyleColor();
                     const ImVec2 at = ImGui::GetItemRectMin();
@@ -415,9 +432,11 @@ void PageDrawer::item(const PageItem& it) {
                     ImGui::EndCombo();
                 }
             } else if constexpr (std::is_same_v<W, PageColour>) {
+                const std::size_t mark = pending_.size();
                 std::array<float, 3> rgb = w.rgb;
                 if (ImGui::ColorEdit3(w.label.c_str(), rgb.data(), ImGuiColorEditFlags_NoInputs) && w.change)
                     later([f = w.change, rgb] { f(rgb); });
+                gesture_around(mark);
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageSwatch>) {
                 if (ImGui::ColorButton(w.id.c_str(), vec(w.colour), ImGuiColorEditFlags_NoTooltip, ImVec2(w.size, w.size)))
@@ -496,6 +515,7 @@ void PageDrawer::sections(const std::deque<PageSection>& all) {
 }
 
 void PageDrawer::page(const LabPage& p) {
+    gesture_ = p.gesture;
     if (!p.header.text.empty()) line(p.header);
     for (const PageLine& l : p.summary) line(l);
     bool top = !p.header.text.empty() || !p.summary.empty();

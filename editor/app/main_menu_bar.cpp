@@ -617,7 +617,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
                             ImVec2(discard_w, 28));
         note_studio_item("guard:discard");
         if (pressed_guard_discard) {
-            guard_discard_all(s.document, shell);
+            discard_unsaved_work(s, shell);
             execute_pending_dirty_action(s, shell);
             ImGui::CloseCurrentPopup();
         }

@@ -327,7 +327,9 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     ProjectWorkspaceState& ws = shell.projects.workspace;
     if (coloured_small_button(ui_text(s, ProjectPanelText::ProjectHub), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(s, shell);
     ImGui::SameLine();
-    if (coloured_small_button(ui_text(s, ProjectPanelText::OpenJOV), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) open_quorjov_guarded(s, shell);
+    const bool open_jov = coloured_small_button(ui_text(s, ProjectPanelText::OpenJOV), ImVec4(0.1f, 0.56f, 0.36f, 1.0f));
+    note_studio_item("project:open-jov");
+    if (open_jov) open_quorjov_guarded(s, shell);
     ImGui::SameLine();
     if (ImGui::SmallButton(ui_text(s, ProjectPanelText::Folder))) open_folder_dialog(s, shell);
     ImGui::Separator();

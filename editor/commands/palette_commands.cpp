@@ -59,8 +59,7 @@ void toggle_level_brush(StudioServices& services, ViewportView& viewport) {
 }
 
 void apply_weather_row(StudioDocument& document, WeatherKind kind) {
-    document.scene.environment.apply_weather_preset(kind);
-    document.scene_dirty = true;
+    change_scene(document, [&] { document.scene.environment.apply_weather_preset(kind); });
 }
 
 std::vector<std::uint64_t> palette_selection(const StudioDocument& document) {
@@ -74,7 +73,7 @@ std::optional<std::size_t> apply_scene_operation(StudioDocument& document, Scene
     const std::vector<std::uint64_t> ids = palette_selection(document);
     const std::size_t needed = op == SceneOperation::DistributeLinear ? 3 : op == SceneOperation::ArrangeCircle ? 2 : 1;
     if (ids.size() < needed) return std::nullopt;
-    push_undo(document);
+    const SceneChangeScope change(document);
     Scene& scene = document.scene;
     switch (op) {
         case SceneOperation::AlignToGrid: return align_entities_to_grid(scene, ids, grid_step);

@@ -90,7 +90,7 @@ void fire_blueprint_test_event(EditorState& s, const RendererLink* renderer) {
     std::vector<BlueprintCommand> commands;
     s.gameplay.blueprint.fire_event(BlueprintEventKind::ManualFire, s.viewport.camera.target, 1.0f,
                                     s.services.editor_clock, commands);
-    execute_blueprint_commands(s, renderer, commands);
+    change_scene(s.document, [&] { execute_blueprint_commands(s, renderer, commands); });
 }
 
 // --- the rows ------------------------------------------------------------------------------------------

@@ -263,8 +263,7 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
             if (styles[i].id == current) next = i + 1;
         }
         current = std::string(styles[next].id);
-        lab::take_undo_step(&target);  // the balls of the scene change their look
-        apply_match_ball_style_3d(football_stage(state), renderer);
+        change_scene(state.document, [&] { apply_match_ball_style_3d(football_stage(state), renderer); });
         return reply(state.language, true, "Switched 32-panel ball style: " + std::string(styles[next].label_en),
                      "32-panelli top stili değiştirildi: " + std::string(styles[next].label_tr));
     }
@@ -426,8 +425,8 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         renderer->device->upload_pbr_texture(id, generate_pbr_texture_set(params));
         state.services.pbr_texture_set_name = id;
         if (state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) {
-            lab::take_undo_step(&target);  // the selected entity's material changes
-            state.document.scene.get(*state.document.selected_entity)->material.texture_id = id;
+            change_scene(state.document,
+                         [&] { state.document.scene.get(*state.document.selected_entity)->material.texture_id = id; });
         }
         return reply(state.language, true, "Uploaded Pro 3G/4G Turf PBR to GPU", "Pro 3G/4G Sentetik Çim PBR GPU'ya yüklendi");
     }

@@ -54,6 +54,126 @@ constexpr MenuShortcutKey kMenuShortcutKeys[] = {
 
 constexpr const char* kRigNames[] = {"Chase", "Hood", "Cockpit", "Cinematic", "Top-Down"};
 
+constexpr std::uint8_t kKeyAnyMode = kKeyEdit | kKeyPlaying | kKeyPaused;
+
+/// A row's action that takes the key whatever it does.
+template <void (*Act)(StudioKeyRun&)>
+std::optional<StudioKeyEffect> taken(StudioKeyRun& r) {
+    Act(r);
+    return StudioKeyEffect::None;
+}
+
+void cycle_play_camera(StudioKeyRun& r) {
+    EditorState& s = r.state;
+    s.gameplay.play_camera_mode = static_cast<std::uint8_t>((s.gameplay.play_camera_mode + 1) % 5);
+    s.toast(std::string("Camera: ") + kRigNames[s.gameplay.play_camera_mode]);
+}
+
+void repair_player_vehicles(StudioKeyRun& r) {
+    EditorState& s = r.state;
+    for (Entity& e : s.document.scene.entities)
+        if (e.vehicle && e.vehicle->is_player_controlled) {
+            e.vehicle->health = e.vehicle->max_health;
+            s.toast(std::string(kKeyTexts(KeyText::VehicleRepaired100, s.language)));
+        }
+}
+
+void cycle_weather(StudioKeyRun& r) {
+    EnvironmentSettings& env = r.state.document.scene.environment;
+    const auto next = static_cast<WeatherKind>((static_cast<int>(env.weather) + 1) % 4);
+    env.weather = next;
+    env.apply_weather_preset(next);
+}
+
+void toggle_gizmo_space(StudioKeyRun& r) {
+    EditorState& s = r.state;
+    s.viewport.gizmo_space = s.viewport.gizmo_space == 0 ? 1 : 0;
+    s.toast(std::string(kKeyTexts(s.viewport.gizmo_space == 1 ? KeyText::GizmoSpaceLocal : KeyText::GizmoSpaceWorld, s.language)));
+}
+
+template <unsigned Slot>
+void bookmark_key(StudioKeyRun& r) {
+    r.key.command ? r.state.save_camera_bookmark(Slot) : r.state.fly_to_bookmark(Slot);
+}
+
+void toggle_bullet_time(StudioKeyRun& r) {
+    EditorState& s = r.state;
+    s.gameplay.time_scale = s.gameplay.time_scale < 0.5f ? 1.0f : 0.25f;
+    s.toast(s.gameplay.time_scale < 0.5f ? "Bullet-Time Slow-Mo (0.25x)" : "Normal Speed (1.0x)");
+}
+
+void start_rename(StudioKeyRun& r) {
+    EditorState& s = r.state;
+    if (!s.document.selected_entity) return;
+    if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
+        s.hierarchy.rename_entity = e->id;
+        s.hierarchy.rename_buffer = rename_buffer_text(e->name);
+        s.hierarchy.rename_focus_pending = true;
+    }
+}
+
+void toggle_debug_gizmos(StudioKeyRun& r) {
+    EditorState& s = r.state;
+    s.toast(s.viewport.show_debug_gizmos ? "3D Debug Gizmos: OFF" : "3D Collider/Light Debug Gizmos: ON (F3)");
+    s.viewport.show_debug_gizmos = !s.viewport.show_debug_gizmos;
+}
+
+/// The single keys of edit and play, in the order they are tried: a key several rows name goes to the first that
+/// matches it and takes it.
+constexpr StudioKeyRow kStudioKeyRows[] = {
+    {"A", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.select_all_entities(); }>},
+    {"C", CommandKey::Either, kKeyPlaying | kKeyPaused, false, &taken<&cycle_play_camera>},
+    {"C", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.copy_selected_entities(); }>},
+    {"D", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.duplicate_selected_entities(); }>},
+    {"E", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 1; }>},
+    {"F", CommandKey::Either, kKeyPlaying, false,
+     [](StudioKeyRun&) -> std::optional<StudioKeyEffect> { return StudioKeyEffect::Interact; }},
+    {"F", CommandKey::Either, kKeyEdit | kKeyPaused, false, &taken<[](StudioKeyRun& r) { r.state.focus_selected_entity(); }>},
+    {"G", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.toggle_gravity_grab(); }>},
+    {"G", CommandKey::Either, kKeyEdit, false,
+     &taken<[](StudioKeyRun& r) { r.state.viewport.snap_enabled = !r.state.viewport.snap_enabled; }>},
+    {"H", CommandKey::Either, kKeyPlaying, false,
+     &taken<[](StudioKeyRun& r) { r.state.use_inventory_item("repair_kit", r.renderer); }>},
+    {"N", CommandKey::Either, kKeyPlaying, false,
+     &taken<[](StudioKeyRun& r) { r.state.use_inventory_item("nitro_cell", r.renderer); }>},
+    {"P", CommandKey::Either, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { r.state.viewport.photo_mode = !r.state.viewport.photo_mode; }>},
+    {"Q", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.cycle_launcher_mode(); }>},
+    {"R", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 2; }>},
+    {"R", CommandKey::Either, kKeyPlaying, false, &taken<&repair_player_vehicles>},
+    {"T", CommandKey::Either, kKeyAnyMode, false, &taken<&cycle_weather>},
+    {"V", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.paste_clipboard_entities(); }>},
+    // A held body is thrown; with none, V fires as in the other modes.
+    {"V", CommandKey::Either, kKeyPlaying, false,
+     [](StudioKeyRun& r) -> std::optional<StudioKeyEffect> {
+         if (r.state.throw_grabbed_body()) return StudioKeyEffect::None;
+         return std::nullopt;
+     }},
+    {"V", CommandKey::Either, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { r.state.fire_camera_projectile(r.renderer); }>},
+    {"W", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 0; }>},
+    {"X", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.fire_shockwave(r.renderer); }>},
+    {"X", CommandKey::Either, kKeyEdit, false, &taken<&toggle_gizmo_space>},
+    {"1", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<0>>},
+    {"2", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<1>>},
+    {"3", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<2>>},
+    {"4", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<3>>},
+    {"5", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<4>>},
+    {"Backspace", CommandKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
+    {"Delete", CommandKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
+    {"Escape", CommandKey::NotHeld, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.select_single(std::nullopt); }>},
+    {"Tab", CommandKey::Either, kKeyAnyMode, false, &taken<&toggle_bullet_time>},
+    {"F1", CommandKey::Either, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { r.state.viewport.show_shortcuts = !r.state.viewport.show_shortcuts; }>},
+    {"F2", CommandKey::Either, kKeyAnyMode, false, &taken<&start_rename>},
+    {"F3", CommandKey::Either, kKeyAnyMode, false, &taken<&toggle_debug_gizmos>},
+    {"F5", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_save_slot("quicksave"); }>},
+    {"F6", CommandKey::Either, kKeyAnyMode, false,
+     [](StudioKeyRun&) -> std::optional<StudioKeyEffect> { return StudioKeyEffect::ReloadShaders; }},
+    {"F9", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_load_slot("quicksave"); }>},
+    {"F10", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.request_play_step_frame(); }>},
+};
+
 void fire_key_event(EditorState& s, std::string_view name) {
     if (name.empty()) return;
     DVec3 at = s.viewport.camera.target;
@@ -128,68 +248,26 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     }
     if (!cmd) fire_key_event(s, k);
 
-    const bool edit = s.document.play_state == 0, playing = s.document.play_state == 1, paused = s.document.play_state == 2;
-    const auto texts = kKeyTexts.in(s.language);
-    if (k == "A" && edit && cmd) s.select_all_entities();
-    else if (k == "C" && (playing || paused)) {
-        s.gameplay.play_camera_mode = static_cast<std::uint8_t>((s.gameplay.play_camera_mode + 1) % 5);
-        s.toast(std::string("Camera: ") + kRigNames[s.gameplay.play_camera_mode]);
-    } else if (k == "C" && edit && cmd) s.copy_selected_entities();
-    else if (k == "D" && edit && cmd) s.duplicate_selected_entities();
-    else if (k == "E" && edit && !key.right_mouse && !cmd) s.viewport.gizmo_operation = 1;
-    else if (k == "F" && playing) return StudioKeyEffect::Interact;
-    else if (k == "F" && (edit || paused)) s.focus_selected_entity();
-    else if (k == "G" && playing) s.toggle_gravity_grab();
-    else if (k == "G" && edit) s.viewport.snap_enabled = !s.viewport.snap_enabled;
-    else if (k == "H" && playing) s.use_inventory_item("repair_kit", renderer);
-    else if (k == "N" && playing) s.use_inventory_item("nitro_cell", renderer);
-    else if (k == "P") s.viewport.photo_mode = !s.viewport.photo_mode;
-    else if (k == "Q" && playing) s.cycle_launcher_mode();
-    else if (k == "R" && edit && !key.right_mouse && !cmd) s.viewport.gizmo_operation = 2;
-    else if (k == "R" && playing) {
-        for (Entity& e : s.document.scene.entities)
-            if (e.vehicle && e.vehicle->is_player_controlled) {
-                e.vehicle->health = e.vehicle->max_health;
-                s.toast(std::string(texts(KeyText::VehicleRepaired100)));
-            }
-    } else if (k == "T") {
-        const auto next = static_cast<WeatherKind>((static_cast<int>(s.document.scene.environment.weather) + 1) % 4);
-        s.document.scene.environment.weather = next;
-        s.document.scene.environment.apply_weather_preset(next);
-    } else if (k == "V" && edit && cmd) s.paste_clipboard_entities();
-    else if (k == "V" && playing && s.throw_grabbed_body()) {
-    } else if (k == "V" && (edit || paused || (playing && !s.services.physics.grabbed_entity()))) s.fire_camera_projectile(renderer);
-    else if (k == "W" && edit && !key.right_mouse && !cmd) s.viewport.gizmo_operation = 0;
-    else if (k == "X" && playing) s.fire_shockwave(renderer);
-    else if (k == "X" && edit) {
-        s.viewport.gizmo_space = s.viewport.gizmo_space == 0 ? 1 : 0;
-        if (s.viewport.gizmo_space == 1) s.toast(std::string(texts(KeyText::GizmoSpaceLocal)));
-        else s.toast(std::string(texts(KeyText::GizmoSpaceWorld)));
-    } else if (k.size() == 1 && k[0] >= '1' && k[0] <= '5') {
-        const unsigned slot = static_cast<unsigned>(k[0] - '1');
-        cmd ? s.save_camera_bookmark(slot) : s.fly_to_bookmark(slot);
-    } else if ((k == "Backspace" || k == "Delete") && edit) s.delete_selected_entities();
-    else if (k == "Escape" && !cmd) s.select_single(std::nullopt);
-    else if (k == "Tab") {
-        s.gameplay.time_scale = s.gameplay.time_scale < 0.5f ? 1.0f : 0.25f;
-        s.toast(s.gameplay.time_scale < 0.5f ? "Bullet-Time Slow-Mo (0.25x)" : "Normal Speed (1.0x)");
-    } else if (k == "F1") s.viewport.show_shortcuts = !s.viewport.show_shortcuts;
-    else if (k == "F2") {
-        if (s.document.selected_entity) {
-            if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
-                s.hierarchy.rename_entity = e->id;
-                s.hierarchy.rename_buffer = rename_buffer_text(e->name);
-                s.hierarchy.rename_focus_pending = true;
-            }
-        }
-    } else if (k == "F3") {
-        s.toast(s.viewport.show_debug_gizmos ? "3D Debug Gizmos: OFF" : "3D Collider/Light Debug Gizmos: ON (F3)");
-        s.viewport.show_debug_gizmos = !s.viewport.show_debug_gizmos;
-    } else if (k == "F5") s.quick_save_slot("quicksave");
-    else if (k == "F6") return StudioKeyEffect::ReloadShaders;
-    else if (k == "F9") s.quick_load_slot("quicksave");
-    else if (k == "F10") s.request_play_step_frame();
+    // The single keys of edit and play, from the key table: the first row that takes the key; whatever it does to the
+    // scene is one change of it.
+    const std::uint8_t mode = s.document.play_state == 0 ? kKeyEdit : s.document.play_state == 1 ? kKeyPlaying : kKeyPaused;
+    StudioKeyRun run{s, shell, key, renderer};
+    for (const StudioKeyRow& row : kStudioKeyRows) {
+        if (!key_row_matches(row, key, mode)) continue;
+        std::optional<StudioKeyEffect> effect;
+        change_scene(s.document, [&] { effect = row.run(run); });
+        if (effect) return *effect;
+    }
     return StudioKeyEffect::None;
+}
+
+std::span<const StudioKeyRow> studio_key_rows() { return kStudioKeyRows; }
+
+bool key_row_matches(const StudioKeyRow& row, const StudioKeyPress& key, std::uint8_t mode) {
+    if (row.key != key.name || (row.modes & mode) == 0) return false;
+    if (row.command == CommandKey::Held && !key.command) return false;
+    if (row.command == CommandKey::NotHeld && key.command) return false;
+    return !(row.not_with_right_mouse && key.right_mouse);
 }
 
 bool text_field_focus_requested(const EditorState& s, const StudioShell& shell) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,8 +51,40 @@ std::string menu_shortcut_label(MenuShortcut item);
 /// What the program does after a key beyond the state changes.
 enum class StudioKeyEffect : unsigned char { None, SaveSceneDialog, Interact, ReloadShaders };
 
-/// Runs the shortcut table: the guarded new project, palette, hub, find, saves, undo and redo, the
-/// blueprint key event (every key without Control) and the single keys of edit and play.
+/// The play modes a row of the key table answers in (any of them together).
+inline constexpr std::uint8_t kKeyEdit = 1;
+inline constexpr std::uint8_t kKeyPlaying = 2;
+inline constexpr std::uint8_t kKeyPaused = 4;
+
+/// Whether a row wants the command modifier held, not held, or either.
+enum class CommandKey : std::uint8_t { Either, Held, NotHeld };
+
+/// What a row of the key table acts on.
+struct StudioKeyRun {
+    EditorState& state;
+    StudioShell& shell;
+    const StudioKeyPress& key;
+    const RendererLink* renderer;
+};
+
+/// One row of the studio's table of single keys (the keys of edit and play that need no text field).
+struct StudioKeyRow {
+    std::string_view key;  ///< the scan-code name
+    CommandKey command;
+    std::uint8_t modes;    ///< kKeyEdit, kKeyPlaying and kKeyPaused it answers in
+    /// Not while the right button is held (the viewport's fly camera has W, E and R then).
+    bool not_with_right_mouse;
+    /// Does what the key does; none when the row passes the key on (the next matching row is tried).
+    std::optional<StudioKeyEffect> (*run)(StudioKeyRun&);
+};
+
+/// The table of single keys, in the order they are tried.
+std::span<const StudioKeyRow> studio_key_rows();
+/// Whether the row answers the key in the play mode `mode` (one of kKeyEdit, kKeyPlaying, kKeyPaused).
+bool key_row_matches(const StudioKeyRow& row, const StudioKeyPress& key, std::uint8_t mode);
+
+/// Runs the shortcuts: the guarded new project, palette, hub, find, saves, undo and redo, the blueprint key event
+/// (every key without Control) and the key table's single keys of edit and play, each one change of the scene.
 StudioKeyEffect apply_studio_key(EditorState& state, StudioShell& shell, const StudioKeyPress& key,
                                  const RendererLink* renderer);
 

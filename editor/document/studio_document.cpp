@@ -6,61 +6,179 @@
 namespace quor::editor {
 namespace {
 
+BesideScene read_beside(const StudioDocument& document) {
+    return document.beside.read ? document.beside.read() : BesideScene{};
+}
+
+SelectionMark selection_of(const StudioDocument& document) {
+    return SelectionMark{document.selected_entity, document.multi_selection};
+}
+
+void put_selection(StudioDocument& document, const SelectionMark& selection) {
+    document.selected_entity = selection.primary;
+    document.multi_selection = selection.multi;
+}
+
+// The scene as a change finds it, for the change that is not inside another one.
+SceneBefore take_start(const StudioDocument& document) {
+    SceneBefore start;
+    start.step.scene = document.scene.to_json_pretty();
+    start.step.scene_template = document.current_template;
+    start.beside = read_beside(document);
+    start.selection = selection_of(document);
+    start.unsaved = document.scene_dirty;
+    return start;
+}
+
+// Sets the part of `step` that the change moved: the part as it was before, when it is not what it is now.
+template <class T>
+void keep_moved(std::optional<T>& kept, const std::optional<T>& before, const std::optional<T>& now) {
+    if (before && before != now) kept = before;
+}
+
+// One step back to `start`, only when the scene or its template is not what it was; the scene is then unsaved.
+bool record_step(StudioDocument& document, SceneBefore start) {
+    const BesideScene now = read_beside(document);
+    if (document.current_template == start.step.scene_template && start.beside.blueprint == now.blueprint &&
+        document.scene.to_json_pretty() == start.step.scene)
+        return false;
+    HistoryStep step = std::move(start.step);
+    keep_moved(step.beside.blueprint, start.beside.blueprint, now.blueprint);
+    keep_moved(step.beside.scene_file, start.beside.scene_file, now.scene_file);
+    keep_moved(step.beside.game_name, start.beside.game_name, now.game_name);
+    keep_moved(step.beside.caption, start.beside.caption, now.caption);
+    keep_moved(step.beside.view, start.beside.view, now.view);
+    if (start.selection != selection_of(document)) step.selection = std::move(start.selection);
+    document.undo_stack.push_back(std::move(step));
+    while (document.undo_stack.size() > kUndoLimit) document.undo_stack.pop_front();
+    document.redo_stack.clear();
+    document.scene_dirty = true;
+    return true;
+}
+
 // Moves the scene onto `to` and reads the last step of `from` back as the scene; what the step keeps beside the scene
-// swaps with `sides`, so that going the other way brings back what was left.
-bool step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to,
-                  const HistorySides& sides) {
+// swaps with what stands there now, so that going the other way brings it back.
+bool step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
+    if (document.gesture) end_gesture(document);
     if (from.empty()) return false;
     HistoryStep step = std::move(from.back());
     from.pop_back();
-    HistoryStep left = current_step(document);
-    if (step.scene_file && sides.scene_file != nullptr) left.scene_file = sides.scene_file->string();
-    if (step.game_name && sides.game_name != nullptr) left.game_name = *sides.game_name;
-    if (step.caption && sides.caption != nullptr) left.caption = *sides.caption;
+    HistoryStep left;
+    left.scene = document.scene.to_json_pretty();
+    left.scene_template = document.current_template;
+    const BesideScene now = read_beside(document);
+    if (step.beside.blueprint) left.beside.blueprint = now.blueprint;
+    if (step.beside.scene_file) left.beside.scene_file = now.scene_file;
+    if (step.beside.game_name) left.beside.game_name = now.game_name;
+    if (step.beside.caption) left.beside.caption = now.caption;
+    if (step.beside.view) left.beside.view = now.view;
+    if (step.selection) left.selection = selection_of(document);
     to.push_back(std::move(left));
     std::optional<Scene> parsed = Scene::from_json(step.scene);
     if (!parsed) return false;
     document.scene = std::move(*parsed);
     document.current_template = step.scene_template;
-    document.scene_dirty = !step.saved;
-    if (step.scene_file && sides.scene_file != nullptr) *sides.scene_file = *step.scene_file;
-    if (step.game_name && sides.game_name != nullptr) *sides.game_name = *step.game_name;
-    if (step.caption && sides.caption != nullptr) *sides.caption = *step.caption;
+    document.scene_dirty = true;
+    if (document.beside.put) document.beside.put(step.beside);
+    if (step.selection) put_selection(document, *step.selection);
     return true;
 }
 
 }  // namespace
 
-HistoryStep current_step(const StudioDocument& document) {
-    HistoryStep step;
-    step.scene = document.scene.to_json_pretty();
-    step.scene_template = document.current_template;
-    step.saved = !document.scene_dirty;
-    return step;
+bool change_scene(StudioDocument& document, const std::function<void()>& change) {
+    ChangeStart start = begin_change(document);
+    if (change) change();
+    return finish_change(document, std::move(start));
 }
 
-void push_undo(StudioDocument& document) { push_undo(document, current_step(document)); }
-
-void push_undo(StudioDocument& document, HistoryStep step) {
-    document.undo_stack.push_back(std::move(step));
-    while (document.undo_stack.size() > kUndoLimit) document.undo_stack.pop_front();
-    document.redo_stack.clear();
-    document.scene_dirty = true;
+ChangeStart begin_change(StudioDocument& document) {
+    ChangeStart start;
+    if (document.open_changes == 0 && !document.gesture) {
+        document.change_start = take_start(document);
+        start.outer = true;
+    }
+    ++document.open_changes;
+    return start;
 }
 
-bool undo_step(StudioDocument& document, const HistorySides& sides) {
-    return step_history(document, document.undo_stack, document.redo_stack, sides);
+bool finish_change(StudioDocument& document, ChangeStart start) {
+    if (document.open_changes > 0) --document.open_changes;
+    if (!start.outer || !document.change_start) return true;
+    SceneBefore before = std::move(*document.change_start);
+    document.change_start.reset();
+    return record_step(document, std::move(before));
 }
 
-bool redo_step(StudioDocument& document, const HistorySides& sides) {
-    return step_history(document, document.redo_stack, document.undo_stack, sides);
+void take_with_scene(StudioDocument& document, const std::function<void()>& change) {
+    // Open as a change that records nothing: what passes the door inside is part of it.
+    ++document.open_changes;
+    if (change) change();
+    --document.open_changes;
 }
 
-void mark_history_saved(StudioDocument& document) {
-    for (HistoryStep& step : document.undo_stack) step.saved = false;
-    for (HistoryStep& step : document.redo_stack) step.saved = false;
+void begin_gesture(StudioDocument& document) {
+    if (document.gesture) end_gesture(document);
+    document.gesture = take_start(document);
+}
+
+void gesture_moved(StudioDocument& document) {
+    if (document.gesture) document.scene_dirty = true;
+}
+
+bool end_gesture(StudioDocument& document) {
+    if (!document.gesture) return false;
+    SceneBefore start = std::move(*document.gesture);
+    document.gesture.reset();
+    const bool unsaved = start.unsaved;
+    if (record_step(document, std::move(start))) return true;
+    document.scene_dirty = unsaved;
+    return false;
+}
+
+bool undo_step(StudioDocument& document) { return step_history(document, document.undo_stack, document.redo_stack); }
+
+bool redo_step(StudioDocument& document) { return step_history(document, document.redo_stack, document.undo_stack); }
+
+void mark_saved(StudioDocument& document) {
     document.scene_dirty = false;
+    if (document.play_history) document.play_history->scene_dirty = false;
 }
+
+void start_history(StudioDocument& document) {
+    document.undo_stack.clear();
+    document.redo_stack.clear();
+    document.scene_dirty = false;
+    document.gesture.reset();
+}
+
+void start_play_copy(StudioDocument& document) {
+    if (document.gesture) end_gesture(document);
+    document.play_snapshot = document.scene;
+    document.play_history = KeptHistory{document.undo_stack, document.redo_stack, document.scene_dirty};
+}
+
+void end_play_copy(StudioDocument& document) {
+    document.gesture.reset();
+    if (document.play_snapshot) {
+        document.scene = std::move(*document.play_snapshot);
+        document.play_snapshot.reset();
+    }
+    if (document.play_history) {
+        document.undo_stack = std::move(document.play_history->undo_stack);
+        document.redo_stack = std::move(document.play_history->redo_stack);
+        document.scene_dirty = document.play_history->scene_dirty;
+        document.play_history.reset();
+    }
+    // A change that stops play is a change of the edit scene: it starts from it.
+    if (document.change_start) document.change_start = take_start(document);
+}
+
+Scene& edit_scene(StudioDocument& document) { return document.play_snapshot ? *document.play_snapshot : document.scene; }
+
+bool can_undo(const StudioDocument& document) { return !document.undo_stack.empty(); }
+
+bool can_redo(const StudioDocument& document) { return !document.redo_stack.empty(); }
 
 void select_single(StudioDocument& document, std::optional<std::uint64_t> id) {
     document.selected_entity = id;

@@ -1,14 +1,15 @@
 // The document the studio edits: the scene with its play-mode copy, the template it came from, the selection,
 // the clipboard and prefabs, the undo and redo history and the unsaved mark, with the last comparison
-// snapshot and audit of the scene.
+// snapshot and audit of the scene; and the scene's one door, through which every change to it passes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/documents.h"
@@ -27,26 +28,71 @@ struct SceneCaption {
     bool operator==(const SceneCaption&) const = default;
 };
 
-/// One step of the history: the scene as a document, with the template it came from and whether it is what the
-/// scene's file holds (coming back to it clears the unsaved mark).
+/// The editor camera's pose: where it looks, from how far and from which angle.
+struct ViewPose {
+    DVec3 target{};
+    float distance = 0.0f;
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    float fov_deg = 0.0f;
+    bool operator==(const ViewPose&) const = default;
+};
+
+/// What the studio keeps beside the scene that a change may move and its undo step then brings back: the visual
+/// script the scene's file is saved with (a change to it is a change to the scene), the scene's file, the game named
+/// in the title, the match-up named over the scene and the editor camera. A part left empty is one the step leaves
+/// as it is.
+struct BesideScene {
+    std::optional<std::string> blueprint{};
+    std::optional<std::string> scene_file{};
+    std::optional<std::string> game_name{};
+    std::optional<SceneCaption> caption{};
+    std::optional<ViewPose> view{};
+};
+
+/// How the document reads what stands beside the scene (every part filled) and puts parts of it back (only the
+/// filled ones). The studio state gives both; a document alone has neither, and its steps keep the scene, its
+/// template and the selection.
+struct BesideLink {
+    std::function<BesideScene()> read;
+    std::function<void(const BesideScene&)> put;
+};
+
+/// The selection as a step keeps it.
+struct SelectionMark {
+    std::optional<std::uint64_t> primary;
+    std::vector<std::uint64_t> multi;
+    bool operator==(const SelectionMark&) const = default;
+};
+
+/// One step of the history: the scene as a document with the template it came from, and what the change moved
+/// beside it (the selection, the file, the game, the match-up, the view), to be put back with it.
 struct HistoryStep {
     std::string scene;
     std::uint8_t scene_template = 0;
-    bool saved = false;
-    /// The scene's file and the game named in the title, kept by a step taken before a template load (which leaves the
-    /// scene without a file and may name the template's game); none when the step leaves them as they are.
-    std::optional<std::string> scene_file{};
-    std::optional<std::string> game_name{};
-    /// The match-up named over the scene when the step was taken (none: the step leaves it as it is).
-    std::optional<SceneCaption> caption{};
+    BesideScene beside{};
+    std::optional<SelectionMark> selection{};
 };
 
-/// What the studio keeps beside the scene that a step may bring back: the scene's file, the game's name and the
-/// match-up named over it; each swaps with the step's (the one left goes with the step to the other stack), null ones are left alone.
-struct HistorySides {
-    std::filesystem::path* scene_file = nullptr;
-    std::string* game_name = nullptr;
-    SceneCaption* caption = nullptr;
+/// The scene, its template, the selection, the unsaved mark and what stands beside them as a change found them.
+struct SceneBefore {
+    HistoryStep step;
+    BesideScene beside;
+    SelectionMark selection;
+    bool unsaved = false;
+};
+
+/// What `begin_change` hands to `finish_change`: whether the change is the outer one, which records the step (one
+/// inside another change or inside a gesture is part of that one).
+struct ChangeStart {
+    bool outer = false;
+};
+
+/// The history and the unsaved mark of the edit scene, kept while play runs on a copy of it.
+struct KeptHistory {
+    std::deque<HistoryStep> undo_stack;
+    std::deque<HistoryStep> redo_stack;
+    bool scene_dirty = false;
 };
 
 /// The scene and everything that edits it.
@@ -67,10 +113,19 @@ struct StudioDocument {
     std::string clipboard;
     std::vector<PrefabAsset> prefabs;
 
-    // History (oldest first) and the unsaved mark.
+    // History (oldest first) and the unsaved mark: written only by the functions below, the scene's one door.
     std::deque<HistoryStep> undo_stack;
     std::deque<HistoryStep> redo_stack;
     bool scene_dirty = false;
+    /// The edit scene's history and mark while play runs (stop brings them back with the edit scene).
+    std::optional<KeptHistory> play_history;
+    /// Changes open now, and the scene as the first of them found it (the ones inside it are part of its step).
+    int open_changes = 0;
+    std::optional<SceneBefore> change_start;
+    /// The gesture under way (a dragged number, a gizmo drag): the scene as it found it.
+    std::optional<SceneBefore> gesture;
+    /// What stands beside the scene, for the steps to keep.
+    BesideLink beside;
 
     std::optional<Scene> diff_snapshot;
     /// The last comparison of the scene with `diff_snapshot`; none before the first.
@@ -78,25 +133,72 @@ struct StudioDocument {
     std::optional<SceneAuditReport> scene_audit;
 };
 
+// --- the scene's one door ------------------------------------------------------------------------------------------
+// Every change to the scene passes here: the door compares the scene's document form (its template and the visual
+// script it is saved with included) before and after, and only when they differ records one undo step back to how it
+// was, with what the change moved beside it, and marks the scene unsaved. A change that leaves the scene as it was
+// records nothing and marks nothing.
+
+/// Runs `change` as one change to the scene. True when the scene (or its template) differs afterwards; a change inside
+/// another one (or inside a gesture) is part of that one's step and answers true.
+bool change_scene(StudioDocument& document, const std::function<void()>& change);
+/// The two halves of `change_scene`, for a change whose code does not fit in one call: the scene as it is now, then
+/// the step recorded when it differs (the same answer as `change_scene`).
+ChangeStart begin_change(StudioDocument& document);
+bool finish_change(StudioDocument& document, ChangeStart start);
+
+/// `begin_change` where it is made and `finish_change` where it ends: for a change with several ways out.
+class SceneChangeScope {
+public:
+    explicit SceneChangeScope(StudioDocument& document) : document_(document), start_(begin_change(document)) {}
+    ~SceneChangeScope() { finish_change(document_, std::move(start_)); }
+    SceneChangeScope(const SceneChangeScope&) = delete;
+    SceneChangeScope& operator=(const SceneChangeScope&) = delete;
+
+private:
+    StudioDocument& document_;
+    ChangeStart start_;
+};
+
+/// A change that comes with the scene rather than from the user (what a football project's workspace dresses on the
+/// venue it opens on): no step of its own and the unsaved mark left as it was; inside another change it is part of
+/// that one.
+void take_with_scene(StudioDocument& document, const std::function<void()>& change);
+
+/// A continuous edit (a dragged number, a gizmo drag): one step for the whole gesture, none when it ends where it
+/// began. Begin keeps the scene as it was (a gesture already under way is finished first); each frame that changes a
+/// value marks the scene unsaved at once; end records the step, or puts the mark back as it was.
+void begin_gesture(StudioDocument& document);
+void gesture_moved(StudioDocument& document);
+bool end_gesture(StudioDocument& document);
+
+// --- steps, saves and new scenes ----------------------------------------------------------------------------------
+
 /// How many undo steps the history keeps.
 inline constexpr std::size_t kUndoLimit = 32;
 
-/// The scene as it stands as a history step (its template and whether it is saved; no file).
-HistoryStep current_step(const StudioDocument& document);
-/// Records the scene as an undo step (dropping the oldest beyond kUndoLimit), clears the redo steps and marks the
-/// scene modified.
-void push_undo(StudioDocument& document);
-/// Records `step` (taken earlier, say before a template load cleared the history) as the undo step to go back to,
-/// with the same rules as push_undo.
-void push_undo(StudioDocument& document, HistoryStep step);
-/// Steps back: the scene goes to the redo steps and the last undo step becomes the scene with its template, unsaved
-/// unless the step is the saved scene; what the step keeps beside the scene swaps with `sides`. False with no undo
-/// step, or when the step does not read back as a scene (the scene then stays, both stacks moved).
-bool undo_step(StudioDocument& document, const HistorySides& sides = {});
+/// Steps back: the scene goes to the redo steps and the last undo step becomes the scene with its template and what
+/// it keeps beside the scene (what stands there now goes with the redo step). Every step taken marks the scene
+/// unsaved, also one back at the saved scene. False with no undo step, or when the step does not read back as a
+/// scene (the scene then stays, both stacks moved).
+bool undo_step(StudioDocument& document);
 /// Steps forward again, the mirror of undo_step.
-bool redo_step(StudioDocument& document, const HistorySides& sides = {});
-/// After the scene was written to its file: the scene is the saved one, no step of the history is any more.
-void mark_history_saved(StudioDocument& document);
+bool redo_step(StudioDocument& document);
+/// After the edit scene was written to its file: it is what the file holds (in play too, where stop brings it back).
+void mark_saved(StudioDocument& document);
+/// A scene of its own (a template, a file, a new scene) takes the document's place: no history, nothing unsaved,
+/// no gesture under way.
+void start_history(StudioDocument& document);
+/// Play begins on a copy of the edit scene: the edit scene, its history and its mark are kept for stop.
+void start_play_copy(StudioDocument& document);
+/// Play ends: the edit scene, its history and its mark as they were before play (a save in play included). A change
+/// under way that ends play (a template load from play) goes back to the edit scene, not to play's.
+void end_play_copy(StudioDocument& document);
+/// The scene a save writes: the edit scene, which in play is the one stop brings back.
+Scene& edit_scene(StudioDocument& document);
+/// Whether an undo (redo) step is there to take.
+bool can_undo(const StudioDocument& document);
+bool can_redo(const StudioDocument& document);
 
 /// Selects the entity alone (or nothing).
 void select_single(StudioDocument& document, std::optional<std::uint64_t> id);

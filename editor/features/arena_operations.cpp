@@ -155,10 +155,6 @@ std::size_t apply_crowd_tifo_3d(const FootballStage& stage, const RendererLink* 
 }
 
 void load_club_facility_campus_3d(const FootballStage& stage, const RendererLink* /*renderer*/) {
-    // Play ends first, as with every template: its stop would otherwise bring the scene from before play back
-    // under the campus template.
-    if (stage.document.play_state != 0) stage.leave_play();
-    stage.document.current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
     stage.live_view = false;
     stage.features.match_demo_enabled = false;
     stage.features.replay.clear();
@@ -172,7 +168,16 @@ void load_club_facility_campus_3d(const FootballStage& stage, const RendererLink
     spec.president_office_tier = f.president_office_tier;
     spec.primary_hex = parse_kit_hex(stage.features.jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
     spec.secondary_hex = parse_kit_hex(stage.features.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
-    stage.document.scene = build_club_facility_campus_scene(spec);
+    // A template's scene of its own: play ends first, as with every template (its stop would otherwise bring the
+    // scene from before play back under the campus), and what belonged to the old scene goes.
+    Scene campus = build_club_facility_campus_scene(spec);
+    if (stage.begin_scene) {
+        stage.begin_scene(std::move(campus), ProjectTemplate::ClubFacilityCampus);
+    } else {
+        if (stage.document.play_state != 0) stage.leave_play();
+        stage.document.current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
+        stage.document.scene = std::move(campus);
+    }
     stage.viewport.camera.target = DVec3{-12.0, 4.0, 0.0};
     stage.viewport.camera.distance = 64.0f;
     stage.viewport.camera.yaw = 0.42f;

@@ -28,6 +28,9 @@ struct FootballStage {
     std::function<void()> leave_play;
     /// Gives the viewport's camera bookmarks the rows of a template.
     std::function<void(ProjectTemplate)> reset_bookmarks;
+    /// The studio's start of a scene of its own built here (a template's without a file): play stopped, what belonged
+    /// to the old scene reset, the template taken up (none: the scene and its template are only put in place).
+    std::function<void(Scene, ProjectTemplate)> begin_scene{};
 };
 
 }  // namespace quor::editor

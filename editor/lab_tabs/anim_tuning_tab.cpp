@@ -130,9 +130,8 @@ std::array<double, 3> anim_axis_values(const Director& d, const AnimTuningTabSta
     return shown;
 }
 
-std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target,
-                                   bool as_undo_step) {
-    return lab::restage_on_venue(target, anim_tuning_steps(lab, tab).stage, as_undo_step).value_or(0);
+std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target) {
+    return lab::restage_on_venue(target, anim_tuning_steps(lab, tab).stage).value_or(0);
 }
 
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
@@ -140,7 +139,7 @@ void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::Lab
     if (row >= std::size(kPoses)) return;
     lab.director.apply_pose_preset(kPoses[row].id);
     copy_anim_tuning(lab, tab);
-    refresh_anim_mannequin(lab, tab, target, true);
+    refresh_anim_mannequin(lab, tab, target);
     report(
         tab, true,
         [&](Language l) -> std::string {

@@ -50,8 +50,7 @@ std::string anim_joint_item(int joint, Language lang);
 std::array<double, 3> anim_axis_values(const jov::SkeletalAnimTuningDirector& director, const AnimTuningTabState& tab);
 
 /// Places the 14 markers of the pose on the scene while a football venue is loaded; otherwise nothing. The count.
-std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target,
-                                   bool as_undo_step = false);
+std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target);
 /// A pose button: the preset (an undo entry), the copy, the mannequin, its label reported.
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
                      Language lang);

@@ -309,7 +309,6 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
     for (std::size_t i = 0; i < styles.size(); ++i) {
         if (i % 3 != 0) ball.same_line();
         ball.small_button(std::string(ball_style_label(styles[i], tr)), [&ctx, lab, id = styles[i].id, tr] {
-            lab::take_undo_step(&ctx.stage);  // the ball is rebuilt in the scene in the new style
             ctx.report_through([&](lab::LabStatus& status) { press_ball_style(lab, id, status, tr); });
         }, group.ball_style == styles[i].id ? std::optional(kStyleColour) : std::nullopt);
     }

@@ -152,7 +152,6 @@ bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* rend
         if (lab::stage_needs_template(stage.document.current_template) &&
             !lab::load_as_stage_step(*target, ProjectTemplate::FootballStadium))
             return false;
-        lab::take_undo_step(target);
     }
     launch_choreography_3d(stage, id, renderer);
     tab.selected_phase = 0;
@@ -347,7 +346,6 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
         items.small_button(std::string(pick(kText.play, tr)),
                            [&ctx, stage] { play_choreo_3d(stage, ctx.renderer, &ctx.stage); }, kPlayColour);
     items.same_line().small_button(std::string(pick(kText.reset, tr)), [&ctx, &player, &document] {
-        lab::take_undo_step(&ctx.stage);
         reset_choreo(player, document);
     });
     items.same_line().check(std::string(pick(kText.loop, tr)), player.loop);

@@ -157,7 +157,6 @@ void matchup_line(lab::PageItems& items, const ClubCatalogLab& lab, LabPageConte
             return;
         }
         const auto [home, away] = club_matchup_squads(lab);
-        lab::take_undo_step(&target);  // the match-up dresses the venue: one undo step (after any stadium load)
         if (ctx.club_matchup) ctx.club_matchup(home, away);
         if (target.live_view != nullptr) *target.live_view = false;
         ctx.report(club_kits_status(home, away, tr));

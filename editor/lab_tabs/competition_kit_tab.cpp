@@ -185,7 +185,6 @@ std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status,
             return 0;
         }
     }
-    lab::take_undo_step(lab.target);  // the squads' kits change in the scene
     const std::size_t n = apply_studio_kits_3d(stage.features, stage.document.scene, lab.renderer);
     stage.live_view = false;
     status = lab::status_in_both(
@@ -216,7 +215,6 @@ std::string kit_design_payload(const Group& g) {
 
 bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     FootballFeatures& f = lab.stage.features;
-    lab::take_undo_step(lab.target);  // the sync dresses the squads in the scene too
     apply_studio_kits_3d(f, lab.stage.document.scene, lab.renderer);
     // The save's own toast tells of a failure; the command goes out either way.
     const bool saved = lab::sync_lab(link, "apply_kit_design", nullptr,

@@ -242,7 +242,6 @@ std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& sta
 }
 
 bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
-    lab::take_undo_step(lab.target);  // the player's look changes in the scene
     const bool ok = apply_character_appearance_3d(lab.stage.features, lab.stage.document.scene);
     const jov::CharacterAppearanceSnapshot& look = look_group(lab);
     crowd_report(

@@ -289,8 +289,7 @@ void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Langua
 
 std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kProps)) return 0;
-    if (facility_campus_loaded(lab.stage.document)) lab::take_undo_step(lab.target);  // a prop placed on the campus
-    else if (!load_campus_guarded(lab)) {
+    if (!facility_campus_loaded(lab.stage.document) && !load_campus_guarded(lab)) {
         status = lab::status_in_both(
             false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
         return 0;

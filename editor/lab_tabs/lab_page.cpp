@@ -451,6 +451,49 @@ std::optional<StatusLine> page_status_line(const LabStatus& status, StatusForm f
     return StatusLine{std::string(status.ok ? "\xE2\x9C\x93 " : "! ") + status.text, verdict};
 }
 
+namespace {
+
+// The function, run through the door.
+template <class... Args>
+void through_door(std::function<void(Args...)>& f, const SceneDoor& door) {
+    if (!f) return;
+    f = [inner = std::move(f), door](Args... args) { door([&] { inner(args...); }); };
+}
+
+void items_through_door(PageItems& items, const SceneDoor& door) {
+    for (PageItem& item : items.items()) {
+        std::visit(
+            [&door](auto& what) {
+                using W = std::decay_t<decltype(what)>;
+                if constexpr (requires { what.press; }) through_door(what.press, door);
+                if constexpr (requires { what.change; }) through_door(what.change, door);
+                if constexpr (requires { what.pick; }) through_door(what.pick, door);
+                if constexpr (std::is_same_v<W, PageCanvas>) through_door(what.use, door);
+                if constexpr (std::is_same_v<W, PageTable>) {
+                    for (PageTableRow& row : what.rows) {
+                        through_door(row.press, door);
+                        through_door(row.button_press, door);
+                        for (PageItems& cell : row.item_cells) items_through_door(cell, door);
+                    }
+                }
+                if constexpr (std::is_same_v<W, PageGroup>)
+                    for (PageItems& part : what.parts) items_through_door(part, door);
+            },
+            item.what);
+    }
+}
+
+}  // namespace
+
+void pass_page_through_door(LabPage& page, SceneDoor door, std::function<void(bool)> gesture) {
+    if (!door) return;
+    through_door(page.presets.pick, door);
+    for (PageSection& section : page.sections) items_through_door(section.items, door);
+    items_through_door(page.results, door);
+    for (PageButton& button : page.actions) through_door(button.press, door);
+    page.gesture = std::move(gesture);
+}
+
 void finish_lab_page(LabPage& page, const LabLiveLink& link, Language lang) {
     page.status_note.clear();
     if (!page.status) return;

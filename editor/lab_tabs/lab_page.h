@@ -483,6 +483,9 @@ struct LabPage {
     PageItems results;
     /// The row of action buttons at the bottom (stage, send, open, audit ...).
     std::vector<PageButton> actions;
+    /// Begins (true) or ends (false) one gesture of the scene's door around a dragged or typed control, so that its
+    /// changes are one undo step (none: each change is one of its own); set by `pass_page_through_door`.
+    std::function<void(bool)> gesture{};
 
     /// A new section; fill the returned items.
     PageItems& section(std::string heading, LabColour colour);
@@ -534,6 +537,13 @@ using DrawPage = std::size_t (*)(const LabPage& page);
 /// the first form after the verdict's mark ("✓ " or "! ") unless the text already begins with one of the marks "✓",
 /// "✗", "⚠", "!" or "i", in the second alone.
 std::optional<StatusLine> page_status_line(const LabStatus& status, StatusForm form = StatusForm::MarkUnlessMarked);
+
+/// How a page's controls reach the studio's scene: the door every change to it passes (editor/document).
+using SceneDoor = std::function<void(const std::function<void()>&)>;
+/// Every press, pick and change of the page (presets, section and result controls, table rows, canvases, actions)
+/// passes the door as one change, and `gesture` goes to the page for its dragged controls: whatever a control does
+/// to the scene is one undo step back to the scene before it. Nothing happens without a door.
+void pass_page_through_door(LabPage& page, SceneDoor door, std::function<void(bool)> gesture);
 
 /// What the studio does to a page a lab built before it is drawn: the status is shown in the studio's language where
 /// its writer gave both (`status_text_in`), and the link's delivery note (`delivery_note`) goes under a shown status,

@@ -128,7 +128,7 @@ void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& t
                            std::size_t row, Language lang) {
     if (row >= jov::kSetPiecePresetNames.size()) return;
     lab::press_column_preset(setpiece_probe_steps(lab, tab), tab.status, row, lang);
-    lab::restage_on_venue(target, [&lab](Scene& scene) { return stage_arc(lab, scene); }, true);
+    lab::restage_on_venue(target, [&lab](Scene& scene) { return stage_arc(lab, scene); });
 }
 
 void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab,

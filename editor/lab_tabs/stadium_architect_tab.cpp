@@ -116,12 +116,6 @@ bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& s
 
 std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
-/// The build on a loaded stadium is one undo step (a build that loads the stadium first starts a scene of its own).
-void take_build_undo_step(const StadiumArchitectLab& lab) {
-    if (lab.stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium))
-        lab::take_undo_step(lab.target);
-}
-
 StadiumArchitectDirector& architect(const StadiumArchitectLab& lab) {
     return lab.stage.features.shared->stadium_architect_director;
 }
@@ -263,7 +257,6 @@ int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& stat
 
 StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     if (!architect_stadium_cleared(lab, status, lang)) return StadiumSceneUpgradeResult{};
-    take_build_undo_step(lab);
     const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(lab.stage, lab.renderer);
     lab.stage.live_view = false;
     report(
@@ -284,7 +277,6 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
     sync_groups(lab);
     // The purchases stand; the build waits for the scene.
     if (!architect_stadium_cleared(lab, status, lang)) return;
-    take_build_undo_step(lab);
     apply_stadium_architect_3d(lab.stage, lab.renderer);
     lab.stage.live_view = false;
     report(

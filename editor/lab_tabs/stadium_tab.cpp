@@ -196,7 +196,6 @@ void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, cons
 
 /// The environment applied to the loaded scene, as one undo step.
 void apply_stadium_environment(const StadiumLab& lab) {
-    lab::take_undo_step(lab.target);
     apply_stadium_environment_3d(lab.stage, lab.renderer, true);
 }
 

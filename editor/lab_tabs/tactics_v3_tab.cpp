@@ -150,7 +150,7 @@ void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabS
 void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
                               TacticalMacroMomentV3 moment, Language lang) {
     tab.moment = moment;
-    lab::restage_on_venue(target, [&](Scene& scene) { return morph(lab, scene, moment); }, true);
+    lab::restage_on_venue(target, [&](Scene& scene) { return morph(lab, scene, moment); });
     copy_tactics_v3(lab, tab);
     report(
         tab, true,

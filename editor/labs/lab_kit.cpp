@@ -214,28 +214,17 @@ bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl) {
     return true;
 }
 
+void change_staged_scene(LabStageTarget& target, const std::function<void()>& change) {
+    if (!change) return;
+    if (target.change) target.change(change);
+    else change();
+}
+
 bool load_as_stage_step(LabStageTarget& target, ProjectTemplate tpl) {
-    if (!target.load_as_undo_step) return load_for_stage(target, tpl);
-    if (target.unsaved_work && target.unsaved_work()) {
-        if (target.ask_to_load) target.ask_to_load(tpl);
-        return false;
-    }
-    target.load_as_undo_step([&target, tpl] {
-        if (target.load_template) target.load_template(tpl);
-    });
-    target.undo_step_taken = true;
-    return true;
+    bool loaded = false;
+    change_staged_scene(target, [&] { loaded = load_for_stage(target, tpl); });
+    return loaded;
 }
-
-namespace {
-
-// The stage's undo step, unless its template load was that step already.
-void record_stage_step(LabStageTarget& target) {
-    if (std::exchange(target.undo_step_taken, false)) return;
-    if (target.record_undo_step) target.record_undo_step();
-}
-
-}  // namespace
 
 bool template_load_cleared(LabStageTarget& target, ProjectTemplate tpl) {
     if (target.current_template == static_cast<std::uint8_t>(tpl)) return true;
@@ -248,32 +237,41 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded) {
     const bool loaded = !reload_when_loaded && target.current_template == static_cast<std::uint8_t>(tab_template);
-    if (stage_needs_template(target.current_template) && !loaded && !load_as_stage_step(target, tab_template))
+    const bool load = stage_needs_template(target.current_template) && !loaded;
+    // Over unsaved work the load waits for the guard: nothing is staged.
+    if (load && target.unsaved_work && target.unsaved_work()) {
+        load_for_stage(target, tab_template);
         return std::nullopt;
-    if (target.live_view != nullptr) *target.live_view = false;
-    if (!stage || !target.scene) return 0;
-    record_stage_step(target);
-    return stage(target.scene());
-}
-
-void take_undo_step(LabStageTarget* target) {
-    if (target != nullptr) record_stage_step(*target);
+    }
+    std::optional<std::size_t> placed;
+    change_staged_scene(target, [&] {
+        if (load && !load_for_stage(target, tab_template)) return;
+        if (target.live_view != nullptr) *target.live_view = false;
+        placed = stage && target.scene ? stage(target.scene()) : 0;
+    });
+    return placed;
 }
 
 std::optional<std::size_t> try_stage_on_template(LabStageTarget& target, ProjectTemplate tpl,
                                                  const std::function<std::size_t(Scene&)>& stage) {
-    if (target.current_template != static_cast<std::uint8_t>(tpl) && !load_as_stage_step(target, tpl)) return std::nullopt;
-    if (target.live_view != nullptr) *target.live_view = false;
-    if (!stage || !target.scene) return 0;
-    record_stage_step(target);
-    return stage(target.scene());
+    const bool load = target.current_template != static_cast<std::uint8_t>(tpl);
+    if (load && target.unsaved_work && target.unsaved_work()) {
+        load_for_stage(target, tpl);
+        return std::nullopt;
+    }
+    std::optional<std::size_t> placed;
+    change_staged_scene(target, [&] {
+        if (load && !load_for_stage(target, tpl)) return;
+        if (target.live_view != nullptr) *target.live_view = false;
+        placed = stage && target.scene ? stage(target.scene()) : 0;
+    });
+    return placed;
 }
 
 std::optional<std::size_t> stage_on_loaded_scene(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
     if (!stage || !target.scene) return std::nullopt;
-    record_stage_step(target);
-    const std::size_t placed = stage(target.scene());
-    if (target.mark_unsaved) target.mark_unsaved();
+    std::size_t placed = 0;
+    change_staged_scene(target, [&] { placed = stage(target.scene()); });
     return placed;
 }
 
@@ -290,12 +288,10 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
     return try_stage_lab(target, tab_template, stage, reload_when_loaded).value_or(0);
 }
 
-std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage,
-                                            bool as_undo_step) {
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
     if (stage_needs_template(target.current_template) || !stage || !target.scene) return std::nullopt;
-    if (as_undo_step) record_stage_step(target);
-    const std::size_t placed = stage(target.scene());
-    if (target.mark_unsaved) target.mark_unsaved();
+    std::size_t placed = 0;
+    change_staged_scene(target, [&] { placed = stage(target.scene()); });
     return placed;
 }
 

@@ -275,16 +275,10 @@ struct LabStageTarget {
     std::function<bool()> unsaved_work;
     /// Hands a template load to the studio's unsaved-changes guard, which asks first.
     std::function<void(ProjectTemplate)> ask_to_load;
-    /// Runs a template load (the function given) as one undo step back to the scene before it (none: the load alone,
-    /// and the stage's own step after it).
-    std::function<void(const std::function<void()>&)> load_as_undo_step;
-    /// Keeps the scene as one undo step and marks it unsaved; runs just before a stage changes it (none: no history).
-    std::function<void()> record_undo_step;
-    /// Set when a stage's template load was itself the undo step: the stage that follows it in the same press is part
-    /// of that step and takes none of its own (the first step it would take clears this).
-    bool undo_step_taken = false;
-    /// Marks the scene unsaved; runs after a live restage changed it (none: nothing is marked).
-    std::function<void()> mark_unsaved;
+    /// Runs a change to the scene through the studio's one door: one undo step back to the scene before it when it
+    /// changed anything, and the scene unsaved (none: the change runs alone). A change inside another one (a press
+    /// of a page, which passes the door whole) is part of that one.
+    std::function<void(const std::function<void()>&)> change;
 };
 
 /// What a stage reports when unsaved work held its template load back (the guard asks instead).
@@ -293,9 +287,10 @@ inline constexpr LabText kStageHeld{"Save or discard scene changes first", "Önc
 /// Loads the template for a stage: at once, or, while the studio holds unsaved work, by handing it to the guard;
 /// false then (the caller stages nothing and says so with `kStageHeld`).
 bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl);
-/// `load_for_stage` for a stage that changes the loaded scene next: the load is one undo step back to the scene
-/// before it, and the stage's own step joins it.
+/// `load_for_stage` as one change of the scene (a press that changes the loaded scene next joins it to the same step).
 bool load_as_stage_step(LabStageTarget& target, ProjectTemplate tpl);
+/// Runs `change` through the target's door (alone without one).
+void change_staged_scene(LabStageTarget& target, const std::function<void()>& change);
 
 /// Whether an operation that loads `tpl` itself unless exactly that template is loaded may go ahead: yes when it is
 /// loaded or the studio holds no unsaved work; else the target hands the load to the unsaved-changes guard, which
@@ -312,21 +307,17 @@ bool stage_needs_template(std::uint8_t current_template);
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded = false);
 /// `stage_lab`, but none when unsaved work held the template load back: nothing staged, the live view left.
-/// A stage that runs is one undo step back to the scene before the press (any template load included) and leaves the
-/// scene unsaved.
+/// A stage that runs is one change of the scene (any template load included): one undo step back to the scene before
+/// the press when it changed anything, and the scene unsaved.
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded = false);
-/// Keeps the scene as one undo step just before a press changes it outside the stages above (a restyle of what is
-/// loaded); nothing without a target or its history.
-void take_undo_step(LabStageTarget* target);
 /// `try_stage_lab` for a tab whose venue is exact: the template is loaded (through the guard, as there) unless exactly
 /// it is loaded, whichever football venue that is; then the same undoable stage.
 std::optional<std::size_t> try_stage_on_template(LabStageTarget& target, ProjectTemplate tpl,
                                                  const std::function<std::size_t(Scene&)>& stage);
 /// The stage of a tab that builds into whatever scene is loaded (it loads no template): the live view left alone,
-/// one undo step, then the staging on the scene, which leaves it unsaved. What the staging placed, or none without a
-/// scene.
+/// the staging on the scene as one change of it. What the staging placed, or none without a scene.
 std::optional<std::size_t> stage_on_loaded_scene(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage);
 /// `try_stage_lab` for a tab that reports into a status of its own: when unsaved work held the template load back,
 /// the status says so (`kStageHeld` stamped at `place`, the ok flag clear) and none comes back.
@@ -335,12 +326,9 @@ std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate
                                          StampPlace place, Language lang, bool reload_when_loaded = false);
 /// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
 /// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
-/// follow a tab's controls live. What the staging placed, or none when it did not run. A restage that runs marks
-/// the scene unsaved without an undo step of its own (a dragged control would fill the history).
-/// A restage that a press (a button, a preset, a choice) asks for rather than a dragged control is one undo step of
-/// its own (`as_undo_step`), taken just before it.
-std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage,
-                                            bool as_undo_step = false);
+/// follow a tab's controls live. What the staging placed, or none when it did not run. A restage is a change of
+/// the scene through the door (a dragged control's restages are its one gesture).
+std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage);
 
 /// What a sync did: whether the workspace was written and whether the queue took the command.
 struct LabSendOutcome {

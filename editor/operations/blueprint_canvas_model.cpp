@@ -200,6 +200,7 @@ std::uint32_t add_blueprint_menu_node(BlueprintGraph& graph, BlueprintView& view
 }
 
 void load_blueprint_sample(EditorState& state, BlueprintView& view, BlueprintSample sample) {
+    const SceneChangeScope change(state.document);  // the graph is saved with the scene
     BlueprintGraph& graph = state.gameplay.blueprint;
     switch (sample) {
         case BlueprintSample::ScoreIfElse:
@@ -213,7 +214,6 @@ void load_blueprint_sample(EditorState& state, BlueprintView& view, BlueprintSam
     view.selected_node = 0;
     view.selected_link = 0;
     view.pending_source = 0;
-    state.mark_scene_dirty();
     state.toast("Loaded Blueprint: " + graph.name);
 }
 
@@ -260,9 +260,8 @@ void click_blueprint_input_pin(BlueprintGraph& graph, BlueprintView& view, std::
 }
 
 void remove_blueprint_link(EditorState& state, BlueprintView& view, std::uint32_t link) {
-    state.gameplay.blueprint.disconnect(link);
+    change_scene(state.document, [&] { state.gameplay.blueprint.disconnect(link); });
     if (view.selected_link == link) view.selected_link = 0;
-    state.mark_scene_dirty();
     state.toast(std::string(blueprint_text(BlueprintText::Disconnected, state.language)));
 }
 

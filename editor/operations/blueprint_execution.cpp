@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "editor/editor_state.h"
@@ -67,6 +68,10 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
     if (commands.empty()) return;
     (void)state.gameplay.achievements.record_progress("blueprint_pro", 999999);
     ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
+    // In edit what the commands do to the scene is one change of it; in play they are the game running on play's
+    // copy, as its physics is (a command the user fires passes the door where it is fired).
+    std::optional<SceneChangeScope> change;
+    if (state.document.play_state == 0) change.emplace(state.document);
     Scene& scene = state.document.scene;
     for (const BlueprintCommand& c : commands) {
         switch (c.kind) {
@@ -99,13 +104,12 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
                 break;
             case BlueprintNodeKind::SpawnProp:
                 spawn_blueprint_prop(scene, c);
-                state.mark_scene_dirty();
                 break;
             case BlueprintNodeKind::MoveOffset:
             case BlueprintNodeKind::RotateYaw:
             case BlueprintNodeKind::ToggleVisibility:
             case BlueprintNodeKind::SetGlowTint:
-                if (edit_target(state, c)) state.mark_scene_dirty();
+                edit_target(state, c);
                 break;
             default: break;
         }

@@ -34,6 +34,8 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
         state.toast(std::string(kMatchupTexts(MatchupText::UnsavedSceneSaveIt, state.language)));
         return;
     }
+    // The match-up (a stadium load included) is one change to the scene.
+    const SceneChangeScope change(state.document);
     // A new pairing is a new match: from kick-off at 0:00 and 0 - 0 (a stadium load starts one of its own).
     if (!venue) state.load_template(ProjectTemplate::FootballStadium, renderer);
     else state.start_scene_match();
@@ -46,7 +48,6 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
     f.matchup_lower_third = f.broadcast_hud.lower_third_text;
 
     std::array<std::size_t, 2> dressed{0, 0};
-    bool changed = false;
     for (Entity& e : state.document.scene.entities) {
         const int side = e.tag == "HomePlayer" ? 0 : e.tag == "AwayPlayer" ? 1 : -1;
         if (side < 0) continue;
@@ -57,9 +58,7 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
         e.name = jov::squad_player_display_name(squad.short_code, p);
         const Vec3& kit = p.role == 0 ? squad.gk_kit_color : squad.kit_color;
         e.material.base_color = Rgba{kit.x, kit.y, kit.z, 1.0f};
-        changed = true;
     }
-    if (changed) state.mark_scene_dirty();
     f.lab_referee.reset();
     f.lab_referee.phase = static_cast<std::uint8_t>(jov::MatchPhase::OpenPlay);
     state.toast(home.name + " (" + std::to_string(home.stars) + "*) vs " + away.name + " (" + std::to_string(away.stars) +

@@ -182,8 +182,6 @@ ComponentPanelHost host_for(EditorState& state) {
         return component_definitions_path(s->session.project_root, project_keeps_its_folder(s->session.project_root),
                                           home != nullptr ? home : "");
     };
-    host.push_undo = [s] { s->push_undo(); };
-    host.mark_dirty = [s] { s->mark_scene_dirty(); };
     host.log = [s](const std::string& line) { s->log(line); };
     return host;
 }
@@ -291,11 +289,14 @@ bool component_types_apply(const ComponentPanelHost& host) {
     if (!ui.selected_editable || host.state == nullptr) return false;
     ComponentTypeDesc desc = type_from_draft(ui.draft);
     const std::string id = desc.id;
-    const ComponentApplyResult r = apply_component_type(host.state->document.scene.component_store, std::move(desc),
-                                                        ui.draft.is_new, ui.definitions_path, host.language);
+    // Live instances the new definition migrates are a change to the scene.
+    ComponentApplyResult r;
+    change_scene(host.state->document, [&] {
+        r = apply_component_type(host.state->document.scene.component_store, std::move(desc), ui.draft.is_new,
+                                 ui.definitions_path, host.language);
+    });
     set_banner(ui.last_result, r.ok, r.message);
     if (!r.registered) return false;
-    if (r.mark_dirty && host.mark_dirty) host.mark_dirty();
     ui.draft.is_new = false;
     ui.selected_id = id;
     ui.confirm_delete = false;

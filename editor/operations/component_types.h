@@ -80,8 +80,6 @@ struct ComponentPanelHost {
     bool* window_open = nullptr;   ///< the editor's show_component_types flag
     std::string project_root;
     std::function<std::filesystem::path()> resolve_definitions_path;
-    std::function<void()> push_undo;
-    std::function<void()> mark_dirty;
     std::function<void(const std::string&)> log;
 };
 

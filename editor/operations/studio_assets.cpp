@@ -67,7 +67,7 @@ bool place_mesh(EditorState& state, std::optional<MeshAsset> mesh, const std::st
         state.toast("3D import error: " + error);
         return false;
     }
-    state.push_undo();
+    const SceneChangeScope change(state.document);
     const bool textured = mesh->albedo_image || mesh->normal_image || mesh->orm_image || !mesh->texture_sets.empty();
     const std::size_t submeshes = mesh->submeshes.size();
     const std::string display = mesh->source_name.empty() ? mesh->name : mesh->source_name;
@@ -101,19 +101,17 @@ bool place_mesh(EditorState& state, std::optional<MeshAsset> mesh, const std::st
 }
 
 /// The targets of a material change: the primary selection while nothing else is selected, else every
-/// entity of the multi-selection that exists; one undo step before the change when there is a target
-/// list. The number of entities changed.
+/// entity of the multi-selection that exists; the change is one change of the scene. The number of entities changed.
 template <typename Change>
 std::size_t change_selected_materials(EditorState& state, Change change) {
     std::size_t changed = 0;
+    const SceneChangeScope scene_change(state.document);
     if (state.document.multi_selection.empty()) {
         if (state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) {
-            state.push_undo();
             change(state.document.scene.get(*state.document.selected_entity)->material);
             changed = 1;
         }
     } else {
-        state.push_undo();
         for (std::uint64_t sel : state.document.multi_selection)
             if (Entity* e = state.document.scene.get(sel)) {
                 change(e->material);
@@ -190,7 +188,7 @@ bool stamp_prefab(EditorState& state, const std::filesystem::path& path, const D
         state.toast("Prefab error: " + error);
         return false;
     }
-    state.push_undo();
+    const SceneChangeScope change(state.document);
     const std::uint64_t id = state.document.scene.stamp_prefab(*prefab, DVec3{base.x, base.y + 1.0, base.z});
     state.select_single(id);
     const Entity* e = state.document.scene.get(id);
@@ -267,7 +265,7 @@ bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path
     if (play && state.services.audio.is_ready()) state.services.audio.play_clip(id, 0.85f);
     bool assigned = false;
     if (assign && state.document.selected_entity && state.document.scene.get(*state.document.selected_entity) != nullptr) {
-        state.push_undo();
+        const SceneChangeScope change(state.document);
         Entity* e = state.document.scene.get(*state.document.selected_entity);
         if (!e->audio_emitter) e->audio_emitter = AudioEmitterComponent{};
         e->audio_emitter->clip_id = id;

@@ -209,7 +209,7 @@ AudioTestChoice audio_test_choice(const AudioEmitterComponent& emitter, bool cli
 
 bool add_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
     if (document.scene.get(id) == nullptr) return false;
-    push_undo(document);
+    const SceneChangeScope change(document);
     CameraComponent c;
     c.fov_y_deg = 60.0f;
     c.near_clip = 0.25f;
@@ -226,7 +226,7 @@ bool add_scene_camera(StudioDocument& document, ViewportView& viewport, std::uin
 bool remove_scene_camera(StudioDocument& document, ViewportView& viewport, std::uint64_t id) {
     if (document.scene.get(id) == nullptr) return false;
     const bool piloted = viewport.camera_view_entity == id;
-    push_undo(document);
+    const SceneChangeScope change(document);
     if (piloted) viewport.camera_view_entity.reset();
     document.scene.get(id)->camera.reset();
     return true;

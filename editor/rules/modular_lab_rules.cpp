@@ -243,14 +243,13 @@ void recolour_lab_home_kit(FootballFeatures& features, StudioDocument& document)
     const Vec3 kit = features.lab_home_squad.kit_color;
     features.jov_workspace.club_override.primary_hex =
         jov::ClubOverrideSnapshot::rgb01_to_hex({kit.x, kit.y, kit.z});
-    bool changed = false;
-    for (Entity& e : document.scene.entities) {
-        if (e.tag != "HomePlayer" || e.name.find("#1 ") != std::string::npos) continue;
-        e.material.base_color = Rgba{kit.x, kit.y, kit.z, 1.0f};
-        changed = true;
-    }
     // The kit is saved with the scene.
-    if (changed) document.scene_dirty = true;
+    change_scene(document, [&] {
+        for (Entity& e : document.scene.entities) {
+            if (e.tag != "HomePlayer" || e.name.find("#1 ") != std::string::npos) continue;
+            e.material.base_color = Rgba{kit.x, kit.y, kit.z, 1.0f};
+        }
+    });
 }
 
 // --- column 2 ---------------------------------------------------------------------------------------------

@@ -65,8 +65,8 @@ constexpr auto kMenuTexts = text_table<MenuText>({
 
 EditMenuEnabled edit_menu_enabled(const StudioDocument& document) {
     EditMenuEnabled e;
-    e.undo = !document.undo_stack.empty();
-    e.redo = !document.redo_stack.empty();
+    e.undo = can_undo(document);
+    e.redo = can_redo(document);
     e.copy = !document.multi_selection.empty() || document.selected_entity.has_value();
     e.paste = !document.clipboard.empty();
     e.rename = document.selected_entity.has_value();
@@ -172,12 +172,6 @@ std::string_view new_project_template_label(int row, Language language) {
 std::string default_new_project_folder() { return default_projects_dir().string(); }
 
 
-void guard_discard_all(StudioDocument& document, StudioShell& shell) {
-    document.scene_dirty = false;
-    for (OpenCodeTab& tab : shell.code.tabs) tab.modified = false;
-    shell.code.legacy.modified = false;
-    sync_active_tab_to_legacy_fields(shell);
-}
 
 bool contains_ignoring_case(std::string_view haystack, std::string_view needle) {
     if (needle.empty()) return true;

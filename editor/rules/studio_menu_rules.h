@@ -82,10 +82,6 @@ std::string_view new_project_template_label(int row, Language language);
 /// The folder the New Project modal offers when its field is empty: the studio folder.
 std::string default_new_project_folder();
 
-// --- unsaved-changes guard ------------------------------------------------------------------------------
-/// "Discard Changes": forgets the scene's and the code tabs' modified marks.
-void guard_discard_all(StudioDocument& document, StudioShell& shell);
-
 // --- project window -------------------------------------------------------------------------------------
 /// Most rows of the project file list.
 inline constexpr std::size_t kProjectFileRowsMax = 400;

@@ -179,7 +179,7 @@ bool add_nav_agent_and_route(StudioDocument& document, StudioServices& services,
         return false;
     }
     if (document.scene.get(*document.selected_entity) == nullptr) return false;
-    push_undo(document);
+    const SceneChangeScope change(document);
     Entity& e = *document.scene.get(*document.selected_entity);
     if (!e.nav_agent) {
         const DVec3 p = e.transform.position;

@@ -176,7 +176,7 @@ bool start_gizmo_drag(StudioDocument& document, ViewportView& view, DVec3 origin
     const std::optional<GizmoFrame> f = selected_gizmo_frame(document, view, origin);
     if (!f) return false;
     const Entity* e = document.scene.get(f->entity);
-    push_undo(document);
+    begin_gesture(document);  // the whole drag is one step, none when it ends where it began
     GizmoDragState& d = view.gizmo_drag;
     d.dragging = true;
     d.active_handle = static_cast<std::uint8_t>(h);
@@ -241,7 +241,7 @@ bool continue_gizmo_drag(StudioDocument& document, ViewportView& view, const Ray
             if (Entity* other = document.scene.get(m.id)) other->transform.position = moved(m.start_position);
         }
     }
-    document.scene_dirty = true;
+    gesture_moved(document);
     return true;
 }
 
@@ -307,6 +307,7 @@ std::optional<DVec3> run_viewport_input(const ViewportParts& parts, const Viewpo
             cam.target.y += k * in.mouse_delta.y;
         }
         if (!in.left_down) {
+            if (view.gizmo_drag.dragging) end_gesture(document);
             view.gizmo_drag.dragging = false;
             view.gizmo_drag.active_handle = 0;
             view.gizmo_drag.hover_handle = static_cast<std::uint8_t>(viewport_gizmo_hit_test(document, view, origin, area, in.mouse));
@@ -320,8 +321,8 @@ std::optional<DVec3> run_viewport_input(const ViewportParts& parts, const Viewpo
                 if (const std::optional<Vec3> hit = intersect_terrain_ray(ray, offset, *terrain)) {
                     if (sculpt_terrain_mesh(*terrain, *hit, view.terrain_brush.radius, view.terrain_brush.strength * dt * 20.0f,
                                             view.terrain_brush.mode, services.terrain_params.height)) {
+                        // The terrain is an asset beside the scene, not part of its file: nothing to mark.
                         if (device != nullptr) device->invalidate_mesh("terrain_basin");
-                        document.scene_dirty = true;
                     }
                 }
             }
@@ -406,7 +407,7 @@ std::uint64_t drop_builtin_mesh(const ViewportParts& parts, std::string_view nam
     const MaterialPbr material = mesh->material;
     const double half_height = (mesh->bounds.max.y - mesh->bounds.min.y) * 0.5;
     const bool animated = !mesh->skeleton.clips.empty();
-    push_undo(document);
+    const SceneChangeScope change(document);
     MeshRef ref;
     static constexpr std::array<std::pair<std::string_view, MeshKind>, 5> kPrimitives = {
         {{"cube", MeshKind::Cube}, {"sphere", MeshKind::Sphere}, {"cylinder", MeshKind::Cylinder},
@@ -443,7 +444,7 @@ bool drop_builtin_texture(const ViewportParts& parts, std::string_view id, std::
     std::optional<std::uint64_t> target = under_mouse;
     if (!target || document.scene.get(*target) == nullptr) target = document.selected_entity;
     if (!target || document.scene.get(*target) == nullptr) return false;
-    push_undo(document);
+    const SceneChangeScope change(document);
     Entity* e = document.scene.get(*target);
     e->material.texture_id = std::string(id);
     const std::string name = e->name;

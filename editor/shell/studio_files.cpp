@@ -15,7 +15,6 @@
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/features/football_operations.h"
-#include "editor/operations/forget_old_scene.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"
@@ -124,25 +123,16 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
         state.toast("Load failed: " + error);
         return false;
     }
-    if (state.document.play_state != 0) state.stop_play();
-    state.document.scene = std::move(*scene);
-    state.start_scene_match();
-    forget_old_scene(state.features, state.labs.get());
+    // The scene's own template: the match shown over it is its venue's, not the one loaded before.
+    const ProjectTemplate tpl = scene_template_of(*scene);
+    state.begin_scene(std::move(*scene), tpl);
     if (!state.document.scene.blueprint.empty()) {
         if (auto graph = BlueprintGraph::from_json(state.document.scene.blueprint)) {
             state.gameplay.blueprint = std::move(*graph);
             state.gameplay.blueprint_commands.clear();
         }
     }
-    state.services.physics.reset();
-    state.document.undo_stack.clear();
-    state.document.redo_stack.clear();
-    state.document.scene_dirty = false;
     state.session.scene_path = path;
-    state.hierarchy.rename_entity.reset();
-    state.viewport.camera_view_entity.reset();
-    state.viewport.hud_selected_widget = 0;
-    state.viewport.gizmo_drag = GizmoDragState{};
     state.session.live_view = false;
     state.select_single(state.document.scene.active_player_entity());
     if (shell != nullptr) {
@@ -176,14 +166,16 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
 }
 
 bool save_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell) {
-    state.document.scene.blueprint = state.gameplay.blueprint.to_json_pretty();
+    // The edit scene is saved: in play it is the one stop brings back, never the scene play runs on.
+    Scene& scene = edit_scene(state.document);
+    scene.blueprint = state.gameplay.blueprint.to_json_pretty();
     std::string error;
-    if (!atomic_write_text(path, state.document.scene.to_json_pretty(), &error)) {
+    if (!atomic_write_text(path, scene.to_json_pretty(), &error)) {
         state.toast("Save failed: " + error);
         return false;
     }
     state.session.scene_path = path;
-    mark_history_saved(state.document);
+    mark_saved(state.document);
     if (shell != nullptr && !state.session.project_root.empty() && shell->projects.workspace.manifest) {
         const std::filesystem::path folder = project_folder_of(state.session.project_root);
         if (const auto rel = path_inside_project(folder, path)) {
@@ -264,10 +256,8 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
             state.load_template(ProjectTemplate::FootballStadium, renderer);
         // What the project's workspace dresses on the venue comes with the opening: no edit of the user's. The
         // interface stays in the user's language; only a pull they ask for follows the commentary's.
-        const bool unsaved_before_dressing = state.document.scene_dirty;
         const Language interface_language = state.language;
-        sync_pull_jov_workspace(state, renderer, true);
-        state.document.scene_dirty = unsaved_before_dressing;
+        take_with_scene(state.document, [&] { sync_pull_jov_workspace(state, renderer, true); });
         state.language = interface_language;
         if (football_tab)
             state.dock.requested_tool_tab =

@@ -180,6 +180,19 @@ void poll_pending_project_dialog(EditorState& state, StudioShell& shell) {
     }
 }
 
+void discard_unsaved_work(EditorState& state, StudioShell& shell) {
+    for (OpenCodeTab& tab : shell.code.tabs) tab.modified = false;
+    shell.code.legacy.modified = false;
+    sync_active_tab_to_legacy_fields(shell);
+    if (state.document.play_state != 0) state.stop_play();
+    // Quitting throws the scene away anyway; anything else goes on from the scene as its file (or its template) has
+    // it, so that nothing discarded lives on in what follows.
+    if (!state.document.scene_dirty || shell.guard.pending_action == PendingDirtyAction::Quit) return;
+    const fs::path file = state.session.scene_path;
+    if (!file.empty() && load_project_file(state, file, nullptr)) return;
+    state.load_template(static_cast<ProjectTemplate>(state.document.current_template), shell.renderer);
+}
+
 bool guard_save_all(EditorState& state, StudioShell& shell) {
     std::vector<std::string> failed;
     if (!state.session.project_root.empty() && !shell.projects.index.summary.read_only_source) {

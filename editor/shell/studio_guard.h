@@ -22,6 +22,9 @@ void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirty
 /// again with the typed values.
 void execute_pending_dirty_action(EditorState& state, StudioShell& shell);
 
+/// "Discard Changes": the code tabs' modified marks are forgotten and, unless the parked action quits, the scene goes
+/// back to what its file holds (or, without a file or when the file no longer reads, to its template), play stopped.
+void discard_unsaved_work(EditorState& state, StudioShell& shell);
 /// "Save & Continue": writes every modified, complete code tab of a writable project, then the scene to its
 /// own file or else to "autosave.quorproj" beside the export folder. True when everything that needed
 /// saving was saved; otherwise a toast names what failed and the caller keeps the guard open.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "editor/editor_state.h"
-#include "editor/operations/forget_old_scene.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_files.h"
@@ -67,11 +66,6 @@ std::uint64_t add_ground(Scene& scene, float size, bool textured) {
         e->physics = box_body(RigidBodyKind::Static, {size * 0.5f, 0.25f, size * 0.5f}, 0.0f, 0.8f);
     }
     return id;
-}
-
-void clear_history(EditorState& state) {
-    state.document.undo_stack.clear();
-    state.document.redo_stack.clear();
 }
 
 void select_first_entity(EditorState& state) {
@@ -165,7 +159,6 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
         state.toast(proj_tr(state, "New project failed: ", "Yeni proje olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
-    if (state.document.play_state != 0) state.stop_play();
     close_live_game(state);
     state.dock.workspace_mode = 0;
     ProjectWorkspaceState& ws = shell.projects.workspace;
@@ -176,14 +169,10 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
     state.session.last_project_root = state.session.project_root;
     state.session.game_name = manifest.name;
     state.session.bundle_id = manifest.bundle_id;
-    state.document.scene = std::move(scene);
-    state.start_scene_match();
-    forget_old_scene(state.features, state.labs.get());
+    const ProjectTemplate tpl = scene_template_of(scene);
+    state.begin_scene(std::move(scene), tpl);
     if (const auto file = resolve_project_scene_file(state.session.project_root, manifest)) state.session.scene_path = *file;
     else state.session.scene_path = state.session.project_root / "scenes" / "Main.quorscene";
-    state.document.scene_dirty = false;
-    clear_history(state);
-    state.services.physics.reset();
     ws.browser_subfolder.clear();
     ws.browser_shows_project_files = true;
     state.viewport.camera.target = DVec3{0.0, 1.2, 0.0};
@@ -215,14 +204,10 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
         state.toast(proj_tr(state, "Create scene failed: ", "Yeni sahne olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
-    if (state.document.play_state != 0) state.stop_play();
-    state.document.scene = std::move(scene);
-    state.start_scene_match();
-    forget_old_scene(state.features, state.labs.get());
+    // A clone keeps the template of the scene it was cloned from; a clean scene shows none.
+    const ProjectTemplate tpl = clean ? scene_template_of(scene) : static_cast<ProjectTemplate>(state.document.current_template);
+    state.begin_scene(std::move(scene), tpl);
     state.session.scene_path = *file;
-    state.document.scene_dirty = false;
-    clear_history(state);
-    state.services.physics.reset();
     state.session.live_view = false;
     shell.projects.workspace.manifest = load_studio_project_manifest(folder);
     select_first_entity(state);

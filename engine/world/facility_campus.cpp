@@ -277,7 +277,7 @@ std::optional<FacilityMinigameSpec> find_facility_minigame(std::string_view id) 
 const std::array<CareerFacilityUpgradeSpec, 12>& all_career_facility_upgrades() { return kUpgrades; }
 
 Scene build_club_facility_campus_scene(const FacilityCampusSpec& spec) {
-    Scene scene("JOV 2027 — 4-Story Club Facility Campus");
+    Scene scene{std::string(kCampusSceneName)};
     scene.environment.time_of_day_hours = 14.5f;
     scene.environment.sun_intensity = 2.7f;
     scene.environment.fog_density = 0.001f;

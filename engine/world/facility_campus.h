@@ -81,6 +81,8 @@ const std::array<CareerFacilityUpgradeSpec, 12>& all_career_facility_upgrades();
 
 /// A new scene holding the campus, with the requested cutaway applied.
 Scene build_club_facility_campus_scene(const FacilityCampusSpec& spec);
+/// Name of the campus scene.
+inline constexpr std::string_view kCampusSceneName = "JOV 2027 — 4-Story Club Facility Campus";
 /// Shows floors up to `floor` (and the roof when asked and floor >= 3); returns the visible entity count.
 std::size_t apply_facility_floor_cutaway(Scene& scene, int floor, bool show_roof);
 /// Adds a furniture prop of that kind (the table for an unknown kind) standing on the floor (held to

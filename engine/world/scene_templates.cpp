@@ -35,8 +35,13 @@ constexpr double kFoliageFirstZ = -180.0;
 constexpr double kFoliageStepZ = 24.0;
 constexpr int kFoliageRows = 17;
 
+constexpr std::string_view kCitySceneName = "QuorCity Open World";
+constexpr std::string_view kDriftSceneName = "Neon Night Drift Track";
+constexpr std::string_view kShowcaseSceneName = "QuorMesh Character Showcase";
+constexpr std::string_view kSandboxSceneName = "Blank Sandbox";
+
 Scene build_open_world_city(bool night_drift, WorldStreamer& streamer) {
-    Scene scene(night_drift ? "Neon Night Drift Track" : "QuorCity Open World");
+    Scene scene{std::string(night_drift ? kDriftSceneName : kCitySceneName)};
     EnvironmentSettings& env = scene.environment;
     if (night_drift) {
         env.time_of_day_hours = 22.4f;
@@ -167,7 +172,7 @@ Scene build_open_world_city(bool night_drift, WorldStreamer& streamer) {
 }
 
 Scene build_character_showcase() {
-    Scene scene("QuorMesh Character Showcase");
+    Scene scene{std::string(kShowcaseSceneName)};
     MaterialPbr floor = template_material({0.24f, 0.28f, 0.36f, 1});
     floor.texture_id = "neon_grid";
     floor.uv_scale = 8.0f;
@@ -195,7 +200,7 @@ Scene build_character_showcase() {
 }
 
 Scene build_blank_sandbox() {
-    Scene scene("Blank Sandbox");
+    Scene scene{std::string(kSandboxSceneName)};
     MaterialPbr ground = template_material({0.75f, 0.78f, 0.84f, 1});
     ground.texture_id = "neon_grid";
     ground.uv_scale = 12.0f;
@@ -237,6 +242,23 @@ Scene build_project_template(ProjectTemplate tmpl, WorldStreamer& streamer) {
         case ProjectTemplate::NeonDriftTrack: return build_open_world_city(true, streamer);
         default: return build_open_world_city(false, streamer);
     }
+}
+
+ProjectTemplate scene_template_of(const Scene& scene) {
+    // A football pitch decides by its length: the stadium's is 105 m, the cage's 44 m.
+    for (const Entity& e : scene.entities)
+        if (e.tag == "Pitch") return e.transform.scale.x > 60.0f ? ProjectTemplate::FootballStadium : ProjectTemplate::FiveVsFiveCage;
+    struct Named {
+        std::string_view name;
+        ProjectTemplate tpl;
+    };
+    static constexpr Named kNamed[] = {{kDriftSceneName, ProjectTemplate::NeonDriftTrack},
+                                       {kCampusSceneName, ProjectTemplate::ClubFacilityCampus},
+                                       {kShowcaseSceneName, ProjectTemplate::CharacterShowcase},
+                                       {kSandboxSceneName, ProjectTemplate::BlankSandbox}};
+    for (const Named& row : kNamed)
+        if (scene.name == row.name) return row.tpl;
+    return ProjectTemplate::OpenWorldCity;
 }
 
 }  // namespace quor

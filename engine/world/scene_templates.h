@@ -32,4 +32,8 @@ std::string_view template_label(ProjectTemplate tmpl, bool turkish);
 /// open-world city and the drift track stream chunks into the new scene.
 Scene build_project_template(ProjectTemplate tmpl, WorldStreamer& streamer);
 
+/// The template a saved scene shows: the stadium or the 5v5 cage by its pitch (an entity tagged "Pitch", the
+/// stadium's longer than 60 m), else the template whose scene name it kept, else the open-world city.
+ProjectTemplate scene_template_of(const Scene& scene);
+
 }  // namespace quor

@@ -105,7 +105,7 @@ TEST_F(BlueprintExecution, EntityEditsAndTheirClamps) {
     EXPECT_EQ(entity(id).transform.position, (DVec3{5.0, 0.5, 3.0}));
     EXPECT_FALSE(entity(id).visible);
     EXPECT_TRUE(s.document.scene_dirty);
-    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_EQ(s.document.undo_stack.size(), 1u) << "the frame's commands are one change of the scene";
 
     struct Glow {
         float value;

@@ -328,7 +328,7 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
         s.document.multi_selection.clear();
         for (int i = 0; i < 3; ++i) {
             Transform64 at;
-            at.position = DVec3{0.3 + i * 7.0, 4.0, 0.6 * i};
+            at.position = DVec3{0.3 + i * i * 7.0, 4.0, 0.6 * i};  // off the grid, unevenly apart
             s.document.multi_selection.push_back(s.document.scene.spawn("Box", at));
         }
         s.document.undo_stack.clear();
@@ -664,8 +664,7 @@ TEST_F(CommandPaletteTest, EveryTemplateRowStopsAtTheGuardOverUnsavedEdits) {
     for (const auto& row : loads) {
         SCOPED_TRACE(row.label);
         s.load_template(ProjectTemplate::BlankSandbox);
-        s.push_undo();
-        s.document.scene.spawn("Unsaved edit", Transform64{});
+        change_scene(s.document, [&] { s.document.scene.spawn("Unsaved edit", Transform64{}); });
         const std::string scene = s.document.scene.to_json_pretty();
         run(row.label);
         EXPECT_TRUE(s.modals.show_unsaved_guard);
@@ -694,8 +693,14 @@ TEST_F(CommandPaletteTest, SelectionCommandsNeedEnoughSelected) {
         s.document.scene.clear();
         s.document.multi_selection.clear();
         s.document.selected_entity.reset();
-        for (std::size_t i = 0; i < c.multi; ++i) s.document.multi_selection.push_back(s.document.scene.spawn("M", Transform64{}));
-        if (c.primary) s.document.selected_entity = s.document.scene.spawn("P", Transform64{});
+        // Off the grid, above the ground and unevenly apart, so that every operation that runs moves something.
+        Transform64 at;
+        for (std::size_t i = 0; i < c.multi; ++i) {
+            at.position = DVec3{0.4 + 3.0 * static_cast<double>(i * i), 2.3, -0.7};
+            s.document.multi_selection.push_back(s.document.scene.spawn("M", at));
+        }
+        at.position = DVec3{0.4, 2.3, -0.7};
+        if (c.primary) s.document.selected_entity = s.document.scene.spawn("P", at);
         s.document.undo_stack.clear();
         EXPECT_EQ(run_scene_operation(s.document, s.services, s.viewport, c.op), c.runs) << static_cast<int>(c.op) << " " << c.multi;
         EXPECT_EQ(s.document.undo_stack.size(), c.runs ? 1u : 0u);

@@ -136,11 +136,11 @@ TEST(EditorEditing, CopyDeletePasteUndo) {
     EXPECT_DOUBLE_EQ(pasted->transform.position.x, at.x + 2.0);
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), before_paste);
-    // A clipboard that is not a clipboard document leaves one undo entry and nothing else.
+    // A clipboard that is not a clipboard document pastes nothing and so records nothing.
     state.document.clipboard = "not a clipboard";
     const std::size_t undo = state.document.undo_stack.size();
     state.paste_clipboard_entities();
-    EXPECT_EQ(state.document.undo_stack.size(), undo + 1);
+    EXPECT_EQ(state.document.undo_stack.size(), undo);
 }
 
 TEST(EditorEditing, SelectAllSkipsHiddenAndStreamedEntities) {

@@ -244,10 +244,12 @@ TEST_F(GameplaySaves, ArrangeToolsNeedTheirSelectionAndCountWhatMoved) {
         s.language = row.language;
         for (std::size_t i = 0; i < row.multi; ++i) {
             Transform64 at;
-            at.position = DVec3{3.3 * static_cast<double>(i), 5.0, 0.7};
+            at.position = DVec3{3.3 * static_cast<double>(i * i), 5.0, 0.7};  // unevenly apart, off the grid
             s.document.multi_selection.push_back(s.document.scene.spawn("M", at));
         }
-        if (row.primary) s.document.selected_entity = s.document.scene.spawn("P", Transform64{});
+        Transform64 off_grid;
+        off_grid.position = DVec3{0.4, 1.3, -0.6};
+        if (row.primary) s.document.selected_entity = s.document.scene.spawn("P", off_grid);
         EXPECT_EQ(run_arrange_tool(s.document, s.services, s.viewport, s.language, row.op), row.runs) << int(row.op) << " " << row.multi;
         EXPECT_EQ(s.document.undo_stack.size(), row.runs ? 1u : 0u) << int(row.op) << " " << row.multi;
         EXPECT_EQ(s.services.log.toast_text, row.toast) << int(row.op) << " " << row.multi;

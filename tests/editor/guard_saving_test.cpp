@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_shell.h"
@@ -108,8 +109,8 @@ TEST(GuardSaving, ASceneWithoutAFileIsKeptInANewFileTheToastNames) {
         s.language = language_of(turkish);
         ASSERT_EQ(s.session.export_dir.parent_path(), studio);
         ASSERT_TRUE(s.session.scene_path.empty());
-        s.document.scene.name = "Pitch";
-        s.document.scene_dirty = true;
+        change_scene(s.document, [&] { s.document.scene.name = "Pitch"; });
+        ASSERT_TRUE(s.document.scene_dirty);
         ASSERT_TRUE(guard_save_all(s, shell));
         EXPECT_FALSE(s.document.scene_dirty);
         const fs::path file = s.session.scene_path;
@@ -129,6 +130,32 @@ TEST(GuardSaving, ASceneWithoutAFileIsKeptInANewFileTheToastNames) {
     EXPECT_FALSE(fs::exists(studio / "autosave.quorproj"));
 }
 
+// "Discard Changes" goes back to the scene's file (without one, to its template) before the action it held runs, so
+// that what follows never carries the discarded edits as if they were saved: a club match-up applied, then the
+// football game opened, then Discard.
+TEST(GuardSaving, DiscardGoesBackToTheFileOrTheTemplateBeforeTheActionRuns) {
+    const std::filesystem::path dir = testing::test_home() / "guard-discard";
+    std::filesystem::create_directories(dir);
+    for (const bool with_file : {true, false}) {
+        SCOPED_TRACE(with_file ? "with a file" : "a template's scene");
+        EditorState s;
+        StudioShell shell;
+        s.language = Language::English;
+        s.load_template(ProjectTemplate::FootballStadium);
+        if (with_file) ASSERT_TRUE(save_project_file(s, dir / "derby.quorscene", &shell));
+        const std::string saved = s.document.scene.to_json_pretty();
+        change_scene(s.document, [&] { s.document.scene.spawn("Discarded edit", Transform64{}); });
+        ASSERT_TRUE(has_unsaved_work(s, shell));
+        request_guarded_action(s, shell, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
+        ASSERT_TRUE(s.modals.show_unsaved_guard);
+        discard_unsaved_work(s, shell);
+        EXPECT_EQ(s.document.scene.to_json_pretty(), saved) << "the scene as its file or template has it";
+        EXPECT_FALSE(s.document.scene_dirty);
+        EXPECT_EQ(s.session.scene_path.empty(), !with_file);
+        EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    }
+}
+
 TEST(GuardSaving, DiscardForgetsEveryMark) {
     EditorState s;
     StudioShell shell;
@@ -136,7 +163,7 @@ TEST(GuardSaving, DiscardForgetsEveryMark) {
     shell.code.tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
     shell.code.tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
     shell.code.active = 1;
-    guard_discard_all(s.document, shell);
+    discard_unsaved_work(s, shell);
     EXPECT_FALSE(has_unsaved_work(s, shell));
 }
 

@@ -1182,7 +1182,8 @@ std::vector<LoadingCommand> loading_commands() {
         {kArenaBuilderPluginId, "upgrade_stadium_3d", ProjectTemplate::FootballStadium, true},
         {kArenaBuilderPluginId, "test_goal_net_shot", ProjectTemplate::FootballStadium, false},
         {kArenaBuilderPluginId, "apply_studio_kits_3d", ProjectTemplate::FootballStadium, true},
-        {kArenaBuilderPluginId, "trigger_mexican_wave", ProjectTemplate::FootballStadium, true},
+        // The wave moves the crowd's instances, which the scene's file does not hold: nothing to save.
+        {kArenaBuilderPluginId, "trigger_mexican_wave", ProjectTemplate::FootballStadium, false},
         {kArenaBuilderPluginId, "capture_3d_replay_clip", ProjectTemplate::FootballStadium, false},
         {kArenaBuilderPluginId, "snap_tele_broadcast_cam", ProjectTemplate::FootballStadium, false},
         {kArticulationPluginId, "spawn_3d_rig_mannequin", ProjectTemplate::FootballStadium, true},
@@ -1213,8 +1214,7 @@ protected:
     // `tpl` loaded, then an edit of the user's that is not saved.
     void load_with_unsaved_edit(ProjectTemplate tpl) {
         state.load_template(tpl);
-        state.push_undo();
-        state.document.scene.spawn("Unsaved edit", Transform64{});
+        change_scene(state.document, [&] { state.document.scene.spawn("Unsaved edit", Transform64{}); });
         ASSERT_TRUE(state.document.scene_dirty);
     }
     StudioShell shell;

@@ -167,49 +167,43 @@ TEST(EditorUndo, RedoRules) {
     state.redo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), latest);
 
-    // Undo back to the clean scene clears the unsaved mark.
+    // Undo back to the clean scene marks it unsaved all the same: every step taken does.
     state.undo();
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), clean);
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_TRUE(state.document.scene_dirty);
 }
 
-// The unsaved mark follows the history: back at the scene the file holds it clears, anywhere else it is set, and a
-// save makes the scene in view the only saved one.
-TEST(EditorUndo, TheUnsavedMarkClearsOnlyAtTheSavedScene) {
+// Every successful undo or redo marks the scene unsaved, also one that comes back to the scene the file holds; a
+// save clears the mark, and a step that does nothing leaves it.
+TEST(EditorUndo, EveryStepTakenMarksTheSceneUnsaved) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
     edit_once(state);
     const std::string saved = state.document.scene.to_json_pretty();
-    mark_history_saved(state.document);  // what a save does
+    mark_saved(state.document);  // what a save does
     edit_once(state);
     edit_once(state);
-    EXPECT_TRUE(state.document.scene_dirty);
-    struct Move {
-        bool undo;
-        bool dirty_after;
-    };
-    const Move moves[] = {{true, true}, {true, false}, {true, true} /* before the save */, {false, false},
-                          {false, true}, {false, true}, {true, true}, {true, false}};
-    for (const Move& m : moves) {
-        if (m.undo) state.undo();
+    const bool moves[] = {true, true /* back at the saved scene */, true, false, false, false, true, true};
+    for (const bool undo : moves) {
+        mark_saved(state.document);
+        if (undo) state.undo();
         else state.redo();
-        EXPECT_EQ(state.document.scene_dirty, m.dirty_after) << (m.undo ? "undo" : "redo");
-        if (!m.dirty_after) {
-            EXPECT_EQ(state.document.scene.to_json_pretty(), saved);
-        }
+        EXPECT_TRUE(state.document.scene_dirty) << (undo ? "undo" : "redo");
     }
-    // Saved again elsewhere in the history: the old saved scene is unsaved work now.
-    state.undo();
-    mark_history_saved(state.document);
-    state.redo();
+    // Back at the saved scene, still unsaved.
+    while (state.document.scene.to_json_pretty() != saved && can_redo(state.document)) state.redo();
+    EXPECT_EQ(state.document.scene.to_json_pretty(), saved);
     EXPECT_TRUE(state.document.scene_dirty);
+    // With nothing left to step to, the mark stays as it was.
+    while (can_undo(state.document)) state.undo();
+    mark_saved(state.document);
     state.undo();
     EXPECT_FALSE(state.document.scene_dirty);
 }
 
-// A template load taken as an undo step goes back to the scene before it with its template and its file, clean
-// when it was; redo brings the loaded template back without a file.
+// A template load taken as an undo step goes back to the edit scene before it with its template and its file (the
+// scene unsaved, as after every step); redo brings the loaded template back without a file.
 TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     EditorState state;
     state.load_template(ProjectTemplate::FootballStadium);
@@ -233,7 +227,7 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     EXPECT_EQ(state.document.scene.to_json_pretty(), stadium);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_TRUE(state.document.scene_dirty);
     // The stadium's own match, from kick-off, rather than the cage's going on over it.
     EXPECT_EQ(state.features.tactics_sim.arena_mode, 0);
     EXPECT_EQ(state.features.match_clock, 0.0);
@@ -245,7 +239,7 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     EXPECT_TRUE(state.document.scene_dirty);
     state.undo();
     EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_TRUE(state.document.scene_dirty);
 }
 
 TEST(EditorUndo, UnparsableSnapshotIsDroppedSilently) {
@@ -277,8 +271,7 @@ TEST(EditorUndo, NameCutInsideALetterStillSnapshots) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
     const std::uint64_t id = state.spawn_empty_entity();
-    state.document.scene.get(id)->name = "Hiyerar\xC5";  // a two-byte letter cut after its first byte
-    state.push_undo();
+    change_scene(state.document, [&] { state.document.scene.get(id)->name = "Hiyerar\xC5"; });  // a letter cut in two
     state.spawn_empty_entity();
     state.undo();
     ASSERT_NE(state.document.scene.get(id), nullptr);

@@ -18,6 +18,7 @@
 #include "editor/services/studio_folders.h"
 #include "editor/workspace_bridge.h"
 #include "editor/operations/studio_assets.h"
+#include "editor/operations/viewport_texts.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_projects.h"
@@ -182,6 +183,38 @@ TEST(StudioFiles, OpeningAProjectLogsItsManifestsUnknownKeys) {
         R"(Plugin manifest typo.quorplugin.json: unknown key "studio_tabs" ignored (did you mean "studioTabs"?))";
     const auto names_key = [&](const std::string& line) { return line.find(expected) != std::string::npos; };
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), names_key)) << (lines.empty() ? std::string() : lines.front());
+}
+
+// A saved scene opens on its own template, whatever the studio showed before: the cage's scene in a studio on the
+// stadium shows the cage's match (its scoreboard, its pitch, its demo match), a city scene after the stadium shows
+// none. Every template's scene, saved and opened in a studio on each football venue.
+TEST(StudioFiles, ASceneOpensOnItsOwnTemplateAndMatch) {
+    const fs::path dir = scratch("own-template");
+    EditorState maker;
+    maker.language = Language::English;
+    for (std::uint8_t t = 0; t < kProjectTemplateCount; ++t) {
+        const auto tpl = static_cast<ProjectTemplate>(t);
+        maker.load_template(tpl);
+        const fs::path file = dir / ("template-" + std::to_string(t) + ".quorscene");
+        ASSERT_TRUE(save_project_file(maker, file, nullptr));
+        for (const ProjectTemplate before : {ProjectTemplate::FootballStadium, ProjectTemplate::FiveVsFiveCage}) {
+            SCOPED_TRACE(std::string(template_label(tpl, false)) + " opened on " + std::string(template_label(before, false)));
+            EditorState state(before);
+            state.language = Language::English;
+            state.features.match_clock = 61.0;
+            ASSERT_TRUE(load_project_file(state, file, nullptr));
+            EXPECT_EQ(state.document.current_template, t);
+            const bool football = tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
+            EXPECT_EQ(state.features.match_demo_enabled, football);
+            EXPECT_EQ(state.features.tactics_sim.arena_mode, tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0);
+            EXPECT_EQ(state.features.match_clock, 0.0) << "the scene's own match, from kick-off";
+            const std::string scoreboard = scoreboard_text(state);
+            if (tpl == ProjectTemplate::FiveVsFiveCage) EXPECT_EQ(scoreboard.rfind("HALI SAHA 5v5 | ", 0), 0u) << scoreboard;
+            else if (tpl == ProjectTemplate::FootballStadium) EXPECT_EQ(scoreboard.rfind("JOV 2027 | ", 0), 0u) << scoreboard;
+            else EXPECT_TRUE(scoreboard.empty()) << scoreboard;
+            EXPECT_EQ(state.document.scene.to_json_pretty(), maker.document.scene.to_json_pretty());
+        }
+    }
 }
 
 TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {

@@ -36,7 +36,7 @@ TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
     }
     // Any edit marks the scene modified, and the preview follows.
     document.scene_dirty = false;
-    push_undo(document);
+    change_scene(document, [&] { document.scene.spawn("edit", Transform64{}); });
     EXPECT_EQ(scene_switcher_preview(document, {}), "Arena *");
 }
 

@@ -116,7 +116,8 @@ TEST_F(ViewportRules, MoveDragOffsetsTheWholeSelectionFromStartValuesAndSkipsDel
     ASSERT_EQ(s_->viewport.gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::AxisX));
     input(at(press, true, true));
     ASSERT_TRUE(s_->viewport.gizmo_drag.dragging);
-    EXPECT_EQ(s_->document.undo_stack.size(), 1u);
+    EXPECT_TRUE(s_->document.gesture.has_value()) << "the drag is one gesture of the scene's door";
+    EXPECT_TRUE(s_->document.undo_stack.empty()) << "its step comes when it lets go";
     s_->document.scene.remove(c);
     const Vec2 far{press.x + 95.0f, press.y};
     input(at(far, true));
@@ -136,7 +137,18 @@ TEST_F(ViewportRules, MoveDragOffsetsTheWholeSelectionFromStartValuesAndSkipsDel
     EXPECT_EQ(s_->document.undo_stack.size(), 1u);
     s_->undo();
     EXPECT_EQ(s_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
-    EXPECT_NE(s_->document.scene.get(c), nullptr) << "the undo entry was taken when the drag began";
+    EXPECT_NE(s_->document.scene.get(c), nullptr) << "the step holds the scene as the drag found it";
+    // A drag let go where it began changes nothing and records nothing.
+    const std::size_t steps = s_->document.undo_stack.size();
+    s_->document.scene_dirty = false;
+    input(at(press));
+    input(at(press, true, true));
+    ASSERT_TRUE(s_->viewport.gizmo_drag.dragging);
+    input(at(far, true));
+    input(at(press, true));
+    input(at(press));
+    EXPECT_EQ(s_->document.undo_stack.size(), steps);
+    EXPECT_FALSE(s_->document.scene_dirty);
 }
 
 TEST_F(ViewportRules, RotateDragWithSnapReportsMultiplesOfTheStep) {
@@ -346,7 +358,8 @@ TEST_F(ViewportRules, BrushesStampAndSculptOnlyWhereTheyHit) {
     EXPECT_EQ(s_->viewport.camera.target, (DVec3{0, 0, 0})) << "the brush leaves the camera where it was";
     s_->viewport.level_brush = 0;
 
-    // Terrain: the basin sits at (48, 0, 48); a raise under the mouse changes it and dirties the scene.
+    // Terrain: the basin sits at (48, 0, 48); a raise under the mouse changes it. The basin is an asset beside the
+    // scene, not part of its file: the scene stays as saved.
     ASSERT_NE(s_->services.assets.get("terrain_basin"), nullptr);
     s_->viewport.terrain_brush.mode = TerrainBrushMode::Raise;
     s_->viewport.camera.target = DVec3{48.0, 0.0, 48.0};
@@ -355,7 +368,7 @@ TEST_F(ViewportRules, BrushesStampAndSculptOnlyWhereTheyHit) {
     const auto before = s_->services.assets.get("terrain_basin")->vertices.size();
     const MeshAsset copy = *s_->services.assets.get("terrain_basin");
     input(at(Vec2{500, 350}, true, true));
-    EXPECT_TRUE(s_->document.scene_dirty);
+    EXPECT_FALSE(s_->document.scene_dirty);
     EXPECT_EQ(s_->services.assets.get("terrain_basin")->vertices.size(), before);
     bool changed = false;
     for (std::size_t k = 0; k < before; ++k)

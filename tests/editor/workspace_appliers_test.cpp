@@ -73,7 +73,7 @@ TEST_F(WorkspaceAppliers, APullDressesTheMatchUpAndPlacesTheStory) {
 }
 
 TEST_F(WorkspaceAppliers, APullOverUnsavedCityWorkKeepsTheSceneAndStillTakesTheGroups) {
-    state.mark_scene_dirty();
+    change_scene(state.document, [&] { state.document.scene.spawn("city work", Transform64{}); });
     const std::size_t entities = state.document.scene.entities.size();
     jov::JovProjectWorkspace doc;
     doc.replay_moment.title = "Kept";

@@ -208,7 +208,7 @@ TEST(ClubMatchup, ApplyThenUndoAndRedoKeepTheScreenInStep) {
     EXPECT_EQ(state.document.scene.to_json_pretty(), scene);
     EXPECT_EQ(scoreboard_text(state), scoreboard) << "the scoreboard names the clubs of the scene again";
     EXPECT_EQ(state.features.broadcast_hud.lower_third_text, lower_third);
-    EXPECT_EQ(window_title_string(state, shell), title) << "back at the saved scene";
+    EXPECT_EQ(window_title_string(state, shell), title + " *") << "back at the saved scene, unsaved as after every step";
     EXPECT_EQ(shell.build_status.rfind("\xE2\x86\xB6 Undone: scene and scoreboard show IST \xE2\x80\x93 ANK again; "
                                        "the match goes on (",
                                        0),
@@ -223,8 +223,7 @@ TEST(ClubMatchup, ApplyThenUndoAndRedoKeepTheScreenInStep) {
         << shell.build_status;
 
     // An undo that moves no match-up leaves the status line to what wrote it.
-    state.push_undo();
-    state.document.scene.spawn("prop", Transform64{});
+    change_scene(state.document, [&] { state.document.scene.spawn("prop", Transform64{}); });
     shell.build_status = "kept";
     ASSERT_TRUE(lab::step_studio_history(state, shell, false));
     EXPECT_EQ(shell.build_status, "kept");

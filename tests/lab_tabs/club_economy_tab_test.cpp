@@ -404,18 +404,19 @@ TEST_F(ClubEconomyTab, CrowdSyncThroughTheStageTargetIsGuardedAndUndoable) {
         ProjectTemplate loaded;
         bool unsaved;
         bool staged;
+        std::size_t steps;  ///< the crowd is the scene's instances, which its file does not hold: only a load is a step
     } rows[] = {
-        {ProjectTemplate::OpenWorldCity, true, false},
-        {ProjectTemplate::FiveVsFiveCage, true, false},  // the crowd stands in the stadium alone
-        {ProjectTemplate::FootballStadium, true, true},  // nothing to load: unsaved work stays and grows
-        {ProjectTemplate::OpenWorldCity, false, true},
+        {ProjectTemplate::OpenWorldCity, true, false, 0},
+        {ProjectTemplate::FiveVsFiveCage, true, false, 0},  // the crowd stands in the stadium alone
+        {ProjectTemplate::FootballStadium, true, true, 0},  // nothing to load: unsaved work stays
+        {ProjectTemplate::OpenWorldCity, false, true, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(int(row.loaded)) + (row.unsaved ? " unsaved" : " saved"));
         load_template(row.loaded);
         unsaved_work = row.unsaved;
         asked_loads.clear();
-        undo_steps = 0;
+        start_history(document);
         const std::size_t entities = document.scene.entities.size();
         lab::LabStageTarget target = stage_target();
         const LabPageContext ctx = context();
@@ -425,7 +426,7 @@ TEST_F(ClubEconomyTab, CrowdSyncThroughTheStageTargetIsGuardedAndUndoable) {
             EXPECT_FALSE(status_.ok);
             EXPECT_EQ(status_.text, "Save or discard scene changes first (09:05:03)");
             EXPECT_EQ(asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
-            EXPECT_EQ(undo_steps, 0);
+            EXPECT_TRUE(document.undo_stack.empty());
             EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.loaded));
             EXPECT_EQ(document.scene.entities.size(), entities);
             continue;
@@ -433,7 +434,7 @@ TEST_F(ClubEconomyTab, CrowdSyncThroughTheStageTargetIsGuardedAndUndoable) {
         EXPECT_GT(n, 0u);
         EXPECT_TRUE(status_.ok);
         EXPECT_TRUE(asked_loads.empty());
-        EXPECT_EQ(undo_steps, 1);
+        EXPECT_EQ(document.undo_stack.size(), row.steps);
         EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     }
 }

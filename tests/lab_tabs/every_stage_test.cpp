@@ -1,6 +1,6 @@
 // Every control of every registered lab's page, pressed as a user would on the studio's own parts: whatever changes
 // the scene is one undo step that goes back to the scene as it was before the press (any template load it made
-// included: its template, its file and its clean title come back) and leaves the scene unsaved; over unsaved work away from a football venue nothing is thrown away without the
+// included: its template, its file and its title come back, unsaved as after every step) and leaves the scene unsaved; over unsaved work away from a football venue nothing is thrown away without the
 // unsaved-changes guard, and once the guard has loaded what a press waited for, the page presses it again, so its
 // status no longer says to save first. The labs are walked from the registered list, so a lab added later is
 // pressed with the others.
@@ -20,12 +20,16 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/held_press.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
+#include "tests/editor/editor_test_home.h"
+#include "tests/editor/scene_door_check.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 #include "tests/lab_tabs/recorded_link.h"
 
@@ -104,7 +108,7 @@ protected:
             note();
         };
         lab::LabPage page;
-        state.labs->get<Lab>().page(*context_, page);
+        lab::build_studio_lab_page(state.labs->get<Lab>(), *context_, page);
         lab::remember_held_presses(page, shell.guard, slot);
         return page;
     }
@@ -184,8 +188,8 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
                 EXPECT_EQ(state.document.scene.to_json_pretty(), before) << "the step goes back to the scene before the press";
                 EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(start));
                 EXPECT_EQ(state.session.scene_path, kSavedFile);
-                EXPECT_FALSE(state.document.scene_dirty) << "back at the saved scene";
-                EXPECT_EQ(window_title_string(state, shell), saved_title);
+                EXPECT_TRUE(state.document.scene_dirty) << "every step taken leaves the scene unsaved";
+                EXPECT_EQ(window_title_string(state, shell), saved_title + " *");
                 EXPECT_TRUE(state.document.undo_stack.empty());
                 state.undo();  // nothing further back
                 EXPECT_EQ(state.document.scene.to_json_pretty(), before);
@@ -225,6 +229,71 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
     EXPECT_GT(staging_presses, 30u);
     EXPECT_GT(loading_presses, 20u);
     EXPECT_GT(guarded_presses, 10u);
+}
+
+// Every press of every registered lab's page (its stages, applies, pulls, syncs and presets), from a saved stadium
+// scene in edit, play and pause, passes the scene's one door (tests/editor/scene_door_check.h): the scene changed
+// exactly when there is one undo step and the unsaved mark, the step brings back the scene, template, file, title and
+// view, stop brings back the scene of before play, and what a save writes opens as the scene the editor shows.
+TEST_F(EveryStage, EveryPressOfEveryLabInEveryModePassesTheDoor) {
+    const std::filesystem::path folder = testing::test_home() / "lab-door";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path base = folder / "saved.quorscene";
+    const std::filesystem::path scratch = folder / "written.quorscene";
+    state.load_template(ProjectTemplate::FootballStadium, nullptr);
+    ASSERT_TRUE(save_project_file(state, base, nullptr));
+    EditorState viewer;  // another studio, started on the city, that opens what is saved
+    std::size_t presses = 0;
+    std::size_t changed = 0;
+    std::size_t slot = 0;
+    for_each_lab([&]<class Lab>() {
+        const std::size_t lab_slot = slot++;
+        ASSERT_TRUE(load_project_file(state, base, nullptr));
+        lab::LabPage first = page_of<Lab>(lab_slot);
+        for (const Press& press : presses_of(first)) {
+            for (const testing::DoorMode mode :
+                 {testing::DoorMode::Edit, testing::DoorMode::Playing, testing::DoorMode::Paused}) {
+                ASSERT_TRUE(load_project_file(state, base, nullptr));
+                state.modals.show_unsaved_guard = false;
+                shell.guard = UnsavedChangesGuard{};
+                lab::LabPage page = page_of<Lab>(lab_slot);
+                const std::string name = std::string(Lab::place.en) + ": " + press.label;
+                ++presses;
+                const testing::DoorOutcome outcome = testing::expect_through_door_in(
+                    state, shell, name, mode, scratch, viewer, [&] { press_on(page, press); });
+                changed += outcome == testing::DoorOutcome::Changed ? 1 : 0;
+            }
+        }
+    });
+    EXPECT_GT(presses, 300u);
+    EXPECT_GT(changed, 60u) << "the walk reached the presses that change the scene";
+}
+
+// Undoing a stage that loaded its venue brings back the view and the selection of before it, and the lab's line of
+// what it staged goes with the staging.
+TEST_F(EveryStage, UndoingAStageThatLoadedItsVenueBringsBackTheViewSelectionAndStatus) {
+    leave(ProjectTemplate::OpenWorldCity, false);
+    state.viewport.camera.target = DVec3{5.0, 1.0, -3.0};
+    state.viewport.camera.distance = 27.0f;
+    const std::uint64_t picked = state.document.scene.entities[3].id;
+    state.select_single(picked);
+    const ViewportCamera view = state.viewport.camera;
+    std::size_t slot = 0, street = 0;
+    for_each_lab([&]<class Lab>() {
+        if constexpr (std::is_same_v<Lab, labs::StreetMatchModule>) street = slot;
+        ++slot;
+    });
+    lab::LabPage page = page_of<labs::StreetMatchModule>(street);
+    ASSERT_TRUE(press_on(page, Press{"Stage in 3D Halı Saha", std::nullopt}));
+    ASSERT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    ASSERT_FALSE(state.labs->get<labs::StreetMatchModule>().tab.status.text.empty());
+    ASSERT_NE(state.viewport.camera.distance, view.distance) << "the stage shows its venue";
+    state.undo();
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_EQ(state.viewport.camera.target, view.target);
+    EXPECT_EQ(state.viewport.camera.distance, view.distance);
+    EXPECT_EQ(state.document.selected_entity, picked) << "the entity selected before, not one of the same index";
+    EXPECT_TRUE(state.labs->get<labs::StreetMatchModule>().tab.status.text.empty());
 }
 
 // The guard's Cancel: nothing was loaded, so the press that waited is not repeated.

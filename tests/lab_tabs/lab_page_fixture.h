@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
@@ -57,7 +59,7 @@ public:
     }
 
     /// The stage target over the document: a template load builds that template's scene (and is counted), the live
-    /// view is `live_view`, undo steps and unsaved marks are counted.
+    /// view is `live_view`, a change passes the document's door (its undo steps are the document's).
     lab::LabStageTarget stage_target() {
         lab::LabStageTarget t;
         t.current_template = document.current_template;
@@ -66,8 +68,7 @@ public:
         t.scene = [this]() -> Scene& { return document.scene; };
         t.unsaved_work = [this] { return unsaved_work; };
         t.ask_to_load = [this](ProjectTemplate tpl) { asked_loads.push_back(tpl); };
-        t.record_undo_step = [this] { ++undo_steps; };
-        t.mark_unsaved = [this] { ++unsaved_marks; };
+        t.change = [this](const std::function<void()>& change) { change_scene(document, change); };
         return t;
     }
 
@@ -126,7 +127,7 @@ public:
     lab::LabPage page() {
         page_context = std::make_unique<LabPageContext>(context());
         lab::LabPage built;
-        lab<M>().page(*page_context, built);
+        lab::build_studio_lab_page(lab<M>(), *page_context, built);
         return built;
     }
 
@@ -148,8 +149,6 @@ public:
     std::vector<ProjectTemplate> asked_loads;
     std::vector<std::string> matchups;  ///< "<home> vs <away>" of each club match-up asked for
     int template_loads = 0;
-    int undo_steps = 0;
-    int unsaved_marks = 0;
     int venue_launches = 0;
     std::unique_ptr<LabPageContext> page_context;
 };

@@ -283,7 +283,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
         const char* name;
         ProjectTemplate loaded;
         std::function<void(lab::LabStageTarget&)> press;
-        std::size_t undo_steps;  ///< a live restage marks the scene without a step of its own
+        std::size_t undo_steps;  ///< a restage too is a step of its own (a dragged control's restages are one gesture)
     };
     const std::vector<Row> rows = {
         {"realism on the stadium", ProjectTemplate::FootballStadium,
@@ -309,7 +309,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
          },
          1},
         {"rig restage", ProjectTemplate::FootballStadium,
-         [&](lab::LabStageTarget& t) { refresh_anim_mannequin(rig, labs.get<labs::AnimTuningModule>().tab, t); }, 0},
+         [&](lab::LabStageTarget& t) { refresh_anim_mannequin(rig, labs.get<labs::AnimTuningModule>().tab, t); }, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -205,8 +205,9 @@ TEST(LabKit, UnsavedWorkHandsTheStagesTemplateLoadToTheGuardAndStagesNothing) {
 }
 
 // The stage of a tab whose venue is exact loads unless exactly its template is loaded (another venue is replaced);
-// the stage of a tab that builds on whatever is loaded never loads. Both take their undo step just before staging.
-TEST(LabKit, ExactAndInPlaceStagesTakeOneUndoStepBeforeTheyStage) {
+// the stage of a tab that builds on whatever is loaded never loads. Both run as one change of the scene through the
+// target's door, any load included.
+TEST(LabKit, ExactAndInPlaceStagesAreOneChangeOfTheScene) {
     struct Row {
         const char* name;
         bool exact;  // else in place
@@ -216,12 +217,12 @@ TEST(LabKit, ExactAndInPlaceStagesTakeOneUndoStepBeforeTheyStage) {
         bool staged;
     };
     const Row rows[] = {
-        {"exact, loaded", true, ProjectTemplate::FiveVsFiveCage, true, "undo stage ", true},
-        {"exact, other venue", true, ProjectTemplate::FootballStadium, false, "load 3 undo stage ", true},
+        {"exact, loaded", true, ProjectTemplate::FiveVsFiveCage, true, "( stage ) ", true},
+        {"exact, other venue", true, ProjectTemplate::FootballStadium, false, "( load 3 stage ) ", true},
         {"exact, other venue, unsaved", true, ProjectTemplate::FootballStadium, true, "ask 3 ", false},
         {"exact, city, unsaved", true, ProjectTemplate::OpenWorldCity, true, "ask 3 ", false},
-        {"in place, city, unsaved", false, ProjectTemplate::OpenWorldCity, true, "undo stage mark ", true},
-        {"in place, stadium", false, ProjectTemplate::FootballStadium, false, "undo stage mark ", true},
+        {"in place, city, unsaved", false, ProjectTemplate::OpenWorldCity, true, "( stage ) ", true},
+        {"in place, stadium", false, ProjectTemplate::FootballStadium, false, "( stage ) ", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -233,8 +234,11 @@ TEST(LabKit, ExactAndInPlaceStagesTakeOneUndoStepBeforeTheyStage) {
         target.load_template = [&](ProjectTemplate tpl) { steps += "load " + std::to_string(static_cast<int>(tpl)) + " "; };
         target.unsaved_work = [&] { return row.unsaved; };
         target.ask_to_load = [&](ProjectTemplate tpl) { steps += "ask " + std::to_string(static_cast<int>(tpl)) + " "; };
-        target.record_undo_step = [&] { steps += "undo "; };
-        target.mark_unsaved = [&] { steps += "mark "; };
+        target.change = [&](const std::function<void()>& change) {
+            steps += "( ";
+            change();
+            steps += ") ";
+        };
         target.live_view = &live_view;
         target.scene = [&]() -> Scene& { return scene; };
         const auto stage = [&](Scene&) {

@@ -411,11 +411,14 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
         type("meshes/ball.glb");
         EXPECT_EQ(value("mesh"), FieldValue(std::string("meshes/ball.glb")));
 
-        EXPECT_GE(state_->document.undo_stack.size(), 9u);
+        // One step for each field that changed (the level's click at its left end left it as it was); the field still
+        // typed in records its step when it lets go.
+        EXPECT_EQ(state_->document.undo_stack.size(), 8u);
 
         // Remove the component through its button; the section then offers it in the add combo.
         click(at(section(), "remove:" + d.id));
         EXPECT_FALSE(state_->document.scene.has_component(entity_, d.id));
+        EXPECT_EQ(state_->document.undo_stack.size(), 10u) << "the mesh field's typing, then the removal";
         click(at(section(), "add"));
         click(at(section(), std::string("item:") + (turkish ? "Her Tür" : "Every Kind") + "   " + d.id));
         EXPECT_TRUE(state_->document.scene.has_component(entity_, d.id));

@@ -1,5 +1,5 @@
 // The inspector's tracked widgets and one-shot changes over the document alone: one undo step holding the scene
-// as it was before the edit, and the modified mark.
+// as it was before the edit, and the modified mark; none of either for an edit that changed nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,6 +33,12 @@ protected:
         tracked(document_, x, [&] { return ImGui::SliderFloat("##ScaleX", &x, 0.0f, 10.0f); });
         slider_ = UiRect{ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y,
                          ImGui::GetItemRectSize().x, ImGui::GetItemRectSize().y};
+        // A number dragged or typed, as the inspector's number fields are.
+        ImGui::SetNextItemWidth(300.0f);
+        float& y = document_.scene.get(id_)->transform.scale.y;
+        tracked(document_, y, [&] { return ImGui::DragFloat("##ScaleY", &y, 0.1f, 0.0f, 10.0f); });
+        number_ = UiRect{ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y,
+                         ImGui::GetItemRectSize().x, ImGui::GetItemRectSize().y};
         ImGui::End();
     }
 
@@ -47,6 +53,7 @@ protected:
     StudioDocument document_;
     std::uint64_t id_ = 0;
     UiRect slider_{};
+    UiRect number_{};
 };
 
 TEST_F(InspectorWidgets, AClickThatSetsTheSliderSnapshotsTheValueFromBeforeTheClick) {
@@ -73,6 +80,23 @@ TEST_F(InspectorWidgets, ADragIsOneUndoStepAndAFrameWithoutInputChangesNothing) 
     frame();
     EXPECT_FALSE(document_.scene_dirty);
     EXPECT_EQ(document_.undo_stack.size(), 1u);
+}
+
+// A click on a number that leaves it as it was changes nothing: no step, no unsaved mark, the redo steps kept.
+TEST_F(InspectorWidgets, AClickOnANumberWithoutAChangeRecordsNothing) {
+    ASSERT_TRUE(change_scene(document_, [&] { document_.scene.get(id_)->name = "Renamed"; }));
+    ASSERT_TRUE(undo_step(document_));
+    mark_saved(document_);
+    ASSERT_EQ(document_.redo_stack.size(), 1u);
+    frame();
+    ASSERT_GT(number_.width, 0.0f);
+    click(ImVec2(number_.x + number_.width * 0.5f, number_.y + number_.height * 0.5f));
+    frame();
+    EXPECT_EQ(document_.scene.get(id_)->transform.scale.y, 1.0f);
+    EXPECT_TRUE(document_.undo_stack.empty());
+    EXPECT_FALSE(document_.scene_dirty);
+    EXPECT_EQ(document_.redo_stack.size(), 1u) << "the redo step is still there";
+    EXPECT_FALSE(document_.gesture.has_value()) << "the gesture ended with the click";
 }
 
 TEST_F(InspectorWidgets, ACommitIsOneUndoStepThatTheUndoTakesBack) {

@@ -136,8 +136,7 @@ TEST_F(StudioMenus, UndoIsGreyedWithAnEmptyStackAndWorksWithOne) {
     EXPECT_TRUE(state_->document.redo_stack.empty());
     click_away();
 
-    state_->push_undo();
-    state_->document.scene.spawn("Bravo", Transform64{});
+    change_scene(state_->document, [&] { state_->document.scene.spawn("Bravo", Transform64{}); });
     frame();
     click("menu:Edit");
     click("Undo");
@@ -271,7 +270,8 @@ TEST_F(StudioMenus, NewSceneOverUnsavedWorkGoesThroughTheGuard) {
             EXPECT_TRUE(fs::is_regular_file(state_->session.scene_path));
             const bool edited_kept = std::any_of(state_->document.scene.entities.begin(), state_->document.scene.entities.end(),
                                                  [](const Entity& e) { return e.name == "Edited"; });
-            EXPECT_EQ(edited_kept, !row.clean) << "a clone keeps the edited entity";
+            // A clone of saved work keeps the edited entity; discarded work is gone before the clone is made.
+            EXPECT_EQ(edited_kept, !row.clean && row.old_file_written) << "a clone keeps what was kept";
         } else {
             EXPECT_EQ(state_->session.scene_path, old_file);
         }
@@ -392,8 +392,7 @@ TEST_F(StudioMenus, GuardSaveThatFailsKeepsTheQuitParked) {
     EXPECT_TRUE(state_->modals.show_unsaved_guard);
     EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::Quit);
     click("guard:discard");
-    EXPECT_TRUE(state_->session.quit_requested);
-    EXPECT_FALSE(state_->document.scene_dirty);
+    EXPECT_TRUE(state_->session.quit_requested) << "the quit throws the work away: nothing is reverted first";
 }
 
 TEST_F(StudioMenus, ProjectListSearchOpenAndDeleteWithConfirmation) {

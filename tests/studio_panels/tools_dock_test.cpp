@@ -205,13 +205,13 @@ TEST_F(ToolsDock, WorldMapClickMovesTheCameraTarget) {
         EXPECT_NEAR(state_->viewport.camera.target.z, c.z, 1e-6);
         EXPECT_EQ(state_->services.log.toast_text, c.toast);
     }
-    // A weather button applies its preset and pushes no undo step.
+    // A weather button applies its preset, which the scene's file holds: one undo step, the scene unsaved.
     const std::size_t undo = state_->document.undo_stack.size();
     press("Neon Rain");
     EXPECT_EQ(state_->document.scene.environment.weather, WeatherKind::NeonRain);
     EXPECT_FLOAT_EQ(state_->document.scene.environment.time_of_day_hours, 22.4f);
-    EXPECT_EQ(state_->document.undo_stack.size(), undo);
-    EXPECT_FALSE(state_->document.scene_dirty);
+    EXPECT_EQ(state_->document.undo_stack.size(), undo + 1);
+    EXPECT_TRUE(state_->document.scene_dirty);
 }
 
 TEST_F(ToolsDock, LightingPresetsAndTheResetPushUndoSteps) {
@@ -225,11 +225,8 @@ TEST_F(ToolsDock, LightingPresetsAndTheResetPushUndoSteps) {
     EXPECT_FLOAT_EQ(env.time_of_day_hours, 11.5f);
     EXPECT_EQ(state_->services.log.toast_text, "Applied lighting preset: Studio Neutral Clay");
     press("Studio Neutral Clay");
-    EXPECT_EQ(state_->document.undo_stack.size(), undo + 2);
-    // The second press changed nothing: its undo step restores the first press's result, the next one the start.
-    const EnvironmentSettings clay = env;
-    state_->undo();
-    EXPECT_EQ(state_->document.scene.environment, clay);
+    // The second press changed nothing and records nothing: one undo brings back the start.
+    EXPECT_EQ(state_->document.undo_stack.size(), undo + 1);
     state_->undo();
     EXPECT_EQ(state_->document.scene.environment, before);
     frame();
@@ -461,8 +458,7 @@ TEST_F(ToolsDock, TheBridgesStadiumLoadStopsAtTheGuardOverAnUnsavedEdit) {
     state_->dock.workspace_mode = 1;
     open_tab(ToolTab::JovBridge);
     state_->load_template(ProjectTemplate::OpenWorldCity);
-    state_->push_undo();
-    state_->document.scene.spawn("Unsaved edit", Transform64{});
+    change_scene(state_->document, [&] { state_->document.scene.spawn("Unsaved edit", Transform64{}); });
     const std::size_t entities = state_->document.scene.entities.size();
     frame();
     press("Load JOV 2027 3D Football Stadium");

@@ -1,0 +1,29 @@
+// A lab's page as the game manager shows it: built over the studio's context, every control passing the scene's
+// one door, so that whatever a press does to the scene is one undo step back to the scene before it.
+#pragma once
+
+#include <functional>
+
+#include "editor/document/studio_document.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
+
+namespace quor::editor::lab {
+
+/// The gesture of the document's door for a page's dragged controls (none without a document).
+inline std::function<void(bool)> page_gesture(StudioDocument* document) {
+    if (document == nullptr) return {};
+    return [document](bool begin) {
+        if (begin) begin_gesture(*document);
+        else end_gesture(*document);
+    };
+}
+
+/// Builds the page of `lab` over `ctx` and passes its controls through the context's door (its stage target's).
+template <class Lab>
+void build_studio_lab_page(Lab& lab, LabPageContext& ctx, LabPage& page) {
+    lab.page(ctx, page);
+    pass_page_through_door(page, ctx.stage.change, page_gesture(ctx.document));
+}
+
+}  // namespace quor::editor::lab
