@@ -430,6 +430,7 @@ int main(int argc, char** argv) {
     if (baseline && ::access(baseline->c_str(), X_OK) != 0)
         return refuse("--baseline needs a program that runs, not " + rt::echoed_value(*baseline) + ": " + std::strerror(errno));
     quor::bench::keep_display_authority();  // the starts run with homes of their own
+    const quor::bench::DisplayHold display;  // the display does not reset between the starts
     const int code = run_rounds(self.string(), rounds, baseline);
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

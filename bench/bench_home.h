@@ -2,6 +2,9 @@
 // there, while the display stays reachable.
 #pragma once
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,6 +23,39 @@ inline void keep_display_authority() {
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) ::setenv("XAUTHORITY", file.c_str(), 1);
 }
+
+/// Holds a connection to the X display named by DISPLAY while it lives. An X server that resets once its last
+/// client leaves (Xvfb without -noreset) refuses connections while it resets, so a start right after the one before
+/// it (or after any client that came and went before the benchmark) would find no display; with the benchmark's own
+/// connection open the server never resets between its starts. Nothing without DISPLAY or the X library; a server
+/// still resetting when the benchmark begins is tried again for up to two seconds.
+class DisplayHold {
+public:
+    DisplayHold() {
+        const char* name = std::getenv("DISPLAY");
+        if (name == nullptr || *name == '\0') return;
+        library_ = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (library_ == nullptr) return;
+        const auto open = reinterpret_cast<void* (*)(const char*)>(::dlsym(library_, "XOpenDisplay"));
+        close_ = reinterpret_cast<int (*)(void*)>(::dlsym(library_, "XCloseDisplay"));
+        if (open == nullptr || close_ == nullptr) return;
+        for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
+            display_ = open(nullptr);
+            if (display_ == nullptr) ::usleep(100000);
+        }
+    }
+    ~DisplayHold() {
+        if (display_ != nullptr) close_(display_);
+        if (library_ != nullptr) ::dlclose(library_);
+    }
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+private:
+    void* library_ = nullptr;
+    void* display_ = nullptr;
+    int (*close_)(void*) = nullptr;
+};
 
 /// An empty folder `name` under `under` (emptied when it exists).
 inline std::filesystem::path fresh_folder(const std::filesystem::path& under, const std::string& name) {

@@ -212,6 +212,7 @@ int main(int argc, char** argv) {
     if (argument.exit_code) return *argument.exit_code;
     const int frames = argument.frames;
     quor::bench::keep_display_authority();  // before any start moves HOME
+    const quor::bench::DisplayHold display;  // the display does not reset between the starts
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_studio_" + std::to_string(::getpid()));
     fs::create_directories(dir);
 
