@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_home.h"
 #include "bench/bench_stats.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/tools_dock_panel.h"
@@ -186,11 +187,9 @@ struct RunResult {
 };
 
 /// A home of its own for one start: nothing of an earlier start (settings, caches) is found there. The XDG folders
-/// follow it.
+/// follow it; the display's authority stays where it was (keep_display_authority at the start).
 fs::path use_fresh_home(const fs::path& under, const std::string& name) {
-    const fs::path home = under / name;
-    fs::remove_all(home);
-    fs::create_directories(home);
+    const fs::path home = quor::bench::fresh_folder(under, name);
     ::setenv("HOME", home.c_str(), 1);
     for (const char* var : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "MESA_SHADER_CACHE_DIR"}) ::unsetenv(var);
     return home;
@@ -212,6 +211,8 @@ int main(int argc, char** argv) {
     const FramesArgument argument = read_frames(argc, argv);
     if (argument.exit_code) return *argument.exit_code;
     const int frames = argument.frames;
+    quor::bench::keep_display_authority();  // before any start moves HOME
+    const quor::bench::DisplayHold display;  // the display does not reset between the starts
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_studio_" + std::to_string(::getpid()));
     fs::create_directories(dir);
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/app/modal_keys.h"
 #include "editor/app/shown_ui_frame.h"
@@ -37,10 +40,12 @@
 #include "editor/shell/studio_lab_link.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/rules/studio_layout.h"
+#include "editor/rules/viewport_start.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "engine/assets/pbr_textures.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -62,6 +67,11 @@ constexpr int kWindowWidth = 1480;
 constexpr int kWindowHeight = 920;
 constexpr std::uint32_t kMinSurfaceSide = 64;
 constexpr std::uint64_t kIdleFrameNs = 1000000000ull / 60;  // the longest an idle studio waits between frames
+/// The display format a window's surface takes where it can: the renderer is set up for it before the window exists.
+constexpr std::uint32_t kStudioDisplayFormat = WGPUTextureFormat_BGRA8Unorm;
+/// The content scale the fonts are built for before the windowing layer gives the display's.
+constexpr float kLikelyContentScale = 1.0f;
+constexpr std::uint64_t kWarmUpWaitFrameNs = 1000000000ull / 10;  // ... and one whose image waits for the warm-up
 
 /// An event kept past the next poll: SDL's texts in it (typed text, a dropped path) live only until then, so
 /// the event keeps copies of its own.
@@ -341,15 +351,22 @@ bool present_ui(Studio& st, FramePhaseProfile& phases) {
     return encoder != nullptr;
 }
 
+/// The UI's frame height as its first frame will have it (the default font at its scale, the style's padding).
+float first_frame_height() {
+    const ImGuiIO& io = ImGui::GetIO();
+    const ImFont* font = io.FontDefault != nullptr ? io.FontDefault : io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0];
+    const float font_size = font != nullptr ? io.FontGlobalScale * font->FontSize * font->Scale : 13.0f;
+    return font_size + ImGui::GetStyle().FramePadding.y * 2.0f;
+}
+
 /// The warm-up of a studio start.
 ShaderWarmUpSettings studio_shader_warm_up(const std::filesystem::path& shader_dir) {
     ShaderWarmUpSettings settings;
-    settings.display_format = WGPUTextureFormat_BGRA8Unorm;  // what the window's surface takes where it can
+    settings.display_format = kStudioDisplayFormat;
     settings.shader_dir = shader_dir;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.draws = kWarmUpLit | kWarmUpInstanced;  // the start views: lit scenes, the stadium's crowd instanced
-    settings.devices = 2;
+    // The start views' pipelines: lit scenes with shadows under the sky, the stadium's crowd instanced.
+    settings.pipelines = kShadowPipelineBit | kSkyPipelineBit | kPbrPipelineBit | kInstancedPipelineBit | kPostPipelineBit;
+    settings.devices = 3;
     // Beside the driver's own shader cache (which follows the same rule).
     const char* cache = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
@@ -384,66 +401,109 @@ bool push_studio_quit_request() {
 
 int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks) {
     // The software driver compiles each pipeline's shaders at its first draw, one after the other on its one
-    // queue: devices of their own draw the start view's kinds of draws meanwhile, in parallel, so the viewport's
-    // first image finds them in the driver's shader cache (started first: it needs only the shader folder).
-    const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
-    std::unique_ptr<ShaderWarmUp> warm_up;
-    if (hooks == nullptr || hooks->shader_warm_up) warm_up = std::make_unique<ShaderWarmUp>(studio_shader_warm_up(shader_dir));
+    // queue: devices of their own draw the start view's pipelines meanwhile, in parallel, so the viewport's first
+    // image finds them in the driver's shader cache (started first: it needs only the shader folder). A stamp of
+    // an earlier start leaves it out.
     Studio st;
+    const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
+    // Its last thread wakes the frame loop, which waits for it between the frames that show the studio without the
+    // image (the event type is set once the windowing layer runs; the warm-up ends before it stops).
+    const auto wake = std::make_shared<std::atomic<std::uint32_t>>(0);
+    std::unique_ptr<ShaderWarmUp> warm_up;
+    if (hooks == nullptr || hooks->shader_warm_up) {
+        ShaderWarmUpSettings warm_up_settings = studio_shader_warm_up(shader_dir);
+        warm_up_settings.on_finished = [wake] {
+            SDL_Event event{};
+            event.type = wake->load();
+            if (event.type != 0) SDL_PushEvent(&event);
+        };
+        warm_up = std::make_unique<ShaderWarmUp>(std::move(warm_up_settings));
+    }
+    // Made on threads of their own while the windowing layer and the window open: the fonts (at the content scale
+    // most displays have; another display's builds them again once the windowing layer gives its scale), the
+    // renderer's start-up textures, the editor state (its sound device, plugins and catalogues; no scene yet: the
+    // start builds only the one it shows, the last project's, the football game's or the stadium), and the device
+    // (instance, adapter, device and queue) with the renderer set up on it for the display format windows take
+    // where they can (the window's surface joins them once the window exists). The renderer's set-up waits while a
+    // shader warm-up compiles what it needs.
+    const auto build_fonts = [](float content_scale) {
+        return std::async(std::launch::async, [content_scale] {
+            auto atlas = std::make_unique<ImFontAtlas>();
+            build_studio_fonts(*atlas, content_scale);
+            // The pixels the UI's back end uploads, converted here too.
+            unsigned char* pixels = nullptr;
+            int width = 0, height = 0;
+            atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+            return atlas;
+        });
+    };
+    std::future<std::unique_ptr<ImFontAtlas>> fonts_build = build_fonts(kLikelyContentScale);
+    std::future<std::unique_ptr<ImFontAtlas>> unused_fonts;
+    std::future<std::vector<PbrTextureSet>> start_up_textures = std::async(std::launch::async, [] {
+        std::vector<PbrTextureSet> sets;
+        for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) sets.push_back(renderer_start_up_texture(static_cast<PbrMaterialPreset>(p)));
+        return sets;
+    });
+    std::future<std::unique_ptr<EditorState>> state_build =
+        std::async(std::launch::async, [] { return std::make_unique<EditorState>(std::nullopt); });
+    gpu::ContextSettings settings;
+    settings.device_label = "QuorStudioDevice";
+    struct MadeDevice {
+        gpu::Context context;
+        bool ok = false;
+        std::unique_ptr<WgpuRenderer> renderer;  // made for kStudioDisplayFormat
+    };
+    std::future<MadeDevice> device_build = std::async(std::launch::async, [&settings, &shader_dir, &warm_up, &start_up_textures] {
+        MadeDevice made;
+        {
+            QuietStderr quiet;
+            made.ok = made.context.create(settings) && made.context.queue() != nullptr;
+        }
+        if (!made.ok) return made;
+        if (warm_up) warm_up->check_driver(made.context.adapter_summary());  // a stamp of another driver warms again
+        made.renderer = std::make_unique<WgpuRenderer>(made.context.device(), made.context.queue(), kStudioDisplayFormat,
+                                                       shader_dir, 1280, 720, RendererSetUp::Deferred);
+        // The set-up begins (its pipelines are made on the library's threads meanwhile; the first frame finishes it)
+        // unless a warm-up compiles what it needs. The start-up textures go in before the project: a texture it
+        // uploads under a start-up texture's name replaces that one.
+        if (!warm_up || warm_up->finished()) made.renderer->begin_set_up();
+        const std::vector<PbrTextureSet> sets = start_up_textures.get();
+        for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p)
+            made.renderer->upload_pbr_texture(std::string(pbr_preset_id(static_cast<PbrMaterialPreset>(p))), sets[p]);
+        return made;
+    });
+    // A failure line waits for the device's thread: standard error is quiet while it looks for the adapter.
+    const auto fail = [&](int code, const std::string& line) {
+        if (device_build.valid()) device_build.wait();
+        err << line << '\n';
+        err.flush();
+        return code;
+    };
     // Start-up runs in dependency order: each step needs what the one before made (the window before its
     // surface, the device before the UI and the renderer, the state before the project it opens).
     // Windowing.
     silence_windowing_library_logging();
     if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
-        err << "SDL_Init failed: " << one_line(SDL_GetError()) << '\n';
-        err.flush();
+        const std::string line = "SDL_Init failed: " + one_line(SDL_GetError());
         SDL_Quit();
-        return kStudioExitSdlFailed;
+        return fail(kStudioExitSdlFailed, line);
     }
     st.sdl_started = true;
+    wake->store(SDL_RegisterEvents(1));
     // Content scale of the primary display.
     float content_scale = SDL_GetDisplayContentScale(SDL_GetPrimaryDisplay());
     if (!(content_scale > 0.0f)) content_scale = 1.0f;
-    // The fonts build on their own thread while the window and the device start.
-    std::future<std::unique_ptr<ImFontAtlas>> fonts_build = std::async(std::launch::async, [content_scale] {
-        auto atlas = std::make_unique<ImFontAtlas>();
-        build_studio_fonts(*atlas, content_scale);
-        // The pixels the UI's back end uploads, converted here too.
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
-        return atlas;
-    });
+    if (content_scale != kLikelyContentScale) {
+        unused_fonts = std::move(fonts_build);
+        fonts_build = build_fonts(content_scale);
+    }
     // Window.
     const std::string start_title(kStudioStartTitle);
     st.window = SDL_CreateWindow(start_title.c_str(), kWindowWidth, kWindowHeight,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY);
-    if (st.window == nullptr) {
-        err << "SDL_CreateWindow failed: " << one_line(SDL_GetError()) << '\n';
-        err.flush();
-        return kStudioExitWindowFailed;
-    }
+    if (st.window == nullptr) return fail(kStudioExitWindowFailed, "SDL_CreateWindow failed: " + one_line(SDL_GetError()));
     set_window_title(st.window, start_title);  // as window managers read it, whatever the locale
-    // WebGPU instance, surface, adapter (a Null-backend adapter counts as none), device, queue, surface.
-    gpu::ContextSettings settings;
-    settings.device_label = "QuorStudioDevice";
-    settings.window = st.window;
-    int width = kWindowWidth, height = kWindowHeight;
-    SDL_GetWindowSizeInPixels(st.window, &width, &height);
-    const auto side = [](int v) { return std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(v, 0)), kMinSurfaceSide); };
-    bool gpu_ready = false;
-    {
-        QuietStderr quiet;
-        gpu_ready = st.gpu.create(settings) && st.gpu.queue() != nullptr;
-    }
-    if (!gpu_ready ||
-        !gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
-                                &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst)) {
-        err << "WebGPU initialization failed; " << gpu::kNoAdapterHint << '\n';
-        err.flush();
-        return kStudioExitGpuFailed;
-    }
-    // UI.
+    // The UI: its context, fonts, style and windowing back end (its drawing back end once the device is there).
     IMGUI_CHECKVERSION();
     st.fonts = fonts_build.get();
     ImGui::CreateContext(st.fonts.get());
@@ -453,6 +513,26 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     io.IniFilename = nullptr;
     apply_studio_style();
     st.ui_sdl = ImGui_ImplSDL3_InitForOther(st.window);
+    // The device with the window's surface (a Null-backend adapter counts as none); an adapter that cannot present
+    // to the window gives way to one asked for with the window.
+    int width = kWindowWidth, height = kWindowHeight;
+    SDL_GetWindowSizeInPixels(st.window, &width, &height);
+    const auto side = [](int v) { return std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(v, 0)), kMinSurfaceSide); };
+    MadeDevice made = device_build.get();
+    bool gpu_ready = made.ok && made.context.attach_window(st.window);
+    if (gpu_ready) {
+        st.gpu = std::move(made.context);
+    } else {
+        made.renderer.reset();
+        made.context.reset();
+        settings.window = st.window;
+        QuietStderr quiet;
+        gpu_ready = st.gpu.create(settings) && st.gpu.queue() != nullptr;
+    }
+    if (!gpu_ready ||
+        !gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
+                                &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst))
+        return fail(kStudioExitGpuFailed, "WebGPU initialization failed; " + std::string(gpu::kNoAdapterHint));
     gpu::UiRenderSetup ui_setup{st.gpu.device(), st.gpu.queue(), st.surface.format};
     std::string error;
     if (!st.ui_sdl || !st.ui_gpu.init(ui_setup, &error)) {
@@ -460,16 +540,23 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         err.flush();
         return kStudioExitGpuFailed;
     }
-    // Renderer and editor state.
-    st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720,
-                                                RendererSetUp::Deferred);
+    // The font atlas goes to the device now, while it is idle: the software driver makes a texture's view only
+    // between the draws it runs, so one made after the first frame's scene went to the device waits for that.
+    st.ui_gpu.new_frame();
+    // The renderer: the one set up beside the device, or one made now for the display format the surface took.
+    if (made.renderer != nullptr && st.surface.format == kStudioDisplayFormat) {
+        st.renderer = std::move(made.renderer);
+    } else {
+        made.renderer.reset();
+        st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280,
+                                                    720, RendererSetUp::Deferred);
+    }
     // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
     st.renderer->reuse_unchanged_frames = hooks == nullptr || !hooks->redraw_viewport_every_frame;
     st.time_passes_on_device = hooks != nullptr && hooks->time_passes_on_device;
     st.renderer->time_passes_on_device = st.time_passes_on_device;
     st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
-    // No scene yet: the start builds only the one it shows (the last project's, the football game's or the stadium).
-    st.state = std::make_unique<EditorState>(std::nullopt);
+    st.state = state_build.get();
     EditorState& s = *st.state;
     s.services.shader_dir = shader_dir.string();
     st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
@@ -499,9 +586,20 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
 
     Sdl3GamepadPoller gamepad;
+    // The first image is drawn at the size the first frame's viewport asks for, so the same frame can show it.
     std::uint32_t scene_width = 1280, scene_height = 720;
+    {
+        int points_w = kWindowWidth, points_h = kWindowHeight;
+        SDL_GetWindowSize(st.window, &points_w, &points_h);
+        const ViewportTargetSize first = first_viewport_target_size(
+            UiRect{0.0f, 0.0f, static_cast<float>(points_w), static_cast<float>(points_h)}, first_frame_height(),
+            points_w > 0 ? static_cast<float>(width) / static_cast<float>(points_w) : 1.0f, s.viewport.photo_mode);
+        scene_width = first.width;
+        scene_height = first.height;
+        st.renderer->ensure_size(scene_width, scene_height);
+    }
     bool layout_built = false;
-    bool first_frame_done = false;  // the first frame laid the viewport out and showed the studio
+    bool first_frame_done = false;  // a frame laid the viewport out and showed the studio
     std::string title_cache;
     std::uint64_t last_ns = SDL_GetTicksNS();
     std::uint64_t ui_clock_ns = last_ns;  // the time of the input the UI has seen
@@ -516,10 +614,15 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     while (!quit) {
         // A frame that drew nothing is followed by a wait for the next event, at most until a sixtieth of a
         // second after that frame began: an idle studio sleeps instead of turning frames that change nothing.
-        if (frame_kept && st.pending_events.empty()) {
+        // While the viewport's image waits for a shader warm-up, the frames that show the studio without it come at
+        // most ten times a second (an event, the warm-up's end among them, starts the next at once): the warm-up's
+        // compiles get the processor.
+        const bool image_waits = first_frame_done && warm_up && !warm_up->finished();
+        if ((frame_kept || image_waits) && st.pending_events.empty()) {
+            const std::uint64_t longest_ns = image_waits ? kWarmUpWaitFrameNs : kIdleFrameNs;
             const std::uint64_t since_ns = SDL_GetTicksNS() - frame_start_ns;
-            if (since_ns < kIdleFrameNs)
-                SDL_WaitEventTimeout(nullptr, static_cast<Sint32>((kIdleFrameNs - since_ns + 999999) / 1000000));
+            if (since_ns < longest_ns)
+                SDL_WaitEventTimeout(nullptr, static_cast<Sint32>((longest_ns - since_ns + 999999) / 1000000));
         }
         frame_start_ns = SDL_GetTicksNS();
         if (hooks != nullptr && hooks->before_frame) {
@@ -631,15 +734,21 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             st.window_changed = true;
         }
         phases.lap(FramePhase::FrameSteps);
-        // The renderer's set-up (pipelines, start-up textures, targets) waits until the first frame has shown the
-        // studio and laid the viewport out: its targets are made at the viewport's own size, and the window does not
-        // wait for the scene's first drawing (the software driver builds a pipeline's shaders at its first draw,
-        // which takes longer than the whole first UI frame).
-        if (first_frame_done && st.renderer->set_up_pending() && !st.renderer->finish_set_up())
+        // The renderer's set-up (pipelines, fixed buffers, targets) and its first drawing: in this frame when no
+        // shader warm-up runs; while one does, the frames show the studio without the image until the warm-up has
+        // compiled what the drawing needs (the software driver compiles a pipeline's shaders at its first draw,
+        // which takes longer than many UI frames).
+        ViewportStartState start;
+        start.set_up_pending = st.renderer->set_up_pending();
+        start.warm_up_running = warm_up && !warm_up->finished();
+        start.warm_up_set_up_cached = !warm_up || warm_up->set_up_cached();
+        start.first_frame_done = first_frame_done;
+        const ViewportStartStep start_step = viewport_start_step(start);
+        if (start_step.set_up && !st.renderer->finish_set_up())
             s.toast("Shader load warning: check " + s.services.shader_dir);  // a renderer whose shaders did not load
         // Scene render into the renderer's own target, unless the live game covers the viewport.
         bool viewport_drawn = false;
-        if (st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
+        if (start_step.draw && st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
             const std::uint64_t reused_before = st.renderer->frames_reused;
             st.renderer->ensure_size(scene_width, scene_height);
             st.renderer->render_scene(s.document.scene, s.services.assets, s.active_render_camera(), s.services.world_streamer.origin.origin,
@@ -666,7 +775,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         StudioUiContext ctx;
         ctx.state = &s;
         ctx.shell = &st.shell;
-        ctx.scene_view = st.renderer->is_valid() ? st.renderer->offscreen_color_view() : nullptr;
+        // No image before the first drawing: the target holds nothing yet.
+        ctx.scene_view = st.renderer->is_valid() && st.viewport_frames_drawn > 0 ? st.renderer->offscreen_color_view() : nullptr;
         ctx.scene_width = &scene_width;
         ctx.scene_height = &scene_height;
         ctx.layout_built = &layout_built;
@@ -714,6 +824,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     // device, the window and SDL.
     s.save_studio_prefs(st.renderer.get());
     s.plugins.manager.save_state_atomic(PluginManager::default_state_file());
+    warm_up.reset();  // a warm-up still drawing finishes first: its stamp says the driver's cache holds its shaders
     st.shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/webgpu/gpu_surface.h"
 #include "platform/webgpu/webgpu.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -46,11 +47,16 @@ void log(int level, std::string_view text) {
 
 bool pump_until(WGPUInstance instance, const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
+    // The pause between looks grows from 50 microseconds to a millisecond: a short wait ends soon after its work,
+    // and a long one (a shader compile on a software driver takes seconds) does not wake the thread 20,000 times a
+    // second.
+    std::chrono::microseconds pause(50);
     for (;;) {
         if (instance != nullptr) wgpuInstanceProcessEvents(instance);
         if (done()) return true;
         if (instance == nullptr || std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(1000));
     }
 }
 
@@ -364,6 +370,30 @@ bool Context::create(const ContextSettings& settings, std::string* error) {
     return true;
 }
 
+bool Context::attach_window(SDL_Window* window, std::string* error) {
+    if (!state_ || state_->surface != nullptr || window == nullptr) {
+        set_error(error, !state_ ? "no context" : window == nullptr ? "no window" : "the context has a surface already");
+        return false;
+    }
+    std::string reason;
+    WGPUSurface surface = create_window_surface(state_->instance, window, &reason);
+    if (surface == nullptr) {
+        set_error(error, "no surface for the window: " + reason);
+        return false;
+    }
+    // The adapter was chosen without the surface: it must offer a format for it.
+    WGPUSurfaceCapabilities caps{};
+    const bool presents = wgpuSurfaceGetCapabilities(surface, state_->adapter, &caps) == WGPUStatus_Success && caps.formatCount > 0;
+    wgpuSurfaceCapabilitiesFreeMembers(caps);
+    if (!presents) {
+        wgpuSurfaceRelease(surface);
+        set_error(error, "the adapter cannot present to the window");
+        return false;
+    }
+    state_->surface = surface;
+    return true;
+}
+
 void Context::reset() {
     state_.reset();
 }
@@ -510,6 +540,86 @@ WGPURenderPipeline create_render_pipeline(WGPUDevice device, const WGPURenderPip
     }
     if (pipeline == nullptr) set_error(error, "the render pipeline could not be created");
     return pipeline;
+}
+
+struct PendingRenderPipeline::State {
+    std::mutex mutex;  // between the callback and an owner that gives up
+    bool abandoned = false;
+    std::atomic<bool> done{false};
+    WGPUCreatePipelineAsyncStatus status = WGPUCreatePipelineAsyncStatus_InternalError;
+    WGPURenderPipeline pipeline = nullptr;
+    std::string message;
+};
+
+PendingRenderPipeline::PendingRenderPipeline(WGPUDevice device, const WGPURenderPipelineDescriptor& descriptor)
+    : device_(device) {
+    if (device == nullptr) return;
+    state_ = std::make_shared<State>();
+    WGPUCreateRenderPipelineAsyncCallbackInfo info{};
+    info.mode = WGPUCallbackMode_AllowProcessEvents;
+    info.callback = [](WGPUCreatePipelineAsyncStatus status, WGPURenderPipeline pipeline, WGPUStringView message, void* user,
+                       void*) {
+        auto* held = static_cast<std::shared_ptr<State>*>(user);
+        const std::shared_ptr<State> st = std::move(*held);
+        delete held;
+        std::lock_guard<std::mutex> lock(st->mutex);
+        if (st->abandoned) {
+            if (pipeline != nullptr) wgpuRenderPipelineRelease(pipeline);
+            return;
+        }
+        st->status = status;
+        st->pipeline = pipeline;
+        st->message = detail::to_string(message);
+        st->done.store(true);
+    };
+    info.userdata1 = new std::shared_ptr<State>(state_);
+    wgpuDeviceCreateRenderPipelineAsync(device, &descriptor, info);
+}
+
+PendingRenderPipeline::~PendingRenderPipeline() { abandon(); }
+
+PendingRenderPipeline::PendingRenderPipeline(PendingRenderPipeline&& other) noexcept
+    : device_(other.device_), state_(std::move(other.state_)) {}
+
+PendingRenderPipeline& PendingRenderPipeline::operator=(PendingRenderPipeline&& other) noexcept {
+    if (this != &other) {
+        abandon();
+        device_ = other.device_;
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+void PendingRenderPipeline::abandon() {
+    if (!state_) return;
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->abandoned = true;
+        // A pipeline that came already and was not taken is released here; a later one by its callback.
+        if (state_->done.load() && state_->pipeline != nullptr) wgpuRenderPipelineRelease(state_->pipeline);
+    }
+    state_.reset();
+}
+
+WGPURenderPipeline PendingRenderPipeline::take(std::string* error, std::chrono::milliseconds timeout) {
+    if (!state_) {
+        set_error(error, "no pipeline was started");
+        return nullptr;
+    }
+    detail::InstanceRef instance(device_);
+    const std::shared_ptr<State> st = state_;
+    if (!detail::pump_until(instance.instance, [&st] { return st->done.load(); }, timeout)) {
+        abandon();
+        set_error(error, "the render pipeline did not come in time");
+        return nullptr;
+    }
+    state_.reset();
+    if (st->status != WGPUCreatePipelineAsyncStatus_Success || st->pipeline == nullptr) {
+        if (st->pipeline != nullptr) wgpuRenderPipelineRelease(st->pipeline);
+        set_error(error, st->message.empty() ? std::string("the render pipeline could not be created") : first_line(st->message));
+        return nullptr;
+    }
+    return st->pipeline;
 }
 
 bool wait_for_device(WGPUDevice device, std::chrono::milliseconds timeout) {

@@ -61,6 +61,10 @@ public:
     /// Requests instance, adapter and device, waiting for each (replacing what the context held); false with a
     /// reason when any is missing. On Linux the Vulkan backend is requested; a Null-backend adapter counts as missing.
     bool create(const ContextSettings& settings, std::string* error = nullptr);
+    /// Makes the surface of `window` for a context created without one (the device can then be made while the
+    /// window opens); false with a reason when the context has a surface already, the surface cannot be made or the
+    /// adapter cannot present to it (the context is unchanged; create it again with the window).
+    bool attach_window(SDL_Window* window, std::string* error = nullptr);
     /// Releases everything; the context is empty afterwards (no failure).
     void reset();
 
@@ -105,6 +109,35 @@ WGPUShaderModule create_wgsl_module(WGPUDevice device, std::string_view label, s
 /// Creates a render pipeline; null (nothing kept) when it fails validation, with the first line of the reason.
 WGPURenderPipeline create_render_pipeline(WGPUDevice device, const WGPURenderPipelineDescriptor& descriptor,
                                           std::string* error = nullptr);
+
+/// A render pipeline the WebGPU library makes on threads of its own while the caller goes on (the descriptor is
+/// read at once); take() waits for it. Move-only; one dropped before it came releases the pipeline when it comes.
+class PendingRenderPipeline {
+public:
+    PendingRenderPipeline() = default;
+    /// Starts making the pipeline (nothing for a null device).
+    PendingRenderPipeline(WGPUDevice device, const WGPURenderPipelineDescriptor& descriptor);
+    ~PendingRenderPipeline();
+    PendingRenderPipeline(PendingRenderPipeline&& other) noexcept;
+    PendingRenderPipeline& operator=(PendingRenderPipeline&& other) noexcept;
+    PendingRenderPipeline(const PendingRenderPipeline&) = delete;
+    PendingRenderPipeline& operator=(const PendingRenderPipeline&) = delete;
+
+    /// True while a pipeline was started and not taken.
+    bool started() const { return state_ != nullptr; }
+    /// Waits for the pipeline (delivering the device's callbacks) and hands it over: null when it failed validation
+    /// or did not come in time, with the first line of the reason.
+    WGPURenderPipeline take(std::string* error = nullptr,
+                            std::chrono::milliseconds timeout = std::chrono::milliseconds(20000));
+
+    struct State;
+
+private:
+    void abandon();
+
+    WGPUDevice device_ = nullptr;
+    std::shared_ptr<State> state_;
+};
 
 /// Waits for all work submitted to the device's queue (pumping the device's instance); false on timeout.
 bool wait_for_device(WGPUDevice device, std::chrono::milliseconds timeout);

@@ -22,6 +22,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include "tests/scoped_env.h"
+
 #include "editor/app/blueprint_tab.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/item_ledger.h"
@@ -344,9 +346,10 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
     EXPECT_EQ(five_windows_fault(shot, win_x, win_y), "");
 }
 
-// The studio's windows and the viewport's scene are on the screen within the first few frames: the renderer's
-// set-up, left out of the first frame, is done by the next. (The window shows a presented frame some frames later
-// while the device is busy, so the window is grabbed each frame until each shows.)
+// The studio's windows and the viewport's scene are on the screen within the first few frames: with no shader
+// warm-up running, the first frame draws the scene's image (its renderer set up beside the device while the window
+// opened). (The window shows a presented frame some frames later while the device is busy, so the window is
+// grabbed each frame until each shows.)
 TEST_F(StudioWindow, TheWindowsAndTheViewportsSceneShowWithinTheFirstFewFrames) {
     const auto home = fresh_home("first_frames");
     setenv("HOME", home.c_str(), 1);
@@ -356,8 +359,10 @@ TEST_F(StudioWindow, TheWindowsAndTheViewportsSceneShowWithinTheFirstFewFrames) 
     Shot windows, scene;
     int win_x = 0, win_y = 0;
     std::uint64_t windows_at = 0, scene_at = 0;
+    std::uint64_t images_by_first_frame = 0;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         if (probe.presented_frames == 0) return;
+        if (probe.frame == 1) images_by_first_frame = probe.viewport_frames_drawn;
         if ((windows_at == 0 || scene_at == 0) && probe.presented_frames <= kShownBy) {
             win_x = probe.window_x;
             win_y = probe.window_y;
@@ -385,6 +390,43 @@ TEST_F(StudioWindow, TheWindowsAndTheViewportsSceneShowWithinTheFirstFewFrames) 
     EXPECT_NE(windows_at, 0u) << "by the " << kShownBy << "th frame: " << five_windows_fault(windows, win_x, win_y);
     EXPECT_NE(scene_at, 0u) << "no pitch by the " << kShownBy << "th frame: " << pitch_pixels_in_viewport(scene, win_x, win_y)
                             << " pitch pixels";
+    EXPECT_EQ(images_by_first_frame, 1u) << "the first frame shows the studio without the scene's image";
+}
+
+// A start whose shader warm-up runs (a fresh home: no stamp) shows the studio without the image until the warm-up
+// has compiled what the image needs: the first image is drawn only once every share drew and the stamp is there,
+// so the studio's own device compiles none of it again. The next start finds the stamp and draws the image in its
+// first frame.
+TEST_F(StudioWindow, TheFirstImageWaitsForARunningShaderWarmUpAndTheNextStartNeedsNone) {
+    const auto home = fresh_home("warm_up");
+    setenv("HOME", home.c_str(), 1);
+    const quor::testing::ScopedEnv cache("XDG_CACHE_HOME", nullptr);
+    const auto stamped = [&home] {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(home / ".cache" / "QuorGameStudio", ec))
+            if (entry.path().filename().string().rfind("shader-warm-up-", 0) == 0) return true;
+        return false;
+    };
+    for (const bool first_start : {true, false}) {
+        SCOPED_TRACE(first_start ? "the first start" : "the next start");
+        StudioHooks hooks;
+        hooks.shader_warm_up = true;
+        bool stamp_at_image = false, image = false;
+        std::uint64_t image_frame = 0;
+        hooks.before_frame = [&](StudioFrameProbe& probe) {
+            if (!image && probe.viewport_frames_drawn >= 1) {
+                image = true;
+                image_frame = probe.frame;
+                stamp_at_image = stamped();
+            }
+            if ((image && probe.frame >= image_frame + 2) || probe.frame >= 2000) probe.state->session.quit_requested = true;
+        };
+        std::ostringstream err;
+        ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+        ASSERT_TRUE(image) << "no image in 2000 frames";
+        EXPECT_TRUE(stamp_at_image) << "the image was drawn before the warm-up had stamped its compiles";
+        if (!first_start) EXPECT_EQ(image_frame, 1u) << "a start with the stamp draws the image in its first frame";
+    }
 }
 
 TEST_F(StudioWindow, ShortcutsReachTheShell) {

@@ -1,6 +1,7 @@
 // The studio's whole UI frame in headless frames: the five main windows tile the dock host at every size of the
 // window and keep the proportions the user dragged, a border dragged with the mouse after a layout reset moves the
-// windows on both sides of it, and in photo mode the viewport takes the whole host.
+// windows on both sides of it, in photo mode the viewport takes the whole host, and the start knows the size the
+// first frame draws the viewport's image at.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
 #include "editor/rules/studio_layout.h"
+#include "editor/rules/viewport_start.h"
 #include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -162,6 +164,29 @@ TEST_F(StudioLayoutFrames, InPhotoModeTheViewTakesTheWholeHost) {
     frame();
     frame();
     expect_windows_at(build_default_dock_layout(host()), "after photo mode");
+}
+
+// The size the start draws the first image at is the one the first frame's viewport panel asks for, panels shown
+// and in photo mode, at the studio's size and at others (the UI's frame height as the first frame has it).
+TEST_F(StudioLayoutFrames, TheFirstFramesViewportAsksForTheSizeTheStartDrawsItsFirstImageAt) {
+    for (const bool photo : {false, true}) {
+        for (const ImVec2 size : {ImVec2(1480, 920), ImVec2(1000, 680), ImVec2(1561, 963)}) {
+            const std::string what = std::string(photo ? "photo mode, " : "panels, ") + std::to_string(int(size.x)) +
+                                     " x " + std::to_string(int(size.y));
+            TearDown();
+            SetUp();
+            state_->viewport.photo_mode = photo;
+            ImGui::GetIO().DisplaySize = size;
+            scene_width_ = 1280;
+            scene_height_ = 720;
+            frame();
+            const ViewportTargetSize first = first_viewport_target_size(UiRect{0, 0, size.x, size.y}, ImGui::GetFrameHeight(),
+                                                                        ImGui::GetIO().DisplayFramebufferScale.x, photo);
+            EXPECT_EQ(scene_width_, first.width) << what;
+            EXPECT_EQ(scene_height_, first.height) << what;
+            EXPECT_NE(scene_width_, 1280u) << what;
+        }
+    }
 }
 
 }  // namespace

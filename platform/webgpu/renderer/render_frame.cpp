@@ -105,9 +105,9 @@ const detail::GpuMeshSlot& mesh_slot(const void* mesh, std::uint8_t lod) {
 }
 
 /// What a frame would draw into its target: every record it uploads, the meshes, textures and ranges of its
-/// draws, the shaders and the size. The animation clock counts only where water shows it; the sky, the grain
-/// and the other objects do not move with it on their own.
-std::uint64_t frame_digest(const WgpuRenderer::Impl& im, const FrameBuild& fb, ShadingMode mode) {
+/// draws, the shaders, the pipelines it draws with and the size. The animation clock counts only where water shows
+/// it; the sky, the grain and the other objects do not move with it on their own.
+std::uint64_t frame_digest(const WgpuRenderer::Impl& im, const FrameBuild& fb, ShadingMode mode, std::uint32_t pipelines) {
     Digest d;
     const auto block = [&d](const void* data, std::size_t size) {
         if (size > 0) d.add(data, size);
@@ -116,6 +116,7 @@ std::uint64_t frame_digest(const WgpuRenderer::Impl& im, const FrameBuild& fb, S
     d.add(im.texture_uploads);
     d.add((std::uint64_t(im.width) << 32) | im.height);
     d.add(static_cast<std::uint64_t>(mode));
+    d.add(pipelines);
     CameraRecord camera = fb.camera;
     camera.eye_time[3] = 0.0f;
     block(&camera, sizeof camera);
@@ -179,7 +180,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
 
     // The offscreen target already holding exactly this frame is kept as it is.
     if (reuse_unchanged_frames && target == nullptr) {
-        const std::uint64_t digest = frame_digest(im, fb, mode);
+        const std::uint64_t digest = frame_digest(im, fb, mode, drawn_pipelines);
         if (im.shown_frame_digest == digest) {
             ++frames_reused;
             return;
@@ -236,7 +237,8 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     const PassClock::time_point passes_start = PassClock::now();
     // The cascades are cleared whenever shadows are on, so that nothing samples stale casters; a layer that
     // already holds exactly this frame's casters is left alone.
-    if (shadows_enabled) {
+    const auto drawn = [this](std::uint32_t bit) { return (drawn_pipelines & bit) != 0; };
+    if (shadows_enabled && drawn(kShadowPipelineBit)) {
         if (!fb.shadow_casters.empty()) {
             wgpuQueueWriteBuffer(im.queue, im.shadow_casters_buffer, 0, fb.shadow_casters.data(),
                                  fb.shadow_casters.size() * sizeof(std::uint32_t));
@@ -314,14 +316,15 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         const bool all_opaque = opaque_lead == draws.size();
         PassBindings bind(pass);
         const auto draw_sky = [&] {
+            if (!drawn(kSkyPipelineBit)) return;
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kSkyPipe]);
             bind.group(0, im.groups[Impl::kSkyGroup]);
             wgpuRenderPassEncoderDraw(pass, 3, 1, 0, 0);
         };
         const auto draw_objects = [&](std::size_t from, std::size_t to) {
-            if (from >= to) return;
             // The wire view draws each range's triangle edges as lines instead of its triangles.
             const bool wire = mode == ShadingMode::Wire;
+            if (from >= to || !drawn(wire ? kWirePipelineBit : kPbrPipelineBit)) return;
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[wire ? Impl::kWirePipe : Impl::kPbrPipe]);
             bind.group(0, im.groups[Impl::kFrameGroup]);
             for (std::size_t i = from; i < to; ++i) {
@@ -347,7 +350,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             draw_sky();
             draw_objects(opaque_lead, draws.size());
         }
-        if (!fb.batches.empty()) {
+        if (!fb.batches.empty() && drawn(kInstancedPipelineBit)) {
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kInstancedPipe]);
             bind.group(0, im.groups[Impl::kFrameGroup]);
             wgpuRenderPassEncoderSetVertexBuffer(pass, 1, im.buffer(RendererFixedBuffer::MeshInstances), 0,
@@ -359,7 +362,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         }
         // Instanced batches are opaque too.
         if (all_opaque) draw_sky();
-        if (quads > 0) {
+        if (quads > 0 && drawn(kVfxPipelineBit)) {
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kVfxPipe]);
             bind.group(0, im.groups[Impl::kVfxGroup]);
             wgpuRenderPassEncoderSetVertexBuffer(pass, 0, im.buffer(RendererFixedBuffer::VfxInstances), 0,
@@ -374,7 +377,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     finish_on_device();
     const PassClock::time_point post_start = PassClock::now();
     pass_times.main_ms = ms_since(main_start, post_start);
-    {
+    if (drawn(kPostPipelineBit)) {
         WGPURenderPassColorAttachment color{};
         color.view = target != nullptr ? reinterpret_cast<WGPUTextureView>(target) : im.display_view;
         color.depthSlice = WGPU_DEPTH_SLICE_UNDEFINED;

@@ -13,6 +13,7 @@
 #include "engine/core/mat4.h"
 #include "engine/render/draw_bounds.h"
 #include "engine/render/frame_builder.h"
+#include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/fixed_buffers.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -125,6 +126,11 @@ struct RendererGpuState {
     WGPUBuffer shadow_casters_buffer = nullptr;
     WGPUBindGroup shadow_casters_group = nullptr;
     std::array<WGPURenderPipeline, kPipelineCount> pipelines{};
+    /// Pipelines being made on the WebGPU library's threads (issue_pipelines), taken by collect_pipelines.
+    std::array<gpu::PendingRenderPipeline, kPipelineCount> pending_pipelines;
+    std::array<const char*, kPipelineCount> pending_labels{};
+    bool pipelines_issued = false;
+    std::string pipeline_issue_error;  ///< why the last issue_pipelines made none
 
     std::unordered_map<std::string, detail::GpuMeshEntry> mesh_cache;
     std::unordered_map<std::string, detail::GpuTextureEntry> texture_cache;
@@ -150,7 +156,17 @@ struct RendererGpuState {
     /// Init steps after the pipelines exist: default texture, preset textures (each unless a set of its name
     /// was uploaded already), targets, valid flag.
     void finish_init();
+    /// Builds the seven pipelines from the shader folder: issue_pipelines, then collect_pipelines.
     bool build_pipelines(std::string* error);
+    /// Reads and compiles the shader files and starts making the pipelines on the WebGPU library's threads; false
+    /// with the reason (kept for collect_pipelines) when a file is missing or does not compile.
+    bool issue_pipelines(std::string* error);
+    /// Waits for the pipelines issued and puts them in place of the old ones; false with the reason, the old ones
+    /// kept, when none were issued or one failed.
+    bool collect_pipelines(std::string* error);
+    /// Starts a deferred set-up on the calling thread: the pipelines are issued and the fixed buffers, shadow maps
+    /// and their groups made; set_up finishes it.
+    void begin_set_up();
     void snapshot_shader_mtimes();
     /// Samplers and bind group layouts: what uploads of texture sets need.
     void create_upload_objects();

@@ -1,9 +1,12 @@
 #include "platform/webgpu/renderer/shader_warm_up.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -16,7 +19,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "platform/webgpu/gpu_context.h"
-#include "platform/webgpu/renderer/wgpu_renderer.h"
 
 namespace quor {
 
@@ -26,16 +28,49 @@ struct ShaderWarmUp::State {
     std::atomic<int> drawn{0};
     int shares = 0;
     std::filesystem::path stamp;  ///< written once every share drew; empty: none
+    bool ran = false;             ///< threads were started in this process
+    /// The first share's renderer is set up (or failed to): the others, and the caller, set up after it.
+    std::mutex lead_mutex;
+    std::condition_variable lead_cv;
+    std::atomic<bool> lead_set_up{true};
+    /// The driver the first device to open found, written into the stamp.
+    std::mutex driver_mutex;
+    std::string driver;
+
+    void lead_finished_set_up() {
+        {
+            std::lock_guard<std::mutex> lock(lead_mutex);
+            lead_set_up.store(true);
+        }
+        lead_cv.notify_all();
+    }
+    void wait_for_lead() {
+        std::unique_lock<std::mutex> lock(lead_mutex);
+        lead_cv.wait(lock, [this] { return lead_set_up.load(); });
+    }
 };
 
 namespace {
 
-/// What a share draws: a ground plane and a box in the afternoon sun for the lit and wire draws, a row of
-/// instanced boxes for the instanced one.
-Scene warm_up_scene(std::uint32_t draws) {
+/// What compiling each pipeline's shaders for its first draw costs on the software driver, relative to the sky's
+/// (measured: the shadow cascades' depth about nine times the sky, tone mapping five, lit meshes four and a half).
+constexpr std::array<std::pair<std::uint32_t, int>, 7> kPipelineCosts{{
+    {kShadowPipelineBit, 9},
+    {kPostPipelineBit, 5},
+    {kPbrPipelineBit, 4},
+    {kWirePipelineBit, 3},
+    {kInstancedPipelineBit, 3},
+    {kVfxPipelineBit, 2},
+    {kSkyPipelineBit, 1},
+}};
+
+/// What a share draws: a ground plane and a box in the afternoon sun (shadows, lit meshes, the wire view, the
+/// sky and the post pass over them), a row of instanced boxes and a particle, each only where the share draws
+/// with its pipeline.
+Scene warm_up_scene(std::uint32_t pipelines) {
     Scene scene;
     scene.environment.time_of_day_hours = 15.0f;
-    if ((draws & (kWarmUpLit | kWarmUpWire)) != 0) {
+    if ((pipelines & ~(kInstancedPipelineBit | kVfxPipelineBit)) != 0) {
         for (const auto& [kind, position, scale] :
              {std::tuple{MeshKind::Plane, DVec3{0, 0, 0}, Vec3{30, 1, 30}}, std::tuple{MeshKind::Cube, DVec3{0, 1, 0}, Vec3{2, 2, 2}}}) {
             Transform64 t;
@@ -46,7 +81,7 @@ Scene warm_up_scene(std::uint32_t draws) {
             scene.spawn_mesh("WarmUp", t, mesh, MaterialPbr{});
         }
     }
-    if ((draws & kWarmUpInstanced) != 0) {
+    if ((pipelines & kInstancedPipelineBit) != 0) {
         InstanceBatch batch;
         batch.name = "WarmUpProps";
         batch.mesh_id = "cube";
@@ -68,25 +103,42 @@ PbrTextureSet stand_in_texture_set() {
     return set;
 }
 
-bool warm_up_on_own_device(const ShaderWarmUpSettings& settings, std::uint32_t draws) {
+/// One share on a device of its own; the first share (`lead`) sets its renderer up before the others do.
+bool warm_up_on_own_device(const ShaderWarmUpSettings& settings, std::uint32_t pipelines, bool lead,
+                           ShaderWarmUp::State& state) {
+    struct LeadSignal {
+        ShaderWarmUp::State& state;
+        bool lead;
+        ~LeadSignal() {
+            if (lead) state.lead_finished_set_up();
+        }
+    } signal{state, lead};
     gpu::ContextSettings context_settings;
     context_settings.device_label = "QuorShaderWarmUpDevice";
     gpu::Context context;
     if (!context.create(context_settings)) return false;
-    WgpuRenderer renderer(context.device(), context.queue(), settings.display_format, settings.shader_dir, settings.width,
-                          settings.height, RendererSetUp::Deferred);
+    {
+        std::lock_guard<std::mutex> lock(state.driver_mutex);
+        if (state.driver.empty()) state.driver = warm_up_driver_text(context.adapter_summary());
+    }
+    if (!lead) state.wait_for_lead();
+    // The targets' size does not change what the driver compiles: the smallest the renderer makes.
+    WgpuRenderer renderer(context.device(), context.queue(), settings.display_format, settings.shader_dir, 64, 64,
+                          RendererSetUp::Deferred);
     const PbrTextureSet stand_in = stand_in_texture_set();
-    for (std::uint8_t p = 0; p < 8; ++p)
+    for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p)
         renderer.upload_pbr_texture(std::string(pbr_preset_id(static_cast<PbrMaterialPreset>(p))), stand_in);
-    if (!renderer.finish_set_up()) return false;
+    const bool set_up = renderer.finish_set_up();
+    if (lead) state.lead_finished_set_up();
+    if (!set_up) return false;
     const AssetRegistry assets = AssetRegistry::with_builtin_primitives();
-    const Scene scene = warm_up_scene(draws);
+    const Scene scene = warm_up_scene(pipelines);
     ViewportCamera camera;
     camera.target = {0.0, 1.0, 0.0};
     camera.distance = 12.0f;
-    // The shadow pass belongs to the lit share; the others leave it to that device.
-    renderer.shadows_enabled = (draws & kWarmUpLit) != 0;
-    if ((draws & kWarmUpParticles) != 0) {
+    renderer.drawn_pipelines = pipelines;
+    renderer.shadows_enabled = (pipelines & kShadowPipelineBit) != 0;
+    if ((pipelines & kVfxPipelineBit) != 0) {
         Particle p;
         p.position = {0.0, 2.0, 0.0};
         p.color = {1.0f, 0.6f, 0.2f, 0.8f};
@@ -94,30 +146,41 @@ bool warm_up_on_own_device(const ShaderWarmUpSettings& settings, std::uint32_t d
         p.lifetime = 1.0f;
         renderer.particle_system.particles.push_back(p);
     }
-    if ((draws & (kWarmUpLit | kWarmUpInstanced | kWarmUpParticles)) != 0)
+    if ((pipelines & ~kWirePipelineBit) != 0)
         renderer.render_scene(scene, assets, camera, DVec3{}, std::nullopt, ShadingMode::Pbr, nullptr);
-    if ((draws & kWarmUpWire) != 0)
+    if ((pipelines & kWirePipelineBit) != 0)
         renderer.render_scene(scene, assets, camera, DVec3{}, std::nullopt, ShadingMode::Wire, nullptr);
-    return context.wait_idle(std::chrono::seconds(120)) && context.uncaptured_error_count() == 0;
+    const bool waited = context.wait_idle(std::chrono::seconds(120));
+    return waited && context.uncaptured_error_count() == 0;
+}
+
+std::string read_stamp(const std::filesystem::path& path) {
+    std::string text = detail::load_text_file(path);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> warm_up_shares(std::uint32_t draws, int devices) {
-    draws &= kWarmUpAll;
+std::vector<std::uint32_t> warm_up_shares(std::uint32_t pipelines, int devices) {
+    pipelines &= kEveryPipelineBit;
+    if (devices <= 0 || pipelines == 0) return {};
     std::vector<std::uint32_t> shares;
-    if (devices <= 0 || draws == 0) return shares;
-    devices = std::min(devices, 4);
-    std::vector<std::uint32_t> rest;
-    for (const std::uint32_t bit : {kWarmUpInstanced, kWarmUpWire, kWarmUpParticles})
-        if ((draws & bit) != 0) rest.push_back(bit);
-    const bool lit = (draws & kWarmUpLit) != 0;
-    // With one device everything goes to it; otherwise the lit draw (the longest to compile) has one of its own.
-    if (devices == 1) return {draws};
-    if (lit) shares.push_back(kWarmUpLit);
-    const std::size_t others = std::min<std::size_t>(rest.size(), static_cast<std::size_t>(devices) - shares.size());
-    for (std::size_t i = 0; i < others; ++i) shares.push_back(0);
-    for (std::size_t i = 0; i < rest.size(); ++i) shares[(lit ? 1 : 0) + i % others] |= rest[i];
+    std::vector<int> loads;
+    const std::size_t most = static_cast<std::size_t>(std::min(devices, 4));
+    // Costliest first; a new share while the devices allow, else the share with the least so far (the first of
+    // equal ones).
+    for (const auto& [bit, cost] : kPipelineCosts) {
+        if ((pipelines & bit) == 0) continue;
+        if (shares.size() < most) {
+            shares.push_back(bit);
+            loads.push_back(cost);
+            continue;
+        }
+        const std::size_t least = static_cast<std::size_t>(std::min_element(loads.begin(), loads.end()) - loads.begin());
+        shares[least] |= bit;
+        loads[least] += cost;
+    }
     return shares;
 }
 
@@ -133,33 +196,60 @@ std::string warm_up_stamp_name(const ShaderWarmUpSettings& settings) {
         add(name);
         add(detail::load_text_file(settings.shader_dir / name));
     }
-    add(std::to_string(settings.display_format) + "/" + std::to_string(settings.draws & kWarmUpAll));
+    add(std::to_string(settings.display_format) + "/pipelines " + std::to_string(settings.pipelines & kEveryPipelineBit));
     char text[40];
     std::snprintf(text, sizeof text, "shader-warm-up-%016llx", static_cast<unsigned long long>(h));
     return text;
 }
 
-ShaderWarmUp::ShaderWarmUp(ShaderWarmUpSettings settings) : state_(std::make_shared<State>()) {
-    const std::vector<std::uint32_t> shares = warm_up_shares(settings.draws, settings.devices);
-    if (shares.empty()) return;
-    if (!settings.stamp_folder.empty()) {
-        state_->stamp = settings.stamp_folder / warm_up_stamp_name(settings);
+std::string warm_up_driver_text(const gpu::AdapterSummary& adapter) {
+    std::string text = adapter.backend + " | " + adapter.device + " | " + adapter.description;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+ShaderWarmUp::ShaderWarmUp(ShaderWarmUpSettings settings) : settings_(std::move(settings)), state_(std::make_shared<State>()) {
+    if (warm_up_shares(settings_.pipelines, settings_.devices).empty()) return;
+    if (!settings_.stamp_folder.empty()) {
+        state_->stamp = settings_.stamp_folder / warm_up_stamp_name(settings_);
         std::error_code ec;
-        if (std::filesystem::exists(state_->stamp, ec)) return;
+        if (std::filesystem::exists(state_->stamp, ec)) return;  // check_driver tells whether it is this driver's
     }
+    start();
+}
+
+void ShaderWarmUp::start() {
+    const std::vector<std::uint32_t> shares = warm_up_shares(settings_.pipelines, settings_.devices);
+    if (shares.empty() || state_->ran) return;
+    state_->ran = true;
     state_->shares = static_cast<int>(shares.size());
     state_->running.store(state_->shares);
-    for (const std::uint32_t share : shares) {
-        state_->threads.emplace_back([state = state_, settings, share] {
-            if (warm_up_on_own_device(settings, share) && state->drawn.fetch_add(1) + 1 == state->shares &&
+    state_->lead_set_up.store(false);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        state_->threads.emplace_back([state = state_, settings = settings_, share = shares[i], lead = i == 0] {
+            if (warm_up_on_own_device(settings, share, lead, *state) && state->drawn.fetch_add(1) + 1 == state->shares &&
                 !state->stamp.empty()) {
                 std::error_code ec;
                 std::filesystem::create_directories(state->stamp.parent_path(), ec);
-                atomic_write_text(state->stamp, "the driver's shader cache holds this renderer's draws\n");
+                std::string driver;
+                {
+                    std::lock_guard<std::mutex> lock(state->driver_mutex);
+                    driver = state->driver;
+                }
+                atomic_write_text(state->stamp, driver + "\n");
             }
-            state->running.fetch_sub(1);
+            if (state->running.fetch_sub(1) == 1 && settings.on_finished) settings.on_finished();
         });
     }
+}
+
+void ShaderWarmUp::check_driver(const gpu::AdapterSummary& adapter) {
+    if (state_->ran || state_->stamp.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(state_->stamp, ec)) return;
+    if (read_stamp(state_->stamp) == warm_up_driver_text(adapter)) return;
+    std::filesystem::remove(state_->stamp, ec);
+    start();
 }
 
 ShaderWarmUp::~ShaderWarmUp() { wait(); }
@@ -167,6 +257,8 @@ ShaderWarmUp::~ShaderWarmUp() { wait(); }
 int ShaderWarmUp::started() const { return static_cast<int>(state_->threads.size()); }
 
 bool ShaderWarmUp::finished() const { return state_->running.load() == 0; }
+
+bool ShaderWarmUp::set_up_cached() const { return state_->lead_set_up.load(); }
 
 int ShaderWarmUp::devices_drawn() const { return state_->drawn.load(); }
 

@@ -4,41 +4,44 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/webgpu/renderer/wgpu_renderer.h"
+
 namespace quor {
 
-/// Which of the renderer's draws a warm-up makes, one bit each; every draw also runs the sky and the post pass.
-enum WarmUpDraws : std::uint32_t {
-    kWarmUpLit = 1u << 0,        ///< shadows and lit meshes
-    kWarmUpInstanced = 1u << 1,  ///< instanced props
-    kWarmUpParticles = 1u << 2,  ///< particles
-    kWarmUpWire = 1u << 3,       ///< the wire view
-    kWarmUpAll = kWarmUpLit | kWarmUpInstanced | kWarmUpParticles | kWarmUpWire,
-};
+namespace gpu {
+struct AdapterSummary;
+}
 
 /// What to warm up, and where to note that it was done.
 struct ShaderWarmUpSettings {
     std::uint32_t display_format = 0;  ///< the WGPUTextureFormat the post pass writes
     std::filesystem::path shader_dir;  ///< the renderer's shader folder
-    std::uint32_t width = 1280;        ///< size of the warm-up's targets
-    std::uint32_t height = 720;
-    std::uint32_t draws = kWarmUpLit | kWarmUpInstanced;
-    int devices = 2;                   ///< threads, each with a device and a share of `draws` (1 to 4)
-    /// Folder of the stamp that says this warm-up already ran (shaders, format and draws); empty: no stamp.
+    /// The pipelines to warm (RendererPipelineBits): those the first frame draws with.
+    std::uint32_t pipelines = kShadowPipelineBit | kSkyPipelineBit | kPbrPipelineBit | kInstancedPipelineBit | kPostPipelineBit;
+    int devices = 3;                   ///< threads, each with a device and a share of `pipelines` (1 to 4)
+    /// Folder of the stamp that says this warm-up already ran (shaders, format, pipelines and driver); empty: no
+    /// stamp.
     std::filesystem::path stamp_folder;
+    /// Called on the warm-up's last thread when it ends (empty: nothing), so that a waiting caller looks again.
+    std::function<void()> on_finished;
 };
 
-/// A software driver compiles a pipeline's shaders for the state of its first draw, when that draw runs on the
-/// device (one queue, one thread), and keeps the result in its shader disk cache. ShaderWarmUp starts threads
-/// that each open a device of their own (no window), make the renderer's pipelines, draw a small scene with
-/// their share of the draws and wait for it: the compiling runs in parallel with the caller's own start, and a
-/// device that later makes the same draws finds the results in the driver's cache. Once every share drew, a stamp
-/// is written; a warm-up whose stamp exists starts nothing (the driver's cache already holds the results). On a
-/// driver that compiles at pipeline creation, or without a disk cache, it costs only the threads' time. Never
-/// throws; a thread without a device ends at once.
+/// A software driver compiles what a pipeline's shaders need for the state of its first draw when that draw runs
+/// on the device (one queue, one thread), and what a texture view's sampling needs when the view is made, and keeps
+/// the results in its shader disk cache. ShaderWarmUp starts threads that each open a device of their own (no
+/// window), set a renderer up and draw a small scene with their share of the pipelines (each pipeline on exactly
+/// one device), then wait for it: the compiling runs in parallel with the caller's own start, and a device that
+/// later makes the same views and draws finds the results in the driver's cache. The first share's device sets its
+/// renderer up first and the others after it, so that the views' compiles are done once: from then on a renderer
+/// the caller sets up finds them too (set_up_cached). Once every share drew, a stamp naming the driver is written;
+/// a warm-up whose stamp exists starts nothing, unless check_driver finds that the caller's driver is another one.
+/// On a driver that compiles at pipeline creation, or without a disk cache, it costs only the threads' time.
+/// Never throws; a thread without a device ends at once.
 class ShaderWarmUp {
 public:
     explicit ShaderWarmUp(ShaderWarmUpSettings settings);
@@ -47,10 +50,17 @@ public:
     ShaderWarmUp(const ShaderWarmUp&) = delete;
     ShaderWarmUp& operator=(const ShaderWarmUp&) = delete;
 
-    /// Number of threads started (0 with no draws, no devices or an existing stamp).
+    /// The caller's own driver, once its device exists: a stamp written for another driver (or naming none) is
+    /// removed and the warm-up starts now. Nothing when the warm-up runs or ran in this process.
+    void check_driver(const gpu::AdapterSummary& adapter);
+
+    /// Number of threads started (0 with no pipelines, no devices or a stamp for this driver).
     int started() const;
     /// True once every thread has finished (true when none was started).
     bool finished() const;
+    /// True once the first share's renderer is set up, or failed to (true when none was started): a renderer set up
+    /// from then on finds its views' compiles in the driver's cache.
+    bool set_up_cached() const;
     /// Number of threads whose device drew its share and finished it on the device.
     int devices_drawn() const;
     /// Waits for every thread.
@@ -59,13 +69,20 @@ public:
     struct State;
 
 private:
+    void start();
+
+    ShaderWarmUpSettings settings_;
     std::shared_ptr<State> state_;
 };
 
-/// The shares of `draws` over at most `devices` devices (1 to 4): the lit draw alone, the others spread over the
-/// rest; empty for no draws or no devices.
-std::vector<std::uint32_t> warm_up_shares(std::uint32_t draws, int devices);
-/// The stamp's file name for these settings: it changes with the shader files' text, the format and the draws.
+/// The shares of `pipelines` (RendererPipelineBits) over at most `devices` devices (1 to 4), each pipeline in exactly
+/// one: the costliest to compile first, each to the share with the least so far, so the shares take about as long
+/// as the costliest alone where the devices allow; the first share holds the costliest. Empty for no pipelines or
+/// no devices.
+std::vector<std::uint32_t> warm_up_shares(std::uint32_t pipelines, int devices);
+/// The stamp's file name for these settings: it changes with the shader files' text, the format and the pipelines.
 std::string warm_up_stamp_name(const ShaderWarmUpSettings& settings);
+/// The driver as the stamp names it: the adapter's backend, device and description.
+std::string warm_up_driver_text(const gpu::AdapterSummary& adapter);
 
 }  // namespace quor

@@ -224,6 +224,17 @@ std::string load_text_file(const std::filesystem::path& path) {
 
 }  // namespace detail
 
+PbrTextureSet renderer_start_up_texture(PbrMaterialPreset preset) {
+    PbrTexParams params;
+    params.preset = preset;
+    params.size = 256;
+    params.normal_strength = 2.2f;
+    params.roughness = 0.55f;
+    params.metallic = 0.15f;
+    params.seed = 42;
+    return generate_pbr_texture_set(params);
+}
+
 // --- shader folder ----------------------------------------------------------------------------------------
 
 std::filesystem::path resolve_shader_directory(std::string_view program_path) {
@@ -294,10 +305,16 @@ bool RendererGpuState::init(const std::filesystem::path& folder, bool defer) {
     return valid;
 }
 
+void RendererGpuState::begin_set_up() {
+    if (!set_up_pending || pipelines_issued) return;
+    issue_pipelines(nullptr);  // a failure is met again by set_up
+    create_frame_objects();
+}
+
 bool RendererGpuState::set_up(std::string* error) {
     set_up_pending = false;
     create_frame_objects();
-    if (!build_pipelines(error)) {
+    if (!(pipelines_issued || issue_pipelines(error)) || !collect_pipelines(error)) {
         // Broken files are not retried until they change again.
         snapshot_shader_mtimes();
         return false;
@@ -314,16 +331,10 @@ void RendererGpuState::finish_init() {
     white.normal = {128, 128, 255, 255};
     white.orm = {255, 255, 255, 255};
     default_texture = build_texture_entry(white);
-    for (std::uint8_t p = 0; p < 8; ++p) {
-        PbrTexParams params;
-        params.preset = static_cast<PbrMaterialPreset>(p);
-        params.size = 256;
-        params.normal_strength = 2.2f;
-        params.roughness = 0.55f;
-        params.metallic = 0.15f;
-        params.seed = 42;
-        const std::string id(pbr_preset_id(params.preset));
-        if (texture_cache.find(id) == texture_cache.end()) upload_texture(id, generate_pbr_texture_set(params));
+    for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) {
+        const auto preset = static_cast<PbrMaterialPreset>(p);
+        const std::string id(pbr_preset_id(preset));
+        if (texture_cache.find(id) == texture_cache.end()) upload_texture(id, renderer_start_up_texture(preset));
     }
     recreate_targets(width, height);
     init_finished = true;
@@ -459,15 +470,20 @@ void RendererGpuState::snapshot_shader_mtimes() {
     }
 }
 
-bool RendererGpuState::build_pipelines(std::string* error) {
+bool RendererGpuState::build_pipelines(std::string* error) { return issue_pipelines(error) && collect_pipelines(error); }
+
+bool RendererGpuState::issue_pipelines(std::string* error) {
+    pipelines_issued = false;
+    const auto fail = [&](std::string why) {
+        pipeline_issue_error = std::move(why);
+        if (error) *error = pipeline_issue_error;
+        return false;
+    };
     std::array<std::string, 6> sources;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::filesystem::path path = shader_dir / detail::kShaderNames[i];
         sources[i] = detail::load_text_file(path);
-        if (sources[i].empty()) {
-            if (error) *error = "Missing shader file: " + path.string();
-            return false;
-        }
+        if (sources[i].empty()) return fail("Missing shader file: " + path.string());
     }
     std::array<WGPUShaderModule, 6> modules{};
     const auto release_modules = [&modules] {
@@ -479,8 +495,7 @@ bool RendererGpuState::build_pipelines(std::string* error) {
         if (modules[i] == nullptr) {
             std::fprintf(stderr, "quor renderer: %s\n", reason.c_str());
             release_modules();
-            if (error) *error = std::string("WGSL compile failed: ") + detail::kShaderNames[i];
-            return false;
+            return fail(std::string("WGSL compile failed: ") + detail::kShaderNames[i]);
         }
     }
     enum { kPbrFile, kShadowFile, kSkyFile, kVfxFile, kPostFile, kInstancedFile };
@@ -531,8 +546,6 @@ bool RendererGpuState::build_pipelines(std::string* error) {
          false, WGPUTextureFormat_RGBA16Float, true, WGPUPrimitiveTopology_LineList},
     };
 
-    std::array<WGPURenderPipeline, kPipelineCount> built{};
-    std::string detail_error;
     for (std::size_t i = 0; i < kPipelineCount; ++i) {
         const PipelineSpec& s = specs[i];
         WGPUPipelineLayoutDescriptor pl{};
@@ -578,12 +591,28 @@ bool RendererGpuState::build_pipelines(std::string* error) {
         pd.multisample.mask = 0xFFFFFFFFu;
         pd.multisample.alphaToCoverageEnabled = 0;
         pd.fragment = s.fs != nullptr ? &fragment : nullptr;
-        std::string reason;
-        built[i] = gpu::create_render_pipeline(device, pd, &reason);
-        if (built[i] == nullptr && detail_error.empty()) detail_error = std::string(s.label) + ": " + reason;
+        pending_pipelines[i] = gpu::PendingRenderPipeline(device, pd);
+        pending_labels[i] = s.label;
         wgpuPipelineLayoutRelease(layout);
     }
-    release_modules();
+    release_modules();  // the pipelines being made hold what they need
+    pipelines_issued = true;
+    return true;
+}
+
+bool RendererGpuState::collect_pipelines(std::string* error) {
+    if (!pipelines_issued) {
+        if (error) *error = pipeline_issue_error;
+        return false;
+    }
+    pipelines_issued = false;
+    std::array<WGPURenderPipeline, kPipelineCount> built{};
+    std::string detail_error;
+    for (std::size_t i = 0; i < kPipelineCount; ++i) {
+        std::string reason;
+        built[i] = pending_pipelines[i].take(&reason);
+        if (built[i] == nullptr && detail_error.empty()) detail_error = std::string(pending_labels[i]) + ": " + reason;
+    }
     if (std::any_of(built.begin(), built.end(), [](WGPURenderPipeline p) { return p == nullptr; })) {
         for (WGPURenderPipeline& p : built) release_handle(p, wgpuRenderPipelineRelease);
         std::fprintf(stderr, "quor renderer: %s\n", detail_error.c_str());
@@ -764,6 +793,10 @@ WgpuRenderer::~WgpuRenderer() = default;
 bool WgpuRenderer::is_valid() const { return impl_ != nullptr && impl_->valid; }
 
 bool WgpuRenderer::set_up_pending() const { return impl_ != nullptr && impl_->set_up_pending; }
+
+void WgpuRenderer::begin_set_up() {
+    if (impl_) impl_->begin_set_up();
+}
 
 bool WgpuRenderer::finish_set_up() {
     if (set_up_pending()) impl_->set_up(nullptr);

@@ -30,6 +30,18 @@ enum class RendererSetUp : std::uint8_t {
     Deferred,  ///< at finish_set_up(): a host that shows something else first starts sooner
 };
 
+/// The renderer's seven pipelines, one bit each.
+enum RendererPipelineBits : std::uint32_t {
+    kShadowPipelineBit = 1u << 0,     ///< the shadow cascades' depth
+    kSkyPipelineBit = 1u << 1,        ///< the sky
+    kPbrPipelineBit = 1u << 2,        ///< lit meshes
+    kInstancedPipelineBit = 1u << 3,  ///< instanced props
+    kVfxPipelineBit = 1u << 4,        ///< particles
+    kPostPipelineBit = 1u << 5,       ///< tone mapping into the display target
+    kWirePipelineBit = 1u << 6,       ///< the wire view
+    kEveryPipelineBit = (1u << 7) - 1,
+};
+
 /// The renderer; its settings are the plain public fields it inherits, read at the start of every frame.
 class WgpuRenderer final : public IRenderDevice, public RenderSettings {
 public:
@@ -50,7 +62,11 @@ public:
     bool is_valid() const;
     /// True while a deferred set-up has not run yet.
     bool set_up_pending() const;
-    /// Runs a deferred set-up, with the targets at the size last asked for by ensure_size; a texture uploaded
+    /// Begins a deferred set-up on the calling thread: the pipelines are made on the WebGPU library's own threads
+    /// while the fixed buffers and shadow maps are made here; finish_set_up completes it. Nothing when no set-up is
+    /// pending or it began already.
+    void begin_set_up();
+    /// Runs a deferred set-up (or completes a begun one), with the targets at the size last asked for by ensure_size; a texture uploaded
     /// before it under a start-up texture's name is kept. Nothing when the set-up already ran. Returns is_valid().
     bool finish_set_up();
 
@@ -100,6 +116,11 @@ public:
     /// device took for it (for profiling only: the frame then waits on the device three more times).
     bool time_passes_on_device = false;
 
+    /// The pipelines a frame draws with (RendererPipelineBits); a draw or pass whose pipeline is left out is
+    /// skipped, so the image is incomplete. A shader warm-up draws with only some of them; every frame of a
+    /// program's own view draws with all.
+    std::uint32_t drawn_pipelines = kEveryPipelineBit;
+
     ParticleSystem particle_system;  ///< drawn as camera-facing quads; the host emits and steps it
     RenderFrameStats stats;          ///< statistics of the last frame
 
@@ -108,6 +129,13 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+enum class PbrMaterialPreset : std::uint8_t;
+/// Number of material presets: a renderer's set-up makes a start-up texture for each.
+inline constexpr std::uint8_t kStartUpTextureCount = 8;
+/// The start-up texture a renderer's set-up makes for a preset (kept under the preset's id, unless a texture was
+/// uploaded under that id before): a host may make them beforehand, off its own thread, and upload them.
+PbrTextureSet renderer_start_up_texture(PbrMaterialPreset preset);
 
 /// The shader folder for a program path: the bundle's Resources/shaders, the folder "shaders" beside the program,
 /// "shaders" in the working folder, the build's source-tree folder, else the relative path "shaders".

@@ -1,4 +1,5 @@
-// Null results for WGSL that does not compile and for pipelines that fail validation.
+// Null results for WGSL that does not compile and for pipelines that fail validation, made at once or on the
+// WebGPU library's own threads.
 #include "tests/platform/webgpu/webgpu_test_util.h"
 
 namespace quor::gpu::test {
@@ -87,14 +88,42 @@ TEST_F(WebGpuCheckedCreation, PipelinesThatFailValidationGiveNullAndGoodOnesStil
         {"vs_missing", "fs_main", "vs_missing"},
         {"vs_main", "fs_missing", "fs_missing"},
     };
-    for (const Case& c : cases) {
+    // Made at once and made on the library's threads (taken later): the same null and one-line reason.
+    for (const bool pending : {false, true}) {
+        for (const Case& c : cases) {
+            WGPUColorTargetState target{};
+            WGPUFragmentState fragment{};
+            const WGPURenderPipelineDescriptor pd = simple_pipeline(module, c.vs, c.fs, &target, &fragment);
+            std::string error;
+            WGPURenderPipeline made = pending ? PendingRenderPipeline(device(), pd).take(&error)
+                                              : create_render_pipeline(device(), pd, &error);
+            EXPECT_EQ(made, nullptr) << c.vs << "/" << c.fs << (pending ? ", pending" : "");
+            EXPECT_NE(error.find(c.named), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        }
+    }
+    {
+        // A pending one that is taken comes once; one dropped untaken is released when it comes.
         WGPUColorTargetState target{};
         WGPUFragmentState fragment{};
-        const WGPURenderPipelineDescriptor pd = simple_pipeline(module, c.vs, c.fs, &target, &fragment);
+        const WGPURenderPipelineDescriptor pd = simple_pipeline(module, "vs_main", "fs_main", &target, &fragment);
+        PendingRenderPipeline pending(device(), pd);
+        EXPECT_TRUE(pending.started());
         std::string error;
-        EXPECT_EQ(create_render_pipeline(device(), pd, &error), nullptr) << c.vs << "/" << c.fs;
-        EXPECT_NE(error.find(c.named), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        WGPURenderPipeline taken = pending.take(&error);
+        EXPECT_NE(taken, nullptr) << error;
+        EXPECT_FALSE(pending.started());
+        EXPECT_EQ(pending.take(&error), nullptr);
+        EXPECT_EQ(error, "no pipeline was started");
+        if (taken != nullptr) wgpuRenderPipelineRelease(taken);
+        { PendingRenderPipeline dropped(device(), pd); }
+        PendingRenderPipeline moved_from(device(), pd);
+        PendingRenderPipeline moved_to = std::move(moved_from);
+        EXPECT_FALSE(moved_from.started());
+        WGPURenderPipeline second = moved_to.take(&error);
+        EXPECT_NE(second, nullptr) << error;
+        if (second != nullptr) wgpuRenderPipelineRelease(second);
+        EXPECT_TRUE(wait_for_device(device(), std::chrono::seconds(20)));  // the dropped one's answer comes meanwhile
     }
     // The error scopes are balanced: a valid pipeline afterwards builds and reports nothing.
     WGPUColorTargetState target{};

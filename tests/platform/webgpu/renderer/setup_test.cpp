@@ -124,13 +124,16 @@ TEST_F(RendererSetup, ADeletedShaderIsNoChangeUntilAnotherRebuildNamesIt) {
 }
 
 TEST_F(RendererSetup, ARendererBrokenAtStartRecoversWhenTheFileIsFixed) {
+    for (const bool begun : {false, true}) {
     for (const RendererSetUp set_up : {RendererSetUp::Now, RendererSetUp::Deferred}) {
-        SCOPED_TRACE(int(set_up));
+        if (begun && set_up == RendererSetUp::Now) continue;
+        SCOPED_TRACE(std::to_string(int(set_up)) + (begun ? ", begun" : ""));
         TempDir dir("start");
         copy_shaders(dir.path);
         const std::string good = detail::load_text_file(dir.path / "sky.wgsl");
         write_file(dir.path / "sky.wgsl", "this is not wgsl");
         auto r = make_renderer(64, 64, dir.path, WGPUTextureFormat_BGRA8Unorm, set_up);
+        if (begun) r->begin_set_up();  // meets the broken file, which finishing meets again
         EXPECT_FALSE(r->finish_set_up());  // the deferred one meets the broken file here
         EXPECT_FALSE(r->set_up_pending());
         EXPECT_FALSE(r->is_valid());
@@ -150,6 +153,7 @@ TEST_F(RendererSetup, ARendererBrokenAtStartRecoversWhenTheFileIsFixed) {
         Scene scene;
         const Frame f = draw(*r, scene, ViewportCamera{});
         EXPECT_EQ(f.width, 64u);
+    }
     }
 }
 
@@ -203,9 +207,27 @@ TEST_F(RendererSetup, ADeferredSetUpDrawsNothingUntilItRunsThenTheSamePicturesAs
     EXPECT_TRUE(deferred->finish_set_up());  // once only: the same target
     EXPECT_EQ(deferred->offscreen_color_view(), target);
 
-    for (WgpuRenderer* r : {at_once.get(), deferred.get()}) r->film_grain = 0.0f;
+    // One begun early (its pipelines made on the library's threads) takes the same uploads and sizes after it,
+    // still draws nothing until it is finished, and then the same pictures.
+    auto begun = make_renderer(64, 64, source_shaders(), WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
+    begun->begin_set_up();
+    begun->begin_set_up();  // once only
+    EXPECT_TRUE(begun->set_up_pending());
+    EXPECT_FALSE(begun->is_valid());
+    EXPECT_EQ(begun->offscreen_color_view(), nullptr);
+    EXPECT_TRUE(begun->ensure_size(96, 64));
+    begun->upload_pbr_texture("football_turf", red);
+    begun->render_scene(scene, *registry_, cam, DVec3{}, std::nullopt, ShadingMode::Pbr, nullptr);
+    EXPECT_EQ(begun->stats.draws, 0u);
+    EXPECT_TRUE(begun->finish_set_up());
+    EXPECT_FALSE(begun->set_up_pending());
+
+    for (WgpuRenderer* r : {at_once.get(), deferred.get(), begun.get()}) r->film_grain = 0.0f;
     const Frame a = draw(*at_once, scene, cam);
     const Frame b = draw(*deferred, scene, cam);
+    const Frame c = draw(*begun, scene, cam);
+    EXPECT_EQ(c.width, 96u);
+    EXPECT_TRUE(a.rgba == c.rgba) << "the set-up begun early draws another picture";
     EXPECT_EQ(b.width, 96u);
     EXPECT_EQ(b.height, 64u);
     EXPECT_EQ(deferred->stats.draws, 2u);
@@ -214,6 +236,41 @@ TEST_F(RendererSetup, ADeferredSetUpDrawsNothingUntilItRunsThenTheSamePicturesAs
     // The host's red turf, not the start-up green one.
     const std::uint8_t* ground = b.at(8, 60);
     EXPECT_GT(int(ground[0]), int(ground[1]) + 40) << int(ground[0]) << "," << int(ground[1]) << "," << int(ground[2]);
+}
+
+// A frame drawn with some of the pipelines left out skips their draws and passes: without the lit meshes' pipeline
+// the sky shows where the box was, without the post pass the target keeps the last picture, and with all of them
+// again the frame is the first one (a kept image is not taken for a frame drawn with other pipelines).
+TEST_F(RendererSetup, AFrameDrawnWithSomePipelinesLeftOutSkipsTheirDrawsAndPasses) {
+    Scene scene;
+    scene.environment.time_of_day_hours = 15.25f;
+    scene.environment.fog_density = 0.0f;
+    add_mesh(scene, MeshKind::Cube, {0, 1, 0}, {2, 2, 2}, MaterialPbr{}, "Box");
+    const ViewportCamera cam = camera_at({0, 1, 0}, 9.0f, 0.55f, 0.3f);
+    auto r = make_renderer(64, 64);
+    ASSERT_TRUE(r->is_valid());
+    r->film_grain = 0.0f;
+    r->reuse_unchanged_frames = true;
+    const Frame all = draw(*r, scene, cam);
+    const auto [bx, by] = pixel_of(all, cam, DVec3{0, 1, 0});
+    const std::uint8_t* box = all.at(bx, by);
+    const std::uint8_t* sky = all.at(1, 1);
+
+    r->drawn_pipelines = kEveryPipelineBit & ~kPbrPipelineBit;
+    const std::uint64_t reused = r->frames_reused;
+    const Frame no_meshes = draw(*r, scene, cam);
+    EXPECT_EQ(r->frames_reused, reused) << "drawn again, not kept";
+    EXPECT_EQ(r->stats.draws, 1u);  // recorded by the frame, left out by the pass
+    EXPECT_NE(std::vector<std::uint8_t>(no_meshes.at(bx, by), no_meshes.at(bx, by) + 3), std::vector<std::uint8_t>(box, box + 3));
+    EXPECT_EQ(std::vector<std::uint8_t>(no_meshes.at(1, 1), no_meshes.at(1, 1) + 3), std::vector<std::uint8_t>(sky, sky + 3));
+
+    r->drawn_pipelines = kEveryPipelineBit & ~kPostPipelineBit;
+    const Frame no_post = draw(*r, scene, cam);
+    EXPECT_TRUE(no_post.rgba == no_meshes.rgba) << "the post pass writes the target";
+
+    r->drawn_pipelines = kEveryPipelineBit;
+    const Frame again = draw(*r, scene, cam);
+    EXPECT_TRUE(again.rgba == all.rgba);
 }
 
 TEST_F(RendererSetup, ADeferredSetUpChecksNoShaderFileAndAReloadRunsIt) {

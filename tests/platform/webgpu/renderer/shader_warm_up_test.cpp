@@ -1,7 +1,9 @@
-// The shader warm-up: how its draws are shared over devices, its stamp, and warm-ups drawn on devices of their own.
+// The shader warm-up: how its pipelines are shared over devices, its stamp and the driver it names, and warm-ups
+// drawn on devices of their own.
 #include "tests/platform/webgpu/renderer/renderer_test_util.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 
 #include "platform/webgpu/renderer/shader_warm_up.h"
@@ -11,44 +13,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uint32_t kShadow = kShadowPipelineBit, kSky = kSkyPipelineBit, kPbr = kPbrPipelineBit,
+                        kInstanced = kInstancedPipelineBit, kVfx = kVfxPipelineBit, kPost = kPostPipelineBit,
+                        kWire = kWirePipelineBit, kEvery = kEveryPipelineBit;
+/// The studio's start view.
+constexpr std::uint32_t kStart = kShadow | kSky | kPbr | kInstanced | kPost;
+
 struct SharesRow {
-    std::uint32_t draws;
+    std::uint32_t pipelines;
     int devices;
     std::vector<std::uint32_t> shares;
 };
 
 const std::vector<SharesRow> kSharesRows = {
-    {0, 2, {}},
-    {kWarmUpAll, 0, {}},
-    {kWarmUpAll, -1, {}},
-    {1u << 7, 2, {}},  // no draw the warm-up knows
-    {kWarmUpLit | kWarmUpInstanced, 1, {kWarmUpLit | kWarmUpInstanced}},
-    {kWarmUpLit | kWarmUpInstanced, 2, {kWarmUpLit, kWarmUpInstanced}},
-    {kWarmUpLit | kWarmUpInstanced, 4, {kWarmUpLit, kWarmUpInstanced}},
-    {kWarmUpLit, 3, {kWarmUpLit}},
-    {kWarmUpAll, 2, {kWarmUpLit, kWarmUpInstanced | kWarmUpWire | kWarmUpParticles}},
-    {kWarmUpAll, 3, {kWarmUpLit, kWarmUpInstanced | kWarmUpParticles, kWarmUpWire}},
-    {kWarmUpAll, 4, {kWarmUpLit, kWarmUpInstanced, kWarmUpWire, kWarmUpParticles}},
-    {kWarmUpAll, 9, {kWarmUpLit, kWarmUpInstanced, kWarmUpWire, kWarmUpParticles}},
-    {kWarmUpWire | kWarmUpParticles, 2, {kWarmUpWire, kWarmUpParticles}},
-    {kWarmUpAll | (1u << 9), 1, {kWarmUpAll}},
+    {0, 3, {}},
+    {kEvery, 0, {}},
+    {kEvery, -1, {}},
+    {1u << 7, 2, {}},  // no pipeline the renderer has
+    {kStart, 1, {kStart}},
+    {kStart, 2, {kShadow | kInstanced, kPost | kPbr | kSky}},
+    {kStart, 3, {kShadow, kPost | kSky, kPbr | kInstanced}},
+    {kStart, 4, {kShadow, kPost, kPbr, kInstanced | kSky}},
+    {kEvery, 4, {kShadow, kPost | kSky, kPbr | kVfx, kWire | kInstanced}},
+    {kEvery, 9, {kShadow, kPost | kSky, kPbr | kVfx, kWire | kInstanced}},
+    {kSky | kVfx, 2, {kVfx, kSky}},
+    {kEvery | (1u << 9), 1, {kEvery}},
 };
 
-TEST(ShaderWarmUpShares, EveryDrawGoesToExactlyOneShareOnAtMostTheDevicesAllowed) {
+TEST(ShaderWarmUpShares, EveryPipelineGoesToExactlyOneShareTheCostliestFirstOnAtMostTheDevicesAllowed) {
     for (const SharesRow& row : kSharesRows) {
-        SCOPED_TRACE("draws " + std::to_string(row.draws) + ", devices " + std::to_string(row.devices));
-        const std::vector<std::uint32_t> shares = warm_up_shares(row.draws, row.devices);
+        SCOPED_TRACE("pipelines " + std::to_string(row.pipelines) + ", devices " + std::to_string(row.devices));
+        const std::vector<std::uint32_t> shares = warm_up_shares(row.pipelines, row.devices);
         EXPECT_EQ(shares, row.shares);
         std::uint32_t covered = 0;
         for (const std::uint32_t share : shares) {
             EXPECT_NE(share, 0u);
-            EXPECT_EQ(covered & share, 0u) << "a draw in two shares";
+            EXPECT_EQ(covered & share, 0u) << "a pipeline in two shares";
             covered |= share;
         }
         if (row.devices > 0) {
-            EXPECT_EQ(covered, row.draws & kWarmUpAll);
+            EXPECT_EQ(covered, row.pipelines & kEvery);
         }
         EXPECT_LE(shares.size(), static_cast<std::size_t>(std::clamp(row.devices, 0, 4)));
+        // The shadow cascades' depth, the costliest to compile, leads whenever it is asked for: its device sets
+        // its renderer up first and does not wait for another.
+        if (!shares.empty() && (row.pipelines & kShadow) != 0) {
+            EXPECT_NE(shares.front() & kShadow, 0u);
+        }
     }
 }
 
@@ -56,7 +67,7 @@ void copy_warm_up_shaders(const fs::path& to) {
     for (const char* name : detail::kShaderNames) fs::copy_file(source_shaders() / name, to / name, fs::copy_options::overwrite_existing);
 }
 
-TEST(ShaderWarmUpStamp, TheNameFollowsTheShaderTextTheFormatAndTheDraws) {
+TEST(ShaderWarmUpStamp, TheNameFollowsTheShaderTextTheFormatAndThePipelines) {
     TempDir dir("warm_up_stamp");
     copy_warm_up_shaders(dir.path);
     ShaderWarmUpSettings settings;
@@ -70,11 +81,10 @@ TEST(ShaderWarmUpStamp, TheNameFollowsTheShaderTextTheFormatAndTheDraws) {
     other.display_format = WGPUTextureFormat_RGBA8Unorm;
     EXPECT_NE(warm_up_stamp_name(other), name);
     other = settings;
-    other.draws = kWarmUpAll;
+    other.pipelines = kEvery;
     EXPECT_NE(warm_up_stamp_name(other), name);
     other = settings;
-    other.devices = 4;  // how the draws are shared does not change what the driver's cache holds
-    other.width = 640;
+    other.devices = 4;  // how the pipelines are shared does not change what the driver's cache holds
     EXPECT_EQ(warm_up_stamp_name(other), name);
 
     for (const char* file : detail::kShaderNames) {
@@ -88,45 +98,101 @@ TEST(ShaderWarmUpStamp, TheNameFollowsTheShaderTextTheFormatAndTheDraws) {
     }
 }
 
-TEST(ShaderWarmUpDevices, EveryShareDrawsCleanlyThenTheStampKeepsTheNextWarmUpFromStarting) {
+TEST(ShaderWarmUpStamp, TheDriverTextNamesTheBackendTheDeviceAndTheDescriptionOnOneLine) {
+    gpu::AdapterSummary adapter;
+    adapter.backend = "Vulkan";
+    adapter.device = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    adapter.description = "Mesa 25.0.7\n(LLVM 15.0.6)";
+    const std::string text = warm_up_driver_text(adapter);
+    EXPECT_EQ(text, "Vulkan | llvmpipe (LLVM 15.0.6, 256 bits) | Mesa 25.0.7 (LLVM 15.0.6)");
+    gpu::AdapterSummary newer = adapter;
+    newer.description = "Mesa 25.1.0 (LLVM 15.0.6)";
+    EXPECT_NE(warm_up_driver_text(newer), text);
+}
+
+/// The adapter the warm-up's devices find (the driver a stamp names).
+gpu::AdapterSummary this_driver() {
+    gpu::Context context;
+    EXPECT_TRUE(context.create(gpu::ContextSettings{}));
+    return context.adapter_summary();
+}
+
+TEST(ShaderWarmUpDevices, EveryShareDrawsCleanlyThenTheStampKeepsLaterWarmUpsOfThisDriverFromStarting) {
     TempDir dir("warm_up_devices");
     ShaderWarmUpSettings settings;
     settings.display_format = WGPUTextureFormat_BGRA8Unorm;
     settings.shader_dir = source_shaders();
-    settings.width = 96;
-    settings.height = 80;
-    settings.draws = kWarmUpAll;
-    settings.devices = 2;
+    settings.pipelines = kEvery;
+    settings.devices = 3;
     settings.stamp_folder = dir.path / "cache";
+    std::atomic<int> ends{0};
+    settings.on_finished = [&ends] { ends.fetch_add(1); };
     const fs::path stamp = settings.stamp_folder / warm_up_stamp_name(settings);
+    const gpu::AdapterSummary driver = this_driver();
     {
         ShaderWarmUp warm_up(settings);
-        EXPECT_EQ(warm_up.started(), 2);
+        EXPECT_EQ(warm_up.started(), 3);
         warm_up.wait();
         EXPECT_TRUE(warm_up.finished());
+        EXPECT_TRUE(warm_up.set_up_cached());
         // A share that failed to set up, drew with a device error or did not finish counts as not drawn.
-        EXPECT_EQ(warm_up.devices_drawn(), 2) << "a warm-up device failed (no device, or an error while drawing)";
+        EXPECT_EQ(warm_up.devices_drawn(), 3) << "a warm-up device failed (no device, or an error while drawing)";
+        warm_up.check_driver(driver);  // it ran in this process: nothing starts again
+        EXPECT_EQ(warm_up.started(), 3);
     }
-    EXPECT_TRUE(fs::exists(stamp));
+    EXPECT_EQ(ends.load(), 1) << "told once, by its last thread";
+    ASSERT_TRUE(fs::exists(stamp));
+    EXPECT_EQ(detail::load_text_file(stamp), warm_up_driver_text(driver) + "\n");
 
     ShaderWarmUp again(settings);
     EXPECT_EQ(again.started(), 0);
     EXPECT_TRUE(again.finished());
-    EXPECT_EQ(again.devices_drawn(), 0);
+    EXPECT_TRUE(again.set_up_cached());
+    again.check_driver(driver);
+    EXPECT_EQ(again.started(), 0);
+    EXPECT_EQ(ends.load(), 1);
 }
 
-TEST(ShaderWarmUpDevices, AWarmUpThatCannotSetUpWritesNoStamp) {
+// A stamp of another driver, or of an older warm-up that named none, is no stamp for this one: the warm-up starts
+// once the caller's driver is known, and stamps this driver when it is done.
+TEST(ShaderWarmUpDevices, AStampOfAnotherDriverWarmsAgainOnceTheDriverIsKnown) {
+    TempDir dir("warm_up_driver");
+    ShaderWarmUpSettings settings;
+    settings.display_format = WGPUTextureFormat_BGRA8Unorm;
+    settings.shader_dir = source_shaders();
+    settings.pipelines = kSky | kPost;
+    settings.devices = 1;
+    settings.stamp_folder = dir.path / "cache";
+    const fs::path stamp = settings.stamp_folder / warm_up_stamp_name(settings);
+    const gpu::AdapterSummary driver = this_driver();
+    for (const std::string& before : {std::string("Vulkan | another device | Mesa 1.0\n"),
+                                      std::string("the driver's shader cache holds this renderer's draws\n")}) {
+        SCOPED_TRACE(before);
+        fs::create_directories(settings.stamp_folder);
+        std::ofstream(stamp, std::ios::binary | std::ios::trunc) << before;
+        ShaderWarmUp warm_up(settings);
+        EXPECT_EQ(warm_up.started(), 0) << "the stamp's driver is not known to be another one yet";
+        warm_up.check_driver(driver);
+        EXPECT_EQ(warm_up.started(), 1);
+        warm_up.wait();
+        EXPECT_EQ(warm_up.devices_drawn(), 1);
+        EXPECT_EQ(detail::load_text_file(stamp), warm_up_driver_text(driver) + "\n");
+    }
+}
+
+TEST(ShaderWarmUpDevices, AWarmUpThatCannotSetUpWritesNoStampAndLetsTheCallerSetUp) {
     TempDir dir("warm_up_broken");
     ShaderWarmUpSettings settings;
     settings.display_format = WGPUTextureFormat_BGRA8Unorm;
     settings.shader_dir = dir.path / "no-shaders-here";
-    settings.devices = 1;
+    settings.devices = 2;
     settings.stamp_folder = dir.path / "cache";
     {
         ShaderWarmUp warm_up(settings);
-        EXPECT_EQ(warm_up.started(), 1);
+        EXPECT_EQ(warm_up.started(), 2);
         warm_up.wait();
         EXPECT_EQ(warm_up.devices_drawn(), 0);
+        EXPECT_TRUE(warm_up.set_up_cached()) << "a first share that failed does not keep the others waiting";
     }
     EXPECT_FALSE(fs::exists(settings.stamp_folder / warm_up_stamp_name(settings)));
 
@@ -134,6 +200,7 @@ TEST(ShaderWarmUpDevices, AWarmUpThatCannotSetUpWritesNoStamp) {
     ShaderWarmUp none(settings);
     EXPECT_EQ(none.started(), 0);
     EXPECT_TRUE(none.finished());
+    EXPECT_TRUE(none.set_up_cached());
 }
 
 }  // namespace
