@@ -57,10 +57,11 @@ TEST(EditorToast, ReplacesTheShownToastAndLogsOneEntry) {
     state.toast("first");
     state.services.log.toast_time_left = 1.0f;
     state.toast("two\nlines");
-    EXPECT_EQ(state.services.log.toast_text, "two\nlines");
+    // A line break in the text (a name from outside) is shown, never a second line.
+    EXPECT_EQ(state.services.log.toast_text, "two?lines");
     EXPECT_FLOAT_EQ(state.services.log.toast_time_left, 3.2f);
     ASSERT_EQ(state.services.log.lines.size(), 2u);
-    EXPECT_EQ(state.services.log.lines.front(), "two\nlines");
+    EXPECT_EQ(state.services.log.lines.front(), "two?lines");
     // The frame counts the toast down and stops at zero.
     EditorFrameInput in;
     in.raw_frame_time = 0.05f;
