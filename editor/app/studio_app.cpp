@@ -39,6 +39,7 @@
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "engine/core/home_folder.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -378,6 +379,12 @@ bool push_studio_quit_request() {
 }
 
 int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks) {
+    // The studio's files (preferences, projects, plugin state, the football workspace) need a home of the user's.
+    if (std::string no_home; !user_home_folder(EmptyHome::Unset, &no_home)) {
+        err << "Error: " << no_home << '\n';
+        err.flush();
+        return kStudioExitNoHome;
+    }
     // The software driver compiles each pipeline's shaders at its first draw, one after the other on its one
     // queue: devices of their own draw the start view's kinds of draws meanwhile, in parallel, so the viewport's
     // first image finds them in the driver's shader cache (started first: it needs only the shader folder).

@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/services/studio_log.h"
+#include "engine/core/home_folder.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -286,7 +287,7 @@ TEST(EditorUndo, NameCutInsideALetterStillSnapshots) {
     EXPECT_EQ(state.document.scene.get(id)->name.rfind("Hiyerar", 0), 0u);
 }
 
-TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderTheTemporaryFolder) {
+TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderThePasswdEntrysHome) {
     const std::string home = std::getenv("HOME");
     ::unsetenv("HOME");
     std::filesystem::path exports;
@@ -297,7 +298,11 @@ TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderTheTemporaryFolder) {
         projects = state.modals.new_project_folder;
     }
     ::setenv("HOME", home.c_str(), 1);
-    const std::filesystem::path studio = std::filesystem::temp_directory_path() / "Documents" / "QuorGameStudio";
+    HomeSources unset = host_home_sources();
+    unset.home_variable = nullptr;
+    const std::optional<std::filesystem::path> passwd_home = user_home_folder(unset, EmptyHome::Unset);
+    ASSERT_TRUE(passwd_home.has_value());
+    const std::filesystem::path studio = *passwd_home / "Documents" / "QuorGameStudio";
     EXPECT_EQ(exports, studio / "Exports");
     EXPECT_EQ(projects, (studio / "Projects").string());
 }
