@@ -2206,9 +2206,9 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 break;
             case Step::Pushed: {
                 if (!page_logged(s, "workspace " + std::to_string(revision))) return;
-                const auto pids = webview::test::child_processes("WPEWebProcess");
-                ASSERT_FALSE(pids.empty()) << "no web process";
-                for (const pid_t pid : pids) kill(pid, SIGKILL);
+                const auto web = webview::test::child_processes("WPEWebProcess");
+                ASSERT_FALSE(web.empty()) << "no web process";
+                for (const webview::test::ChildProcess& child : web) kill(child.pid, SIGKILL);
                 killed_at = probe.presented_frames;
                 next(Step::Killed);
                 break;
