@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -119,7 +121,7 @@ TEST(ImageImport, EncodedBytesAndFilesDecodeOrFailWithTheirTexts) {
     EXPECT_EQ(error.rfind("stb_image decode failed: ", 0), 0u) << error;
     EXPECT_GT(error.size(), std::string("stb_image decode failed: ").size());
 
-    const auto dir = std::filesystem::temp_directory_path() / "quor_image_import_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("quor_image_import_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     EXPECT_FALSE(load_pbr_texture_image_file(dir, 1.6f, 0.55f, 0.05f, &error));
     EXPECT_EQ(error, "Texture file not found: " + dir.string());
@@ -192,7 +194,7 @@ TEST(ImageImport, HeadersClaimingMorePixelsThanTheirBytesHoldAreRefusedBeforeDec
         {"raw TGA of 1 x 2", tga(2, 1, 2, {1, 2, 3, 4, 5, 6}), 1, 2, ""},
         {"PNG of 2 x 1", png_bytes(2, 1, {10, 20, 30, 40, 50, 60, 70, 80}), 2, 1, ""},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "quor_image_budget_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("quor_image_budget_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const Row& r : rows) {
         std::string reason;
@@ -315,7 +317,7 @@ TEST(ImageImport, HeadersAreCheckedSoADecodeDependsOnTheBytesAlone) {
 // bytes that are there and zeros past the end), so no field of a header is judged by a value the library
 // never sees.
 TEST(ImageImport, EveryCutOfEverySampleDecodesTheSameTwiceOrIsRefused) {
-    const auto dir = std::filesystem::temp_directory_path() / "quor_image_cut_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("quor_image_cut_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const test::ImageSample& sample : test::image_samples()) {
         SCOPED_TRACE(sample.name);
