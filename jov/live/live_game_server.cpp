@@ -469,6 +469,9 @@ void JovLiveGameServer::Impl::take_new_connections() {
         c->deadline = now + std::chrono::milliseconds(limits.head_deadline_ms);
         Connection& added = *c;
         connections.push_back(std::move(c));
+        // Counted before any byte of its answer can leave: a client holding its whole answer never reads a count
+        // from before its connection.
+        open_now.store(open);
         read_head(added);  // the request often came with the connection
         std::erase_if(connections, [](const std::unique_ptr<Connection>& x) { return x->done; });
     }
