@@ -64,18 +64,12 @@ double web_processes_cpu_ms() {
     double ms = 0.0;
     const double tick_ms = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     for (const char* name : {"WPEWebProcess", "WPENetworkProce"}) {
-        for (const pid_t pid : quor::webview::test::child_processes(name)) {
-            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-            std::string line;
-            if (!std::getline(stat, line)) continue;
-            // After the name's closing parenthesis: state, then fields 4 on; utime and stime are 14 and 15.
-            std::istringstream fields(line.substr(line.rfind(')') + 2));
-            std::string field;
-            unsigned long long utime = 0, stime = 0;
-            for (int i = 3; i <= 15 && (fields >> field); ++i) {
-                if (i == 14) utime = std::strtoull(field.c_str(), nullptr, 10);
-                if (i == 15) stime = std::strtoull(field.c_str(), nullptr, 10);
-            }
+        for (const quor::webview::test::ChildProcess& child : quor::webview::test::child_processes(name)) {
+            // After the name: the state (field 3), then fields 4 on; utime and stime are 14 and 15.
+            const std::vector<std::string> fields = quor::webview::test::stat_fields_after_name(child.pid);
+            if (fields.size() <= 12) continue;
+            const unsigned long long utime = std::strtoull(fields[11].c_str(), nullptr, 10);
+            const unsigned long long stime = std::strtoull(fields[12].c_str(), nullptr, 10);
             ms += static_cast<double>(utime + stime) * tick_ms;
         }
     }

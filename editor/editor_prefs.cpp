@@ -46,12 +46,12 @@ StudioPrefs gathered_prefs(const EditorState& s, const std::filesystem::path& ro
 
 }  // namespace
 
-bool EditorState::save_studio_prefs(const RenderSettings* renderer) const {
+bool EditorState::save_studio_prefs(const RenderSettings* renderer, std::string* error) const {
     const StudioPrefs prefs = gathered_prefs(*this, session.project_root, renderer);
     const std::filesystem::path path = prefs_path();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return atomic_write_text(path, studio_prefs_json(prefs));
+    return atomic_write_text(path, studio_prefs_json(prefs), error);
 }
 
 bool EditorState::load_studio_prefs(RenderSettings* renderer) {

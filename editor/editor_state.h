@@ -119,8 +119,9 @@ public:
     void set_camera_view_preset(int preset);
 
     // --- preferences -------------------------------------------------------------------------------
-    /// Writes "studio_prefs.json" in the studio folder; false when it could not be written.
-    bool save_studio_prefs(const RenderSettings* renderer = nullptr) const;
+    /// Writes "studio_prefs.json" in the studio folder; false, with the writer's reason in *error (when not null),
+    /// when it could not be written.
+    bool save_studio_prefs(const RenderSettings* renderer = nullptr, std::string* error = nullptr) const;
     /// Reads it; false when missing or when a value of the wrong type stops the read.
     bool load_studio_prefs(RenderSettings* renderer = nullptr);
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/app_data_folder.h"
 #include "engine/core/atomic_file.h"
+#include "engine/core/home_folder.h"
 #include "engine/core/json_util.h"
 #include "engine/core/text_util.h"
 
@@ -344,26 +345,29 @@ bool PluginManager::load_state(const fs::path& path) {
 
 namespace {
 
-/// HOME as it is (an empty one too), the temporary folder standing in for an unset one, and XDG_DATA_HOME.
-DataFolderEnvironment plugin_state_environment() {
+constexpr const char* kStateFileName = "plugins_state.json";
+
+/// The home (HOME as it is, an empty one too; the passwd entry's home when unset) and XDG_DATA_HOME; none without a
+/// home.
+std::optional<DataFolderEnvironment> plugin_state_environment() {
+    const std::optional<fs::path> home = user_home_folder(EmptyHome::Relative);
+    if (!home) return std::nullopt;
     DataFolderEnvironment env;
-    if (const char* home = std::getenv("HOME")) {
-        env.home = home;
-    } else {
-        std::error_code ec;
-        env.home = fs::temp_directory_path(ec);
-        if (ec) env.home = "/tmp";
-    }
+    env.home = *home;
     env.xdg_data_home = std::getenv("XDG_DATA_HOME");
     return env;
 }
 
 }  // namespace
 
-fs::path PluginManager::default_state_file() { return app_data_folder(plugin_state_environment()) / "plugins_state.json"; }
+fs::path PluginManager::default_state_file() {
+    const std::optional<DataFolderEnvironment> env = plugin_state_environment();
+    return env ? app_data_folder(*env) / kStateFileName : fs::path{};
+}
 
 fs::path PluginManager::state_file_to_read() {
-    return app_data_file_to_read(default_state_file(), plugin_state_environment());
+    const std::optional<DataFolderEnvironment> env = plugin_state_environment();
+    return env ? app_data_file_to_read(app_data_folder(*env) / kStateFileName, *env) : fs::path{};
 }
 
 }  // namespace quor

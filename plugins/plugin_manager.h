@@ -89,7 +89,8 @@ public:
     bool save_state_atomic(const std::filesystem::path& path, std::string* error = nullptr) const;
     bool load_state(const std::filesystem::path& path);
     /// plugins_state.json in the app data folder (`app_data_folder`: ~/.local/share/QuorGameStudio on Linux,
-    /// ~/Library/Application Support/QuorGameStudio on macOS); the temporary folder stands in for an unset HOME.
+    /// ~/Library/Application Support/QuorGameStudio on macOS), under the home user_home_folder finds (the passwd
+    /// entry's for an unset HOME); empty when there is none.
     static std::filesystem::path default_state_file();
     /// The state file to read: the default one, or the older data folder's when only that one exists.
     static std::filesystem::path state_file_to_read();

@@ -88,7 +88,7 @@ void warn_unknown_keys(const nlohmann::json& object, std::span<const std::string
     if (warnings == nullptr || !object.is_object()) return;
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-        std::string line = "unknown key \"" + std::string(detail::utf8_truncate(key, 64)) + "\"";
+        std::string line = "unknown key \"" + detail::printable_text(key, 64) + "\"";
         if (!where.empty()) line += " in " + where;
         line += " ignored";
         if (const std::string_view near = nearest_manifest_key(key, known); !near.empty())

@@ -46,6 +46,9 @@
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "engine/assets/pbr_textures.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/home_folder.h"
+#include "engine/core/text_util.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -400,6 +403,15 @@ bool push_studio_quit_request() {
 }
 
 int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks) {
+    // The studio's files (preferences, projects, plugin state, the football workspace) need a home of the user's.
+    if (std::string no_home; !user_home_folder(EmptyHome::Unset, &no_home)) {
+        err << "Error: " << no_home << '\n';
+        err.flush();
+        return kStudioExitNoHome;
+    }
+    // Before any thread or library starts: the driver's and the sound server client's lines stay off standard error.
+    gpu::quiet_driver_shader_cache();
+    AudioEngine::quiet_sound_server_client();
     // The software driver compiles each pipeline's shaders at its first draw, one after the other on its one
     // queue: devices of their own draw the start view's pipelines meanwhile, in parallel, so the viewport's first
     // image finds them in the driver's shader cache (started first: it needs only the shader folder). A stamp of
@@ -822,8 +834,14 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
 
     // Shutdown: preferences and the plugin state first, then the studio's services, the UI, the surface and
     // device, the window and SDL.
-    s.save_studio_prefs(st.renderer.get());
-    s.plugins.manager.save_state_atomic(PluginManager::default_state_file());
+    // A file that cannot be written says so; the run still ended normally.
+    std::string reason;
+    if (!s.save_studio_prefs(st.renderer.get(), &reason))
+        err << "Warning: the studio preferences were not saved: " << detail::printable_text(reason) << '\n';
+    reason.clear();
+    if (!s.plugins.manager.save_state_atomic(PluginManager::default_state_file(), &reason))
+        err << "Warning: the plugin state was not saved: " << detail::printable_text(reason) << '\n';
+    err.flush();
     warm_up.reset();  // a warm-up still drawing finishes first: its stamp says the driver's cache holds its shaders
     st.shutdown();
     return 0;

@@ -14,6 +14,7 @@ struct StudioShell;
 
 /// Exit codes of the studio.
 inline constexpr int kStudioExitUsage = 1;         ///< an argument the studio does not take (before anything starts)
+inline constexpr int kStudioExitNoHome = 1;        ///< no home folder for the studio's files (before anything starts)
 inline constexpr int kStudioExitSdlFailed = 1;     ///< "SDL_Init failed: <reason>"
 inline constexpr int kStudioExitWindowFailed = 2;  ///< "SDL_CreateWindow failed: <reason>"
 inline constexpr int kStudioExitGpuFailed = 3;     ///< "WebGPU initialization failed"

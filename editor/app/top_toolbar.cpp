@@ -3,7 +3,6 @@
 #include <SDL3/SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -41,7 +40,7 @@ bool coloured_small_button(const char* label, const ImVec4* colour) {
 }
 
 void capture_viewport(EditorState& s, const RendererLink* renderer) {
-    const std::filesystem::path folder = capture_folder(std::getenv("HOME"));
+    const std::filesystem::path folder = capture_folder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);  // a failure shows up as the write's error
     const std::string name = capture_file_name(SDL_GetTicks());

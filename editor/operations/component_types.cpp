@@ -1,12 +1,12 @@
 #include "editor/operations/component_types.h"
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "editor/editor_state.h"
+#include "editor/services/studio_folders.h"
 #include "editor/texts/ui_texts.h"
 #include "engine/components/builtin_catalog.h"
 #include "engine/core/atomic_file.h"
@@ -48,16 +48,15 @@ constexpr auto kComponentTypeTexts = text_table<ComponentTypeText>({
 
 namespace fs = std::filesystem;
 
-fs::path component_definitions_path(const fs::path& project_root, bool read_only_project, std::string_view home) {
+fs::path component_definitions_path(const fs::path& project_root, bool read_only_project, const fs::path& studio_folder) {
     if (!project_root.empty() && !read_only_project) {
         std::error_code ec;
         fs::path root = project_root;
         if (fs::is_regular_file(root, ec)) root = root.parent_path();
         if (!root.empty() && fs::is_directory(root, ec)) return root / "Components" / "components.quorcomponents.json";
     }
-    std::error_code ec;
-    const fs::path base = home.empty() ? fs::temp_directory_path(ec) : fs::path(std::string(home));
-    return base / "Documents" / "QuorGameStudio" / "Components" / "components.quorcomponents.json";
+    if (studio_folder.empty()) return {};
+    return studio_folder / "Components" / "components.quorcomponents.json";
 }
 
 std::string component_banner_text(std::string_view message, std::time_t when) {
@@ -178,9 +177,8 @@ ComponentPanelHost host_for(EditorState& state) {
     host.project_root = state.session.project_root.string();
     EditorState* s = &state;
     host.resolve_definitions_path = [s] {
-        const char* home = std::getenv("HOME");
         return component_definitions_path(s->session.project_root, project_keeps_its_folder(s->session.project_root),
-                                          home != nullptr ? home : "");
+                                          default_projects_dir());
     };
     host.log = [s](const std::string& line) { s->log(line); };
     return host;

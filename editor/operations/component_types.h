@@ -34,10 +34,10 @@ bool project_keeps_its_folder(const std::filesystem::path& root);
 
 /// The definitions file: <root>/Components/components.quorcomponents.json for a writable project whose root is an
 /// existing folder (a root naming a regular file counts as its parent folder); otherwise
-/// <home>/Documents/QuorGameStudio/Components/components.quorcomponents.json, home being `home` or the system's
-/// temporary folder when it is empty.
+/// <studio folder>/Components/components.quorcomponents.json (the studio folder of default_projects_dir), or none
+/// (empty) when `studio_folder` is empty.
 std::filesystem::path component_definitions_path(const std::filesystem::path& project_root, bool read_only_project,
-                                                 std::string_view home);
+                                                 const std::filesystem::path& studio_folder);
 
 /// Banner text: the message, "  ·  " and the local time as hours:minutes:seconds (24-hour).
 std::string component_banner_text(std::string_view message, std::time_t when);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -130,12 +129,6 @@ bool export_lab_configs(FootballFeatures& features, StudioServices& services) {
     const std::filesystem::path folder = lab_configs_folder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
-        // Standing in for a missing home, the shared temporary folder: only the owner may enter what we made there.
-        for (const std::filesystem::path& p : {folder.parent_path().parent_path(), folder.parent_path(), folder})
-            std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
-    }
     const FootballFeatures& f = features;
     bool ok = atomic_write_text(folder / "jov_ball.json", f.lab_ball_config.to_json_pretty());
     ok = atomic_write_text(folder / "jov_ai.json", f.lab_ai_weights.to_json_pretty()) && ok;

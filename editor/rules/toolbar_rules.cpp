@@ -98,7 +98,7 @@ std::string_view save_button_label(bool dirty, Language language) {
     return kToolbarTexts(dirty ? ToolbarText::SaveModified : ToolbarText::Save, language);
 }
 
-std::filesystem::path capture_folder(const char* home) { return studio_folder_under(home) / "Captures"; }
+std::filesystem::path capture_folder() { return default_projects_dir() / "Captures"; }
 
 std::string capture_file_name(std::uint64_t ticks_ms) { return "capture_" + std::to_string(ticks_ms) + ".png"; }
 

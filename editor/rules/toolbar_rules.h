@@ -57,9 +57,8 @@ std::vector<PlayControl> play_controls(std::uint8_t play_state, Language languag
 /// "Save*" / "Kaydet*" while the scene is modified, else "Save" / "Kaydet".
 std::string_view save_button_label(bool dirty, Language language);
 
-/// The capture folder: home (or, when unset or empty, the temporary folder) joined with Documents, QuorGameStudio and
-/// Captures.
-std::filesystem::path capture_folder(const char* home);
+/// The capture folder: the studio folder (default_projects_dir) joined with Captures.
+std::filesystem::path capture_folder();
 /// "capture_" + the milliseconds in decimal + ".png".
 std::string capture_file_name(std::uint64_t ticks_ms);
 /// The toast after a capture: "PNG saved (WxH): <file>" or "PNG error: <error>".

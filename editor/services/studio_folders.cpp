@@ -1,22 +1,14 @@
 #include "editor/services/studio_folders.h"
 
-#include <cstdlib>
-#include <system_error>
+#include "engine/core/home_folder.h"
 
 namespace quor::editor {
 
-std::filesystem::path default_projects_dir() { return studio_folder_under(std::getenv("HOME")); }
-
-std::filesystem::path studio_folder_under(const char* home) {
-    std::filesystem::path base;
-    if (home != nullptr && *home != '\0') {
-        base = home;
-    } else {
-        std::error_code ec;
-        base = std::filesystem::temp_directory_path(ec);
-        if (ec) base = "/tmp";
-    }
-    return base / "Documents" / "QuorGameStudio";
+std::filesystem::path default_projects_dir() {
+    const std::optional<std::filesystem::path> home = user_home_folder(EmptyHome::Unset);
+    return home ? studio_folder_under(*home) : std::filesystem::path{};
 }
+
+std::filesystem::path studio_folder_under(const std::filesystem::path& home) { return home / "Documents" / "QuorGameStudio"; }
 
 }  // namespace quor::editor

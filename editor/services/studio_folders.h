@@ -5,10 +5,10 @@
 
 namespace quor::editor {
 
-/// The studio folder: $HOME/Documents/QuorGameStudio, the temporary folder standing in for an unset
-/// HOME. Creates nothing.
+/// The studio folder: <home>/Documents/QuorGameStudio, the home as user_home_folder finds it (an empty HOME counts
+/// as unset); empty when there is none, in which case the studio does not start. Creates nothing.
 std::filesystem::path default_projects_dir();
-/// The studio folder under `home` (the temporary folder when null or empty). Creates nothing.
-std::filesystem::path studio_folder_under(const char* home);
+/// The studio folder under `home`. Creates nothing.
+std::filesystem::path studio_folder_under(const std::filesystem::path& home);
 
 }  // namespace quor::editor

@@ -2,15 +2,18 @@
 
 #include <utility>
 
+#include "engine/core/text_util.h"
+
 namespace quor::editor {
 
 void StudioLog::add(std::string text) {
-    lines.push_front(std::move(text));
+    // Lines repeat names from outside (files, plugins, keys): each stays one line of the log.
+    lines.push_front(detail::printable_text(text));
     while (lines.size() > kLogLimit) lines.pop_back();
 }
 
 void StudioLog::toast(std::string text) {
-    toast_text = text;
+    toast_text = detail::printable_text(text);
     toast_en.clear();
     toast_tr.clear();
     toast_time_left = kToastSeconds;
@@ -19,8 +22,8 @@ void StudioLog::toast(std::string text) {
 
 void StudioLog::toast_in_both(std::string en, std::string tr, bool turkish) {
     toast(turkish ? tr : en);
-    toast_en = std::move(en);
-    toast_tr = std::move(tr);
+    toast_en = detail::printable_text(en);
+    toast_tr = detail::printable_text(tr);
 }
 
 std::string_view StudioLog::toast_in(bool turkish) const {

@@ -508,7 +508,7 @@ std::vector<std::uint8_t> png_with_full_palettes(std::span<const std::uint8_t> b
 // inflated by a strict reader (libdeflate), which refuses such codes and any other stream that is not deflate,
 // into room for the bytes the image needs; only a stream it reads whole, or past those bytes, reaches the
 // library. The chunks are walked as the library walks them, up to the end chunk (a walk the library would not
-// finish is refused by the library).
+// finish is refused by the library, except a data chunk longer than the bytes left, refused here).
 const char* png_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uint64_t h) {
     constexpr std::uint32_t kHeader = 0x49484452, kPalette = 0x504C5445, kTransparency = 0x74524E53, kData = 0x49444154,
                             kEnd = 0x49454E44, kApple = 0x43674249;
@@ -537,7 +537,9 @@ const char* png_fault(std::span<const std::uint8_t> b, std::uint64_t w, std::uin
         } else if (type == kEnd) {
             break;
         } else if (type == kData) {
-            if (!r.holds(r.pos, length)) return nullptr;
+            // The library reserves room for a data chunk's length before it reads it (up to 1 GiB): a length past
+            // the end of the bytes is refused first.
+            if (!r.holds(r.pos, length)) return "PNG image data chunk is longer than the bytes left";
             data.insert(data.end(), b.begin() + static_cast<std::ptrdiff_t>(r.pos),
                         b.begin() + static_cast<std::ptrdiff_t>(r.pos + length));
         } else if (type != kPalette && type != kTransparency && (type & (1u << 29)) == 0) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <numbers>
@@ -268,6 +269,11 @@ AudioEngine& AudioEngine::operator=(AudioEngine&& other) noexcept {
         impl_ = std::move(other.impl_);
     }
     return *this;
+}
+
+void AudioEngine::quiet_sound_server_client() {
+    if (std::getenv("PULSE_LOG_SYSLOG") != nullptr || std::getenv("PULSE_LOG_JOURNAL") != nullptr) return;
+    ::setenv("PULSE_LOG_SYSLOG", "1", 0);
 }
 
 bool AudioEngine::init() {

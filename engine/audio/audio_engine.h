@@ -58,6 +58,11 @@ public:
     AudioEngine& operator=(const AudioEngine&) = delete;
 
     // --- device ------------------------------------------------------------------------------------
+    /// Keeps the sound server's client library off standard error: its messages (a runtime folder that cannot be
+    /// made in a home the user cannot write to) go to the system log instead (PULSE_LOG_SYSLOG), unless the user
+    /// chose a log target. Changes the environment, so it is called at the start of a program, before any thread
+    /// or the library starts. The other sound libraries are silenced by `init` through their log handlers.
+    static void quiet_sound_server_client();
     /// Opens and starts a playback device, trying each back end in turn down to the silent null one;
     /// true at once when already ready. False (and not ready) when none can be started.
     bool init();

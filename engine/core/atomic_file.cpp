@@ -107,13 +107,15 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
     const std::string stem = target + "." + std::to_string(::getpid()) + ".";
     std::string temp;
     int fd = -1;
+    int open_error = 0;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = stem + std::to_string(counter.fetch_add(1, std::memory_order_relaxed)) + ".part";
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        open_error = fd < 0 ? errno : 0;
         if (fd < 0 && errno != EEXIST && errno != EINTR) break;
     }
     if (fd < 0) {
-        set_reason(error, "Failed to open temporary file: " + temp);
+        set_reason(error, "Failed to open temporary file: " + temp + ": " + errno_message(open_error));
         return false;
     }
 

@@ -77,6 +77,52 @@ std::string_view utf8_truncate(std::string_view text, std::size_t max_bytes) {
     return text.substr(0, n);
 }
 
+Utf8Char utf8_first_char(std::string_view text) {
+    if (text.empty()) return {};
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return {lead, 1};
+    // The lead byte gives the length and the lowest code point of that length (anything below is overlong).
+    std::size_t n = 0;
+    char32_t cp = 0, least = 0;
+    if ((lead & 0xE0) == 0xC0) n = 2, cp = lead & 0x1Fu, least = 0x80;
+    else if ((lead & 0xF0) == 0xE0) n = 3, cp = lead & 0x0Fu, least = 0x800;
+    else if ((lead & 0xF8) == 0xF0) n = 4, cp = lead & 0x07u, least = 0x10000;
+    else return {};
+    if (text.size() < n) return {};
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if ((c & 0xC0) != 0x80) return {};
+        cp = (cp << 6) | (c & 0x3Fu);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+    return {cp, n};
+}
+
+bool utf8_well_formed(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t n = utf8_first_char(text).bytes;
+        if (n == 0) return false;
+        text.remove_prefix(n);
+    }
+    return true;
+}
+
+std::string printable_text(std::string_view text, std::size_t max_bytes) {
+    std::string out;
+    out.reserve(std::min(text.size(), max_bytes));
+    std::size_t taken = 0;
+    while (taken < text.size()) {
+        const Utf8Char ch = utf8_first_char(text.substr(taken));
+        const std::size_t n = ch.bytes == 0 ? 1 : ch.bytes;  // a byte of no character goes alone
+        if (n > max_bytes - taken) break;
+        const bool control = ch.bytes == 0 || ch.code_point < 0x20 || (ch.code_point >= 0x7F && ch.code_point < 0xA0);
+        if (control) out.append(n, kUnprintableByte);
+        else out.append(text.substr(taken, n));
+        taken += n;
+    }
+    return out;
+}
+
 std::string percent_encode(std::string_view text, std::string_view also_plain) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

@@ -1,6 +1,7 @@
 // Locale-independent text helpers: ASCII classes, "C"-locale number printing and parsing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,31 @@ std::string format_c(const char* fmt, double value);
 std::optional<double> parse_double_c(std::string_view text);
 /// The text cut back to at most max_bytes, never inside a UTF-8 character.
 std::string_view utf8_truncate(std::string_view text, std::size_t max_bytes);
+
+/// One UTF-8 character at the start of a text: its code point and its byte count, which is 0 when the bytes there
+/// are no well-formed character (an empty text, a stray or missing continuation byte, an overlong form such as
+/// C0 80 for NUL, a surrogate, a code point past U+10FFFF).
+struct Utf8Char {
+    char32_t code_point = 0;
+    std::size_t bytes = 0;
+};
+Utf8Char utf8_first_char(std::string_view text);
+/// True when the whole text is well-formed UTF-8.
+bool utf8_well_formed(std::string_view text);
+
+/// Stands for each byte printable_text leaves out.
+inline constexpr char kUnprintableByte = '?';
+/// No cut: the whole text is printed.
+inline constexpr std::size_t kWholeText = static_cast<std::size_t>(-1);
+
+/// Text from outside (a path, an entry name, a key, an argument, a title) made fit to print inside one line of
+/// our own: well-formed UTF-8 characters other than control characters stay as they are; every other byte
+/// becomes kUnprintableByte, one for one: the C0 controls (NUL, tab, the line breaks, ESC …), DEL, the C1
+/// controls U+0080–U+009F (both as their two-byte characters and as stray bytes) and each byte of ill-formed
+/// UTF-8, overlong forms included. The result is well-formed UTF-8 with no control character, so it can
+/// neither end a line nor start a terminal sequence. Before that the text is cut to at most max_bytes, back to
+/// the start of the character (or the stray byte) the cut would split.
+std::string printable_text(std::string_view text, std::size_t max_bytes = kWholeText);
 /// Text percent-encoded for a URL: "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_", "~" and the bytes of
 /// also_plain stay; every other byte becomes "%" and two upper-case hexadecimal digits.
 std::string percent_encode(std::string_view text, std::string_view also_plain = {});

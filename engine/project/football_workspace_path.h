@@ -5,8 +5,9 @@
 
 namespace quor::jov {
 
-/// HOME (as it stands, even empty; the temporary folder when unset) joined with
-/// "Documents/QuorGameStudio/jov_workspace/quor_jov_project.json". Touches nothing on disk.
+/// The home (user_home_folder: HOME as it stands, even empty; the passwd entry's home when unset) joined with
+/// "Documents/QuorGameStudio/jov_workspace/quor_jov_project.json"; empty when there is no home (nothing is read
+/// from it and a save to it fails). Touches nothing on disk.
 std::filesystem::path default_jov_workspace_file();
 
 }  // namespace quor::jov

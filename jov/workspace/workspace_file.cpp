@@ -5,33 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "engine/core/atomic_file.h"
 
 namespace quor::jov {
-
-namespace {
-
-/// With HOME unset the standard file sits in the shared temporary folder, where another user could make
-/// its folders first. Its three folders are then made 0700 (when `create`) and each must be a real folder
-/// of ours that no one else can write to; false otherwise. Any other target is left to its folder's owner.
-bool shared_base_is_safe(const std::filesystem::path& target, bool create) {
-    if (std::getenv("HOME") != nullptr || target != default_jov_workspace_file()) return true;
-    std::filesystem::path folder = target.parent_path().parent_path().parent_path().parent_path();
-    for (const char* element : {"Documents", "QuorGameStudio", "jov_workspace"}) {
-        folder /= element;
-        if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        struct stat st {};
-        if (::lstat(folder.c_str(), &st) != 0) return !create;  // nothing there yet: nothing to load
-        if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::mutex& jov_workspace_write_mutex() {
     static std::mutex m;
@@ -46,7 +25,6 @@ bool save_locked(const std::filesystem::path& target, const JovProjectWorkspace&
     text += '\n';
     // A file the loader would refuse is never published.
     if (text.size() > kJovWorkspaceMaxBytes) return false;
-    if (!shared_base_is_safe(target, true)) return false;
     return atomic_write_text(target, text);
 }
 
@@ -78,7 +56,6 @@ std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, Jov
 JovWorkspaceLoad read_jov_workspace(const std::filesystem::path& path) {
     using E = JovWorkspaceLoadError;
     try {
-        if (!shared_base_is_safe(path, false)) return {std::nullopt, E::Missing};
         // Non-blocking open, so a FIFO at the path cannot hold the caller; only regular files are read.
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR ? E::Missing : E::Unreadable};

@@ -3,8 +3,9 @@
 #include <SDL3/SDL.h>
 #include <dlfcn.h>
 
-#include <cstdint>
 #include <cstring>
+
+#include "engine/core/text_util.h"
 
 namespace quor {
 namespace {
@@ -41,34 +42,30 @@ constexpr unsigned long kAtomWmName = 39;  // XA_WM_NAME
 
 }  // namespace
 
+std::string window_title_text(std::string_view utf8_title) { return detail::printable_text(utf8_title); }
+
 std::string latin1_window_name(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        std::uint32_t cp = n == 1 ? b : n == 2 ? (b & 0x1Fu) : n == 3 ? (b & 0x0Fu) : (b & 0x07u);
-        bool whole = n != 0 && i + n <= utf8.size();
-        for (std::size_t k = 1; whole && k < n; ++k) {
-            const auto c = static_cast<unsigned char>(utf8[i + k]);
-            whole = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        if (!whole) {
+        const detail::Utf8Char ch = detail::utf8_first_char(utf8.substr(i));
+        if (ch.bytes == 0) {  // a byte of no character, an overlong form among them: never decoded
             out += '?';
             ++i;
             continue;
         }
+        const char32_t cp = ch.code_point;
         if (cp == 0x2013 || cp == 0x2014) out += '-';
-        else if (cp < 0x100) out += static_cast<char>(cp);
-        else out += '?';
-        i += n;
+        else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp >= 0x100) out += '?';
+        else out += static_cast<char>(cp);
+        i += ch.bytes;
     }
     return out;
 }
 
 bool set_window_title(SDL_Window* window, const std::string& utf8_title) {
     if (window == nullptr) return false;
-    const bool set = SDL_SetWindowTitle(window, utf8_title.c_str());
+    const std::string title = window_title_text(utf8_title);
+    const bool set = SDL_SetWindowTitle(window, title.c_str());
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || std::strcmp(driver, "x11") != 0 || !xlib().found()) return set;
     const SDL_PropertiesID props = SDL_GetWindowProperties(window);
@@ -78,9 +75,9 @@ bool set_window_title(SDL_Window* window, const std::string& utf8_title) {
     const XlibCalls& x = xlib();
     const unsigned long net_wm_name = x.intern_atom(display, "_NET_WM_NAME", 0);
     const unsigned long utf8_string = x.intern_atom(display, "UTF8_STRING", 0);
-    const std::string latin1 = latin1_window_name(utf8_title);
+    const std::string latin1 = latin1_window_name(title);
     x.change_property(display, xwindow, net_wm_name, utf8_string, 8, kPropModeReplace,
-                      reinterpret_cast<const unsigned char*>(utf8_title.data()), static_cast<int>(utf8_title.size()));
+                      reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
     x.change_property(display, xwindow, kAtomWmName, kAtomString, 8, kPropModeReplace,
                       reinterpret_cast<const unsigned char*>(latin1.data()), static_cast<int>(latin1.size()));
     x.flush(display);

@@ -1,13 +1,19 @@
 #include "platform/webgpu/gpu_context.h"
 
+#include "engine/core/home_folder.h"
 #include "platform/webgpu/gpu_detail.h"
 #include "platform/webgpu/gpu_surface.h"
 #include "platform/webgpu/webgpu.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -625,6 +631,20 @@ WGPURenderPipeline PendingRenderPipeline::take(std::string* error, std::chrono::
 bool wait_for_device(WGPUDevice device, std::chrono::milliseconds timeout) {
     detail::InstanceRef instance(device);
     return detail::submit_done(device, instance.instance, true, timeout);
+}
+
+void quiet_driver_shader_cache() {
+    if (std::getenv("MESA_SHADER_CACHE_DIR") != nullptr || std::getenv("MESA_SHADER_CACHE_DISABLE") != nullptr) return;
+    // The driver's folder lies in $XDG_CACHE_HOME, else in the home's .cache; it makes the folder on its own.
+    std::filesystem::path base;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache != '\0') {
+        base = cache;
+    } else if (const std::optional<std::filesystem::path> home = user_home_folder(EmptyHome::Unset)) {
+        base = *home / ".cache";
+    }
+    std::error_code ec;
+    if (!base.empty()) std::filesystem::create_directories(base, ec);
+    if (base.empty() || ec || ::access(base.c_str(), W_OK | X_OK) != 0) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 }
 
 }  // namespace quor::gpu

@@ -30,6 +30,14 @@ inline constexpr std::string_view kNoAdapterHint =
     "source /usr/local/share/quor-deps/env.sh (scripts/setup-deps.sh writes it; it selects the software Vulkan "
     "driver) or install a Vulkan driver such as mesa-vulkan-drivers";
 
+/// Keeps the Vulkan driver's shader-cache warning off standard error: when its cache folder cannot be made (a home
+/// the user cannot write to), the software driver prints "Failed to create ... for shader cache" for every device
+/// and goes on without a cache; the cache is then turned off through its documented variable
+/// (MESA_SHADER_CACHE_DISABLE), which leaves the same run without the lines. Changes the environment, so it is
+/// called at the start of a program, before any thread or the driver starts; does nothing when the user already
+/// chose a cache folder or turned the cache off.
+void quiet_driver_shader_cache();
+
 /// What to ask for when creating a context.
 struct ContextSettings {
     std::string device_label = "QuorDevice";         ///< label of the device in the implementation's messages

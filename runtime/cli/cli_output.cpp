@@ -8,33 +8,18 @@
 
 namespace quor::runtime {
 
-std::string one_line(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return s;
-}
-
-std::string quote_path(std::string_view path) {
-    std::string q = "\"";
-    for (const char c : path) {
-        if (c == '"' || c == '\\') q += '\\';
-        q += c;
-    }
-    q += '"';
-    return q;
-}
+std::string one_line(std::string_view text) { return detail::printable_text(text); }
 
 std::string echoed_value(std::string_view value, char quote) {
-    const std::string_view kept = detail::utf8_truncate(value, kEchoedValueBytes);
+    const std::string shown = detail::printable_text(value, kEchoedValueBytes);
     std::string q(1, quote);
-    for (const char c : kept) {
+    for (const char c : shown) {
         if (c == quote || c == '\\') q += '\\';
         q += c;
     }
     q += quote;
-    q = one_line(q);
-    if (kept.size() < value.size()) q += "... (" + std::to_string(value.size()) + " bytes)";
+    // printable_text keeps the byte count: anything shorter was cut.
+    if (shown.size() < value.size()) q += "... (" + std::to_string(value.size()) + " bytes)";
     return q;
 }
 

@@ -25,18 +25,16 @@ inline constexpr int kExitArchiveInvalid = 3;
 /// Standard output could not be written (a full disk, a closed pipe); one line on standard error.
 inline constexpr int kExitOutputFailed = 12;
 
-/// An outside text for a one-line message: control bytes become '?'.
+/// An outside text for a one-line message, whole: detail::printable_text (control bytes and bytes of no UTF-8
+/// character become '?').
 std::string one_line(std::string_view text);
-
-/// A path for a message: in double quotes, with a backslash before each embedded '"' and '\'.
-std::string quote_path(std::string_view path);
 
 /// Most bytes of an outside value a warning repeats.
 inline constexpr std::size_t kEchoedValueBytes = 64;
 
-/// An outside value repeated in a message: cut to kEchoedValueBytes on a UTF-8 character boundary, in
-/// `quote` marks (a backslash before an embedded quote mark or backslash), control bytes as '?'; a cut
-/// value is followed by "... (<length> bytes)".
+/// An outside value repeated in a message (a path in an error line too): detail::printable_text cut to
+/// kEchoedValueBytes, in `quote` marks (a backslash before an embedded quote mark or backslash); a cut value
+/// is followed by "... (<length> bytes)".
 std::string echoed_value(std::string_view value, char quote = '"');
 
 /// Flushes `out`; when it failed (now or at an earlier write) writes one line naming the cause to `err` and

@@ -177,7 +177,7 @@ std::string version_line(std::string_view program) { return std::string(program)
 std::string usage_hint(std::string_view program) { return "(run " + std::string(program) + " --help for the usage)"; }
 
 std::string usage_error_line(std::string_view program, std::string_view cause) {
-    return "Error: " + std::string(cause) + " " + usage_hint(program);
+    return "Error: " + one_line(cause) + " " + usage_hint(program);
 }
 
 std::string ignored_argument_line(std::string_view argument, std::string_view near, bool operand) {

@@ -13,11 +13,20 @@ namespace {
 // A name no director knows: it audits whatever the director falls back to.
 constexpr std::string_view kNoSuchPreset = "\x01no such preset\x01";
 
-// Sets every string member equal to `name` to null, at any depth.
-void blank_name(nlohmann::json& value, std::string_view name) {
-    if (value.is_string() && value.get_ref<const std::string&>() == name) value = nullptr;
+// The name as a document carries it: its writer replaces bytes of no UTF-8 character.
+std::string written_name(std::string_view name) {
+    const std::string text =
+        nlohmann::json(std::string(name)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const nlohmann::json back = nlohmann::json::parse(text, nullptr, false);
+    return back.is_string() ? back.get<std::string>() : std::string(name);
+}
+
+// Sets every string member equal to `name` (as given or as written) to null, at any depth.
+void blank_name(nlohmann::json& value, std::string_view name, std::string_view written) {
+    if (value.is_string() && (value.get_ref<const std::string&>() == name || value.get_ref<const std::string&>() == written))
+        value = nullptr;
     if (value.is_structured())
-        for (auto& child : value) blank_name(child, name);
+        for (auto& child : value) blank_name(child, name, written);
 }
 
 // True when the two documents are equal once the strings repeating their own arguments are set aside.
@@ -25,8 +34,8 @@ bool same_audit(const std::string& a, std::string_view a_name, const std::string
     nlohmann::json x = nlohmann::json::parse(a, nullptr, false);
     nlohmann::json y = nlohmann::json::parse(b, nullptr, false);
     if (x.is_discarded() || y.is_discarded()) return a == b;
-    blank_name(x, a_name);
-    blank_name(y, b_name);
+    blank_name(x, a_name, written_name(a_name));
+    blank_name(y, b_name, written_name(b_name));
     return x == y;
 }
 

@@ -243,10 +243,13 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
             fail(std::string(args.texts[i - 1]) + " takes no value, not " + echoed_value(arg));
             continue;
         }
+        const int option_at = i;
         if (runtime_cli::parse_runtime_audit_arg(args.options_end, args.argv.data(), i, o.audits)) {
             // "--x-audit=<preset>" whatever the preset looks like, and an empty next argument: both are the
-            // preset given, which the audit reader leaves for this one to take.
-            if (args.attached(i + 1) || (i + 1 < args.options_end && args.texts[i + 1].empty())) {
+            // preset given, which the audit reader leaves for this one to take. Once the reader took a preset, an
+            // argument after it is no longer the option's: it is read as any other argument.
+            const bool preset_taken = i != option_at;
+            if (!preset_taken && (args.attached(i + 1) || (i + 1 < args.options_end && args.texts[i + 1].empty()))) {
                 ++i;
                 const auto& rows = runtime_cli::runtime_audit_rows();
                 for (std::size_t row = 0; row < rows.size(); ++row)

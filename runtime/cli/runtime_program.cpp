@@ -198,9 +198,9 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     }
     if (!file.bytes) {
         if (file.error == ArchiveFileError::CannotOpen)
-            err << "Error: cannot open " << one_line(quote_path(path)) << ": " << one_line(file.reason) << '\n';
+            err << "Error: cannot open " << echoed_value(path) << ": " << one_line(file.reason) << '\n';
         else
-            err << "Error: " << one_line(quote_path(path)) << ' ' << file.reason << '\n';
+            err << "Error: " << echoed_value(path) << ' ' << one_line(file.reason) << '\n';
         err.flush();
         return kExitCannotOpen;
     }
@@ -223,11 +223,12 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
         err << "Warning: record " << replaced.record << " of " << notes.records << " replaces an earlier record of "
             << one_line(replaced.path) << " (the later bytes are kept)\n";
     err.flush();
-    out << "QUORPAK1 Verified OK | " << std::filesystem::path(path).filename().string() << " | " << file.file_bytes
-        << " bytes | " << vfs->entry_count() << " entries\n";
+    // The file's and the entries' names come from outside: each is shown on its own line, whatever it holds.
+    out << "QUORPAK1 Verified OK | " << one_line(std::filesystem::path(path).filename().string()) << " | "
+        << file.file_bytes << " bytes | " << vfs->entry_count() << " entries\n";
     for (const auto& entry : vfs->list_entries()) {
-        std::string line = "  " + entry.path;
-        if (entry.path.size() < 36) line.append(36 - entry.path.size(), ' ');
+        std::string line = "  " + one_line(entry.path);
+        if (line.size() < 38) line.append(38 - line.size(), ' ');
         char tail[64];
         std::snprintf(tail, sizeof tail, " %8llu bytes  CRC32=0x%08x", static_cast<unsigned long long>(entry.size),
                       static_cast<unsigned>(entry.crc32));

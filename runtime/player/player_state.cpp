@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/text_util.h"
 #include "engine/session/game_session.h"
 #include "engine/world/game_save_snapshot.h"
 
@@ -28,7 +29,7 @@ std::filesystem::path player_capture_path(const std::filesystem::path& quick_sav
 }
 
 void apply_player_action(PlayerKeyAction action, PlayerState& state, GameSession& session,
-                         const std::filesystem::path& quick_save_path) {
+                         const std::filesystem::path& quick_save_path, std::string* failure) {
     switch (action) {
         case PlayerKeyAction::NextCameraRig: state.rig = next_camera_rig(state.rig); break;
         case PlayerKeyAction::Interact: state.interact = true; break;
@@ -41,9 +42,13 @@ void apply_player_action(PlayerKeyAction action, PlayerState& state, GameSession
             break;
         }
         case PlayerKeyAction::Quit: state.quit_requested = true; break;
-        case PlayerKeyAction::QuickSave:
-            GameSaveSnapshot::capture(session.scene, session.missions, session.wanted).save_atomic(quick_save_path);
+        case PlayerKeyAction::QuickSave: {
+            std::string error;
+            if (!GameSaveSnapshot::capture(session.scene, session.missions, session.wanted).save_atomic(quick_save_path, &error) &&
+                failure != nullptr)
+                *failure = "Quick save failed: " + detail::printable_text(error);
             break;
+        }
         case PlayerKeyAction::QuickLoad:
             if (const auto snapshot = GameSaveSnapshot::load_from(GameSaveSnapshot::save_to_read(quick_save_path))) {
                 snapshot->apply_to(session.scene, session.missions, session.wanted);
@@ -56,10 +61,11 @@ void apply_player_action(PlayerKeyAction action, PlayerState& state, GameSession
 
 std::optional<PlayerKeyAction> handle_player_key_press(std::string_view key_name, PlayerState& state,
                                                        GameSession& session,
-                                                       const std::filesystem::path& quick_save_path) {
+                                                       const std::filesystem::path& quick_save_path,
+                                                       std::string* failure) {
     if (!key_name.empty()) session.fire_blueprint_key(key_name);
     const auto action = player_key_action(key_name);
-    if (action) apply_player_action(*action, state, session, quick_save_path);
+    if (action) apply_player_action(*action, state, session, quick_save_path, failure);
     return action;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/render/camera.h"
@@ -36,13 +37,16 @@ std::filesystem::path player_capture_path(const std::filesystem::path& quick_sav
 /// Carries out an action on the state and the session; the screenshot is left to the caller (it needs the
 /// renderer). A quick save that fails and a quick load that finds no save change nothing; a quick load of the
 /// default file reads the older data folder's save when only that one exists (`GameSaveSnapshot::save_to_read`).
+/// A quick save that fails puts one line for standard error into *failure (when not null): "Quick save failed: "
+/// and the writer's reason.
 void apply_player_action(PlayerKeyAction action, PlayerState& state, GameSession& session,
-                         const std::filesystem::path& quick_save_path);
+                         const std::filesystem::path& quick_save_path, std::string* failure = nullptr);
 
 /// A key press that is not a repeat: fires the session's visual-script key event for a non-empty name, then
-/// applies the key's action, which is returned (none for other keys).
+/// applies the key's action, which is returned (none for other keys); `failure` as for apply_player_action.
 std::optional<PlayerKeyAction> handle_player_key_press(std::string_view key_name, PlayerState& state,
                                                        GameSession& session,
-                                                       const std::filesystem::path& quick_save_path);
+                                                       const std::filesystem::path& quick_save_path,
+                                                       std::string* failure = nullptr);
 
 }  // namespace quor::runtime

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/render/camera.h"
 #include "engine/session/game_session.h"
 #include "engine/session/session_particles.h"
@@ -112,10 +113,12 @@ bool draw_and_present(PlayerWindow& pw, const GameSession& session, const Viewpo
 }
 
 /// Renders once into the renderer's own target and writes the PNG; failures are not reported.
+/// A screenshot that cannot be saved puts "Screenshot failed: <reason>" into *failure.
 void take_screenshot(WgpuRenderer& renderer, const GameSession& session, const ViewportCamera& camera,
-                     const std::filesystem::path& path) {
+                     const std::filesystem::path& path, std::string* failure) {
     render_to(renderer, session, camera, nullptr);
-    renderer.save_viewport_png(path);
+    std::string error;
+    if (!renderer.save_viewport_png(path, nullptr, nullptr, &error)) *failure = "Screenshot failed: " + one_line(error);
 }
 
 void step_simulation(GameSession& session, WgpuRenderer& renderer, ViewportCamera& camera, const PlayerState& state,
@@ -167,6 +170,9 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err)
 }
 
 int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err, const PlayerHooks* hooks) {
+    // Before the sound and the drawing libraries start: their lines stay off standard error.
+    AudioEngine::quiet_sound_server_client();
+    gpu::quiet_driver_shader_cache();
     // The game boots before the windowing layer starts: a bad archive never touches the display.
     std::string error;
     std::unique_ptr<GameSession> session =
@@ -262,10 +268,16 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                     state.quit_requested = true;
                 } else if (event.type == SDL_EVENT_KEY_DOWN && !event.key.repeat) {
                     const char* name = SDL_GetScancodeName(event.key.scancode);
+                    std::string failure;
                     const auto action =
-                        handle_player_key_press(name != nullptr ? name : "", state, *session, save_path);
+                        handle_player_key_press(name != nullptr ? name : "", state, *session, save_path, &failure);
                     if (action == PlayerKeyAction::Screenshot)
-                        take_screenshot(*pw.renderer, *session, camera, player_capture_path(save_path));
+                        take_screenshot(*pw.renderer, *session, camera, player_capture_path(save_path), &failure);
+                    // A save that cannot be written says so; the game plays on.
+                    if (!failure.empty()) {
+                        err << failure << '\n';
+                        err.flush();
+                    }
                 }
             }
 

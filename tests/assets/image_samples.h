@@ -2,6 +2,7 @@
 // library's writer), for the decoder's tests and its fuzz target.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -136,6 +137,16 @@ inline std::vector<std::uint8_t> png_file(std::uint32_t w, std::uint32_t h, std:
                                      static_cast<std::uint8_t>(~n), static_cast<std::uint8_t>(~n >> 8)};
     stored.insert(stored.end(), rows.begin(), rows.end());
     return png_with_data(w, h, depth, colour, chunks, zlib_stream(stored, rows), interlace);
+}
+
+/// A 2 x 1 grey PNG whose one data chunk's length field reaches `extra` bytes past the end of the file.
+inline std::vector<std::uint8_t> png_with_data_length(std::uint32_t extra) {
+    std::vector<std::uint8_t> png = png_file(2, 1, 8, 0, {}, {0, 5, 6});
+    const std::string_view type = "IDAT";
+    const auto at = static_cast<std::size_t>(std::search(png.begin(), png.end(), type.begin(), type.end()) - png.begin()) - 4;
+    const auto length = static_cast<std::uint32_t>(png.size() - (at + 8) + extra);
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+    return png;
 }
 
 /// One deflate block in the fixed Huffman codes: each entry a literal byte (0..255) or, as a pair (-length,
@@ -314,6 +325,10 @@ inline std::vector<ImageSample> image_samples() {
          png_file(2, 1, 8, 3, {{"PLTE", {255, 0, 0, 0, 255, 0}}, {"tRNS", {1, 2, 3}}}, {0, 0, 1}), "bad tRNS len"},
         {"PNG compressed with matches", grey_run_png(0), "", 24, 1, Px{7, 7, 7, 255}},
         {"PNG whose matches use the reserved distance code 30", grey_run_png(30), "PNG image data is not a valid deflate stream"},
+        {"PNG whose data chunk reaches a byte past the file", png_with_data_length(1),
+         "PNG image data chunk is longer than the bytes left"},
+        {"PNG whose data chunk claims 1 GiB", png_with_data_length(0x40000000 - 0x100),
+         "PNG image data chunk is longer than the bytes left"},
         {"interlaced PNG", png_file(3, 3, 8, 0, {}, interlaced_rows, 1), "", 3, 3, Px{10, 10, 10, 255}},
         {"JPEG", jpeg_bytes(), "", 8, 8},
         {"JPEG after fill bytes", filled_jpeg, "", 8, 8},

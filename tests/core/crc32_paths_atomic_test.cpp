@@ -179,7 +179,8 @@ TEST_F(ChecksumAtomicWrite, TemporaryThatCannotBeMadeFailsTheOpen) {
     EXPECT_FALSE(atomic_write_text(target, "new", &error));
     const std::string stem = "Failed to open temporary file: " + target.string() + "." + std::to_string(::getpid()) + ".";
     EXPECT_EQ(error.rfind(stem, 0), 0u) << error;
-    EXPECT_EQ(error.substr(error.size() - 5), ".part") << error;
+    // The temporary's name, then the system's reason.
+    EXPECT_TRUE(error.ends_with(".part: File name too long")) << error;
     EXPECT_TRUE(names().empty());
 }
 

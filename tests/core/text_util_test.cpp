@@ -58,5 +58,89 @@ TEST(EditDistance, CountsInsertedDeletedAndReplacedBytesEitherWay) {
   }
 }
 
+TEST(Utf8FirstChar, TakesWellFormedCharactersAndRefusesEveryIllFormedOne) {
+  struct Case {
+    std::string_view bytes;
+    char32_t code_point;
+    std::size_t length;  // 0: no character
+  };
+  const Case cases[] = {
+      {"A", U'A', 1},
+      {std::string_view("\0", 1), 0, 1},
+      {"\xC3\xA7", 0xE7, 2},           // ç
+      {"\xC2\x80", 0x80, 2},           // the first C1 control: well-formed, printable_text hides it
+      {"\xE2\x80\x94", 0x2014, 3},     // em dash
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"", 0, 0},
+      {"\x80", 0, 0},                  // a continuation byte alone
+      {"\xC3", 0, 0},                  // cut short
+      {"\xC3" "A", 0, 0},              // no continuation byte after the lead
+      {"\xC0\x80", 0, 0},              // NUL, overlong
+      {"\xC1\x81", 0, 0},              // 'A', overlong
+      {"\xE0\x80\xAF", 0, 0},          // '/', overlong in three bytes
+      {"\xF0\x82\x82\xAC", 0, 0},      // the euro sign, overlong in four bytes
+      {"\xED\xA0\x80", 0, 0},          // a surrogate
+      {"\xF4\x90\x80\x80", 0, 0},      // past U+10FFFF
+      {"\xF8\x88\x80\x80\x80", 0, 0},  // five-byte form
+      {"\xFF", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const Utf8Char ch = utf8_first_char(c.bytes);
+    EXPECT_EQ(ch.bytes, c.length) << testing::PrintToString(c.bytes);
+    if (c.length != 0) {
+      EXPECT_EQ(ch.code_point, c.code_point) << testing::PrintToString(c.bytes);
+    }
+    EXPECT_EQ(utf8_well_formed(c.bytes), c.bytes.empty() || c.length == c.bytes.size())
+        << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(PrintableText, ShowsEachUnprintableByteAsOneMarkAndCutsOnACharacterBoundary) {
+  struct Case {
+    std::string_view in;
+    std::size_t max_bytes;
+    std::string_view out;
+  };
+  const Case cases[] = {
+      {"scene.json", kWholeText, "scene.json"},
+      {"Hiyerarşi — ▶ Play", kWholeText, "Hiyerarşi — ▶ Play"},
+      {"a\nb\r\nc\td", kWholeText, "a?b??c?d"},
+      {std::string_view("x\0y", 3), kWholeText, "x?y"},
+      {"\x1b[31mred\x1b[0m", kWholeText, "?[31mred?[0m"},
+      {"del\x7f", kWholeText, "del?"},
+      {"\xC2\x9B" "2J", kWholeText, "??2J"},      // the C1 CSI as a character: two marks
+      {"\x9B" "2J", kWholeText, "?2J"},           // and as a stray byte
+      {"\xC0\x80\xC1\x81", kWholeText, "????"},   // overlong forms are not decoded
+      {"\xFF\xFE", kWholeText, "??"},
+      {"\xC3", kWholeText, "?"},
+      // Cuts: never inside a character; a stray byte counts as one.
+      {"abcdef", 3, "abc"},
+      {"ab\xC3\xA7", 3, "ab"},
+      {"ab\xC3\xA7", 4, "ab\xC3\xA7"},
+      {"a\nb", 2, "a?"},
+      {"\xFF\xFF\xFF", 2, "??"},
+      {"\xE2\x80\x94x", 2, ""},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = printable_text(c.in, c.max_bytes);
+    EXPECT_EQ(shown, c.out) << testing::PrintToString(c.in) << " cut to " << c.max_bytes;
+    EXPECT_TRUE(utf8_well_formed(shown)) << testing::PrintToString(c.in);
+    EXPECT_EQ(printable_text(shown), shown) << "printing twice changes nothing";
+  }
+  // A long hostile text stays one line of the same byte count, and a cut one at most the cut.
+  std::string hostile;
+  for (std::size_t i = 0; hostile.size() < 100000; ++i) hostile += static_cast<char>(i * 37 % 256);
+  const std::string whole = printable_text(hostile);
+  EXPECT_EQ(whole.size(), hostile.size());
+  for (const char ch : whole) {
+    const auto b = static_cast<unsigned char>(ch);
+    EXPECT_FALSE(b < 0x20 || b == 0x7F) << int(b);
+  }
+  EXPECT_TRUE(utf8_well_formed(whole));
+  EXPECT_LE(printable_text(hostile, 64).size(), 64u);
+}
+
 } // namespace
 } // namespace quor::detail

@@ -64,9 +64,11 @@ TEST(ComponentTypes, DefinitionsFileLocation) {
         {fs::path(), false, in_home},                // no project open
         {root / "missing", false, in_home},          // a root that is not there
     };
-    for (const Row& r : rows) EXPECT_EQ(component_definitions_path(r.root, r.read_only, home.string()), r.expected) << r.root;
-    EXPECT_EQ(component_definitions_path({}, false, ""),
-              fs::temp_directory_path() / "Documents" / "QuorGameStudio" / "Components" / "components.quorcomponents.json");
+    const fs::path studio = home / "Documents" / "QuorGameStudio";
+    for (const Row& r : rows) EXPECT_EQ(component_definitions_path(r.root, r.read_only, studio), r.expected) << r.root;
+    // No studio folder (no home at all): no file, never one in the shared temporary folder.
+    EXPECT_EQ(component_definitions_path({}, false, {}), fs::path());
+    EXPECT_EQ(component_definitions_path(root, false, {}), root / "Components" / "components.quorcomponents.json");
 }
 
 TEST(ComponentTypes, ApplyWritesTheFileAndMigratesLiveInstancesWithTheBannerTexts) {

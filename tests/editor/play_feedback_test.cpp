@@ -7,6 +7,7 @@
 #include "editor/play_feedback.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_folders.h"
+#include "engine/core/home_folder.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_settings.h"
 #include "engine/session/gameplay_frame.h"
@@ -180,12 +181,16 @@ TEST(EditorPlayFeedback, NoPlayerMeansNoEngineSoundAndCameraTargetAsPlayer) {
     EXPECT_EQ(state.viewport.camera.target, target);
 }
 
-TEST(EditorConstruction, UnsetHomeFallsBackToTheTemporaryFolder) {
+TEST(EditorConstruction, UnsetHomeFallsBackToThePasswdEntrysHome) {
     const std::string home = std::getenv("HOME");
     ::unsetenv("HOME");
     const std::filesystem::path dir = default_projects_dir();
     ::setenv("HOME", home.c_str(), 1);
-    EXPECT_EQ(dir, std::filesystem::temp_directory_path() / "Documents" / "QuorGameStudio");
+    HomeSources unset = host_home_sources();
+    unset.home_variable = nullptr;
+    const std::optional<std::filesystem::path> passwd_home = user_home_folder(unset, EmptyHome::Unset);
+    ASSERT_TRUE(passwd_home.has_value());
+    EXPECT_EQ(dir, *passwd_home / "Documents" / "QuorGameStudio");
     EXPECT_EQ(default_projects_dir(), std::filesystem::path(home) / "Documents" / "QuorGameStudio");
 }
 

@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/services/studio_log.h"
+#include "engine/core/home_folder.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -57,10 +58,11 @@ TEST(EditorToast, ReplacesTheShownToastAndLogsOneEntry) {
     state.toast("first");
     state.services.log.toast_time_left = 1.0f;
     state.toast("two\nlines");
-    EXPECT_EQ(state.services.log.toast_text, "two\nlines");
+    // A line break in the text (a name from outside) is shown, never a second line.
+    EXPECT_EQ(state.services.log.toast_text, "two?lines");
     EXPECT_FLOAT_EQ(state.services.log.toast_time_left, 3.2f);
     ASSERT_EQ(state.services.log.lines.size(), 2u);
-    EXPECT_EQ(state.services.log.lines.front(), "two\nlines");
+    EXPECT_EQ(state.services.log.lines.front(), "two?lines");
     // The frame counts the toast down and stops at zero.
     EditorFrameInput in;
     in.raw_frame_time = 0.05f;
@@ -278,7 +280,7 @@ TEST(EditorUndo, NameCutInsideALetterStillSnapshots) {
     EXPECT_EQ(state.document.scene.get(id)->name.rfind("Hiyerar", 0), 0u);
 }
 
-TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderTheTemporaryFolder) {
+TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderThePasswdEntrysHome) {
     const std::string home = std::getenv("HOME");
     ::unsetenv("HOME");
     std::filesystem::path exports;
@@ -289,7 +291,11 @@ TEST(EditorConstruction, UnsetHomePutsTheStudioFolderUnderTheTemporaryFolder) {
         projects = state.modals.new_project_folder;
     }
     ::setenv("HOME", home.c_str(), 1);
-    const std::filesystem::path studio = std::filesystem::temp_directory_path() / "Documents" / "QuorGameStudio";
+    HomeSources unset = host_home_sources();
+    unset.home_variable = nullptr;
+    const std::optional<std::filesystem::path> passwd_home = user_home_folder(unset, EmptyHome::Unset);
+    ASSERT_TRUE(passwd_home.has_value());
+    const std::filesystem::path studio = *passwd_home / "Documents" / "QuorGameStudio";
     EXPECT_EQ(exports, studio / "Exports");
     EXPECT_EQ(projects, (studio / "Projects").string());
 }

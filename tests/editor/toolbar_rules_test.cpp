@@ -9,7 +9,9 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/rules/toolbar_rules.h"
+#include "engine/core/home_folder.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/scoped_env.h"
 
 namespace quor::editor {
 namespace {
@@ -148,17 +150,24 @@ TEST(ToolbarRules, SaveLabelAndTexts) {
 }
 
 TEST(ToolbarRules, CaptureFolderNameAndToast) {
-    const fs::path tmp = fs::temp_directory_path();
+    // Without HOME (or with an empty one) the home of the user's passwd entry, never the shared temporary folder.
+    HomeSources unset = host_home_sources();
+    unset.home_variable = nullptr;
+    const std::optional<fs::path> passwd_home = user_home_folder(unset, EmptyHome::Unset);
+    ASSERT_TRUE(passwd_home.has_value());
     struct Case {
         const char* home;
         fs::path folder;
     };
     const Case cases[] = {
         {"/home/ada", fs::path("/home/ada") / "Documents" / "QuorGameStudio" / "Captures"},
-        {nullptr, tmp / "Documents" / "QuorGameStudio" / "Captures"},
-        {"", tmp / "Documents" / "QuorGameStudio" / "Captures"},
+        {nullptr, *passwd_home / "Documents" / "QuorGameStudio" / "Captures"},
+        {"", *passwd_home / "Documents" / "QuorGameStudio" / "Captures"},
     };
-    for (const Case& c : cases) EXPECT_EQ(capture_folder(c.home), c.folder) << (c.home ? c.home : "(unset)");
+    for (const Case& c : cases) {
+        const quor::testing::ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(capture_folder(), c.folder) << (c.home ? c.home : "(unset)");
+    }
     EXPECT_EQ(capture_file_name(0), "capture_0.png");
     EXPECT_EQ(capture_file_name(123456), "capture_123456.png");
     EXPECT_EQ(capture_toast(true, 1280, 720, "capture_9.png", ""), "PNG saved (1280x720): capture_9.png");

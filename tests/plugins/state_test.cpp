@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/home_folder.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "plugins/plugin_manager.h"
 #include "tests/plugins/plugin_test_support.h"
@@ -37,9 +38,12 @@ TEST(PluginStateFile, DefaultFileFollowsHome) {
         EXPECT_EQ(PluginManager::default_state_file(), home.path / "data" / "QuorGameStudio" / "plugins_state.json");
     }
     {
+        // The home of the user's passwd entry, never the shared temporary folder.
         ScopedHome scoped(nullptr);
+        const std::optional<fs::path> passwd_home = user_home_folder(EmptyHome::Relative);
+        ASSERT_TRUE(passwd_home.has_value());
         EXPECT_EQ(PluginManager::default_state_file(),
-                  fs::temp_directory_path() / ".local" / "share" / "QuorGameStudio" / "plugins_state.json");
+                  *passwd_home / ".local" / "share" / "QuorGameStudio" / "plugins_state.json");
     }
     {
         ScopedHome scoped("");

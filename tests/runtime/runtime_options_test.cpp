@@ -180,6 +180,9 @@ TEST(RuntimeCommandLine, MissingSwallowedAndEmptyValuesAreRefusedNamingTheOption
         {{"--jov-workspace-json", ""}, "Error: --jov-workspace-json needs a workspace version, not an empty text"},
         {{"--setpiece-audit", ""}, "Error: --setpiece-audit needs a preset, not an empty text"},
         {{"--manager-audit", ""}, "Error: --manager-audit needs a preset, not an empty text"},
+        // After the preset an empty argument is no option's: a stray argument, never a preset's own preset.
+        {{"--route-menu-pad-dialogue-audit", "balanced", ""}, "Error: unexpected argument \"\": no option takes it"},
+        {{"--setpiece-audit", "two\nlines", ""}, "Error: unexpected argument \"\": no option takes it"},
         {{"--benchmark", ""}, "Error: --benchmark needs a frame count, not an empty text"},
         {{"--benchmark="}, "Error: --benchmark needs a frame count, not an empty text"},
         {{"--jov-workspace-json", "--weather", ""}, "Error: --weather needs a weather, not an empty text"},
@@ -394,8 +397,8 @@ TEST(RuntimeCommandLine, TheClosestOptionIsAtMostTwoEditsAway) {
 }
 
 TEST(RuntimeMessages, PathsAreQuotedWithBackslashEscapes) {
-    EXPECT_EQ(quote_path("a.quorpak"), "\"a.quorpak\"");
-    EXPECT_EQ(quote_path(R"(my "game"\x.quorpak)"), R"("my \"game\"\\x.quorpak")");
+    EXPECT_EQ(echoed_value("a.quorpak"), "\"a.quorpak\"");
+    EXPECT_EQ(echoed_value(R"(my "game"\x.quorpak)"), R"("my \"game\"\\x.quorpak")");
 }
 
 }  // namespace

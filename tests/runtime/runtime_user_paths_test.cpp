@@ -191,11 +191,11 @@ TEST_F(RuntimeUserPaths, ExportHelpAndFailuresSpeakPlainly) {
     std::ofstream(file) << "x";
     const auto into_file = exporter({"stadium", file.string()});
     EXPECT_EQ(into_file.exit_code, 1);
-    EXPECT_EQ(into_file.err, "Error: the output folder " + quote_path(file.string()) +
+    EXPECT_EQ(into_file.err, "Error: the output folder " + echoed_value(file.string()) +
                                  " is not a folder (run quor-export-template --help for the usage)\n");
     const auto below_file = exporter({"stadium", (file / "out").string()});
     EXPECT_EQ(below_file.exit_code, 1);
-    EXPECT_EQ(below_file.err, "Export to " + quote_path((file / "out").string()) +
+    EXPECT_EQ(below_file.err, "Export to " + echoed_value((file / "out").string()) +
                                   " failed: Failed to create export directory: Not a directory\n");
 }
 
@@ -337,8 +337,8 @@ TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
         } cases[] = {
             {{"--pak", p.path, "--inspect"},
              2,
-             p.is.empty() ? "Error: cannot open " + quote_path(p.path) + ": No such file or directory\n"
-                          : "Error: " + quote_path(p.path) + " " + p.is + "\n"},
+             p.is.empty() ? "Error: cannot open " + echoed_value(p.path) + ": No such file or directory\n"
+                          : "Error: " + echoed_value(p.path) + " " + p.is + "\n"},
             {{"--pak", p.path, "--smoke-frames", "3"},
              4,
              "Boot error: " + (p.is.empty() ? "Cannot open .quorpak file: " + p.path + ": No such file or directory"

@@ -206,6 +206,21 @@ TEST_F(PlayerKeyActions, AnUnreadableQuickSaveChangesNothing) {
     EXPECT_EQ(session_->scene.get(car_)->transform.position, (DVec3{9, 0.6, 9}));
 }
 
+// A quick save that cannot be written says so, in one line with the writer's reason; a good one says nothing.
+TEST_F(PlayerKeyActions, AQuickSaveThatCannotBeWrittenSaysWhy) {
+    std::string failure;
+    EXPECT_EQ(handle_player_key_press("F5", state_, *session_, save_path(), &failure), PlayerKeyAction::QuickSave);
+    EXPECT_EQ(failure, "");
+    ASSERT_TRUE(fs::is_regular_file(save_path()));
+    // Its folder is a file now.
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "Library");
+    std::ofstream(dir_ / "Library" / "Application Support") << "a file";
+    EXPECT_EQ(handle_player_key_press("F5", state_, *session_, save_path(), &failure), PlayerKeyAction::QuickSave);
+    EXPECT_EQ(failure, "Quick save failed: Failed to create parent directory: Not a directory");
+    EXPECT_FALSE(fs::exists(save_path()));
+}
+
 TEST(PlayerPaths, TheCaptureSitsBesideTheQuickSave) {
     EXPECT_EQ(player_capture_path("/h/Library/Application Support/QuorGameStudio/quicksave.json"),
               fs::path("/h/Library/Application Support/QuorGameStudio/runtime_capture.png"));

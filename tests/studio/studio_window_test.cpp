@@ -2582,9 +2582,9 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 break;
             case Step::Pushed: {
                 if (!page_logged(s, "workspace " + std::to_string(revision))) return;
-                const auto pids = webview::test::child_processes("WPEWebProcess");
-                ASSERT_FALSE(pids.empty()) << "no web process";
-                for (const pid_t pid : pids) kill(pid, SIGKILL);
+                const auto web = webview::test::child_processes("WPEWebProcess");
+                ASSERT_FALSE(web.empty()) << "no web process";
+                for (const webview::test::ChildProcess& child : web) kill(child.pid, SIGKILL);
                 killed_at = probe.presented_frames;
                 next(Step::Killed);
                 break;
@@ -3395,6 +3395,23 @@ TEST_F(StudioWindow, ASceneOpenedFromTheHubShowsItsOwnMatch) {
     EXPECT_EQ(scoreboard.rfind("HALI SAHA 5v5 | ", 0), 0u) << scoreboard;
 }
 
+
+// The studio run as a program in a home where nothing can be made (its .cache, .config and Documents are files):
+// the Vulkan driver (its shader cache) and the sound server's client (its runtime folder) would each print lines
+// of their own. Standard error holds only the studio's one line saying its preferences were not saved, and the
+// run ends normally.
+TEST_F(StudioWindow, AHomeWhereNothingCanBeMadeLeavesOnlyTheStudiosOwnLineOnStandardError) {
+    const auto home = fresh_home("unwritable");
+    for (const char* name : {".cache", ".config", "Documents"}) std::ofstream(home / name) << "a file, not a folder\n";
+    // A user who set nothing else: HOME alone says where the files go.
+    const RunResult r = run_program({"HOME=" + home.string()},
+                                    {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR",
+                                     "MESA_SHADER_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "PULSE_LOG_SYSLOG",
+                                     "PULSE_LOG_JOURNAL", "PULSE_RUNTIME_PATH"},
+                                    true, home);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Warning: the studio preferences were not saved: Failed to create parent directory: Not a directory\n");
+}
 #endif
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST(WindowTitle, TheLatin1NameKeepsWhatLatin1HasAndMarksTheRest) {
         {"\xF0\x9F\x8F\x86 Kupa", "? Kupa"},                              // four bytes, one letter
         {"bad \xC3 end", "bad ? end"},                                    // a lead byte without its follower
         {"cut \xE2\x80", "cut ??"},                                       // a letter cut short at the end
+        {"nul \xC0\x80 A \xC1\x81", "nul ?? A ??"},                   // overlong forms are never decoded
+        {"two\nlines\r\x1b[2J", "two?lines??[2J"},                     // control characters
+        {"nel \xC2\x85 csi \xC2\x9B del \x7F", "nel ? csi ? del ?"},  // C1 controls and DEL
         {"", ""},
     };
     for (const Row& row : rows) EXPECT_EQ(latin1_window_name(row.utf8), row.latin1) << row.utf8;

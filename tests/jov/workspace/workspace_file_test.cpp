@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/home_folder.h"
 #include "jov/workspace/workspace_file.h"
 
 namespace quor::jov {
@@ -66,42 +67,18 @@ TEST_F(WorkspaceFile, StandardPathFollowsHome) {
               home_ / "Documents" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json");
     ::setenv("HOME", "", 1);
     EXPECT_EQ(default_jov_workspace_file(), fs::path("Documents/QuorGameStudio/jov_workspace/quor_jov_project.json"));
-    ::unsetenv("HOME");
-    EXPECT_EQ(default_jov_workspace_file(), fs::temp_directory_path() / "Documents" / "QuorGameStudio" /
-                                                "jov_workspace" / "quor_jov_project.json");
-    // A temporary folder that cannot be determined falls back to the system's own instead of failing.
-    const char* tmpdir = std::getenv("TMPDIR");
-    const std::string old_tmpdir = tmpdir ? tmpdir : "";
-    ::setenv("TMPDIR", (home_ / "missing").c_str(), 1);
-    EXPECT_EQ(default_jov_workspace_file(), fs::path("/tmp/Documents/QuorGameStudio/jov_workspace/quor_jov_project.json"));
-    if (tmpdir) ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
-    else ::unsetenv("TMPDIR");
-}
-
-TEST_F(WorkspaceFile, InTheSharedTemporaryFolderOnlyPrivateFoldersAreUsed) {
+    // With HOME unset the home of the user's passwd entry, never the shared temporary folder (where another user
+    // could make the folders first), whatever TMPDIR says.
     const char* tmpdir = std::getenv("TMPDIR");
     const std::string old_tmpdir = tmpdir ? tmpdir : "";
     ::unsetenv("HOME");
     ::setenv("TMPDIR", home_.c_str(), 1);
-    const fs::path target = default_jov_workspace_file();
-    ASSERT_EQ(target, home_ / "Documents" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json");
-    EXPECT_TRUE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
-    for (const fs::path& f : {home_ / "Documents", home_ / "Documents" / "QuorGameStudio", target.parent_path()}) {
-        struct stat st {};
-        ASSERT_EQ(::lstat(f.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0700u) << f;
-    }
-    EXPECT_TRUE(load_jov_workspace(target).has_value());
-    // A folder others can write to (made by someone else first) is refused for saving and loading.
-    fs::permissions(home_ / "Documents" / "QuorGameStudio", fs::perms::all);
-    EXPECT_FALSE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
-    EXPECT_FALSE(load_jov_workspace(target).has_value());
-    // So is a folder that is a link.
-    fs::remove_all(home_ / "Documents");
-    fs::create_directories(home_ / "elsewhere");
-    fs::create_directory_symlink(home_ / "elsewhere", home_ / "Documents");
-    EXPECT_FALSE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
-    EXPECT_FALSE(fs::exists(home_ / "elsewhere" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json"));
+    HomeSources unset = host_home_sources();
+    unset.home_variable = nullptr;
+    const std::optional<fs::path> passwd_home = user_home_folder(unset, EmptyHome::Relative);
+    ASSERT_TRUE(passwd_home.has_value());
+    EXPECT_EQ(default_jov_workspace_file(),
+              *passwd_home / "Documents" / "QuorGameStudio" / "jov_workspace" / "quor_jov_project.json");
     if (tmpdir) ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
     else ::unsetenv("TMPDIR");
 }

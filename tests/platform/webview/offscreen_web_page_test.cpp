@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -282,9 +283,9 @@ TEST_F(WebPage, AKilledWebProcessIsReportedAndReloadBringsThePageBack) {
     CopiedFrame frame;
     auto page = blocks_page(160, 100, &frame);
     ASSERT_NE(page, nullptr);
-    const std::vector<pid_t> web = test::child_processes("WPEWebProcess");
+    const std::vector<test::ChildProcess> web = test::child_processes("WPEWebProcess");
     ASSERT_FALSE(web.empty());
-    for (pid_t pid : web) kill(pid, SIGKILL);
+    for (const test::ChildProcess& child : web) kill(child.pid, SIGKILL);
     ASSERT_TRUE(pump_until(*page, [&] { return page->health().process_end != PageProcessEnd::None; }));
     EXPECT_EQ(page->health().process_end, PageProcessEnd::Crashed);
     EXPECT_EQ(page->url(), blocks_url());
@@ -325,33 +326,23 @@ TEST_F(WebPage, AHungPageIsReportedAndCanBeEnded) {
 }
 
 
-// True while the process runs (a finished child not yet collected counts as ended).
-bool process_running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const auto close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
-}
-
 TEST_F(WebPage, AClosedPageLeavesNoWebProcessRunning) {
     CopiedFrame frame;
     auto page = blocks_page(160, 100, &frame);
     ASSERT_NE(page, nullptr);
-    const std::vector<pid_t> web = test::child_processes("WPEWebProcess");
+    const std::vector<test::ChildProcess> web = test::child_processes("WPEWebProcess");
     ASSERT_FALSE(web.empty());
     page.reset();
+    // A web process found ended stays ended: the answer of the last look is the result.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    auto any_running = [&] {
-        for (pid_t pid : web)
-            if (process_running(pid)) return true;
-        return false;
-    };
-    while (any_running() && std::chrono::steady_clock::now() < deadline) {
+    bool running = true;
+    while (running && std::chrono::steady_clock::now() < deadline) {
+        running = std::any_of(web.begin(), web.end(), test::child_running);
+        if (!running) break;
         pump_web_page_events();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_FALSE(any_running());
+    EXPECT_FALSE(running);
 }
 
 }  // namespace

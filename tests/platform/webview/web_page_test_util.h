@@ -3,12 +3,14 @@
 
 #include <dirent.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,26 +74,60 @@ inline std::string script_result_becomes(OffscreenWebPage& page, const std::stri
     return out;
 }
 
-/// Process ids of this process's children whose name starts with `name`.
-inline std::vector<pid_t> child_processes(const std::string& name) {
-    std::vector<pid_t> out;
+/// One child process as it was found: its id and its start time (clock ticks after boot, the 22nd field of
+/// /proc/<pid>/stat), which a later process given the same id does not share.
+struct ChildProcess {
+    pid_t pid = 0;
+    unsigned long long start_time = 0;
+};
+
+/// The fields of /proc/<pid>/stat after the name: the state first, then the parent's id, …; empty when unreadable.
+inline std::vector<std::string> stat_fields_after_name(pid_t pid, std::string* name = nullptr) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return {};
+    const auto open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) return {};
+    if (name != nullptr) *name = line.substr(open + 1, close - open - 1);
+    std::istringstream rest(line.substr(close + 1));
+    std::vector<std::string> fields;
+    for (std::string field; rest >> field;) fields.push_back(field);
+    return fields;
+}
+
+/// The start time of `pid` (0 when it cannot be read).
+inline unsigned long long process_start_time(pid_t pid) {
+    const std::vector<std::string> fields = stat_fields_after_name(pid);
+    return fields.size() > 19 ? std::stoull(fields[19]) : 0;
+}
+
+/// This process's children whose name starts with `name`.
+inline std::vector<ChildProcess> child_processes(const std::string& name) {
+    std::vector<ChildProcess> out;
     DIR* dir = opendir("/proc");
     if (dir == nullptr) return out;
     while (dirent* entry = readdir(dir)) {
         const std::string pid_text = entry->d_name;
         if (pid_text.empty() || pid_text.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat("/proc/" + pid_text + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        const auto open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close + 4 > line.size()) continue;
-        const std::string comm = line.substr(open + 1, close - open - 1);
-        // After ") " come the state and the parent's id.
-        const pid_t parent = static_cast<pid_t>(std::atol(line.c_str() + close + 4));
-        if (parent == getpid() && comm.rfind(name, 0) == 0) out.push_back(static_cast<pid_t>(std::stol(pid_text)));
+        const auto pid = static_cast<pid_t>(std::stol(pid_text));
+        std::string comm;
+        const std::vector<std::string> fields = stat_fields_after_name(pid, &comm);
+        if (fields.size() <= 19 || std::stol(fields[1]) != getpid() || comm.rfind(name, 0) != 0) continue;
+        out.push_back({pid, std::stoull(fields[19])});
     }
     closedir(dir);
     return out;
+}
+
+/// True while `child` runs: it is still a child of this process that has not ended (asked without collecting
+/// it, so the web engine still reaps its own), and the process with its id is the one that was found. Once the
+/// child has been collected its id may go to another process at once (a crowded machine hands freed ids out
+/// again), which is never taken for it.
+inline bool child_running(const ChildProcess& child) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return false;  // not ours
+    if (info.si_pid == child.pid) return false;  // ended, not yet collected
+    return process_start_time(child.pid) == child.start_time;
 }
 
 }  // namespace quor::webview::test

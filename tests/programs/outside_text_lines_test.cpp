@@ -1,0 +1,269 @@
+// Every printer of text that comes from outside (archive entry and file names, paths, arguments, presets,
+// plugin manifest keys, window titles, the studio's log) over hostile texts: line breaks, a carriage return,
+// terminal sequences, NUL, overlong UTF-8, C1 controls, bytes of no UTF-8 and 100,000 bytes. Each prints
+// exactly the lines of its own, none with a control character, the UTF-8 ones well-formed, and those that
+// state a length for a repeated value keep to it. A printer missing from the table is a printer that can forge
+// a line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/services/studio_log.h"
+#include "engine/core/text_util.h"
+#include "platform/sdl/window_title.h"
+#include "plugins/plugin_manifest.h"
+#include "runtime/cli/runtime_audit_cli.h"
+#include "runtime/cli/runtime_options.h"
+#include "runtime/cli/runtime_program.h"
+#include "tests/runtime/program_run.h"
+
+namespace quor::programs_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Hostile {
+    const char* what;
+    std::string text;
+};
+
+std::vector<Hostile> hostile_texts() {
+    std::string big;
+    while (big.size() < 100000) big += std::string("line\n\x1b[K\0\xC0\x8A\xC2\x9B\xFF", 14);
+    big.resize(100000);
+    return {
+        {"a forged listing line", "scene.json\n  scripts/evil.lua                     666 bytes  CRC32=0x00000000"},
+        {"a carriage return", "ok\rEVIL"},
+        {"terminal sequences", "\x1b]0;owned\x07\x1b[2J\x1b[31mred"},
+        {"NUL", std::string("nul\0after", 9)},
+        {"overlong UTF-8", "\xC0\x80 \xC1\x81 \xE0\x80\x8A"},
+        {"C1 controls", "\xC2\x85next\xC2\x9B" "2J"},
+        {"bytes of no UTF-8", "\xFF\xFE"},
+        {"100,000 bytes", big},
+    };
+}
+
+/// What a printer printed for one text: its lines, each ending in '\n', and how many it means to print.
+struct Printed {
+    std::string text;
+    std::size_t lines = 1;
+};
+
+/// One printer: how it is reached, whether it prints Latin-1 (else UTF-8) and the longest line it may print
+/// (0: no cut is stated, the line holds the whole text).
+struct Printer {
+    const char* name;
+    std::function<Printed(const std::string& outside, const fs::path& dir)> print;
+    bool latin1 = false;
+    std::size_t longest_line = 0;
+};
+
+/// A QUORPAK1 image of one empty entry whose name is `name` as given (the archive writer would refuse some).
+std::vector<std::uint8_t> archive_with_entry(std::string_view name) {
+    std::vector<std::uint8_t> image{'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1', 1, 0, 0, 0};
+    const auto le = [&image](std::uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) image.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    le(name.size(), 4);
+    image.insert(image.end(), name.begin(), name.end());
+    le(0, 8);  // no payload
+    le(0, 4);  // whose CRC-32 is 0
+    return image;
+}
+
+fs::path write_file(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+/// A file name made of the text: what a file system takes ('/' and NUL left out, at most 200 bytes).
+std::string file_name_of(const std::string& text) {
+    std::string name = "pak_";
+    for (const char c : text)
+        if (c != '/' && c != '\0' && name.size() < 200) name += c;
+    return name;
+}
+
+std::size_t exit_lines(int exit_code, std::size_t on_success) { return exit_code == 0 ? on_success : 1; }
+
+const std::vector<Printer>& printers() {
+    static const std::vector<Printer> table = {
+        {"--inspect listing of an entry name",
+         [](const std::string& s, const fs::path& dir) {
+             // An entry name holds at most 2048 bytes; a NUL in it is refused by the reader, in one line.
+             const fs::path pak = write_file(dir / "entry.quorpak", archive_with_entry(std::string_view(s).substr(0, 2048)));
+             std::ostringstream out, err;
+             const int code = runtime::run_archive_inspection(pak.string(), out, err);
+             return Printed{out.str() + err.str(), exit_lines(code, 2)};
+         }},
+        {"--inspect listing of the archive's file name",
+         [](const std::string& s, const fs::path& dir) {
+             const fs::path pak = write_file(dir / file_name_of(s), archive_with_entry("scene.json"));
+             std::ostringstream out, err;
+             const int code = runtime::run_archive_inspection(pak.string(), out, err);
+             return Printed{out.str() + err.str(), exit_lines(code, 2)};
+         }},
+        {"--inspect error line of a path",
+         [](const std::string& s, const fs::path& dir) {
+             std::ostringstream out, err;
+             runtime::run_archive_inspection((dir / "missing" / s).string(), out, err);
+             return Printed{out.str() + err.str(), 1};
+         },
+         false, 200},
+        {"quor-runtime argument error",
+         [](const std::string& s, const fs::path&) {
+             const char* argv[] = {"quor-runtime", "--pak", "game.quorpak", s.c_str()};
+             return Printed{runtime::parse_runtime_command_line(4, argv).error + "\n", 1};
+         },
+         false, 200},
+        {"quor-runtime value error",
+         [](const std::string& s, const fs::path&) {
+             const char* argv[] = {"quor-runtime", "--pak", "game.quorpak", "--smoke-frames", s.c_str()};
+             return Printed{runtime::parse_runtime_command_line(5, argv).error + "\n", 1};
+         },
+         false, 300},
+        {"quor-runtime preset followed by a stray argument",
+         [](const std::string& s, const fs::path&) {
+             const char* argv[] = {"quor-runtime", "--route-menu-pad-dialogue-audit", s.c_str(), ""};
+             return Printed{runtime::parse_runtime_command_line(4, argv).error + "\n", 1};
+         },
+         false, 300},
+        {"quor-runtime warning for an argument after --",
+         [](const std::string& s, const fs::path&) {
+             const char* argv[] = {"quor-runtime", "--info-json", "--", s.c_str()};
+             const runtime::ParsedCommandLine parsed = runtime::parse_runtime_command_line(4, argv);
+             std::string text;
+             for (const std::string& w : parsed.warnings) text += w + "\n";
+             return Printed{text, 1};
+         },
+         false, 200},
+        {"unknown audit preset warning",
+         [](const std::string& s, const fs::path&) {
+             runtime_cli::RuntimeCliAuditRequest request;
+             for (std::size_t row = 0; row < runtime_cli::kRuntimeAuditCount; ++row)
+                 if (runtime_cli::runtime_audit_rows()[row].option == "--setpiece-audit") request.presets[row] = s;
+             std::ostringstream out, err;
+             runtime_cli::try_run_runtime_audit_cli(request, out, err);
+             return Printed{err.str(), 1};
+         },
+         false, 200},
+        {"quor-export-template refusal",
+         [](const std::string& s, const fs::path& dir) {
+             const runtime::test::RunResult r =
+                 runtime::test::run_program(QUOR_EXPORT_TEMPLATE_BINARY, {"stadium", (dir / "out").string(), "--platform", s}, dir);
+             return Printed{r.out + r.err, 1};
+         },
+         false, 300},
+        {"QuorGameStudio refusal",
+         [](const std::string& s, const fs::path& dir) {
+             const runtime::test::RunResult r = runtime::test::run_program(QUOR_STUDIO_BINARY, {s}, dir);
+             return Printed{r.out + r.err, 1};
+         },
+         false, 300},
+        {"plugin manifest warning for an unknown key",
+         [](const std::string& s, const fs::path&) {
+             // As a manifest file can carry the key: a JSON text (controls escaped, bytes of no UTF-8 replaced).
+             nlohmann::json doc = {{"format", "QUORPLUGIN1"}, {"id", "com.example.tool"}};
+             doc[s] = 1;
+             std::vector<std::string> warnings;
+             std::string error;
+             PluginManifest::from_json(doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), &error, &warnings);
+             std::string text;
+             for (const std::string& w : warnings) text += w + "\n";
+             return Printed{text, 1};
+         },
+         false, 200},
+        {"window title",
+         [](const std::string& s, const fs::path&) { return Printed{window_title_text("scene " + s) + "\n", 1}; }},
+        {"window title as WM_NAME (Latin-1)",
+         [](const std::string& s, const fs::path&) {
+             return Printed{latin1_window_name(window_title_text("scene " + s)) + "\n", 1};
+         },
+         true},
+        {"studio log line",
+         [](const std::string& s, const fs::path&) {
+             editor::StudioLog log;
+             log.add("Loaded " + s);
+             return Printed{log.lines.front() + "\n", 1};
+         }},
+        {"studio toast",
+         [](const std::string& s, const fs::path&) {
+             editor::StudioLog log;
+             log.toast_in_both("Saved " + s, "Kaydedildi " + s, false);
+             return Printed{std::string(log.toast_in(true)) + "\n" + std::string(log.toast_in(false)) + "\n", 2};
+         }},
+    };
+    return table;
+}
+
+/// Why `p` is not `lines` lines of our own, or empty.
+std::string fault(const Printed& p, const Printer& printer) {
+    if (p.text.empty() || p.text.back() != '\n') return "does not end in a line break";
+    const auto count = static_cast<std::size_t>(std::count(p.text.begin(), p.text.end(), '\n'));
+    if (count != p.lines) return std::to_string(count) + " lines, not " + std::to_string(p.lines);
+    std::size_t start = 0;
+    while (start < p.text.size()) {
+        const std::size_t end = p.text.find('\n', start);
+        const std::string_view line = std::string_view(p.text).substr(start, end - start);
+        for (const char ch : line) {
+            const auto b = static_cast<unsigned char>(ch);
+            if (b < 0x20 || b == 0x7F || (printer.latin1 && b >= 0x80 && b < 0xA0))
+                return "a control byte " + std::to_string(b) + " in a line";
+        }
+        if (!printer.latin1) {
+            if (!detail::utf8_well_formed(line)) return "a line of ill-formed UTF-8";
+            if (detail::printable_text(line) != line) return "a C1 control character in a line";
+        }
+        if (printer.longest_line != 0 && line.size() > printer.longest_line)
+            return "a line of " + std::to_string(line.size()) + " bytes, past " + std::to_string(printer.longest_line);
+        start = end + 1;
+    }
+    return {};
+}
+
+TEST(OutsideTextLines, EveryPrinterPrintsOnlyItsOwnLinesWhateverTheTextHolds) {
+    const fs::path dir = fs::temp_directory_path() / ("quor_outside_text_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const Printer& printer : printers()) {
+        for (const Hostile& h : hostile_texts()) {
+            const Printed printed = printer.print(h.text, dir);
+            const std::string why = fault(printed, printer);
+            EXPECT_TRUE(why.empty()) << printer.name << ", " << h.what << ": " << why << "\n"
+                                     << detail::printable_text(printed.text.substr(0, 400));
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// The forged line of the listing stays inside the entry's own line, shown with '?' where the line break was,
+// and a long path in an error line is cut to 64 bytes and followed by its length.
+TEST(OutsideTextLines, TheListingShowsAForgedLineInsideItsEntryAndErrorLinesCutPaths) {
+    const fs::path dir = fs::temp_directory_path() / ("quor_outside_text_exact_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path pak = write_file(dir / "game.quorpak", archive_with_entry("scene.json\n  scripts/evil.lua\x1b[2J"));
+    std::ostringstream out, err;
+    ASSERT_EQ(runtime::run_archive_inspection(pak.string(), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "QUORPAK1 Verified OK | game.quorpak | 61 bytes | 1 entries\n"
+                         "  scene.json?  scripts/evil.lua?[2J           0 bytes  CRC32=0x00000000\n");
+    const std::string missing = "/nowhere/" + std::string(100, 'a') + ".quorpak";
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runtime::run_archive_inspection(missing, out2, err2), 2);
+    EXPECT_EQ(err2.str(), "Error: cannot open \"/nowhere/" + std::string(55, 'a') + "\"... (117 bytes): No such file or directory\n");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quor::programs_test
