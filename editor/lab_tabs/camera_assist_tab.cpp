@@ -298,11 +298,7 @@ std::string camera_rig_payload(const jov::CameraRigWorkspaceSnapshot& rig) {
 }
 
 std::string gameplay_control_payload(const GameplayControlSnapshot& c) {
-    // The group as the document writes it, its two objects from their own rows.
-    nlohmann::json doc = nlohmann::json::parse(lab::rows_payload(jov::kGameplayControlFields, c));
-    doc["assist"] = nlohmann::json::parse(lab::rows_payload(jov::kGameplayAssistFields, c.assist));
-    doc["haptics"] = nlohmann::json::parse(lab::rows_payload(jov::kGameplayHapticsFields, c.haptics));
-    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return lab::rows_payload(jov::kGameplayControlFields, c);
 }
 
 std::string camera_assist_script(std::string_view camera_payload, std::string_view gameplay_payload) {

@@ -1,26 +1,19 @@
-// The gameplay control group's field rows: its own (the switch indicator, the difficulty and the speed gear) and
-// those of its two nested objects, the assists and the haptics. The group's writer and reader and the camera page's
-// gameplay payload take their keys, words and ranges from these rows; the reader puts the gear through the nearest
-// gear by hand (the rows write it as held).
+// The gameplay control group's field rows and its group in the workspace document: its own rows (the switch
+// indicator, the difficulty and the speed gear) and its two nested objects, the assists and the haptics, each an
+// object of its own rows. The writer, the reader and the camera page's gameplay payload take their keys, words and
+// ranges from these rows; the read step beside them puts the gear through the nearest gear (the rows write it as held).
 #pragma once
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/group_read.h"
+#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/nested_rows.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 
 namespace quor::jov {
-
-/// The group's own rows, fields in record order.
-inline constexpr Field<GameplayControlSnapshot> kGameplayControlFields[] = {
-    field<&GameplayControlSnapshot::next_switch_indicator>("nextSwitchIndicator")
-        .in_group(text_through(&GameplayControlSnapshot::off_or_on))
-        .in_payload(),
-    field<&GameplayControlSnapshot::difficulty>("difficulty")
-        .in_group(word(GameplayControlSnapshot::kDifficulties))
-        .in_payload(),
-    // Written as held (a gear that is not finite as 2, the gear a reader makes of it); read by the group's reader.
-    field<&GameplayControlSnapshot::game_speed_gear>("gameSpeedGear").in_group(read_by_group<float>(2.0f)).in_payload(),
-};
 
 /// An assist setting: one of the record's levels.
 inline constexpr auto kGameplayAssistLevel = word(GameplayControlSnapshot::kAssistLevels);
@@ -44,6 +37,20 @@ inline constexpr Field<GameplayControlSnapshot::Haptics> kGameplayHapticsFields[
     field<&GameplayControlSnapshot::Haptics::duel_feedback>("duelFeedback").in_group(on_off()).in_payload(),
 };
 
+/// The group's rows, fields in record order, each nested object as one row.
+inline constexpr Field<GameplayControlSnapshot> kGameplayControlFields[] = {
+    field<&GameplayControlSnapshot::next_switch_indicator>("nextSwitchIndicator")
+        .in_group(text_through(&GameplayControlSnapshot::off_or_on))
+        .in_payload(),
+    field<&GameplayControlSnapshot::difficulty>("difficulty")
+        .in_group(word(GameplayControlSnapshot::kDifficulties))
+        .in_payload(),
+    // Written as held (a gear that is not finite as 2, the gear a reader makes of it); read by the read step.
+    field<&GameplayControlSnapshot::game_speed_gear>("gameSpeedGear").in_group(read_by_group<float>(2.0f)).in_payload(),
+    nested<&GameplayControlSnapshot::assist, kGameplayAssistFields>("assist").in_payload(),
+    nested<&GameplayControlSnapshot::haptics, kGameplayHapticsFields>("haptics").in_payload(),
+};
+
 /// The rows whose words the camera page offers.
 inline constexpr const Field<GameplayControlSnapshot>& kGameplayDifficultyRow = kGameplayControlFields[1];
 inline constexpr const Field<GameplayControlSnapshot::Assist>& kGameplayAssistLevelRow = kGameplayAssistFields[0];
@@ -51,5 +58,19 @@ inline constexpr const Field<GameplayControlSnapshot::Assist>& kGameplayAssistLe
 /// The intensity row the camera page slides (in percent).
 inline constexpr const Field<GameplayControlSnapshot::Haptics>& kGameplayHapticsIntensityRow =
     kGameplayHapticsFields[1];
+
+/// The gear row.
+inline constexpr const Field<GameplayControlSnapshot>& kGameplaySpeedGearRow = kGameplayControlFields[2];
+
+/// The read step: a gear given as any number becomes the nearest gear (GameplayControlSnapshot::normalize_speed_gear).
+inline void read_gameplay_speed_gear(const nlohmann::json& group, GameplayControlSnapshot& control) {
+    float gear = 0.0f;
+    if (detail::read_float_number(group, kGameplaySpeedGearRow.group.key, gear))
+        control.game_speed_gear = GameplayControlSnapshot::normalize_speed_gear(gear);
+}
+
+/// The group in the workspace document.
+inline constexpr auto kGameplayControlGroup =
+    lab_group<kGameplayControlFields, &read_gameplay_speed_gear>("gameplayControl");
 
 }  // namespace quor::jov

@@ -55,13 +55,18 @@ void take_record(const Owner& document, Owner& studio) {
 
 /// The entry of the record `Member` of its owner, read and written through its field table `Rows` (the rows with a
 /// group key, see field_table.h). `Start` and `Finish` (functions of the group and the record, or none) run before
-/// and after its rows are read: a named profile that replaces the whole record first, values held to each other or
-/// read in an older form after.
-template <auto Member, auto& Rows, auto Finish = nullptr, auto Start = nullptr>
+/// and after its rows are read: a named profile that replaces the whole record first, values held to each other, read
+/// in an older form or kept in a list after. `Write` (a function of the record and the group, or none) runs after its
+/// rows are written: the lists and words its read steps read.
+template <auto Member, auto& Rows, auto Finish = nullptr, auto Start = nullptr, auto Write = nullptr>
 constexpr auto group(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
     return GroupEntry<Owner>{
-        key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(Rows, owner.*Member, g); },
+        key,
+        [](const Owner& owner, nlohmann::json& g) {
+            write_group_fields(Rows, owner.*Member, g);
+            if constexpr (!std::is_same_v<decltype(Write), std::nullptr_t>) Write(owner.*Member, g);
+        },
         [](const nlohmann::json& g, Owner& owner) {
             if constexpr (!std::is_same_v<decltype(Start), std::nullptr_t>) Start(g, owner.*Member);
             read_group_fields(Rows, g, owner.*Member);
@@ -91,16 +96,13 @@ constexpr auto group_with_shown(std::string_view key) {
         &take_record<Member, Owner>};
 }
 
-/// The entry of the record `Member` of its owner, written and read by hand; `Rows` (a pointer to a field table, or
-/// none) names the rows the hand-written steps write and read through.
-template <auto Member, auto Write, auto Read, auto Rows = nullptr>
+/// The entry of the record `Member` of its owner, written and read by hand, with no rows (its header says why no row
+/// describes it).
+template <auto Member, auto Write, auto Read>
 constexpr auto group_by(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
-    void (*leaves)(std::vector<GroupLeaf>&) = nullptr;
-    if constexpr (!std::is_same_v<decltype(Rows), std::nullptr_t>)
-        leaves = [](std::vector<GroupLeaf>& l) { add_group_leaves(*Rows, l); };
     return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { Write(owner.*Member, g); },
-                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }, leaves,
+                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }, nullptr,
                              &take_record<Member, Owner>};
 }
 
@@ -130,7 +132,7 @@ constexpr auto group() {
     } else {
         static_assert(std::is_same_v<Record, table_record_t<decltype(L::rows)>>,
                       "the member holds another record than the group's rows");
-        return group<Member, L::rows, L::finish, L::start>(Lab.key);
+        return group<Member, L::rows, L::finish, L::start, L::write>(Lab.key);
     }
 }
 

@@ -183,6 +183,24 @@ namespace field_detail {
 inline void row_does_not_fit(const char*) {}
 }  // namespace field_detail
 
+// --- rows without a member of their own: nested objects --------------------------------------------------------
+
+struct GroupLeaf;  // group_leaves.h
+
+/// How a row that holds a nested record comes into its group: as an object of the nested record's own rows under
+/// the row's key (made by `nested`, nested_rows.h). Null for every other row.
+template <class C>
+struct NestedRows {
+    /// Fills the (object) group member with the nested record's group rows, or only those the payload carries.
+    void (*write)(const C& record, nlohmann::json& object, bool payload_only) = nullptr;
+    /// Reads the nested record's rows from its object.
+    void (*read)(const nlohmann::json& object, C& record) = nullptr;
+    /// Replaces the nested record with its group form.
+    void (*hold)(C& record) = nullptr;
+    /// Appends the nested rows' leaves, each naming the row's key as its object.
+    void (*leaves)(std::vector<GroupLeaf>& leaves) = nullptr;
+};
+
 /// One row of a field table.
 template <class C>
 struct Field {
@@ -194,6 +212,7 @@ struct Field {
     SnapshotForm snapshot = SnapshotForm::kByType;
     FieldGroup<C> group{};                        ///< its side in the lab's workspace group
     EditorHint hint{};                            ///< how a lab page edits it
+    NestedRows<C> nested{};                       ///< a nested object's rows (see nested_rows.h)
 
     /// The row in its lab's workspace group under `key`, read by `read` (a rule of the member's type; a double
     /// member takes the float rules and is kept as a 32-bit float there) and written by `write` (held_to_range
@@ -298,6 +317,16 @@ constexpr Field<C> result_row(std::string_view key, GroupValue (*value)(const C&
     row.group.key = key;
     row.group.pull = GroupPull::kNotTaken;
     row.group.result = value;
+    return row;
+}
+
+/// A key of the group that the group's own write and read steps handle (a list, a number the group holds as a word):
+/// the row names the key, so that every walk of the group's leaves sees it; the group's rows neither write nor read it.
+template <class C>
+constexpr Field<C> step_row(std::string_view key) {
+    Field<C> row{key, FieldAccess<C>{}, {}, {}, FieldPrint::kHidden, SnapshotForm::kNotStored};
+    row.group.key = key;
+    row.group.read = FieldRule{.kind = ReadRule::kByGroup};
     return row;
 }
 
@@ -417,6 +446,13 @@ constexpr bool is_group_row(const Field<C>& row) {
     return !row.group.key.empty();
 }
 
+/// Whether the row is a key the group's own steps write and read (step_row).
+template <class C>
+constexpr bool is_step_row(const Field<C>& row) {
+    return is_group_row(row) && std::holds_alternative<std::monostate>(row.access) && !row.group.result &&
+           row.nested.write == nullptr;
+}
+
 /// The value the group writes for the row: a result row's value, else the member through its write rule.
 template <class C>
 GroupValue group_value(const Field<C>& row, const C& c) {
@@ -424,28 +460,52 @@ GroupValue group_value(const Field<C>& row, const C& c) {
     return written_value(row.group.read, row.group.write, field_value(row, const_cast<C&>(c)));
 }
 
-/// Fills the (object) group with every group row of the record, as group_value writes it.
+/// Fills the (object) group with every group row of the record, as group_value writes it, a nested row as an object
+/// of its own rows; a step row's key is left to the group's write step.
 template <class Table, class C>
 void write_group_fields(const Table& table, const C& c, nlohmann::json& group) {
-    for (const Field<C>& row : table)
-        if (is_group_row(row)) put_group_value(group, row.group.key, group_value(row, c));
+    for (const Field<C>& row : table) {
+        if (!is_group_row(row) || is_step_row(row)) continue;
+        if (row.nested.write) row.nested.write(c, put_group_object(group, row.group.key), false);
+        else put_group_value(group, row.group.key, group_value(row, c));
+    }
+}
+
+/// write_group_fields over the rows the lab's payload carries (in_payload), a nested row with its own payload rows.
+template <class Table, class C>
+void write_payload_fields(const Table& table, const C& c, nlohmann::json& payload) {
+    for (const Field<C>& row : table) {
+        if (!row.group.payload || is_step_row(row)) continue;
+        if (row.nested.write) row.nested.write(c, put_group_object(payload, row.group.key), true);
+        else put_group_value(payload, row.group.key, group_value(row, c));
+    }
 }
 
 /// Reads every group row that has a member from the group object by its read rule (result rows are never
-/// read); a key missing or of another kind leaves its field as it is.
+/// read), a nested row from its object; a key missing or of another kind leaves its field as it is.
 template <class Table, class C>
 void read_group_fields(const Table& table, const nlohmann::json& group, C& c) {
-    for (const Field<C>& row : table)
-        if (is_group_row(row) && !row.group.result) read_field(group, row.group.key, row.group.read, field_value(row, c));
+    for (const Field<C>& row : table) {
+        if (!is_group_row(row) || row.group.result) continue;
+        if (row.nested.read) {
+            if (const nlohmann::json* object = group_object(group, row.group.key)) row.nested.read(*object, c);
+        } else {
+            read_field(group, row.group.key, row.group.read, field_value(row, c));
+        }
+    }
 }
 
 /// The record as its group holds it: every group row's member replaced by what the group writes for it (the
-/// values a reader of the written group stores). Route builders and checks of what the game sees read this.
+/// values a reader of the written group stores), a nested record by its own group form. Route builders and checks
+/// of what the game sees read this.
 template <class Table, class C>
 C group_form(const Table& table, const C& c) {
     C held = c;
-    for (const Field<C>& row : table)
-        if (is_group_row(row) && !row.group.result) hold_written(row.group.read, row.group.write, field_value(row, held));
+    for (const Field<C>& row : table) {
+        if (!is_group_row(row) || row.group.result) continue;
+        if (row.nested.hold) row.nested.hold(held);
+        else hold_written(row.group.read, row.group.write, field_value(row, held));
+    }
     return held;
 }
 
@@ -453,7 +513,8 @@ C group_form(const Table& table, const C& c) {
 /// marked not taken).
 template <class C>
 constexpr bool taken_back(const Field<C>& row) {
-    return is_group_row(row) && !row.group.result && row.group.pull == GroupPull::kTaken;
+    return is_group_row(row) && !std::holds_alternative<std::monostate>(row.access) &&
+           row.group.pull == GroupPull::kTaken;
 }
 
 /// The preset id the group's preset row holds in the record, null when the table has no such row.

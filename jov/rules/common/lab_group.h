@@ -1,11 +1,18 @@
 // A lab's group in the workspace document, named beside the lab's field table: its key, its rows and the steps
-// that run around them, as a light value that knows nothing of the workspace. The workspace's one table of
+// that run beside them, as a light value that knows nothing of the workspace. The workspace's one table of
 // groups places each entry on the member that holds its record (and checks the member's type against the
 // rows' record), so a group is found from its lab and listed once in the document.
 //
 //   inline constexpr Field<PetLab> kPetLabFields[] = {...};
 //   void finish_pet_lab(const nlohmann::json& group, PetLab& record);  // held to each other after the rows
 //   inline constexpr auto kPetLabGroup = lab_group<kPetLabFields, &finish_pet_lab>("petLab");
+//
+// What no row holds (a list, a number the group holds as a word) has a step row naming its key (step_row) and a
+// write step beside the read steps, each the other's mirror:
+//
+//   void write_pet_toys(const PetLab& record, nlohmann::json& group);  // after the rows are written
+//   void read_pet_toys(const nlohmann::json& group, PetLab& record);   // after the rows are read
+//   inline constexpr auto kPetLabGroup = lab_group<kPetLabFields, &read_pet_toys, nullptr, &write_pet_toys>("petLab");
 //
 // A group whose record holds a config and the values shown beside it (ConfigAndShown) names both tables:
 //
@@ -17,12 +24,14 @@
 namespace quor::jov {
 
 /// The group of one record read and written through its field table `Rows`; `Finish` and `Start` (functions of
-/// the group object and the record, or none) run after and before its rows are read.
-template <auto& Rows, auto Finish, auto Start>
+/// the group object and the record, or none) run after and before its rows are read, `Write` (a function of the
+/// record and the group object, or none) after its rows are written.
+template <auto& Rows, auto Finish, auto Start, auto Write>
 struct LabGroup {
     static constexpr auto& rows = Rows;
     static constexpr auto finish = Finish;
     static constexpr auto start = Start;
+    static constexpr auto write = Write;
     std::string_view key;  ///< the group's key in the document
 };
 
@@ -37,9 +46,9 @@ struct LabGroupWithShown {
     std::string_view key;  ///< the group's key in the document
 };
 
-/// A lab's group under `key`, read and written through `Rows`.
-template <auto& Rows, auto Finish = nullptr, auto Start = nullptr>
-constexpr LabGroup<Rows, Finish, Start> lab_group(std::string_view key) {
+/// A lab's group under `key`, read and written through `Rows` and the steps beside them.
+template <auto& Rows, auto Finish = nullptr, auto Start = nullptr, auto Write = nullptr>
+constexpr LabGroup<Rows, Finish, Start, Write> lab_group(std::string_view key) {
     return {key};
 }
 
