@@ -334,9 +334,9 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
 void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     FootballFeatures& f = ctx.features;
-    const CameraAssistLab lab{f.jov_workspace.camera_rig,
-                              f.jov_workspace.gameplay_control,
-                              f.jov_workspace.studio_bridge.game_speed_gear,
+    const CameraAssistLab lab{ctx.workspace.camera_rig,
+                              ctx.workspace.gameplay_control,
+                              ctx.workspace.studio_bridge.game_speed_gear,
                               f.broadcast_camera_live_follow,
                               f.workspace_revision,
                               [&ctx](bool snap) {

@@ -107,10 +107,6 @@ constexpr LabColour kReadableColour{0.34f, 0.96f, 0.66f, 1.0f};
 constexpr LabColour kLowColour{1.0f, 0.68f, 0.28f, 1.0f};
 constexpr float kReadableRatio = 1.65f;
 
-jov::CrowdTifoSnapshot& tifo_group(const CrowdCharLab& lab) { return lab.stage.features.jov_workspace.crowd_tifo; }
-jov::CharacterAppearanceSnapshot& look_group(const CrowdCharLab& lab) {
-    return lab.stage.features.jov_workspace.character_studio;
-}
 
 void crowd_report(const CrowdCharLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
                   Language lang) {
@@ -222,14 +218,14 @@ std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& statu
         lab, status, true,
         [&](Language l) -> std::string {
             return std::string(pick(kText.tifo_applied, l)) + std::to_string(n) + " GPU instances [" +
-                   tifo_group(lab).banner_code + "] (" + lab::now_hms() + ")";
+                   lab.tifo.banner_code + "] (" + lab::now_hms() + ")";
         },
         true, lang);
     return n;
 }
 
 std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
-    tifo_group(lab).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
+    lab.tifo.wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = apply_crowd_tifo_3d(lab.stage, lab.renderer);
     crowd_report(
@@ -244,7 +240,7 @@ std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& sta
 bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     lab::take_undo_step(lab.target);  // the player's look changes in the scene
     const bool ok = apply_character_appearance_3d(lab.stage.features, lab.stage.document.scene);
-    const jov::CharacterAppearanceSnapshot& look = look_group(lab);
+    const jov::CharacterAppearanceSnapshot& look = lab.look;
     crowd_report(
         lab, status, ok,
         [&](Language l) -> std::string {
@@ -258,7 +254,7 @@ bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, 
 
 std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                   Language lang) {
-    const jov::CharacterAppearanceSnapshot& look = look_group(lab);
+    const jov::CharacterAppearanceSnapshot& look = lab.look;
     const std::string route = look.build_character_studio_route();
     lab::queue_lab_command(link, kCharacterCommand, character_payload(look, true));
     if (link.navigate) link.navigate(route);
@@ -273,16 +269,16 @@ std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLin
 
 bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     const bool saved = link.push_workspace ? link.push_workspace() : false;
-    const std::string tifo = crowd_tifo_payload(tifo_group(lab));
-    const std::string look = character_payload(look_group(lab), false);
+    const std::string tifo = crowd_tifo_payload(lab.tifo);
+    const std::string look = character_payload(lab.look, false);
     lab::queue_lab_command(link, kCrowdTifoCommand, tifo);
     lab::queue_lab_command(link, kCharacterCommand, look);
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kCrowdTifoCommand, tifo, kCharacterCommand, look));
     crowd_report(
         lab, status, saved,
         [&](Language l) -> std::string {
-            return saved ? std::string(pick(kText.synced, l)) + tifo_group(lab).banner_code + "] & Karakter (" +
-                               look_group(lab).hair_style + ") eşitlendi (rev " +
+            return saved ? std::string(pick(kText.synced, l)) + lab.tifo.banner_code + "] & Karakter (" +
+                               lab.look.hair_style + ") eşitlendi (rev " +
                                std::to_string(lab.stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
                          : std::string(pick(lab::kWorkspaceSaveFailed, l));
         },
@@ -314,7 +310,7 @@ lab::PageAction reporting(LabPageContext& ctx, const CrowdCharLab& lab, Act act)
 }
 
 void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext& ctx, Language tr) {
-    jov::CrowdTifoSnapshot& tifo = tifo_group(lab);
+    jov::CrowdTifoSnapshot& tifo = lab.tifo;
     FootballFeatures& f = lab.stage.features;
     // The field holds what is typed; each edit leaves it sanitised.
     items.width(110.0f).text_input(std::string(pick(kText.stand_text, tr)), "", tifo.banner_code, 16,
@@ -358,7 +354,7 @@ void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext
 
 void character_section(lab::PageItems& items, const CrowdCharLab& lab, CrowdCharTabState& tab, LabPageContext& ctx,
                        Language tr) {
-    jov::CharacterAppearanceSnapshot& look = look_group(lab);
+    jov::CharacterAppearanceSnapshot& look = lab.look;
     items.width(190.0f).option_combo(std::string(pick(kText.hair, tr)), look.hair_style, kHairStyles, tr);
     items.same_line().small_button(std::string(pick(kText.randomize, tr)), [&look, &tab] { randomize_character(look, tab.char_rng); });
     items.width(190.0f).option_combo(std::string(pick(kText.beard, tr)), look.beard_style, kBeardStyles, tr);
@@ -392,7 +388,8 @@ void labs::CrowdCharModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, lab::kCyanHeadingColour};
     if (!ctx.football) return;  // nothing to act on
-    const CrowdCharLab lab{*ctx.football, ctx.renderer, &ctx.stage,
+    const CrowdCharLab lab{*ctx.football, ctx.workspace.crowd_tifo, ctx.workspace.character_studio, ctx.renderer,
+                           &ctx.stage,
                          [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
     tifo_section(page.section(std::string(pick(kText.tifo_title, tr)), lab::kCyanHeadingColour), lab, ctx, tr);
     character_section(page.section(std::string(pick(kText.char_title, tr)), kCharTitleColour), lab, tab, ctx, tr);

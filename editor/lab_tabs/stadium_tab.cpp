@@ -184,9 +184,6 @@ bool stadium_on_cage(const StadiumLab& lab) {
     return lab.stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
 }
 
-jov::StadiumEnvironmentSnapshot& stadium_env(const StadiumLab& lab) {
-    return lab.stage.features.jov_workspace.stadium_environment;
-}
 
 void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
                     Language lang) {
@@ -320,7 +317,7 @@ std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& e
 void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
     const StadiumPreset& preset = kPresets[index];
-    stadium_env(lab) = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
+    lab.environment = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
     apply_stadium_environment(lab);
     stadium_report(
         lab, status, true,
@@ -334,7 +331,7 @@ void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStat
 
 void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_apply_on_venue(lab, status, lang)) return;
-    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    const jov::StadiumEnvironmentSnapshot& env = lab.environment;
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
@@ -370,7 +367,7 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Langu
     AudioEngine& audio = lab.stage.services.audio;
     if (audio.is_ready())
         audio.play_preset_3d(SfxPreset::ImpactCrash, DVec3{camera.target.x, 1.5, camera.target.z}, 0.75f, 110.0f);
-    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    const jov::StadiumEnvironmentSnapshot& env = lab.environment;
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
@@ -405,7 +402,7 @@ void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language l
 
 bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     apply_stadium_environment(lab);
-    const std::string payload = stadium_environment_payload(stadium_env(lab));
+    const std::string payload = stadium_environment_payload(lab.environment);
     const bool saved = lab::sync_lab(link, kStadiumEnvironmentCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kStadiumEnvironmentCommand, payload));
     stadium_report(
@@ -432,7 +429,7 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = stadium_match_route(lab.stage.features);
     if (link.navigate) link.navigate(route);
-    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    const jov::StadiumEnvironmentSnapshot& env = lab.environment;
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
@@ -464,10 +461,10 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeadingColour};
     if (!ctx.football) return;  // nothing to act on
-    const StadiumLab lab{*ctx.football, ctx.renderer, &ctx.stage,
+    const StadiumLab lab{*ctx.football, ctx.workspace.stadium_environment, ctx.renderer, &ctx.stage,
                        [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
     FootballFeatures& f = ctx.features;
-    jov::StadiumEnvironmentSnapshot& env = f.jov_workspace.stadium_environment;
+    jov::StadiumEnvironmentSnapshot& env = lab.environment;
     const PitchPhysicsModifiers mods = stadium_mods(f);
     const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);
 

@@ -31,11 +31,12 @@ namespace quor::editor {
 struct FootballFeatures;
 struct RendererLink;
 
-/// What the tab acts on: the football operations' parts (its stadium environment, nets, scene and camera), the
+/// What the tab acts on: the football operations' parts (nets, scene and camera), its stadium environment group, the
 /// renderer (null headless), the stage target whose guard asks before the stadium replaces unsaved work (none: the
 /// stadium loads at once) and the toast (none shows nothing).
 struct StadiumLab {
     FootballStage stage;
+    jov::StadiumEnvironmentSnapshot& environment;
     const RendererLink* renderer = nullptr;
     lab::LabStageTarget* target = nullptr;
     /// Toasts a status, in both languages when it holds both.

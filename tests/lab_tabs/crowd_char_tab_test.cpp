@@ -24,7 +24,12 @@ using testing::RecordedLink;
 class CrowdCharTab : public LabPageTest {
 public:
     CrowdCharLab lab() {
-        return CrowdCharLab{football_stage(), nullptr, nullptr, [this](const lab::LabStatus& s) { toast_ = s.text; }};
+        return CrowdCharLab{football_stage(),
+                            features->jov_workspace.crowd_tifo,
+                            features->jov_workspace.character_studio,
+                            nullptr,
+                            nullptr,
+                            [this](const lab::LabStatus& s) { toast_ = s.text; }};
     }
     jov::CrowdTifoSnapshot& tifo() { return features->jov_workspace.crowd_tifo; }
     jov::CharacterAppearanceSnapshot& look() { return features->jov_workspace.character_studio; }

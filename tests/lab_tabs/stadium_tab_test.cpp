@@ -30,7 +30,8 @@ class StadiumTab : public LabPageTest {
 public:
     StadiumTab() { load_template(ProjectTemplate::FootballStadium); }
     StadiumLab lab() {
-        return StadiumLab{football_stage(), nullptr, nullptr, [this](const lab::LabStatus& s) { toast_ = s.text; }};
+        return StadiumLab{football_stage(), features->jov_workspace.stadium_environment, nullptr, nullptr,
+                          [this](const lab::LabStatus& s) { toast_ = s.text; }};
     }
     jov::StadiumEnvironmentSnapshot& env() { return features->jov_workspace.stadium_environment; }
     std::uint8_t current() const { return document.current_template; }
@@ -150,7 +151,7 @@ TEST_F(StadiumTab, BakeApplyAndTheShotLoadTheStadiumOnlyOffAFootballVenue) {
 TEST_F(StadiumTab, BakeAndPushUploadTheTurfThroughTheRenderer) {
     testing::UploadRecorder device;
     RendererLink link{&device, nullptr, nullptr};
-    const StadiumLab with_renderer{football_stage(), &link, nullptr, {}};
+    const StadiumLab with_renderer{football_stage(), features->jov_workspace.stadium_environment, &link, nullptr, {}};
     bake_stadium_pitch(with_renderer, status_, Language::English);
     EXPECT_EQ(device.uploads, (std::vector<std::string>{"football_turf", "pro_artificial_turf_3g"}));
     device.uploads.clear();
