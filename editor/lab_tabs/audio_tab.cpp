@@ -35,26 +35,6 @@ constexpr AudioPreset kPresets[] = {
     {{"Silent", "Sessiz"}, "silent"},
 };
 
-constexpr LabOption kAnnouncerLangs[] = {
-    {"tr", {"Turkish (Studio MP3 — 31 Cues)", "Türkçe (Stüdyo MP3 — 31 Anons)"}},
-    {"tr-browser", {"Turkish (Browser TTS)", "Türkçe (Tarayıcı TTS)"}},
-    {"en", {"English (TTS / Broadcast)", "English (TTS / Broadcast)"}},
-    {"es", {"Spanish (TTS / Broadcast)", "Español (TTS / Broadcast)"}},
-};
-
-struct AudioVolume {
-    LabText label;
-    float Audio::*field;
-};
-constexpr AudioVolume kVolumes[] = {
-    {{"Master Volume", "Ana Ses (Master)"}, &Audio::master_volume},
-    {{"Effects Volume", "Efektler (Effects)"}, &Audio::effects_volume},
-    {{"Ball Sounds", "Top Sesleri (Ball)"}, &Audio::ball_sounds_volume},
-    {{"Announcer Volume", "Spiker (Announcer)"}, &Audio::announcer_volume},
-    {{"Crowd Volume", "Tribün (Crowd)"}, &Audio::crowd_volume},
-    {{"Referee Volume", "Hakem (Referee)"}, &Audio::referee_volume},
-    {{"Player Voices", "Oyuncu Sesleri"}, &Audio::player_voices_volume},
-};
 
 struct AudioAudition {
     LabText label;
@@ -80,10 +60,6 @@ struct Texts {
     LabText mixer{"1. 7-Bus Broadcast Audio Mixer & Stadium PA Reverb DSP",
                   "1. 7-Kanal Yayın Ses Mikseri & Stadyum PA Yankı DSP"};
     LabText preset_applied{"✓ Applied audio preset: ", "✓ Ses profili uygulandı: "};
-    LabText language{"Announcer Lang", "Spiker Dili"};
-    LabText reverb{"PA Reverb Wet", "PA Yankı (Wet)"};
-    LabText ducking{"Crowd Ducking", "Tribün Ducking"};
-    LabText goal_music{"Goal Music & Stadium PA Enabled", "Gol Müziği & Stadyum PA Aktif"};
     LabText audition{"Live Procedural Stadium SFX + PA Reverb Audition", "Canlı Prosedürel Stadyum SFX + PA Yankı Önizleme"};
     LabText auditioned{"✓ Auditioned PA SFX: ", "✓ PA SFX çalındı: "};
     LabText duck_gain{"Crowd Bus Gain (Ducking): %.0f%%", "Tribün Kazancı (Ducking): %.0f%%"};
@@ -115,8 +91,6 @@ int audio_percent(float share) {
 }  // namespace
 
 std::span<const AudioPreset> audio_presets() { return kPresets; }
-std::span<const LabOption> audio_announcer_languages() { return kAnnouncerLangs; }
-
 const std::string& audio_cue_caption(const AudioCueRule& rule, std::string_view language) {
     if (language == "en") return rule.caption_en;
     if (language == "es") return rule.caption_es;
@@ -255,21 +229,13 @@ void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageCon
     }
     // Every control carries the profile into the engine once it changed.
     const lab::PageAction apply = [stage] { apply_studio_audio_to_engine(stage.features, stage.services.audio); };
-    for (const AudioVolume& v : kVolumes) {
-        const float shown = (std::isfinite(a.*v.field) ? a.*v.field : 0.0f) * 100.0f;
-        mixer.width(210.0f).slider(std::string(pick(v.label, tr)), shown, 0.0f, 100.0f, [&a, field = v.field, apply](float value) {
-            a.*field = std::clamp(value * 0.01f, 0.0f, 1.0f);
-            apply();
-        }, "%.0f%%");
-    }
-    mixer.width(260.0f).option_combo(std::string(pick(kText.language, tr)), a.announcer_language, kAnnouncerLangs, tr, apply);
-    const jov::FieldRule& reverb = jov::kStudioAudioReverbRow.group.read;
-    const jov::FieldRule& ducking = jov::kStudioAudioDuckingRow.group.read;
-    mixer.width(160.0f).slider(std::string(pick(kText.reverb, tr)), a.stadium_reverb_wet, static_cast<float>(reverb.lo),
-                               static_cast<float>(reverb.hi), "%.2f", apply);
-    mixer.same_line().width(155.0f).slider(std::string(pick(kText.ducking, tr)), a.crowd_duck_strength,
-                                           static_cast<float>(ducking.lo), static_cast<float>(ducking.hi), "%.2f", apply);
-    mixer.check(std::string(pick(kText.goal_music, tr)), a.goal_music_enabled, apply);
+    // The volume faders, then the language, the reverb beside the ducking and the goal music's box.
+    for (const jov::Field<Audio>& row : jov::kStudioAudioFields)
+        if (row.hint.shown_scale != 1.0) mixer.width(210.0f).control(row, a, tr, apply);
+    mixer.width(260.0f).controls(jov::kStudioAudioFields, a, tr, {"announcerLanguage"}, apply);
+    mixer.width(160.0f).controls(jov::kStudioAudioFields, a, tr, {"stadiumReverbWet"}, apply);
+    mixer.same_line().width(155.0f).controls(jov::kStudioAudioFields, a, tr, {"crowdDuckStrength"}, apply);
+    mixer.controls(jov::kStudioAudioFields, a, tr, {"goalMusicEnabled"}, apply);
 
     mixer.separator();
     mixer.coloured(std::string(pick(kText.audition, tr)), kAuditionColour);

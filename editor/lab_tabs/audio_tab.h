@@ -36,8 +36,6 @@ struct AudioPreset {
     std::string_view name;
 };
 std::span<const AudioPreset> audio_presets();
-/// The announcer languages the combo offers: stored code and label.
-std::span<const lab::LabOption> audio_announcer_languages();
 
 // --- the cue browser ------------------------------------------------------------------------------------------------
 

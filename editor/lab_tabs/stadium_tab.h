@@ -43,18 +43,6 @@ struct StadiumLab {
     std::function<void(const lab::LabStatus&)> toast;
 };
 
-/// One combo of the tab: its label, its options and the environment text it edits.
-struct StadiumCombo {
-    lab::LabText label;
-    std::span<const lab::LabOption> options;
-    std::string jov::StadiumEnvironmentSnapshot::*field;
-};
-/// The pitch combos (mowing pattern, grass, condition, line colour), the goal combos (frame style, net weave) and
-/// the sky combos (time of day, weather), each in drawing order.
-std::span<const StadiumCombo> stadium_pitch_combos();
-std::span<const StadiumCombo> stadium_goal_combos();
-std::span<const StadiumCombo> stadium_sky_combos();
-
 /// One preset button: its label and the environment preset it loads.
 struct StadiumPreset {
     lab::LabText label;

@@ -15,6 +15,7 @@
 #include "engine/audio/wav.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -217,8 +218,19 @@ TEST_F(AudioTab, TheWaveformBoxDrawsOneBarPerValue) {
     EXPECT_EQ(audio_waveform_width(100.0f), 92.0f);
     EXPECT_EQ(audio_waveform_width(400.0f), 392.0f);
     EXPECT_EQ(audio_waveform_width(5.0f), 1.0f);
-    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "xx-yy", Language::Turkish), "xx-yy");
-    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "es", Language::Turkish), "Español (TTS / Broadcast)");
+}
+
+// The language combo shows the label of the language held, or a language it does not offer as itself.
+TEST_F(AudioTab, TheLanguageComboShowsTheLabelOfTheLanguageHeld) {
+    language = Language::Turkish;
+    for (const auto& [held, shown] : {std::pair{"xx-yy", "xx-yy"}, std::pair{"es", "Español (TTS / Broadcast)"},
+                                      std::pair{"tr", "Türkçe (Stüdyo MP3 — 31 Anons)"}}) {
+        audio().announcer_language = held;
+        const lab::LabPage shown_page = page<labs::AudioModule>();
+        const auto* combo = lab::testing::find_control<lab::PageCombo>(shown_page, "Spiker Dili");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->preview, shown) << held;
+    }
 }
 
 }  // namespace

@@ -128,11 +128,26 @@ struct FieldGroup {
 };
 
 /// The widget a lab page makes for a field.
-enum class EditorWidget : std::uint8_t { kNone, kSlider, kCheckBox, kCombo };
+enum class EditorWidget : std::uint8_t {
+    kNone,
+    kSlider,
+    kCheckBox,
+    kCombo,
+    kButtons,  ///< a row of small buttons, one per labelled word, the chosen one highlighted
+    kColour,   ///< a colour editor over a "#rrggbb" text
+};
+
+/// A word of a row's list as a page offers it: the word and its label in both languages.
+struct WordLabel {
+    std::string_view word;
+    std::string_view en;
+    std::string_view tr;
+};
 
 /// How a lab page edits a field: its widget, its label in both languages, a slider's range and value format
-/// (a combo's items are the row's read-rule words, or for a whole number its read rule's choices). A slider over a
-/// double the group holds in whole 1/scale units (whole_scaled) runs over those units, its range and format in them.
+/// (a combo's items are the row's read-rule words, or for a whole number its read rule's choices; with word labels,
+/// the labelled words in their order, shown by their labels). A slider over a double the group holds in whole
+/// 1/scale units (whole_scaled) runs over those units, its range and format in them.
 struct EditorHint {
     EditorWidget widget = EditorWidget::kNone;
     std::string_view en;
@@ -148,6 +163,14 @@ struct EditorHint {
     /// The group keeps only what the director computes from the value (a probe's input), never the value itself: a
     /// page says its control is not read back from the workspace.
     bool results_only = false;
+    /// The words a combo or a row of buttons offers, in the page's order, with their labels; every word is one of the
+    /// row's read-rule words where the rule has a list (`Field::edited` checks it when the table compiles). A button row's hint label, when
+    /// given, tells its buttons apart from those of another row with the same words.
+    std::span<const WordLabel> labels{};
+    /// A slider's range is its row's read rule's lo..hi (`Field::edited` fills it in).
+    bool range_from_rule = false;
+    /// A slider shows the value times this (100: a fraction in percent) and sets what it shows divided by it.
+    double shown_scale = 1.0;
 
     /// The same hint with the slider's value kept to `places` decimals.
     constexpr EditorHint kept_to(int places) const {
@@ -159,6 +182,12 @@ struct EditorHint {
     constexpr EditorHint only_results_kept() const {
         EditorHint hint = *this;
         hint.results_only = true;
+        return hint;
+    }
+    /// The same slider showing the value in percent (a fraction of 0..1 as 0..100).
+    constexpr EditorHint in_percent() const {
+        EditorHint hint = *this;
+        hint.shown_scale = 100.0;
         return hint;
     }
 };
@@ -176,6 +205,30 @@ constexpr EditorHint check_box_hint(std::string_view en, std::string_view tr) {
 constexpr EditorHint combo_hint(std::string_view en, std::string_view tr,
                                 std::size_t fallback = std::numeric_limits<std::size_t>::max()) {
     return EditorHint{EditorWidget::kCombo, en, tr, 0.0, 0.0, {}, fallback};
+}
+/// A combo over the labelled words, shown by their labels; a value outside them shows as itself, or as the labelled
+/// word `fallback` when given.
+constexpr EditorHint combo_hint(std::string_view en, std::string_view tr, std::span<const WordLabel> labels,
+                                std::size_t fallback = std::numeric_limits<std::size_t>::max()) {
+    EditorHint hint{EditorWidget::kCombo, en, tr, 0.0, 0.0, {}, fallback};
+    hint.labels = labels;
+    return hint;
+}
+/// A slider over its row's read-rule range (lo..hi of the rule, named once).
+constexpr EditorHint rule_slider_hint(std::string_view en, std::string_view tr, std::string_view format = "%d") {
+    EditorHint hint{EditorWidget::kSlider, en, tr, 0.0, 0.0, format};
+    hint.range_from_rule = true;
+    return hint;
+}
+/// A row of small buttons, one per labelled word, in their order; `en` and `tr` (may be empty) name the row.
+constexpr EditorHint buttons_hint(std::string_view en, std::string_view tr, std::span<const WordLabel> labels) {
+    EditorHint hint{EditorWidget::kButtons, en, tr, 0.0, 0.0, {}};
+    hint.labels = labels;
+    return hint;
+}
+/// A colour editor over a "#rrggbb" text.
+constexpr EditorHint colour_hint(std::string_view en, std::string_view tr) {
+    return EditorHint{EditorWidget::kColour, en, tr, 0.0, 0.0, {}};
 }
 
 namespace field_detail {
@@ -279,9 +332,23 @@ struct Field {
         row.group.payload = true;
         return row;
     }
-    /// How a lab page edits the row.
+    /// How a lab page edits the row (after in_group: a hint that takes its range or words from the read rule is
+    /// checked against it here, so a page's list that offers a word the group does not keep stops the table from
+    /// compiling).
     constexpr Field edited(EditorHint editor) const {
         Field row = *this;
+        const FieldRule& rule = group.read;
+        if (editor.range_from_rule) {
+            if (rule.lo >= rule.hi) field_detail::row_does_not_fit("the slider's read rule has no range");
+            editor.lo = rule.lo;
+            editor.hi = rule.hi;
+        }
+        // A rule without a list (a free text) keeps any word; one with a list keeps only its words.
+        for (const WordLabel& label : editor.labels) {
+            bool listed = rule.words.empty();
+            for (const std::string_view word : rule.words) listed = listed || word == label.word;
+            if (!listed) field_detail::row_does_not_fit("a labelled word is not one of the read rule's words");
+        }
         row.hint = editor;
         return row;
     }
