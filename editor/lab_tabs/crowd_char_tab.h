@@ -40,9 +40,6 @@ struct CrowdCharLab {
     std::function<void(const lab::LabStatus&)> toast;
 };
 
-/// The hair and beard styles the combos offer: stored id and labels.
-std::span<const lab::LabOption> crowd_char_hair_styles();
-std::span<const lab::LabOption> crowd_char_beard_styles();
 
 // --- the seat-lettering preview -----------------------------------------------------------------------------------
 

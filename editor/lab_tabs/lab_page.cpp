@@ -330,8 +330,9 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, c
                     } else if constexpr (std::is_same_v<T, std::uint32_t>) {
                         slider_int(
                             std::move(label), static_cast<int>(std::min<std::uint32_t>(*field, 0x7fffffffu)), lo, hi,
-                            [field, after = std::move(after)](int v) {
-                                *field = static_cast<std::uint32_t>(std::max(v, 0));
+                            [field, lo, hi, after = std::move(after)](int v) {
+                                // Held to the slider's range, as a typed-in value may run past it.
+                                *field = static_cast<std::uint32_t>(std::max(std::clamp(v, lo, hi), 0));
                                 if (after) after();
                             },
                             format.empty() ? "%d" : format);

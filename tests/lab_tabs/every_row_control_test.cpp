@@ -91,7 +91,7 @@ class EveryRowControl : public testing::LabPageTest {};
 
 TEST_F(EveryRowControl, EveryHintedRowOfAShownDocumentGroupHasOneControlOfItsKind) {
     const std::map<const void*, HintedRow> rows = hinted_document_rows();
-    ASSERT_GT(rows.size(), 20u);
+    ASSERT_GT(rows.size(), 50u);
     std::set<const void*> shown_anywhere;
     std::set<std::string> pages_showing;
     for_each_lab([&]<class M>() {
