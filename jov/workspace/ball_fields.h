@@ -7,7 +7,7 @@
 #include "jov/lab/ball_physics.h"
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -30,6 +30,6 @@ void write_ball_model(const BallPhysicsConfig& ball, nlohmann::json& group);
 void read_ball_model(const nlohmann::json& group, BallPhysicsConfig& ball);
 
 /// The group in the workspace document.
-inline constexpr auto kBallGroup = lab_group<kBallFields, &read_ball_model, nullptr, &write_ball_model>("ball");
+inline constexpr auto kBallGroup = document_group<kBallFields, &read_ball_model, nullptr, &write_ball_model>("ball");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 
 namespace quor::jov {
@@ -42,6 +42,6 @@ inline constexpr Field<BallTrainingWorkspaceSnapshot> kBallTrainingFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kBallTrainingGroup = lab_group<kBallTrainingFields>("ballTraining");
+inline constexpr auto kBallTrainingGroup = document_group<kBallTrainingFields>("ballTraining");
 
 }  // namespace quor::jov

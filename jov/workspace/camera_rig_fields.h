@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 
 namespace quor::jov {
@@ -81,6 +81,6 @@ inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigPresetRow = 
 inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigShotCameraRow = kCameraRigFields[11];
 
 /// The group in the workspace document.
-inline constexpr auto kCameraRigGroup = lab_group<kCameraRigFields>("cameraRig");
+inline constexpr auto kCameraRigGroup = document_group<kCameraRigFields>("cameraRig");
 
 }  // namespace quor::jov

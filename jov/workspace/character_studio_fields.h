@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 
 namespace quor::jov {
@@ -80,6 +80,6 @@ inline constexpr Field<CharacterAppearanceSnapshot> kCharacterStudioFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kCharacterStudioGroup = lab_group<kCharacterStudioFields>("characterStudio");
+inline constexpr auto kCharacterStudioGroup = document_group<kCharacterStudioFields>("characterStudio");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 
 namespace quor::jov {
@@ -39,6 +39,6 @@ inline constexpr Field<CrowdTifoSnapshot> kCrowdTifoFields[] = {
 inline constexpr const Field<CrowdTifoSnapshot>& kCrowdTifoDensityRow = kCrowdTifoFields[3];
 
 /// The group in the workspace document.
-inline constexpr auto kCrowdTifoGroup = lab_group<kCrowdTifoFields>("crowdTifo");
+inline constexpr auto kCrowdTifoGroup = document_group<kCrowdTifoFields>("crowdTifo");
 
 }  // namespace quor::jov

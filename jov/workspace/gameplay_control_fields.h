@@ -9,7 +9,7 @@
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/common/nested_rows.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 
@@ -116,6 +116,6 @@ inline void read_gameplay_speed_gear(const nlohmann::json& group, GameplayContro
 
 /// The group in the workspace document.
 inline constexpr auto kGameplayControlGroup =
-    lab_group<kGameplayControlFields, &read_gameplay_speed_gear>("gameplayControl");
+    document_group<kGameplayControlFields, &read_gameplay_speed_gear>("gameplayControl");
 
 }  // namespace quor::jov

@@ -10,7 +10,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 
 namespace quor::jov {
@@ -57,6 +57,6 @@ inline void start_graphics_profile(const nlohmann::json& group, GraphicsProfileS
 
 /// The group in the workspace document.
 inline constexpr auto kGraphicsProfileGroup =
-    lab_group<kGraphicsProfileFields, nullptr, &start_graphics_profile>("graphicsProfile");
+    document_group<kGraphicsProfileFields, nullptr, &start_graphics_profile>("graphicsProfile");
 
 }  // namespace quor::jov

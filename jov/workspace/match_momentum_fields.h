@@ -9,7 +9,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/shootout_momentum_snapshots.h"
 
 namespace quor::jov {
@@ -59,7 +59,7 @@ void read_momentum_samples(const nlohmann::json& group, MatchMomentumSnapshot& m
 
 /// The group in the workspace document.
 inline constexpr auto kMatchMomentumGroup =
-    lab_group<kMatchMomentumFields, &read_momentum_samples, nullptr, &write_momentum_samples>("matchMomentum");
+    document_group<kMatchMomentumFields, &read_momentum_samples, nullptr, &write_momentum_samples>("matchMomentum");
 
 /// The pull's emptiness check: a momentum without samples leaves the studio's.
 inline bool no_momentum_samples(const MatchMomentumSnapshot& momentum) { return momentum.samples.empty(); }

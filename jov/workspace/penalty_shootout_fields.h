@@ -7,7 +7,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/shootout_momentum_snapshots.h"
 
 namespace quor::jov {
@@ -42,6 +42,6 @@ void read_shootout_kicks(const nlohmann::json& group, PenaltyShootoutSnapshot& s
 
 /// The group in the workspace document.
 inline constexpr auto kPenaltyShootoutGroup =
-    lab_group<kPenaltyShootoutFields, &read_shootout_kicks, nullptr, &write_shootout_kicks>("penaltyShootout");
+    document_group<kPenaltyShootoutFields, &read_shootout_kicks, nullptr, &write_shootout_kicks>("penaltyShootout");
 
 }  // namespace quor::jov

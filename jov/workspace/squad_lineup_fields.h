@@ -9,7 +9,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 
 namespace quor::jov {
@@ -41,7 +41,7 @@ void read_squad_starters(const nlohmann::json& group, SquadLineupSnapshot& lineu
 
 /// The group in the workspace document.
 inline constexpr auto kSquadLineupGroup =
-    lab_group<kSquadLineupFields, &read_squad_starters, nullptr, &write_squad_starters>("squadLineup");
+    document_group<kSquadLineupFields, &read_squad_starters, nullptr, &write_squad_starters>("squadLineup");
 
 /// The pull's emptiness check: a line-up without starters leaves the studio's.
 inline bool no_squad_starters(const SquadLineupSnapshot& lineup) { return lineup.starters.empty(); }

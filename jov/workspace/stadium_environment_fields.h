@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 
 namespace quor::jov {
@@ -132,6 +132,6 @@ inline constexpr Field<StadiumEnvironmentSnapshot> kStadiumEnvironmentFields[] =
 };
 
 /// The group in the workspace document.
-inline constexpr auto kStadiumEnvironmentGroup = lab_group<kStadiumEnvironmentFields>("stadiumEnvironment");
+inline constexpr auto kStadiumEnvironmentGroup = document_group<kStadiumEnvironmentFields>("stadiumEnvironment");
 
 }  // namespace quor::jov

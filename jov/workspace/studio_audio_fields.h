@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 
 namespace quor::jov {
@@ -72,6 +72,6 @@ inline constexpr Field<StudioAudioProfileSnapshot> kStudioAudioFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kStudioAudioGroup = lab_group<kStudioAudioFields>("studioAudio");
+inline constexpr auto kStudioAudioGroup = document_group<kStudioAudioFields>("studioAudio");
 
 }  // namespace quor::jov

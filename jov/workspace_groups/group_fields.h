@@ -30,7 +30,7 @@
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
 #include "jov/rules/common/group_leaves.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov::detail {
 
@@ -116,7 +116,7 @@ struct row_record<Field<C>> {
 template <class Rows>
 using table_record_t = typename row_record<std::remove_cv_t<std::remove_extent_t<std::remove_cvref_t<Rows>>>>::type;
 
-/// The entry of the lab group `Lab` (a `lab_group` or `lab_group_with_shown` value beside the lab's field table) on
+/// The entry of the lab group `Lab` (a `document_group` or `document_group_with_shown` value beside the lab's field table) on
 /// the record `Member` of its owner, which must hold the record its rows read and write. The group's tables and steps
 /// are read from its type's constants rather than deduced from its template arguments (clang deduces no `auto&`
 /// argument that names an array).

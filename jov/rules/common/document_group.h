@@ -1,22 +1,23 @@
-// A lab's group in the workspace document, named beside the lab's field table: its key, its rows and the steps
-// that run beside them, as a light value that knows nothing of the workspace. The workspace's one table of
-// groups places each entry on the member that holds its record (and checks the member's type against the
-// rows' record), so a group is found from its lab and listed once in the document.
+// A group's entry in the workspace document, for any group (the document's own and the labs'), named beside its
+// field table: its key, its rows and the steps that run beside them, as a light value that knows nothing of the
+// workspace. The workspace's one table of groups places each entry on the member that holds its record (and checks
+// the member's type against the rows' record), so a group is found beside its rows and listed once in the document.
 //
 //   inline constexpr Field<PetLab> kPetLabFields[] = {...};
 //   void finish_pet_lab(const nlohmann::json& group, PetLab& record);  // held to each other after the rows
-//   inline constexpr auto kPetLabGroup = lab_group<kPetLabFields, &finish_pet_lab>("petLab");
+//   inline constexpr auto kPetLabGroup = document_group<kPetLabFields, &finish_pet_lab>("petLab");
 //
 // What no row holds (a list, a number the group holds as a word) has a step row naming its key (step_row) and a
 // write step beside the read steps, each the other's mirror:
 //
 //   void write_pet_toys(const PetLab& record, nlohmann::json& group);  // after the rows are written
 //   void read_pet_toys(const nlohmann::json& group, PetLab& record);   // after the rows are read
-//   inline constexpr auto kPetLabGroup = lab_group<kPetLabFields, &read_pet_toys, nullptr, &write_pet_toys>("petLab");
+//   inline constexpr auto kPetLabGroup =
+//       document_group<kPetLabFields, &read_pet_toys, nullptr, &write_pet_toys>("petLab");
 //
 // A group whose record holds a config and the values shown beside it (ConfigAndShown) names both tables:
 //
-//   inline constexpr auto kPetShowGroup = lab_group_with_shown<kPetConfigFields, kPetShownFields>("petShow");
+//   inline constexpr auto kPetShowGroup = document_group_with_shown<kPetConfigFields, kPetShownFields>("petShow");
 #pragma once
 
 #include <string_view>
@@ -27,7 +28,7 @@ namespace quor::jov {
 /// the group object and the record, or none) run after and before its rows are read, `Write` (a function of the
 /// record and the group object, or none) after its rows are written.
 template <auto& Rows, auto Finish, auto Start, auto Write>
-struct LabGroup {
+struct DocumentGroup {
     static constexpr auto& rows = Rows;
     static constexpr auto finish = Finish;
     static constexpr auto start = Start;
@@ -39,22 +40,22 @@ struct LabGroup {
 /// shown values' rows `ShownRows`; `Finish` (a function of the group object, the config and the shown values, or
 /// none) runs after both were read.
 template <auto& ConfigRows, auto& ShownRows, auto Finish>
-struct LabGroupWithShown {
+struct DocumentGroupWithShown {
     static constexpr auto& config_rows = ConfigRows;
     static constexpr auto& shown_rows = ShownRows;
     static constexpr auto finish = Finish;
     std::string_view key;  ///< the group's key in the document
 };
 
-/// A lab's group under `key`, read and written through `Rows` and the steps beside them.
+/// The entry of a group under `key`, read and written through `Rows` and the steps beside them.
 template <auto& Rows, auto Finish = nullptr, auto Start = nullptr, auto Write = nullptr>
-constexpr LabGroup<Rows, Finish, Start, Write> lab_group(std::string_view key) {
+constexpr DocumentGroup<Rows, Finish, Start, Write> document_group(std::string_view key) {
     return {key};
 }
 
-/// A lab's group under `key` of a config and its shown values, read and written through both tables.
+/// The entry of a group under `key` of a config and its shown values, read and written through both tables.
 template <auto& ConfigRows, auto& ShownRows, auto Finish = nullptr>
-constexpr LabGroupWithShown<ConfigRows, ShownRows, Finish> lab_group_with_shown(std::string_view key) {
+constexpr DocumentGroupWithShown<ConfigRows, ShownRows, Finish> document_group_with_shown(std::string_view key) {
     return {key};
 }
 
