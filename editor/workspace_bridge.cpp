@@ -68,41 +68,87 @@ std::string load_problem_text(jov::JovWorkspaceLoadError error, Language languag
 
 }  // namespace
 
-jov::JovProjectWorkspace workspace_push_document(EditorState& state) {
-    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
-    const jov::ClubSquad& home = state.features.lab_home_squad;
+namespace {
 
-    // The groups the push refreshes from the studio objects they summarise.
-    std::vector<std::string> names;
-    names.reserve(home.players.size());
-    for (const jov::PlayerProfile& p : home.players) names.push_back(p.name);
-    ws.tactics_v3.roster_fingerprint = jov::TacticsV3Snapshot::compute_roster_fingerprint(names);
-    ws.club_override.club_name = home.name;
-    ws.club_override.short_code = home.short_code;
-    ws.club_override.primary_hex = jov::ClubOverrideSnapshot::rgb01_to_hex(rgb_of(home.kit_color));
-    ws.club_override.accent_hex = jov::ClubOverrideSnapshot::rgb01_to_hex(rgb_of(home.gk_kit_color));
-    if (ws.squad_lineup.starters.size() > 10) {
-        ws.squad_lineup.formation = ws.tactics_v3.formation;
-        ws.squad_lineup.team_name = home.name;
-    } else {
-        const jov::SquadLineupSnapshot rebuilt = jov::SquadLineupSnapshot::from_club_squad(home, ws.tactics_v3.formation);
-        ws.squad_lineup.team_name = rebuilt.team_name;
-        ws.squad_lineup.formation = rebuilt.formation;
-        ws.squad_lineup.starters = rebuilt.starters;
+/// The push's refreshes: each writes groups the studio's objects summarise, as the studio holds them now.
+struct PushSteps {
+    static void refresh_roster_fingerprint(EditorState& state) {
+        const jov::ClubSquad& home = state.features.lab_home_squad;
+        std::vector<std::string> names;
+        names.reserve(home.players.size());
+        for (const jov::PlayerProfile& p : home.players) names.push_back(p.name);
+        state.features.jov_workspace.tactics_v3.roster_fingerprint = jov::TacticsV3Snapshot::compute_roster_fingerprint(names);
     }
-    ws.audio_mix.commentary_lang = std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::En, state.language));
-    ws.replay_moment.ball_cam = state.features.replay_ball_cam;
-    if (state.features.replay.playing) ws.replay_moment.playback_speed = state.features.replay.speed;
-    if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state.features);
-    sync_momentum_from_studio_analytics(state.features);
-    // The lab groups are written as the studio holds them: a lab copies its director into its group with its own
-    // buttons before it pushes, and a value the group read from the file or took from the game stays.
+    static void refresh_club_identity(EditorState& state) {
+        const jov::ClubSquad& home = state.features.lab_home_squad;
+        jov::ClubOverrideSnapshot& club = state.features.jov_workspace.club_override;
+        club.club_name = home.name;
+        club.short_code = home.short_code;
+        club.primary_hex = jov::ClubOverrideSnapshot::rgb01_to_hex(rgb_of(home.kit_color));
+        club.accent_hex = jov::ClubOverrideSnapshot::rgb01_to_hex(rgb_of(home.gk_kit_color));
+    }
+    /// A full line-up keeps its starters and takes the tactics' formation and the home squad's name; a shorter one is
+    /// rebuilt from the home squad.
+    static void refresh_line_up(EditorState& state) {
+        const jov::ClubSquad& home = state.features.lab_home_squad;
+        jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+        if (ws.squad_lineup.starters.size() > 10) {
+            ws.squad_lineup.formation = ws.tactics_v3.formation;
+            ws.squad_lineup.team_name = home.name;
+        } else {
+            const jov::SquadLineupSnapshot rebuilt = jov::SquadLineupSnapshot::from_club_squad(home, ws.tactics_v3.formation);
+            ws.squad_lineup.team_name = rebuilt.team_name;
+            ws.squad_lineup.formation = rebuilt.formation;
+            ws.squad_lineup.starters = rebuilt.starters;
+        }
+    }
+    static void refresh_commentary_language(EditorState& state) {
+        state.features.jov_workspace.audio_mix.commentary_lang =
+            std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::En, state.language));
+    }
+    /// The ball camera always; the speed only while a replay plays.
+    static void refresh_replay_moment(EditorState& state) {
+        FootballFeatures& f = state.features;
+        f.jov_workspace.replay_moment.ball_cam = f.replay_ball_cam;
+        if (f.replay.playing) f.jov_workspace.replay_moment.playback_speed = f.replay.speed;
+    }
+    /// Only a running shoot-out: a group read from the file stays while none runs.
+    static void refresh_shootout(EditorState& state) {
+        if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state.features);
+    }
+    static void refresh_momentum(EditorState& state) { sync_momentum_from_studio_analytics(state.features); }
+};
 
+// Each step writes its own groups from the studio's objects; a step that reads a group runs after every step that
+// writes it (the line-up reads the tactics' formation after the roster's fingerprint went into the tactics), so each
+// reads its groups as refreshed. The lab groups are written as the studio holds them: a lab copies its director into
+// its group with its own buttons before it pushes, and a value the group read from the file or took from the game
+// stays.
+constexpr WorkspacePushStep kWorkspacePushSteps[] = {
+    {"refresh the roster fingerprint", "", "tacticsV3", &PushSteps::refresh_roster_fingerprint},
+    {"refresh the club identity", "", "clubOverride", &PushSteps::refresh_club_identity},
+    {"refresh the line-up", "tacticsV3", "squadLineup", &PushSteps::refresh_line_up},
+    {"refresh the commentary language", "", "audioMix", &PushSteps::refresh_commentary_language},
+    {"refresh the replay moment", "", "replayMoment", &PushSteps::refresh_replay_moment},
+    {"refresh the shoot-out", "", "penaltyShootout", &PushSteps::refresh_shootout},
+    {"refresh the momentum", "", "matchMomentum", &PushSteps::refresh_momentum},
+};
+
+}  // namespace
+
+std::span<const WorkspacePushStep> workspace_push_steps() { return kWorkspacePushSteps; }
+
+jov::JovProjectWorkspace workspace_push_document(EditorState& state, std::span<const WorkspacePushStep> steps) {
+    for (const WorkspacePushStep& step : steps) step.run(state);
     // The document is built whole from the state: every group, a fresh header.
-    jov::JovProjectWorkspace document = ws;
+    jov::JovProjectWorkspace document = state.features.jov_workspace;
     document.project_name = jov::JovProjectWorkspace{}.project_name;
     document.source_app = "QuorGameStudio";
     return document;
+}
+
+jov::JovProjectWorkspace workspace_push_document(EditorState& state) {
+    return workspace_push_document(state, kWorkspacePushSteps);
 }
 
 bool sync_push_jov_workspace(EditorState& state) {

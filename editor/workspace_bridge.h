@@ -32,8 +32,21 @@ std::span<const WorkspacePullStep> workspace_pull_steps();
 void run_workspace_pull_steps(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer,
                               std::span<const WorkspacePullStep> steps);
 
-/// The document the push writes: the studio's groups as it holds them (the groups the push summarises refreshed
-/// from the studio objects first), with the push's header; its revision is the caller's.
+/// One step of the push before the document is built: its name, the groups of the studio's document it reads and
+/// those it refreshes from the studio's objects (keys parted by spaces), and what it does.
+struct WorkspacePushStep {
+    std::string_view name;
+    std::string_view reads;
+    std::string_view writes;
+    void (*run)(EditorState& state);
+};
+
+/// The push's steps in the order they run.
+std::span<const WorkspacePushStep> workspace_push_steps();
+/// The document the push writes: the studio's groups as it holds them once the given steps refreshed the groups the
+/// push summarises from the studio objects, with the push's header; its revision is the caller's.
+jov::JovProjectWorkspace workspace_push_document(EditorState& state, std::span<const WorkspacePushStep> steps);
+/// The same through every step of workspace_push_steps().
 jov::JovProjectWorkspace workspace_push_document(EditorState& state);
 /// The pull's steps once a document is loaded: every group, the labs' directors, the home squad, the revision and
 /// the studio views.

@@ -529,7 +529,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         if (!open) continue;
         take_sub_tab_request(request, index);
         tab_body([&] {
-            LabPageContext ctx = studio_lab_context(state, shell, renderer, runner);
+            LabPageContext ctx = studio_lab_context(state, shell, renderer);
             kLabDraws[i](ctx, *state.labs, shell.guard, i);
         });
         ImGui::EndTabItem();

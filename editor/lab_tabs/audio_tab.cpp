@@ -35,26 +35,6 @@ constexpr AudioPreset kPresets[] = {
     {{"Silent", "Sessiz"}, "silent"},
 };
 
-constexpr LabOption kAnnouncerLangs[] = {
-    {"tr", {"Turkish (Studio MP3 — 31 Cues)", "Türkçe (Stüdyo MP3 — 31 Anons)"}},
-    {"tr-browser", {"Turkish (Browser TTS)", "Türkçe (Tarayıcı TTS)"}},
-    {"en", {"English (TTS / Broadcast)", "English (TTS / Broadcast)"}},
-    {"es", {"Spanish (TTS / Broadcast)", "Español (TTS / Broadcast)"}},
-};
-
-struct AudioVolume {
-    LabText label;
-    float Audio::*field;
-};
-constexpr AudioVolume kVolumes[] = {
-    {{"Master Volume", "Ana Ses (Master)"}, &Audio::master_volume},
-    {{"Effects Volume", "Efektler (Effects)"}, &Audio::effects_volume},
-    {{"Ball Sounds", "Top Sesleri (Ball)"}, &Audio::ball_sounds_volume},
-    {{"Announcer Volume", "Spiker (Announcer)"}, &Audio::announcer_volume},
-    {{"Crowd Volume", "Tribün (Crowd)"}, &Audio::crowd_volume},
-    {{"Referee Volume", "Hakem (Referee)"}, &Audio::referee_volume},
-    {{"Player Voices", "Oyuncu Sesleri"}, &Audio::player_voices_volume},
-};
 
 struct AudioAudition {
     LabText label;
@@ -80,10 +60,6 @@ struct Texts {
     LabText mixer{"1. 7-Bus Broadcast Audio Mixer & Stadium PA Reverb DSP",
                   "1. 7-Kanal Yayın Ses Mikseri & Stadyum PA Yankı DSP"};
     LabText preset_applied{"✓ Applied audio preset: ", "✓ Ses profili uygulandı: "};
-    LabText language{"Announcer Lang", "Spiker Dili"};
-    LabText reverb{"PA Reverb Wet", "PA Yankı (Wet)"};
-    LabText ducking{"Crowd Ducking", "Tribün Ducking"};
-    LabText goal_music{"Goal Music & Stadium PA Enabled", "Gol Müziği & Stadyum PA Aktif"};
     LabText audition{"Live Procedural Stadium SFX + PA Reverb Audition", "Canlı Prosedürel Stadyum SFX + PA Yankı Önizleme"};
     LabText auditioned{"✓ Auditioned PA SFX: ", "✓ PA SFX çalındı: "};
     LabText duck_gain{"Crowd Bus Gain (Ducking): %.0f%%", "Tribün Kazancı (Ducking): %.0f%%"};
@@ -102,8 +78,6 @@ constexpr LabColour kCuesColour{0.34f, 0.96f, 0.68f, 1.0f};
 constexpr LabColour kHighPriorityColour{1.0f, 0.80f, 0.28f, 1.0f};
 constexpr LabColour kPriorityColour{0.76f, 0.90f, 1.0f, 1.0f};
 
-Audio& audio_group(const FootballStage& stage) { return stage.features.jov_workspace.studio_audio; }
-
 void audio_report(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
     status = lab::status_in_both(ok, text, lang);
 }
@@ -117,8 +91,6 @@ int audio_percent(float share) {
 }  // namespace
 
 std::span<const AudioPreset> audio_presets() { return kPresets; }
-std::span<const LabOption> audio_announcer_languages() { return kAnnouncerLangs; }
-
 const std::string& audio_cue_caption(const AudioCueRule& rule, std::string_view language) {
     if (language == "en") return rule.caption_en;
     if (language == "es") return rule.caption_es;
@@ -174,9 +146,10 @@ void draw_audio_waveform(DrawSink& sink, Vec2 o, float w, std::span<const float>
 
 std::string audio_settings_payload(const Audio& a) { return lab::rows_payload(jov::kStudioAudioFields, a); }
 
-void press_audio_preset(const FootballStage& stage, std::size_t index, lab::LabStatus& status, Language lang) {
+void press_audio_preset(const FootballStage& stage, Audio& audio, std::size_t index, lab::LabStatus& status,
+                        Language lang) {
     if (index >= std::size(kPresets)) return;
-    audio_group(stage) = Audio::preset_by_name(kPresets[index].name);
+    audio = Audio::preset_by_name(kPresets[index].name);
     apply_studio_audio_to_engine(stage.features, stage.services.audio);
     audio_report(
         status, true,
@@ -187,22 +160,23 @@ void press_audio_preset(const FootballStage& stage, std::size_t index, lab::LabS
         lang);
 }
 
-void audition_stadium_sound(const FootballStage& stage, StadiumSfxKind kind, lab::LabStatus& status, Language lang) {
+void audition_stadium_sound(const FootballStage& stage, const Audio& audio, StadiumSfxKind kind, lab::LabStatus& status,
+                            Language lang) {
     play_stadium_sfx_pa(stage, kind);
     audio_report(
         status, true,
         [&](Language l) -> std::string {
             return std::string(pick(kText.auditioned, l)) + std::string(stadium_sfx_label(kind, is_turkish(l))) +
-                   " (wet " + std::to_string(audio_percent(audio_group(stage).stadium_reverb_wet)) + "% · " +
+                   " (wet " + std::to_string(audio_percent(audio.stadium_reverb_wet)) + "% · " +
                    lab::now_hms() + ")";
         },
         lang);
 }
 
-std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, std::size_t rule, lab::LabStatus& status) {
+std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, const Audio& a, std::size_t rule,
+                                            lab::LabStatus& status) {
     AudioCueDirector& cues = *stage.features.audio_cue_director;
     if (rule >= cues.rules.size()) return std::nullopt;
-    const Audio& a = audio_group(stage);
     cues.set_language(a.announcer_language);
     cues.set_duck_strength(a.crowd_duck_strength);
     const AudioCueRule picked = cues.rules[rule];
@@ -218,9 +192,9 @@ std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, std::siz
     return fired;
 }
 
-bool sync_audio_live(const FootballStage& stage, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
+bool sync_audio_live(const FootballStage& stage, const Audio& a, const lab::LabLiveLink& link, lab::LabStatus& status,
+                     Language lang) {
     apply_studio_audio_to_engine(stage.features, stage.services.audio);
-    const Audio& a = audio_group(stage);
     const std::string payload = audio_settings_payload(a);
     const bool saved = lab::sync_lab(link, kAudioSettingsCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kAudioSettingsCommand, payload));
@@ -242,40 +216,35 @@ constexpr LabColour kDuckingColour{0.98f, 0.74f, 0.24f, 1.0f};
 constexpr LabColour kDuckFreeColour{0.24f, 0.86f, 0.62f, 1.0f};
 
 void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageContext& ctx, Language tr) {
-    Audio& a = audio_group(stage);
+    Audio& a = ctx.workspace.studio_audio;
     FootballFeatures& f = stage.features;
     if (f.stadium_sfx_preview.empty())
         f.stadium_sfx_preview = waveform_preview(synthesize_stadium_sfx(StadiumSfxKind::RefereeWhistle, 0.85f, 2027), 96);
     for (std::size_t i = 0; i < std::size(kPresets); ++i) {
         if (i > 0) mixer.same_line();
         mixer.small_button(std::string(pick(kPresets[i].label, tr)), [&ctx, stage, i, tr] {
-            ctx.report_through([&](lab::LabStatus& status) { press_audio_preset(stage, i, status, tr); });
+            ctx.report_through(
+                [&](lab::LabStatus& status) { press_audio_preset(stage, ctx.workspace.studio_audio, i, status, tr); });
         });
     }
     // Every control carries the profile into the engine once it changed.
     const lab::PageAction apply = [stage] { apply_studio_audio_to_engine(stage.features, stage.services.audio); };
-    for (const AudioVolume& v : kVolumes) {
-        const float shown = (std::isfinite(a.*v.field) ? a.*v.field : 0.0f) * 100.0f;
-        mixer.width(210.0f).slider(std::string(pick(v.label, tr)), shown, 0.0f, 100.0f, [&a, field = v.field, apply](float value) {
-            a.*field = std::clamp(value * 0.01f, 0.0f, 1.0f);
-            apply();
-        }, "%.0f%%");
-    }
-    mixer.width(260.0f).option_combo(std::string(pick(kText.language, tr)), a.announcer_language, kAnnouncerLangs, tr, apply);
-    const jov::FieldRule& reverb = jov::kStudioAudioReverbRow.group.read;
-    const jov::FieldRule& ducking = jov::kStudioAudioDuckingRow.group.read;
-    mixer.width(160.0f).slider(std::string(pick(kText.reverb, tr)), a.stadium_reverb_wet, static_cast<float>(reverb.lo),
-                               static_cast<float>(reverb.hi), "%.2f", apply);
-    mixer.same_line().width(155.0f).slider(std::string(pick(kText.ducking, tr)), a.crowd_duck_strength,
-                                           static_cast<float>(ducking.lo), static_cast<float>(ducking.hi), "%.2f", apply);
-    mixer.check(std::string(pick(kText.goal_music, tr)), a.goal_music_enabled, apply);
+    // The volume faders, then the language, the reverb beside the ducking and the goal music's box.
+    for (const jov::Field<Audio>& row : jov::kStudioAudioFields)
+        if (row.hint.shown_scale != 1.0) mixer.width(210.0f).control(row, a, tr, apply);
+    mixer.width(260.0f).controls(jov::kStudioAudioFields, a, tr, {"announcerLanguage"}, apply);
+    mixer.width(160.0f).controls(jov::kStudioAudioFields, a, tr, {"stadiumReverbWet"}, apply);
+    mixer.same_line().width(155.0f).controls(jov::kStudioAudioFields, a, tr, {"crowdDuckStrength"}, apply);
+    mixer.controls(jov::kStudioAudioFields, a, tr, {"goalMusicEnabled"}, apply);
 
     mixer.separator();
     mixer.coloured(std::string(pick(kText.audition, tr)), kAuditionColour);
     for (std::size_t i = 0; i < std::size(kAuditions); ++i) {
         if (i > 0) mixer.same_line();
         mixer.small_button(std::string(pick(kAuditions[i].label, tr)), [&ctx, stage, kind = kAuditions[i].kind, tr] {
-            ctx.report_through([&](lab::LabStatus& status) { audition_stadium_sound(stage, kind, status, tr); });
+            ctx.report_through([&](lab::LabStatus& status) {
+                audition_stadium_sound(stage, ctx.workspace.studio_audio, kind, status, tr);
+            });
         });
     }
     lab::PageCanvas wave;
@@ -294,7 +263,7 @@ void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageCon
 void cue_section(lab::PageItems& list, const FootballStage& stage, AudioTabState& tab, LabPageContext& ctx,
                  Language tr) {
     AudioCueDirector& cues = *stage.features.audio_cue_director;
-    const Audio& a = audio_group(stage);
+    const Audio& a = ctx.workspace.studio_audio;
     list.width(165.0f).text_input("##CueSearch", std::string(pick(kText.search, tr)), tab.search, 64);
     for (const AudioCategory& c : kCategories)
         list.same_line().small_button(std::string(pick(c.label, tr)), [&tab, id = c.id] { tab.filter = std::string(id); },
@@ -305,7 +274,7 @@ void cue_section(lab::PageItems& list, const FootballStage& stage, AudioTabState
         // Each rule's button carries the rule's id, so that the list's buttons keep apart.
         rows.small_button("▶##" + rule.id, [&ctx, stage, i] {
             lab::LabStatus status = ctx.studio_status;
-            if (fire_audio_cue(stage, i, status)) ctx.report_and_toast(status);
+            if (fire_audio_cue(stage, ctx.workspace.studio_audio, i, status)) ctx.report_and_toast(status);
         });
         rows.same_line().coloured(lab::format_text("[P%u] %s (%ux)", unsigned{rule.priority}, rule.id.c_str(), rule.variant_count),
                                   rule.priority > 8 ? kHighPriorityColour : kPriorityColour);
@@ -332,7 +301,7 @@ void labs::AudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
                 stage, tab, ctx, tr);
     page.action(std::string(pick(kText.sync, tr)), [&ctx, stage, tr] {
         lab::LabStatus status = ctx.studio_status;
-        sync_audio_live(stage, ctx.link, status, tr);
+        sync_audio_live(stage, ctx.workspace.studio_audio, ctx.link, status, tr);
         ctx.report_and_toast(status);
     }, lab::kPushButtonColour);
 }

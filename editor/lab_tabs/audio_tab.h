@@ -36,8 +36,6 @@ struct AudioPreset {
     std::string_view name;
 };
 std::span<const AudioPreset> audio_presets();
-/// The announcer languages the combo offers: stored code and label.
-std::span<const lab::LabOption> audio_announcer_languages();
 
 // --- the cue browser ------------------------------------------------------------------------------------------------
 
@@ -66,15 +64,20 @@ inline constexpr std::string_view kAudioSettingsCommand = "apply_audio_settings"
 /// The push's payload: the profile's eleven values under their workspace keys, floats widened.
 std::string audio_settings_payload(const jov::StudioAudioProfileSnapshot& audio);
 
-/// Preset button: the profile replaced by the preset and applied to the engine; status, no toast.
-void press_audio_preset(const FootballStage& stage, std::size_t index, lab::LabStatus& status, Language lang);
+/// Preset button: the profile (the studio audio group) replaced by the preset and applied to the engine; status, no
+/// toast.
+void press_audio_preset(const FootballStage& stage, jov::StudioAudioProfileSnapshot& audio, std::size_t index,
+                        lab::LabStatus& status, Language lang);
 /// An audition button: the sound played through the PA reverb; status, no toast.
-void audition_stadium_sound(const FootballStage& stage, StadiumSfxKind kind, lab::LabStatus& status, Language lang);
+void audition_stadium_sound(const FootballStage& stage, const jov::StudioAudioProfileSnapshot& audio,
+                            StadiumSfxKind kind, lab::LabStatus& status, Language lang);
 /// A cue's "▶": the director takes the profile's language and ducking, then the rule fires forced at the services'
 /// clock; when it fires its stadium sound plays, with status (the page toasts it). Returns the fired cue.
-std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, std::size_t rule, lab::LabStatus& status);
+std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, const jov::StudioAudioProfileSnapshot& audio,
+                                            std::size_t rule, lab::LabStatus& status);
 /// Push button: the profile applied, the workspace saved, the command queued whatever the save did, the page script
 /// while the game shows; status (the save's result; the page toasts it). Returns the save's result.
-bool sync_audio_live(const FootballStage& stage, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
+bool sync_audio_live(const FootballStage& stage, const jov::StudioAudioProfileSnapshot& audio,
+                     const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
 }  // namespace quor::editor

@@ -27,16 +27,6 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr BallTrainingChoice kVenues[] = {
-    {"street-stadium", {"Street Stadium", "Stadyum (72×46)"}},
-    {"turf-court", {"Turf Court", "Halı Saha (48×28)"}},
-    {"small-field", {"Small Field", "Küçük Saha (62×40)"}},
-};
-constexpr BallTrainingChoice kGoalSizes[] = {
-    {"mini", {"Mini Goal", "Mini Kale"}},
-    {"small", {"Small Goal", "Küçük Kale"}},
-    {"standard", {"Standard Goal", "Büyük Kale"}},
-};
 constexpr BallTrainingChoice kCategories[] = {
     {"all", {"All (15)", "Tümü (15)"}},     {"foundation", {"Base", "Temel"}}, {"advanced", {"Adv", "İleri"}},
     {"situations", {"Sit", "Pozisyon"}}, {"setpieces", {"Set", "Duran Top"}},
@@ -122,8 +112,6 @@ void post(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language
 
 }  // namespace
 
-std::span<const BallTrainingChoice> street_venue_choices() { return kVenues; }
-std::span<const BallTrainingChoice> street_goal_size_choices() { return kGoalSizes; }
 std::span<const BallTrainingChoice> drill_category_choices() { return kCategories; }
 
 std::string_view ball_style_label(const BallStyleSpec& style, Language lang) { return is_turkish(lang) ? style.label_tr : style.label_en; }
@@ -331,8 +319,8 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
     });
 
     lab::PageItems& venue = page.section(std::string(pick(kText.heading2, tr)), kHeading2Colour);
-    choice_row(venue, kVenues, group.street_venue, kVenueColour, tr);
-    choice_row(venue, kGoalSizes, group.street_goal_size, kGoalSizeColour, tr);
+    venue.highlight(kVenueColour).controls(jov::kBallTrainingFields, group, tr, {"streetVenue"});
+    venue.highlight(kGoalSizeColour).controls(jov::kBallTrainingFields, group, tr, {"streetGoalSize"});
     venue.width(180.0f).slider_int(std::string(pick(kText.side_size, tr)), group.street_side_size, 1, 6,
                                    [&group](int side) { group.street_side_size = side; }, side_size_text(group.street_side_size));
     venue.dim(street_venue_line(group, tr));

@@ -34,13 +34,11 @@ struct BallTrainingLab {
     std::function<void()> apply_ball_style;
 };
 
-/// One choice button: the id it stands for and its label.
+/// One drill category button: the id it stands for and its label.
 struct BallTrainingChoice {
     std::string_view id;
     lab::LabText label;
 };
-std::span<const BallTrainingChoice> street_venue_choices();
-std::span<const BallTrainingChoice> street_goal_size_choices();
 std::span<const BallTrainingChoice> drill_category_choices();
 
 // --- ball ------------------------------------------------------------------------------------------------------

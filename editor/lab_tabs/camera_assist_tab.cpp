@@ -31,93 +31,22 @@ using lab::LabText;
 using lab::pick;
 using jov::GameplayControlSnapshot;
 
-constexpr CameraAssistChoice kContexts[] = {
-    {"standard", {"Standard", "Standart"}}, {"career", {"Career", "Kariyer"}},
-    {"multiplayer", {"Multi", "Çoklu"}},    {"training", {"Train", "Antrenman"}},
-    {"street", {"Street", "Halı Saha"}},
-};
-constexpr CameraAssistChoice kPresets[] = {
-    {"default", {"Default", "Varsayılan"}},       {"broadcast", {"Broadcast", "Yayın"}},
-    {"competitive", {"Competitive", "Rekabetçi"}}, {"managerial", {"Managerial", "Menajer"}},
-    {"immersive", {"Immersive", "Sinematik"}},
-};
-constexpr CameraAssistChoice kShotCams[] = {
-    {"off", {"Off", "Kapalı"}}, {"mine", {"Mine", "Benim"}}, {"all", {"All", "Tümü"}}};
-constexpr CameraAssistChoice kDifficulties[] = {
-    {"easy", {"Easy", "Kolay"}}, {"normal", {"Normal", "Normal"}}, {"hard", {"Hard", "Zor"}}, {"ultra", {"Ultra", "Ultra"}}};
-constexpr CameraAssistChoice kAssistLevels[] = {
-    {"assisted", {"Assisted", "Yardımlı"}}, {"semi", {"Semi", "Yarı"}}, {"manual", {"Manual", "Manuel"}}};
 constexpr LabText kAssistPresets[] = {
     {"All Assisted", "Tümü Yardımlı"}, {"All Semi (Ref)", "Tümü Yarı (Ref)"}, {"Full Manual Pro", "Tam Manuel Pro"}};
-constexpr float kGears[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f};
-
-/// Whether every choice is a word of the row's list: the page offers only what its group keeps (the page may show
-/// fewer, in its own order, with its own labels).
-template <std::size_t N>
-constexpr bool offers_only_row_words(const CameraAssistChoice (&choices)[N], const jov::FieldRule& rule) {
-    for (const CameraAssistChoice& choice : choices) {
-        bool listed = false;
-        for (const std::string_view word : rule.words) listed = listed || word == choice.id;
-        if (!listed) return false;
-    }
-    return true;
-}
-static_assert(offers_only_row_words(kContexts, jov::kCameraRigContextRow.group.read));
-static_assert(offers_only_row_words(kPresets, jov::kCameraRigPresetRow.group.read));
-static_assert(offers_only_row_words(kShotCams, jov::kCameraRigShotCameraRow.group.read));
-static_assert(offers_only_row_words(kDifficulties, jov::kGameplayDifficultyRow.group.read));
-static_assert(offers_only_row_words(kAssistLevels, jov::kGameplayAssistLevelRow.group.read));
 // The "all to one level" buttons follow the row's levels in order.
 static_assert(std::size(kAssistPresets) == jov::kGameplayAssistLevelRow.group.read.words.size());
-
-/// The six assist axes: label and field, in row order.
-struct AssistAxis {
-    LabText label;
-    std::string GameplayControlSnapshot::Assist::*field;
-};
-constexpr AssistAxis kAxes[] = {
-    {{"Defence", "Savunma"}, &GameplayControlSnapshot::Assist::defence},
-    {{"Sliding Tackle", "Kayarak Müdahale"}, &GameplayControlSnapshot::Assist::sliding},
-    {{"Player Switch", "Oyuncu Değişimi"}, &GameplayControlSnapshot::Assist::switching},
-    {{"Pass Assist", "Pas Yardımı"}, &GameplayControlSnapshot::Assist::pass},
-    {{"Through Pass", "Ara Pas"}, &GameplayControlSnapshot::Assist::through_pass},
-    {{"Shot Assist", "Şut Yardımı"}, &GameplayControlSnapshot::Assist::shot},
-};
-
-/// The tuning sliders, two to a row: label and the group row whose member and range each slides.
-struct TuningSlider {
-    LabText label;
-    const jov::Field<jov::CameraRigWorkspaceSnapshot>& row;
-};
-constexpr TuningSlider kTuning[] = {
-    {{"Height", "Yükseklik"}, jov::kCameraRigHeightRow},
-    {{"Zoom", "Zoom"}, jov::kCameraRigZoomRow},
-    {{"Track Spd", "Takip Hızı"}, jov::kCameraRigTrackingRow},
-    {{"Ball Focus", "Top Odağı"}, jov::kCameraRigBallFocusRow},
-    {{"Lateral", "Yanal Ofset"}, jov::kCameraRigLateralRow},
-    {{"Pitch Ang", "Eğim Açısı"}, jov::kCameraRigPitchRow},
-    {{"Dyn Zoom", "Dinamik Zoom"}, jov::kCameraRigDynamicZoomRow},
-};
 
 struct Texts {
     LabText heading1{"1. 13-Mode Broadcast Camera Director (1:1 QuorJOV Geometry)",
                      "1. 13-Modlu Yayın Kamera Yönetmeni (BroadcastCameraDirector)"};
     LabText mode_combo{"Camera Mode (13)", "Kamera Modu (13)"};
-    LabText shot_cam{"ShotCam", "Şut Kam"};
-    LabText power_shot{"Power Shot Zoom", "Sert Şut Zoom"};
     LabText live_follow{"🎥 Live Follow 3D Viewport", "🎥 3B WebGPU Canlı Takip"};
     LabText snap{"📷 Snap 3D Viewport Camera", "📷 3B Kamerayı Bu Kadraja Al"};
     LabText framed{"✓ Framed 3D viewport camera: ", "✓ 3B kamera kadrajlandı: "};
     LabText heading2{"2. AI Difficulty, 6-Axis Assist, 7-Gear Speed & Gamepad Haptics",
                      "2. AI Zorluk, 6-Eksen Yardım, 7-Vites Hız & Gamepad Haptics"};
-    LabText difficulty{"AI Difficulty", "AI Zorluğu"};
     LabText next_switch{"Next Switch Ind", "Sonraki Oyuncu İmleci"};
     LabText game_speed{"Game Speed", "Oyun Hızı"};
-    LabText haptics{"Gamepad Haptics", ""};
-    LabText intensity{"Intensity", "Şiddet"};
-    LabText ball{"Ball", "Top"};
-    LabText tackle{"Tackle", "Müdahale"};
-    LabText duel{"Duel", "İkili Mücadele"};
     LabText push{"✓ Push Camera, Assist, Difficulty & Haptics to QuorJOV (Sync →)",
                  "✓ Kamera, Yardım, Zorluk & Haptics'i QuorJOV'ye Gönder (Sync →)"};
     LabText synced1{"✓ Synced Camera (", "✓ Kamera ("};
@@ -164,20 +93,7 @@ bool camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& targe
 /// A coordinate's place on the map, held to its margins (NaN lands on the low margin).
 float held(float v, float lo, float hi) { return v > lo ? std::min(v, hi) : lo; }
 
-/// One assist axis: the label, then its three level buttons with the current one highlighted (named after the
-/// axis, so that the six rows keep apart).
-void assist_row(lab::PageItems& items, Language lang, std::string_view label, std::string& level) {
-    items.line(lab::format_text("%-16s", std::string(label).c_str()));
-    for (const CameraAssistChoice& c : kAssistLevels)
-        items.same_line().small_button(std::string(pick(c.label, lang)) + "##" + std::string(label),
-                                       [&level, id = c.id] { level = std::string(id); },
-                                       level == c.id ? std::optional(kAssistColour) : std::nullopt);
-}
-
 }  // namespace
-
-std::span<const CameraAssistChoice> camera_contexts() { return kContexts; }
-std::span<const CameraAssistChoice> camera_presets() { return kPresets; }
 
 void choose_camera_context(const CameraAssistLab& lab, std::string_view context) {
     lab.rig.context = std::string(context);
@@ -255,12 +171,13 @@ void draw_shot_preview(DrawSink& sink, const ShotPreviewMap& m, const jov::Broad
 }
 
 void set_all_assists(GameplayControlSnapshot& control, std::string_view level) {
-    for (const AssistAxis& axis : kAxes) control.assist.*axis.field = std::string(level);
+    for (const jov::Field<GameplayControlSnapshot::Assist>& row : jov::kGameplayAssistFields) {
+        const jov::FieldValue axis = jov::field_value(row, control.assist);
+        if (std::string* const* text = std::get_if<std::string*>(&axis)) **text = std::string(level);
+    }
 }
 
 bool next_switch_ticked(const GameplayControlSnapshot& control) { return control.next_switch_indicator != "off"; }
-
-std::span<const float> speed_gears() { return kGears; }
 
 std::string speed_gear_label(float gear) {
     char label[16];
@@ -286,23 +203,12 @@ int game_speed_percent(const GameplayControlSnapshot& control) {
     return static_cast<int>(std::lround((control.speed_scale() - 1.0f) * 100.0f));
 }
 
-float haptics_percent(const GameplayControlSnapshot& control) { return control.haptics.intensity * 100.0f; }
-
-void set_haptics_percent(GameplayControlSnapshot& control, float percent) {
-    const jov::FieldRule& intensity = jov::kGameplayHapticsIntensityRow.group.read;
-    control.haptics.intensity = held(percent * 0.01f, static_cast<float>(intensity.lo), static_cast<float>(intensity.hi));
-}
-
 std::string camera_rig_payload(const jov::CameraRigWorkspaceSnapshot& rig) {
     return lab::rows_payload(jov::kCameraRigFields, rig);
 }
 
 std::string gameplay_control_payload(const GameplayControlSnapshot& c) {
-    // The group as the document writes it, its two objects from their own rows.
-    nlohmann::json doc = nlohmann::json::parse(lab::rows_payload(jov::kGameplayControlFields, c));
-    doc["assist"] = nlohmann::json::parse(lab::rows_payload(jov::kGameplayAssistFields, c.assist));
-    doc["haptics"] = nlohmann::json::parse(lab::rows_payload(jov::kGameplayHapticsFields, c.haptics));
-    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return lab::rows_payload(jov::kGameplayControlFields, c);
 }
 
 std::string camera_assist_script(std::string_view camera_payload, std::string_view gameplay_payload) {
@@ -338,9 +244,9 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
 void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     FootballFeatures& f = ctx.features;
-    const CameraAssistLab lab{f.jov_workspace.camera_rig,
-                              f.jov_workspace.gameplay_control,
-                              f.jov_workspace.studio_bridge.game_speed_gear,
+    const CameraAssistLab lab{ctx.workspace.camera_rig,
+                              ctx.workspace.gameplay_control,
+                              ctx.workspace.studio_bridge.game_speed_gear,
                               f.broadcast_camera_live_follow,
                               f.workspace_revision,
                               [&ctx](bool snap) {
@@ -351,11 +257,10 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeading1Colour};
 
     lab::PageItems& camera = page.section(std::string(pick(kText.heading1, tr)), kHeading1Colour);
-    for (std::size_t i = 0; i < std::size(kContexts); ++i) {
-        if (i > 0) camera.same_line();
-        camera.small_button(std::string(pick(kContexts[i].label, tr)), [lab, id = kContexts[i].id] { choose_camera_context(lab, id); },
-                            rig.context == kContexts[i].id ? std::optional(kContextColour) : std::nullopt);
-    }
+    camera.highlight(kContextColour).control(jov::kCameraRigContextRow, rig, tr, [lab] {
+        const std::string context = lab.rig.context;
+        choose_camera_context(lab, context);
+    });
     const jov::BroadcastCameraModeId mode_id = jov::broadcast_camera_mode_from_key(rig.mode);
     const auto modes = jov::all_broadcast_camera_modes();
     std::vector<std::string> mode_labels;
@@ -366,32 +271,20 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                    const auto all = jov::all_broadcast_camera_modes();
                                    if (row < all.size()) choose_camera_mode(lab, all[row].key);
                                });
-    std::vector<std::string> shot_labels;
-    std::size_t shot_row = 1;
-    for (std::size_t i = 0; i < std::size(kShotCams); ++i) {
-        shot_labels.emplace_back(pick(kShotCams[i].label, tr));
-        if (rig.shot_camera_mode == kShotCams[i].id) shot_row = i;
-    }
-    const std::string shot_shown = shot_labels[shot_row];
-    camera.same_line().width(92.0f).combo(std::string(pick(kText.shot_cam, tr)), shot_shown, std::move(shot_labels), shot_row,
-                                          [&rig](std::size_t row) {
-                                              if (row < std::size(kShotCams)) rig.shot_camera_mode = std::string(kShotCams[row].id);
-                                          });
-    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
-        if (i > 0) camera.same_line();
-        camera.small_button(std::string(pick(kPresets[i].label, tr)), [lab, id = kPresets[i].id] { press_camera_preset(lab, id); },
-                            rig.preset == kPresets[i].id ? std::optional(kPresetColour) : std::nullopt);
-    }
+    camera.same_line().width(92.0f).control(jov::kCameraRigShotCameraRow, rig, tr);
+    camera.highlight(kPresetColour).control(jov::kCameraRigPresetRow, rig, tr, [lab] {
+        const std::string preset = lab.rig.preset;
+        press_camera_preset(lab, preset);
+    });
+    // The tuning sliders, two to a line, and the power shot's box: every other row the page edits.
     const lab::PageAction tuned = [lab] { camera_tuning_changed(lab); };
-    for (std::size_t i = 0; i < std::size(kTuning); ++i) {
-        if (i % 2 == 1) camera.same_line();
-        const jov::Field<jov::CameraRigWorkspaceSnapshot>& row = kTuning[i].row;
-        std::int32_t& value = std::get<std::int32_t& (*)(jov::CameraRigWorkspaceSnapshot&)>(row.access)(rig);
-        camera.width(145.0f).slider_int(std::string(pick(kTuning[i].label, tr)), value,
-                                        static_cast<int>(row.group.read.lo), static_cast<int>(row.group.read.hi), "%d",
-                                        tuned);
+    int sliders = 0;
+    for (const jov::Field<jov::CameraRigWorkspaceSnapshot>& row : jov::kCameraRigFields) {
+        if (row.hint.widget != jov::EditorWidget::kSlider) continue;
+        if (sliders++ % 2 == 1) camera.same_line();
+        camera.width(145.0f).control(row, rig, tr, tuned);
     }
-    camera.same_line().check(std::string(pick(kText.power_shot, tr)), rig.power_shot_zoom, tuned);
+    camera.same_line().controls(jov::kCameraRigFields, rig, tr, {"powerShotZoom"}, tuned);
 
     const jov::BroadcastCameraSnapshot snapshot =
         ctx.document != nullptr ? build_broadcast_camera_snapshot(f, *ctx.document) : jov::BroadcastCameraSnapshot{};
@@ -421,10 +314,8 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     }, kSnapColour);
 
     lab::PageItems& play = page.section(std::string(pick(kText.heading2, tr)), kHeading2Colour);
-    play.dim(std::string(pick(kText.difficulty, tr)) + ":");
-    for (const CameraAssistChoice& d : kDifficulties)
-        play.same_line().small_button(std::string(pick(d.label, tr)), [&control, id = d.id] { control.difficulty = std::string(id); },
-                                      control.difficulty == d.id ? std::optional(kDifficultyColour) : std::nullopt);
+    play.dim(lab::hint_label(jov::kGameplayDifficultyRow.hint, tr) + ":");
+    play.same_line().highlight(kDifficultyColour).control(jov::kGameplayDifficultyRow, control, tr);
     const jov::DifficultyMultipliers m = GameplayControlSnapshot::difficulty_multipliers(control.difficulty);
     play.dim(lab::format_text("Atk x%.2f · Press x%.2f · Line %+.1fm · Skill x%.2f · Delay x%.2f · GK x%.2f",
                               static_cast<double>(m.attack_scale), static_cast<double>(m.press_scale),
@@ -438,23 +329,24 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     }
     play.same_line().check(std::string(pick(kText.next_switch, tr)), next_switch_ticked(control),
                            [&control](bool ticked) { control.next_switch_indicator = ticked ? "on" : "off"; });
-    for (const AssistAxis& axis : kAxes) assist_row(play, tr, pick(axis.label, tr), control.assist.*axis.field);
+    // Each assist axis: its name, then its level buttons.
+    for (const jov::Field<GameplayControlSnapshot::Assist>& axis : jov::kGameplayAssistFields) {
+        play.line(lab::format_text("%-16s", lab::hint_label(axis.hint, tr).c_str()));
+        play.same_line().highlight(kAssistColour).control(axis, control.assist, tr);
+    }
     play.separator();
 
     play.dim(lab::format_text("%s (+%d%%):", std::string(pick(kText.game_speed, tr)).c_str(), game_speed_percent(control)));
-    for (const float gear : kGears)
-        play.same_line().small_button(speed_gear_label(gear), [lab, gear] { press_speed_gear(lab, gear); },
-                                      std::fabs(control.game_speed_gear - gear) < 0.05f ? std::optional(kGearColour)
-                                                                                       : std::nullopt);
-    play.check(std::string(pick(kText.haptics, tr)), control.haptics.enabled);
-    const jov::FieldRule& intensity = jov::kGameplayHapticsIntensityRow.group.read;
-    play.same_line().width(130.0f).slider(std::string(pick(kText.intensity, tr)), haptics_percent(control),
-                                          static_cast<float>(intensity.lo) * 100.0f,
-                                          static_cast<float>(intensity.hi) * 100.0f,
-                                          [&control](float percent) { set_haptics_percent(control, percent); }, "%.0f%%");
-    play.check(std::string(pick(kText.ball, tr)), control.haptics.ball_feedback);
-    play.same_line().check(std::string(pick(kText.tackle, tr)), control.haptics.tackle_feedback);
-    play.same_line().check(std::string(pick(kText.duel, tr)), control.haptics.duel_feedback);
+    for (const jov::GameplaySpeedGear& g : GameplayControlSnapshot::kSpeedGears)
+        play.same_line().small_button(speed_gear_label(g.gear), [lab, gear = g.gear] { press_speed_gear(lab, gear); },
+                                      std::fabs(control.game_speed_gear - g.gear) < 0.05f ? std::optional(kGearColour)
+                                                                                         : std::nullopt);
+    const auto& haptics = jov::kGameplayHapticsFields;
+    play.controls(haptics, control.haptics, tr, {"enabled"});
+    play.same_line().width(130.0f).controls(haptics, control.haptics, tr, {"intensity"});
+    play.controls(haptics, control.haptics, tr, {"ballFeedback"});
+    play.same_line().controls(haptics, control.haptics, tr, {"tackleFeedback"});
+    play.same_line().controls(haptics, control.haptics, tr, {"duelFeedback"});
 
     page.action(std::string(pick(kText.push, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {

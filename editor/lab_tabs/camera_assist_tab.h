@@ -36,14 +36,6 @@ struct CameraAssistLab {
 
 // --- the camera column ---------------------------------------------------------------------------------------
 
-/// One row of the context and preset tables: id and label.
-struct CameraAssistChoice {
-    std::string_view id;
-    lab::LabText label;
-};
-std::span<const CameraAssistChoice> camera_contexts();
-std::span<const CameraAssistChoice> camera_presets();
-
 /// Context button: career watches from "manager-wide", training from "wide"; the camera follows a change.
 void choose_camera_context(const CameraAssistLab& lab, std::string_view context);
 /// Mode combo: the mode, and a jump of the viewport camera while it follows.
@@ -81,8 +73,6 @@ void draw_shot_preview(DrawSink& sink, const ShotPreviewMap& map, const jov::Bro
 void set_all_assists(jov::GameplayControlSnapshot& control, std::string_view level);
 /// The switch indicator box: ticked unless the value is exactly "off".
 bool next_switch_ticked(const jov::GameplayControlSnapshot& control);
-/// The seven speed gears in button order.
-std::span<const float> speed_gears();
 /// A gear's button label: "%.0f" for whole gears, "%.1f" for halves.
 std::string speed_gear_label(float gear);
 /// The studio bridge's whole gear for a speed gear: rounded half away from zero, held to 1..4.
@@ -91,9 +81,6 @@ std::int32_t studio_bridge_gear(float gear);
 void press_speed_gear(const CameraAssistLab& lab, float gear);
 /// The game speed above normal in whole per cent.
 int game_speed_percent(const jov::GameplayControlSnapshot& control);
-/// The intensity slider: shown in per cent, stored as a fraction held to 0..1.
-float haptics_percent(const jov::GameplayControlSnapshot& control);
-void set_haptics_percent(jov::GameplayControlSnapshot& control, float percent);
 
 /// The payloads of "apply_camera_rig" and "apply_gameplay_control".
 std::string camera_rig_payload(const jov::CameraRigWorkspaceSnapshot& rig);

@@ -453,7 +453,7 @@ void labs::ChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
 
     FootballFeatures& f = ctx.features;
     page.action(std::string(pick(kText.push, tr)), [&ctx, &player, &f, tr] {
-        ctx.report_and_toast(push_choreo_live(player, f.jov_workspace.choreography, ctx.link,
+        ctx.report_and_toast(push_choreo_live(player, ctx.workspace.choreography, ctx.link,
                                               [&f] { return f.workspace_revision; }, tr));
     }, kPushColour);
     page.action(std::string(pick(kText.open, tr)),

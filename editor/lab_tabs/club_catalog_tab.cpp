@@ -201,7 +201,7 @@ void labs::ClubCatalogModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     ClubCatalogTabState& filters = tab;
     FootballFeatures& f = ctx.features;
-    const ClubCatalogLab lab{f.jov_club_catalog, f.jov_workspace.venue_preset, f.lab_home_squad, f.lab_away_squad};
+    const ClubCatalogLab lab{f.jov_club_catalog, ctx.workspace.venue_preset, f.lab_home_squad, f.lab_away_squad};
 
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHomeColour};
     lab::PageItems& items = page.results;

@@ -607,7 +607,7 @@ void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const Competi
 
 void competition_engine_section(lab::PageItems& items, LabPageContext& ctx, Language tr) {
     FootballFeatures& f = ctx.features;
-    Group& g = f.jov_workspace.competition_kit;
+    Group& g = ctx.workspace.competition_kit;
     jov::CompetitionDirector& d = f.shared->competition_director;
 
     std::vector<std::string> formats;

@@ -24,41 +24,11 @@ namespace quor::editor {
 namespace {
 
 using lab::LabColour;
-using lab::LabOption;
 using lab::LabText;
 using lab::pick;
 
-// The web game's hair styles in its order; one more short cut of the game sits at position 5 of its list, which the
-// workspace does not accept (see the README), so it is not offered here.
-constexpr LabOption kHairStyles[] = {
-    {"short", {"Short", "Kısa"}},
-    {"buzz", {"Buzz Cut", "3 Numara"}},
-    {"fade", {"Fade", "Fade (Yan Kazınmış)"}},
-    {"mohawk", {"Mohawk", "Mohawk (Davala)"}},
-    {"crest", {"Crest", "Punk Mohawk"}},
-    {"receding", {"Receding", "Açık Alın"}},
-    {"horseshoe", {"Horseshoe", "Tepe Açık"}},
-    {"long", {"Long", "Uzun"}},
-    {"curtains", {"Curtains (90s)", "Perde (90'lar)"}},
-    {"ponytail", {"Ponytail", "At Kuyruğu"}},
-    {"braid", {"Braid", "Örgü"}},
-    {"bun", {"Bun", "Topuz"}},
-    {"topknot", {"Topknot", "Üst Topuz"}},
-    {"afro", {"Afro", "Afro"}},
-    {"curly", {"Curly", "Kıvırcık"}},
-    {"spiky", {"Spiky", "Dikenli"}},
-    {"dreads", {"Dreads", "Rasta"}},
-    {"mullet", {"Mullet", "Kupa (Mullet)"}},
-    {"bald", {"Bald", "Kel"}},
-    {"custom", {"Custom Sculpt", "Özel (Çizim)"}},
-};
 /// Where the generator's 21 draws land in the game's list: the left-out position takes the first style.
 constexpr std::array<std::size_t, 21> kHairDraw = {0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-
-constexpr LabOption kBeardStyles[] = {
-    {"none", {"None", "Yok"}},           {"stubble", {"Stubble", "Kirli Sakal"}}, {"full", {"Full Beard", "Tam Sakal"}},
-    {"heavy", {"Heavy Beard", "Gür Sakal"}}, {"goatee", {"Goatee", "Keçi Sakalı"}}, {"mustache", {"Mustache", "Bıyık"}},
-};
 
 struct Texts {
     LabText tifo_title{"1. GPU-Instanced Crowd Tifo & 5x7 Seat Lettering (1 Draw Call)",
@@ -67,10 +37,6 @@ struct Texts {
     LabText pull{"🎨 Pull Club Colors", "🎨 Kulüp Renklerini Çek"};
     LabText pattern{"Tifo Pattern", "Tifo Deseni"};
     LabText wave{"Wave Mode", "Dalga Modu"};
-    LabText primary{"Primary", "Ana"};
-    LabText base{"Base", "Zemin"};
-    LabText accent{"Accent", "Vurgu"};
-    LabText away{"Away", "Deplasman"};
     LabText occupancy{"Stand Occupancy", "Tribün Doluluğu"};
     LabText contrast{"WCAG 2.1 Contrast Ratio: %.2f:1 (%s)", "WCAG 2.1 Kontrast Oranı: %.2f:1 (%s)"};
     LabText readable{"Readable ✓", "Okunaklı ✓"};
@@ -81,15 +47,7 @@ struct Texts {
     LabText wave_active{"✓ 360° Mexican Wave active: ", "✓ 360° Meksika Dalgası aktif: "};
     LabText char_title{"2. JOV 2027 Character Appearance Lab (21 Hair · 6 Beards)",
                        "2. JOV 2027 Karakter Görünüm Stüdyosu (21 Saç · 6 Sakal)"};
-    LabText hair{"Hair Style (21)", "Saç Stili (21)"};
     LabText randomize{"🎲 Randomize", "🎲 Rastgele"};
-    LabText beard{"Beard Style (6)", "Sakal Stili (6)"};
-    LabText hair_colour{"Hair", "Saç"};
-    LabText skin{"Skin", "Ten"};
-    LabText boots{"Boots", "Krampon"};
-    LabText height{"Height (m)", "Boy (m)"};
-    LabText build{"Build", "Yapı"};
-    LabText shirt{"Shirt #", "Forma No"};
     LabText apply_player{"👤 Apply to 3D Player", "👤 3B Oyuncuya Uygula"};
     LabText player_applied{"✓ Updated 3D player height/build: ", "✓ 3B oyuncu boy/yapı güncellendi: "};
     LabText no_player{"✗ No player entity in scene", "✗ Sahnede oyuncu bulunamadı"};
@@ -107,10 +65,6 @@ constexpr LabColour kReadableColour{0.34f, 0.96f, 0.66f, 1.0f};
 constexpr LabColour kLowColour{1.0f, 0.68f, 0.28f, 1.0f};
 constexpr float kReadableRatio = 1.65f;
 
-jov::CrowdTifoSnapshot& tifo_group(const CrowdCharLab& lab) { return lab.stage.features.jov_workspace.crowd_tifo; }
-jov::CharacterAppearanceSnapshot& look_group(const CrowdCharLab& lab) {
-    return lab.stage.features.jov_workspace.character_studio;
-}
 
 void crowd_report(const CrowdCharLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
                   Language lang) {
@@ -127,8 +81,6 @@ std::uint32_t lcg_step(std::uint32_t& state) {
 
 }  // namespace
 
-std::span<const LabOption> crowd_char_hair_styles() { return kHairStyles; }
-std::span<const LabOption> crowd_char_beard_styles() { return kBeardStyles; }
 
 float tifo_preview_width(float available) { return std::max(available - 8.0f, 1.0f); }
 
@@ -197,8 +149,8 @@ void pull_tifo_club_colours(jov::CrowdTifoSnapshot& tifo, const jov::ClubSquad& 
 }
 
 void randomize_character(jov::CharacterAppearanceSnapshot& look, std::uint32_t& rng) {
-    look.hair_style = std::string(kHairStyles[kHairDraw[lcg_step(rng) % 21]].id);
-    look.beard_style = std::string(kBeardStyles[lcg_step(rng) % 6].id);
+    look.hair_style = std::string(jov::kCharacterHairLabels[kHairDraw[lcg_step(rng) % 21]].word);
+    look.beard_style = std::string(jov::kCharacterBeardLabels[lcg_step(rng) % 6].word);
     look.height_m = 1.70f + 0.01f * static_cast<float>(lcg_step(rng) % 28);
 }
 
@@ -222,14 +174,14 @@ std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& statu
         lab, status, true,
         [&](Language l) -> std::string {
             return std::string(pick(kText.tifo_applied, l)) + std::to_string(n) + " GPU instances [" +
-                   tifo_group(lab).banner_code + "] (" + lab::now_hms() + ")";
+                   lab.tifo.banner_code + "] (" + lab::now_hms() + ")";
         },
         true, lang);
     return n;
 }
 
 std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
-    tifo_group(lab).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
+    lab.tifo.wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = apply_crowd_tifo_3d(lab.stage, lab.renderer);
     crowd_report(
@@ -243,7 +195,7 @@ std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& sta
 
 bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     const bool ok = apply_character_appearance_3d(lab.stage.features, lab.stage.document.scene);
-    const jov::CharacterAppearanceSnapshot& look = look_group(lab);
+    const jov::CharacterAppearanceSnapshot& look = lab.look;
     crowd_report(
         lab, status, ok,
         [&](Language l) -> std::string {
@@ -257,7 +209,7 @@ bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, 
 
 std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                   Language lang) {
-    const jov::CharacterAppearanceSnapshot& look = look_group(lab);
+    const jov::CharacterAppearanceSnapshot& look = lab.look;
     const std::string route = look.build_character_studio_route();
     lab::queue_lab_command(link, kCharacterCommand, character_payload(look, true));
     if (link.navigate) link.navigate(route);
@@ -272,16 +224,16 @@ std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLin
 
 bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     const bool saved = link.push_workspace ? link.push_workspace() : false;
-    const std::string tifo = crowd_tifo_payload(tifo_group(lab));
-    const std::string look = character_payload(look_group(lab), false);
+    const std::string tifo = crowd_tifo_payload(lab.tifo);
+    const std::string look = character_payload(lab.look, false);
     lab::queue_lab_command(link, kCrowdTifoCommand, tifo);
     lab::queue_lab_command(link, kCharacterCommand, look);
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kCrowdTifoCommand, tifo, kCharacterCommand, look));
     crowd_report(
         lab, status, saved,
         [&](Language l) -> std::string {
-            return saved ? std::string(pick(kText.synced, l)) + tifo_group(lab).banner_code + "] & Karakter (" +
-                               look_group(lab).hair_style + ") eşitlendi (rev " +
+            return saved ? std::string(pick(kText.synced, l)) + lab.tifo.banner_code + "] & Karakter (" +
+                               lab.look.hair_style + ") eşitlendi (rev " +
                                std::to_string(lab.stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
                          : std::string(pick(lab::kWorkspaceSaveFailed, l));
         },
@@ -313,7 +265,7 @@ lab::PageAction reporting(LabPageContext& ctx, const CrowdCharLab& lab, Act act)
 }
 
 void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext& ctx, Language tr) {
-    jov::CrowdTifoSnapshot& tifo = tifo_group(lab);
+    jov::CrowdTifoSnapshot& tifo = lab.tifo;
     FootballFeatures& f = lab.stage.features;
     // The field holds what is typed; each edit leaves it sanitised.
     items.width(110.0f).text_input(std::string(pick(kText.stand_text, tr)), "", tifo.banner_code, 16,
@@ -325,10 +277,9 @@ void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext
     items.same_line();
     id_combo<CrowdWaveMode>(items, pick(kText.wave, tr), 165.0f, tifo.wave_mode, 4, &crowd_wave_mode_from_id,
                             &crowd_wave_mode_id, &crowd_wave_mode_label, tr);
-    items.colour_hex(std::string(pick(kText.primary, tr)), tifo.primary_hex);
-    items.same_line().colour_hex(std::string(pick(kText.base, tr)), tifo.secondary_hex);
-    items.same_line().colour_hex(std::string(pick(kText.accent, tr)), tifo.accent_hex);
-    items.same_line().colour_hex(std::string(pick(kText.away, tr)), tifo.away_hex);
+    items.controls(jov::kCrowdTifoFields, tifo, tr, {"primaryHex"});
+    for (const std::string_view colour : {"secondaryHex", "accentHex", "awayHex"})
+        items.same_line().controls(jov::kCrowdTifoFields, tifo, tr, {colour});
     // In percent over the row's range; a value that is not a number shows as the group would write it.
     const jov::FieldRule& occupancy = jov::kCrowdTifoDensityRow.group.read;
     const float low = static_cast<float>(occupancy.lo), high = static_cast<float>(occupancy.hi);
@@ -357,26 +308,17 @@ void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext
 
 void character_section(lab::PageItems& items, const CrowdCharLab& lab, CrowdCharTabState& tab, LabPageContext& ctx,
                        Language tr) {
-    jov::CharacterAppearanceSnapshot& look = look_group(lab);
-    items.width(190.0f).option_combo(std::string(pick(kText.hair, tr)), look.hair_style, kHairStyles, tr);
+    jov::CharacterAppearanceSnapshot& look = lab.look;
+    const auto& rows = jov::kCharacterStudioFields;
+    items.width(190.0f).controls(rows, look, tr, {"hairStyle"});
     items.same_line().small_button(std::string(pick(kText.randomize, tr)), [&look, &tab] { randomize_character(look, tab.char_rng); });
-    items.width(190.0f).option_combo(std::string(pick(kText.beard, tr)), look.beard_style, kBeardStyles, tr);
-    items.colour_hex(std::string(pick(kText.hair_colour, tr)), look.hair_hex);
-    items.same_line().colour_hex(std::string(pick(kText.skin, tr)), look.skin_hex);
-    items.same_line().colour_hex(std::string(pick(kText.boots, tr)), look.boots_hex);
-    const jov::FieldRule& height = jov::kCharacterHeightRow.group.read;
-    const jov::FieldRule& build = jov::kCharacterBuildRow.group.read;
-    items.width(175.0f).slider(std::string(pick(kText.height, tr)), look.height_m, static_cast<float>(height.lo),
-                               static_cast<float>(height.hi), "%.2fm");
-    items.same_line().width(140.0f).slider(std::string(pick(kText.build, tr)), look.build_width,
-                                           static_cast<float>(build.lo), static_cast<float>(build.hi), "%.2fx");
-    const int shirt_lo = static_cast<int>(jov::kCharacterShirtRow.group.read.lo);
-    const int shirt_hi = static_cast<int>(jov::kCharacterShirtRow.group.read.hi);
-    const int shirt = static_cast<int>(std::min<std::uint32_t>(look.shirt_number, static_cast<std::uint32_t>(shirt_hi)));
-    items.width(110.0f).slider_int(std::string(pick(kText.shirt, tr)), shirt, shirt_lo, shirt_hi,
-                                   [&look, shirt_lo, shirt_hi](int picked) {
-                                       look.shirt_number = static_cast<std::uint32_t>(std::clamp(picked, shirt_lo, shirt_hi));
-                                   });
+    items.width(190.0f).controls(rows, look, tr, {"beardStyle"});
+    items.controls(rows, look, tr, {"hairHex"});
+    items.same_line().controls(rows, look, tr, {"skinHex"});
+    items.same_line().controls(rows, look, tr, {"bootsHex"});
+    items.width(175.0f).controls(rows, look, tr, {"heightM"});
+    items.same_line().width(140.0f).controls(rows, look, tr, {"buildWidth"});
+    items.width(110.0f).controls(rows, look, tr, {"shirtNumber"});
     items.spacing();
     items.small_button(std::string(pick(kText.apply_player, tr)),
                        reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) { apply_character_to_player(l, s, tr); }));
@@ -391,7 +333,8 @@ void labs::CrowdCharModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, lab::kCyanHeadingColour};
     if (!ctx.football) return;  // nothing to act on
-    const CrowdCharLab lab{*ctx.football, ctx.renderer, &ctx.stage,
+    const CrowdCharLab lab{*ctx.football, ctx.workspace.crowd_tifo, ctx.workspace.character_studio, ctx.renderer,
+                           &ctx.stage,
                          [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
     tifo_section(page.section(std::string(pick(kText.tifo_title, tr)), lab::kCyanHeadingColour), lab, ctx, tr);
     character_section(page.section(std::string(pick(kText.char_title, tr)), kCharTitleColour), lab, tab, ctx, tr);

@@ -27,20 +27,19 @@ namespace quor::editor {
 
 struct RendererLink;
 
-/// What the tab acts on: the football operations' parts (its two workspace groups, squads and scene), the renderer
+/// What the tab acts on: the football operations' parts (squads and scene), its two workspace groups, the renderer
 /// (null headless), the stage target whose guard asks before the stadium replaces unsaved work (none: loads at once)
 /// and the toast (none shows nothing).
 struct CrowdCharLab {
     FootballStage stage;
+    jov::CrowdTifoSnapshot& tifo;
+    jov::CharacterAppearanceSnapshot& look;
     const RendererLink* renderer = nullptr;
     lab::LabStageTarget* target = nullptr;
     /// Toasts a status, in both languages when it holds both.
     std::function<void(const lab::LabStatus&)> toast;
 };
 
-/// The hair and beard styles the combos offer: stored id and labels.
-std::span<const lab::LabOption> crowd_char_hair_styles();
-std::span<const lab::LabOption> crowd_char_beard_styles();
 
 // --- the seat-lettering preview -----------------------------------------------------------------------------------
 

@@ -94,9 +94,6 @@ std::string_view room_label(const FacilityRoomSpec& room, Language lang) { retur
 
 std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
-jov::FacilityCampusWorkspaceSnapshot& campus_of(const FacilityLab& lab) {
-    return lab.stage.features.jov_workspace.facility_campus;
-}
 
 /// The campus loaded afresh, unless unsaved work would go with the scene it replaces: then the guard asks instead
 /// (false).
@@ -233,7 +230,7 @@ bool facility_campus_loaded(const StudioDocument& document) {
 }
 
 void press_facility_floor(const FacilityLab& lab, int floor) {
-    jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
     c.active_floor = floor;
     c.cutaway_floor = floor;
     recut_facility_campus(lab);
@@ -241,7 +238,7 @@ void press_facility_floor(const FacilityLab& lab, int floor) {
 
 void recut_facility_campus(const FacilityLab& lab) {
     if (!facility_campus_loaded(lab.stage.document)) return;
-    const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    const jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
     apply_facility_floor_cutaway(lab.stage.document.scene, c.cutaway_floor, c.show_roof);
 }
 
@@ -250,7 +247,7 @@ void rebuild_facility_campus(const FacilityLab& lab) {
 }
 
 void press_facility_office_tier(const FacilityLab& lab, std::string_view tier) {
-    campus_of(lab).president_office_tier = std::string(tier);
+    lab.campus.president_office_tier = std::string(tier);
     rebuild_facility_campus(lab);
 }
 
@@ -294,7 +291,7 @@ std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab
             false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
         return 0;
     }
-    const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    const jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
     const std::optional<FacilityRoomSpec> room = find_facility_room(c.focus_room_id);
     const float x = room ? room->center_x : -17.0f;
     const float z = room ? room->center_z : 9.5f;
@@ -313,7 +310,7 @@ std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab
 
 std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& link, bool minigame,
                                lab::LabStatus& status, Language lang) {
-    const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    const jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = c.build_facility_tour_route(minigame);
     const std::string payload = minigame ? facility_minigame_payload(c) : facility_tour_payload(c);
@@ -331,7 +328,7 @@ std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& l
 
 bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
-        lab::send_lab(link, kFacilityCampusCommand, nullptr, [&] { return facility_campus_payload(campus_of(lab)); });
+        lab::send_lab(link, kFacilityCampusCommand, nullptr, [&] { return facility_campus_payload(lab.campus); });
     const auto text = [&](Language l) {
         std::string words(pick(outcome.saved ? kText.synced : kText.sync_failed, l));
         if (!outcome.queued) words += pick(lab::kNotQueued, l);
@@ -363,7 +360,7 @@ std::optional<FacilityRoomSpec> room_under(const jov::FacilityCampusWorkspaceSna
 }
 
 void plan_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& page, Language tr) {
-    jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
     lab::PageItems& s = page.section(std::string(pick(kText.plan_heading, tr)), kPlanHeadingColour);
     for (std::size_t i = 0; i < std::size(kFloors); ++i) {
         if (i > 0) s.same_line();
@@ -421,7 +418,7 @@ void plan_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& pag
 }
 
 void games_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& page, Language tr) {
-    jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
     lab::PageItems& s = page.section(std::string(pick(kText.games_heading, tr)), kGamesHeadingColour);
     // The preview by `facility_minigame_preview`, the station whose full id is stored selected.
     std::vector<std::string> games;
@@ -468,7 +465,7 @@ void labs::FacilityModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kPlanHeadingColour};
     if (!ctx.football) return;  // the studio's football stage is what the lab acts on
-    const FacilityLab lab{*ctx.football, &ctx.stage};
+    const FacilityLab lab{*ctx.football, ctx.workspace.facility_campus, &ctx.stage};
     plan_section(ctx, lab, page, tr);
     games_section(ctx, lab, page, tr);
 }

@@ -29,10 +29,11 @@ namespace quor::editor {
 struct FootballStage;
 struct StudioDocument;
 
-/// What the tab acts on: the football stage (the facility group and kit colours in its features, the scene and
-/// selection of its document, the viewport's camera).
+/// What the tab acts on: the football stage (the kit colours in its features, the scene and selection of its
+/// document, the viewport's camera) and the facility group.
 struct FacilityLab {
     const FootballStage& stage;
+    jov::FacilityCampusWorkspaceSnapshot& campus;
     /// The page's stage target: with it, a campus load over unsaved work goes to the unsaved-changes guard and a prop
     /// placed on the campus is one undo step (none: loads at once, no history).
     lab::LabStageTarget* target = nullptr;

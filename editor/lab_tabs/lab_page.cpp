@@ -38,6 +38,15 @@ PageItems& PageItems::width(float pixels) {
     return *this;
 }
 
+std::string hint_label(const jov::EditorHint& hint, Language lang) {
+    return std::string(is_turkish(lang) && !hint.tr.empty() ? hint.tr : hint.en);
+}
+
+PageItems& PageItems::highlight(LabColour colour) {
+    next_highlight_ = colour;
+    return *this;
+}
+
 void PageItems::tooltip(std::string text) {
     if (!items_.empty()) items_.back().tooltip = std::move(text);
 }
@@ -270,14 +279,50 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, c
     if (hint.widget == jov::EditorWidget::kNone) return;
     const std::span<const std::string_view> words = read.words;
     const std::span<const int> choices = read.choices;
-    std::string label(is_turkish(lang) && !hint.tr.empty() ? hint.tr : hint.en);
+    std::string label = hint_label(hint, lang);
     const std::string format = hint.format.empty() ? std::string() : std::string(hint.format);
+    const std::optional<LabColour> chosen_colour = std::exchange(next_highlight_, std::nullopt);
+    const auto word_label = [lang](const jov::WordLabel& w) {
+        return std::string(is_turkish(lang) && !w.tr.empty() ? w.tr : w.en);
+    };
     std::visit(
         [&](auto field) {
             using T = std::remove_pointer_t<decltype(field)>;
             if constexpr (std::is_pointer_v<decltype(field)>) {
                 if (hint.widget == jov::EditorWidget::kCheckBox) {
                     if constexpr (std::is_same_v<T, bool>) check(std::move(label), *field, std::move(after));
+                } else if (hint.widget == jov::EditorWidget::kButtons) {
+                    // One button per labelled word, named after the row so that rows of the same words keep apart.
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        const std::string id = label.empty() ? std::string() : "##" + label;
+                        for (std::size_t i = 0; i < hint.labels.size(); ++i) {
+                            if (i > 0) same_line();
+                            const std::string_view word = hint.labels[i].word;
+                            small_button(word_label(hint.labels[i]) + id,
+                                         [field, word, after] {
+                                             *field = std::string(word);
+                                             if (after) after();
+                                         },
+                                         *field == word ? chosen_colour : std::nullopt);
+                        }
+                    }
+                } else if (hint.widget == jov::EditorWidget::kColour) {
+                    if constexpr (std::is_same_v<T, std::string>) colour_hex(std::move(label), *field, std::move(after));
+                } else if (hint.widget == jov::EditorWidget::kSlider && hint.shown_scale != 1.0) {
+                    // Shown times the scale, set divided by it and held to the hint's range (NaN to its low end).
+                    if constexpr (std::is_same_v<T, float>) {
+                        const float scale = static_cast<float>(hint.shown_scale);
+                        const float inverse = static_cast<float>(1.0 / hint.shown_scale);
+                        const float lo = static_cast<float>(hint.lo), hi = static_cast<float>(hint.hi);
+                        slider(
+                            std::move(label), (std::isfinite(*field) ? *field : 0.0f) * scale, lo * scale, hi * scale,
+                            [field, inverse, lo, hi, after = std::move(after)](float v) {
+                                const float set = v * inverse;
+                                *field = set > lo ? std::min(set, hi) : lo;
+                                if (after) after();
+                            },
+                            format.empty() ? "%.0f" : format);
+                    }
                 } else if (hint.widget == jov::EditorWidget::kSlider) {
                     const int lo = static_cast<int>(hint.lo), hi = static_cast<int>(hint.hi);
                     if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -285,8 +330,9 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, c
                     } else if constexpr (std::is_same_v<T, std::uint32_t>) {
                         slider_int(
                             std::move(label), static_cast<int>(std::min<std::uint32_t>(*field, 0x7fffffffu)), lo, hi,
-                            [field, after = std::move(after)](int v) {
-                                *field = static_cast<std::uint32_t>(std::max(v, 0));
+                            [field, lo, hi, after = std::move(after)](int v) {
+                                // Held to the slider's range, as a typed-in value may run past it.
+                                *field = static_cast<std::uint32_t>(std::max(std::clamp(v, lo, hi), 0));
                                 if (after) after();
                             },
                             format.empty() ? "%d" : format);
@@ -330,6 +376,24 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, c
                             slider(std::move(label), *field, static_cast<float>(hint.lo), static_cast<float>(hint.hi),
                                    format.empty() ? "%.2f" : format, std::move(after));
                         }
+                    }
+                } else if (hint.widget == jov::EditorWidget::kCombo && !hint.labels.empty()) {
+                    // The labelled words in their order, shown by their labels.
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        std::vector<std::string> items, ids;
+                        std::optional<std::size_t> selected;
+                        for (std::size_t i = 0; i < hint.labels.size(); ++i) {
+                            items.push_back(word_label(hint.labels[i]));
+                            ids.emplace_back(hint.labels[i].word);
+                            if (ids.back() == *field) selected = i;
+                        }
+                        if (!selected && hint.fallback < items.size()) selected = hint.fallback;
+                        combo(std::move(label), selected ? items[*selected] : *field, items, selected,
+                              [field, ids, after = std::move(after)](std::size_t row) {
+                                  if (row >= ids.size()) return;
+                                  *field = ids[row];
+                                  if (after) after();
+                              });
                     }
                 } else if (hint.widget == jov::EditorWidget::kCombo) {
                     if constexpr (std::is_same_v<T, std::string>) {

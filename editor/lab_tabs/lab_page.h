@@ -270,7 +270,13 @@ struct PageItem {
     float width = 0.0f;
     std::string tooltip;
     std::optional<NotReadBackMark> not_read_back{};
+    /// The field row the control was built from (its address in its table; see PageItems::control), for the checks
+    /// that walk a group's rows; null for a control built by hand.
+    const void* row = nullptr;
 };
+
+/// A field row's hint label in `lang` (its English one where it has no Turkish), for a page's text beside the control.
+std::string hint_label(const jov::EditorHint& hint, Language lang);
 
 /// What the item's tooltip shows: its own tooltip, then its mark's text on a line of its own.
 std::string shown_tooltip(const PageItem& item);
@@ -291,6 +297,8 @@ public:
     PageItems& same_line();
     /// The next control's width (negative: the whole region).
     PageItems& width(float pixels);
+    /// The colour the next row of buttons built from a field's row draws its chosen button in.
+    PageItems& highlight(LabColour colour);
     /// A tooltip on the last item.
     void tooltip(std::string text);
 
@@ -363,7 +371,9 @@ public:
     template <class C>
     void control(const jov::Field<C>& row, C& record, Language lang, PageAction after = {}) {
         if (row.hint.widget == jov::EditorWidget::kNone) return;
+        const std::size_t first = items_.size();
         control_of(row.hint, jov::field_value(row, record), row.group.read, lang, std::move(after));
+        for (std::size_t i = first; i < items_.size(); ++i) items_[i].row = &row;
         if (row.hint.results_only) mark_not_read_back(lang, NotReadBack::Computed);
         else if (!row.group.key.empty() && row.group.pull == jov::GroupPull::kNotTaken &&
                  row.group.back.how != jov::ComesBack::kTaken)
@@ -435,6 +445,7 @@ private:
     std::vector<PageItem> items_;
     bool next_same_line_ = false;
     float next_width_ = 0.0f;
+    std::optional<LabColour> next_highlight_;
 };
 
 /// One section of a page: a coloured heading over its items. Sections stand side by side, two to a row, when the

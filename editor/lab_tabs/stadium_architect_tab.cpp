@@ -122,8 +122,7 @@ StadiumArchitectDirector& architect(const StadiumArchitectLab& lab) {
 
 /// The workspace groups follow the architect.
 void sync_groups(const StadiumArchitectLab& lab) {
-    sync_snapshot_from_architect(architect(lab), lab.stage.features.jov_workspace.stadium_architect,
-                                 lab.stage.features.jov_workspace.club_economy);
+    sync_snapshot_from_architect(architect(lab), lab.record, lab.economy);
 }
 
 std::string_view category_label(StadiumUpgradeCategory c, Language lang) {
@@ -287,7 +286,7 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
 
 bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                             Language lang) {
-    const jov::StadiumArchitectRecord& arch = lab.stage.features.jov_workspace.stadium_architect;
+    const jov::StadiumArchitectRecord& arch = lab.record;
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kStadiumArchitectCommand, [&] { sync_groups(lab); }, [&] { return stadium_architect_payload(arch); });
     report(
@@ -307,7 +306,7 @@ bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLi
 
 std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
                               lab::LabStatus& status, Language lang) {
-    jov::StadiumArchitectRecord& arch = lab.stage.features.jov_workspace.stadium_architect;
+    jov::StadiumArchitectRecord& arch = lab.record;
     arch.target_route = std::string(target);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = jov::build_stadium_route(jov::group_form(kFields, arch));
@@ -425,7 +424,9 @@ void stadium_architect_page(LabPageContext& ctx, const StadiumArchitectLab& lab,
 void labs::StadiumArchitectModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page.header = {std::string(pick(LabText{place.en, place.tr}, ctx.language)), lab::LineStyle::Coloured, kHeadingColour};
     if (!ctx.football) return;  // nothing to act on
-    stadium_architect_page(ctx, StadiumArchitectLab{*ctx.football, ctx.renderer, &ctx.stage}, tab, page);
+    const StadiumArchitectLab lab{*ctx.football, ctx.workspace.stadium_architect, ctx.workspace.club_economy,
+                                  ctx.renderer, &ctx.stage};
+    stadium_architect_page(ctx, lab, tab, page);
 }
 
 }  // namespace quor::editor

@@ -25,6 +25,7 @@ struct StadiumSceneUpgradeResult;
 
 namespace quor::jov {
 struct StadiumArchitectRecord;
+struct ClubEconomyWorkspaceSnapshot;
 }
 
 namespace quor::editor {
@@ -32,11 +33,14 @@ namespace quor::editor {
 struct FootballFeatures;
 struct RendererLink;
 
-/// What the tab acts on: the football operations' parts (the features with the architect, the club's staff and the
-/// workspace groups; the scene and its template load), the renderer (null headless) and the stage target whose
-/// unsaved-changes guard asks before the stadium replaces unsaved work (none: the stadium loads at once).
+/// What the tab acts on: the football operations' parts (the features with the architect and the club's staff; the
+/// scene and its template load), the two workspace groups the architect fills, the renderer (null headless) and the
+/// stage target whose unsaved-changes guard asks before the stadium replaces unsaved work (none: the stadium loads at
+/// once).
 struct StadiumArchitectLab {
     FootballStage stage;
+    jov::StadiumArchitectRecord& record;
+    jov::ClubEconomyWorkspaceSnapshot& economy;
     const RendererLink* renderer = nullptr;
     lab::LabStageTarget* target = nullptr;
 };

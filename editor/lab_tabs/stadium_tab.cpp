@@ -27,93 +27,9 @@ namespace quor::editor {
 namespace {
 
 using lab::LabColour;
-using lab::LabOption;
 using lab::LabText;
 using lab::pick;
 using Env = jov::StadiumEnvironmentSnapshot;
-
-constexpr LabOption kPitchStyleOpts[] = {
-    {"broadcast", {"Broadcast Stripes (18)", "TV Çizgili (18 Bant)"}},
-    {"classic", {"Classic", "Klasik"}},
-    {"wide", {"Wide Stripes", "Geniş Şerit"}},
-    {"horizontal", {"Horizontal Stripes", "Yatay Şerit"}},
-    {"narrow", {"Narrow Stripes", "İnce Şerit"}},
-    {"diagonal", {"Diagonal", "Diagonal"}},
-    {"checker", {"Checker", "Kareli"}},
-    {"rings", {"Center Rings", "Santra Desenli"}},
-    {"double-stripe", {"Double Stripe", "Çift Şerit"}},
-    {"triple-stripe", {"Triple Stripe", "Üçlü Şerit"}},
-    {"mixed-stripe", {"Mixed Stripe", "Karışık Şerit"}},
-    {"wide-checker", {"Wide Checker", "Geniş Kareli"}},
-};
-
-constexpr LabOption kGrassStyleOpts[] = {
-    {"stadium", {"Stadium", "Stadyum"}},
-    {"fresh", {"Fresh Cut", "Yeni Biçilmiş"}},
-    {"worn", {"Natural Worn", "Doğal Çim"}},
-    {"mediterranean", {"Mediterranean", "Akdeniz"}},
-    {"hybrid", {"Hybrid Reinforced", "Hibrit"}},
-    {"community", {"Community", "Mahalle Sahası"}},
-};
-
-constexpr LabOption kConditionOpts[] = {
-    {"pristine", {"Pristine", "Kusursuz"}},     {"firm", {"Firm", "Sert Zemin"}},
-    {"dry", {"Dry", "Kuru"}},                   {"worn", {"Worn", "Yıpranmış"}},
-    {"muddy", {"Muddy", "Çamurlu"}},            {"muddy-heavy", {"Heavy Mud", "Ağır Çamur"}},
-    {"muddy-extreme", {"Extreme Mud", "Aşırı Çamurlu"}},
-};
-
-constexpr LabOption kLineColorOpts[] = {
-    {"white", {"White", "Beyaz"}},   {"ivory", {"Ivory", "Krem"}},         {"yellow", {"Yellow", "Sarı"}},
-    {"sky", {"Sky Blue", "Açık Mavi"}}, {"orange", {"Orange", "Turuncu"}},
-};
-
-constexpr LabOption kGoalStyleOpts[] = {
-    {"broadcast", {"Broadcast Tower", "Broadcast Kule"}},
-    {"classic", {"Classic Sloped", "Klasik Eğimli"}},
-    {"championship", {"Championship Suspended", "Şampiyona Askılı"}},
-    {"box", {"Rigid Box", "Kutu (Rigid Box)"}},
-    {"continental", {"Continental Curve", "Kıta Kıvrımlı"}},
-    {"slim", {"Minimal Cable", "İnce Kablo"}},
-    {"retro", {"Retro A-Frame", "Retro A-Çerçeve"}},
-    {"jov", {"JOV Trapezoid", "JOV Trapez"}},
-    {"night", {"Night Foldaway", "Gece Katlanır"}},
-    {"training", {"Training Portable", "Antrenman Portatif"}},
-    {"street", {"Street Scrap", "Sokak / Mahalle"}},
-};
-
-constexpr LabOption kGoalNetOpts[] = {
-    {"balanced", {"Balanced Square", "Dengeli Kare"}}, {"loose", {"Loose Deep", "Gevşek Derin"}},
-    {"tight", {"Tight Snappy", "Gergin Sıkı"}},        {"hex", {"Hexagonal", "Altıgen (Hex)"}},
-    {"diamond", {"Diamond", "Baklava"}},               {"heavy", {"Heavy Braided", "Ağır Örgü"}},
-};
-
-constexpr LabOption kTimeOfDayOpts[] = {
-    {"day", {"Day (Noon)", "Gündüz (Öğlen)"}},
-    {"afternoon", {"Afternoon", "Akşamüstü"}},
-    {"night", {"Night (Floodlights)", "Gece (Projektör)"}},
-};
-
-constexpr LabOption kWeatherOpts[] = {
-    {"sunny", {"Sunny", "Güneşli"}},          {"rain", {"Rain", "Yağmur"}},
-    {"rain-heavy", {"Heavy Rain", "Çok Yağmurlu"}}, {"snow-light", {"Light Snow", "Az Karlı"}},
-    {"snow-normal", {"Snow", "Normal Karlı"}},  {"snow-heavy", {"Heavy Snow", "Çok Karlı"}},
-};
-
-const StadiumCombo kPitchCombos[] = {
-    {{"Mowing Pattern", "Biçme Deseni"}, kPitchStyleOpts, &Env::pitch_style},
-    {{"Grass Surface", "Çim Yüzeyi"}, kGrassStyleOpts, &Env::grass_style},
-    {{"Pitch Condition", "Zemin Koşulu"}, kConditionOpts, &Env::pitch_condition},
-    {{"Line Color", "Çizgi Rengi"}, kLineColorOpts, &Env::pitch_line_color},
-};
-const StadiumCombo kGoalCombos[] = {
-    {{"Goal Frame Style", "Kale Mimarisi"}, kGoalStyleOpts, &Env::goal_style},
-    {{"Net Weave System", "File Sistemi"}, kGoalNetOpts, &Env::goal_net_system},
-};
-const StadiumCombo kSkyCombos[] = {
-    {{"Time of Day", "Günün Saati"}, kTimeOfDayOpts, &Env::time_of_day},
-    {{"Weather", "Hava Durumu"}, kWeatherOpts, &Env::weather},
-};
 
 constexpr StadiumPreset kPresets[] = {
     {{"Golden Broadcast", "Altın Yayın"}, "golden_broadcast"},
@@ -132,8 +48,6 @@ struct Texts {
     LabText bake{"🎨 Bake & Upload 3D Pitch PBR", "🎨 3B GPU PBR Çimi Pişir & Uygula"};
     LabText baked{"✓ Baked 256px GPU PBR pitch: ", "✓ 256px GPU PBR çim pişirildi: "};
     LabText net_heading{"2. 3D Spring-Mass Cloth Goal Net", "2. 3B Spring-Mass Kale Ağı Fiziği"};
-    LabText tension{"Net Tension", "File Gerginliği"};
-    LabText damping{"Net Damping", "Sönümleme"};
     LabText depth{"Depth: top %.2fm / base %.2fm · Post Metal: %.0f%%",
                   "Derinlik: üst %.2fm / taban %.2fm · Direk Metal: %.0f%%"};
     LabText active{"● ACTIVE RIPPLE", "● AKTİF DALGALANMA"};
@@ -184,9 +98,6 @@ bool stadium_on_cage(const StadiumLab& lab) {
     return lab.stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
 }
 
-jov::StadiumEnvironmentSnapshot& stadium_env(const StadiumLab& lab) {
-    return lab.stage.features.jov_workspace.stadium_environment;
-}
 
 void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, const lab::LabMessage& text, bool toast,
                     Language lang) {
@@ -236,9 +147,6 @@ float toward(float value, float target, float k) { return value + (target - valu
 
 }  // namespace
 
-std::span<const StadiumCombo> stadium_pitch_combos() { return kPitchCombos; }
-std::span<const StadiumCombo> stadium_goal_combos() { return kGoalCombos; }
-std::span<const StadiumCombo> stadium_sky_combos() { return kSkyCombos; }
 std::span<const StadiumPreset> stadium_presets() { return kPresets; }
 
 float stadium_preview_width(float available) { return std::max(available - 6.0f, 1.0f); }
@@ -319,7 +227,7 @@ std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& e
 void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
     const StadiumPreset& preset = kPresets[index];
-    stadium_env(lab) = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
+    lab.environment = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
     apply_stadium_environment(lab);
     stadium_report(
         lab, status, true,
@@ -333,7 +241,7 @@ void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStat
 
 void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_apply_on_venue(lab, status, lang)) return;
-    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    const jov::StadiumEnvironmentSnapshot& env = lab.environment;
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
@@ -369,7 +277,7 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Langu
     AudioEngine& audio = lab.stage.services.audio;
     if (audio.is_ready())
         audio.play_preset_3d(SfxPreset::ImpactCrash, DVec3{camera.target.x, 1.5, camera.target.z}, 0.75f, 110.0f);
-    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    const jov::StadiumEnvironmentSnapshot& env = lab.environment;
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
@@ -404,7 +312,7 @@ void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language l
 
 bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     apply_stadium_environment(lab);
-    const std::string payload = stadium_environment_payload(stadium_env(lab));
+    const std::string payload = stadium_environment_payload(lab.environment);
     const bool saved = lab::sync_lab(link, kStadiumEnvironmentCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kStadiumEnvironmentCommand, payload));
     stadium_report(
@@ -431,7 +339,7 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = stadium_match_route(lab.stage.features);
     if (link.navigate) link.navigate(route);
-    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    const jov::StadiumEnvironmentSnapshot& env = lab.environment;
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
@@ -443,13 +351,6 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
 }
 
 namespace {
-
-/// The combos of one section, each followed by `after` when it took a new value.
-void stadium_combos(lab::PageItems& items, std::span<const StadiumCombo> combos, jov::StadiumEnvironmentSnapshot& env,
-                    Language tr, const lab::PageAction& after = {}) {
-    for (const StadiumCombo& combo : combos)
-        items.option_combo(std::string(pick(combo.label, tr)), env.*combo.field, combo.options, tr, after);
-}
 
 /// Every action reports on the studio's status line.
 template <class Act>
@@ -463,10 +364,10 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeadingColour};
     if (!ctx.football) return;  // nothing to act on
-    const StadiumLab lab{*ctx.football, ctx.renderer, &ctx.stage,
+    const StadiumLab lab{*ctx.football, ctx.workspace.stadium_environment, ctx.renderer, &ctx.stage,
                        [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
     FootballFeatures& f = ctx.features;
-    jov::StadiumEnvironmentSnapshot& env = f.jov_workspace.stadium_environment;
+    jov::StadiumEnvironmentSnapshot& env = lab.environment;
     const PitchPhysicsModifiers mods = stadium_mods(f);
     const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);
 
@@ -477,7 +378,7 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     };
 
     lab::PageItems& pitch = page.section(std::string(pick(kText.pitch_heading, tr)), kPitchHeadingColour);
-    stadium_combos(pitch, kPitchCombos, env, tr);
+    pitch.controls(jov::kStadiumEnvironmentFields, env, tr, {"pitchStyle", "grassStyle", "pitchCondition", "pitchLineColor"});
     lab::PageCanvas preview;
     preview.id = "##JovStadiumPitchPreview";
     preview.height = 80.0f;
@@ -493,13 +394,9 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     lab::PageItems& nets = page.section(std::string(pick(kText.net_heading, tr)), kNetHeadingColour);
     // A new frame, weave, tension or damping rebuilds both nets at once.
     const lab::PageAction rebuild = [lab] { rebuild_goal_nets(lab.stage, lab.renderer); };
-    stadium_combos(nets, kGoalCombos, env, tr, rebuild);
-    const jov::FieldRule& tension = jov::kStadiumNetTensionRow.group.read;
-    const jov::FieldRule& damping = jov::kStadiumNetDampingRow.group.read;
-    nets.width(-1.0f).slider(std::string(pick(kText.tension, tr)), env.net_tension, static_cast<float>(tension.lo),
-                             static_cast<float>(tension.hi), "%.2fx", rebuild);
-    nets.width(-1.0f).slider(std::string(pick(kText.damping, tr)), env.net_damping, static_cast<float>(damping.lo),
-                             static_cast<float>(damping.hi), "%.2fx", rebuild);
+    nets.controls(jov::kStadiumEnvironmentFields, env, tr, {"goalStyle", "goalNetSystem"}, rebuild);
+    nets.width(-1.0f).controls(jov::kStadiumEnvironmentFields, env, tr, {"netTension"}, rebuild);
+    nets.width(-1.0f).controls(jov::kStadiumEnvironmentFields, env, tr, {"netDamping"}, rebuild);
     nets.dim(stadium_net_depth_text(profile, tr));
     const ClothNetStats away = f.away_goal_net.stats(), home = f.home_goal_net.stats();
     const lab::StatusLine state = stadium_net_state_line(away, home, tr);
@@ -514,7 +411,7 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                   reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { calm_stadium_nets(l, s, tr); }));
 
     lab::PageItems& sky = page.section(std::string(pick(kText.sky_heading, tr)), kSkyHeadingColour);
-    stadium_combos(sky, kSkyCombos, env, tr);
+    sky.controls(jov::kStadiumEnvironmentFields, env, tr, {"timeOfDay", "weather"});
     sky.dim(stadium_fatigue_text(mods, tr));
 
     page.action(std::string(pick(kText.apply, tr)),

@@ -31,28 +31,17 @@ namespace quor::editor {
 struct FootballFeatures;
 struct RendererLink;
 
-/// What the tab acts on: the football operations' parts (its stadium environment, nets, scene and camera), the
+/// What the tab acts on: the football operations' parts (nets, scene and camera), its stadium environment group, the
 /// renderer (null headless), the stage target whose guard asks before the stadium replaces unsaved work (none: the
 /// stadium loads at once) and the toast (none shows nothing).
 struct StadiumLab {
     FootballStage stage;
+    jov::StadiumEnvironmentSnapshot& environment;
     const RendererLink* renderer = nullptr;
     lab::LabStageTarget* target = nullptr;
     /// Toasts a status, in both languages when it holds both.
     std::function<void(const lab::LabStatus&)> toast;
 };
-
-/// One combo of the tab: its label, its options and the environment text it edits.
-struct StadiumCombo {
-    lab::LabText label;
-    std::span<const lab::LabOption> options;
-    std::string jov::StadiumEnvironmentSnapshot::*field;
-};
-/// The pitch combos (mowing pattern, grass, condition, line colour), the goal combos (frame style, net weave) and
-/// the sky combos (time of day, weather), each in drawing order.
-std::span<const StadiumCombo> stadium_pitch_combos();
-std::span<const StadiumCombo> stadium_goal_combos();
-std::span<const StadiumCombo> stadium_sky_combos();
 
 /// One preset button: its label and the environment preset it loads.
 struct StadiumPreset {

@@ -259,7 +259,7 @@ void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Lan
 void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     FootballFeatures& f = ctx.features;
-    const TacticsBoardLab lab{f.jov_workspace.squad_lineup, f.jov_workspace.tactics_v3, home_squad, f.tactics_sim,
+    const TacticsBoardLab lab{ctx.workspace.squad_lineup, ctx.workspace.tactics_v3, home_squad, f.tactics_sim,
                               f.workspace_revision};
     TacticsBoardTabState& board = tab;
     guard_tactics_board_lineup(lab, board);

@@ -206,7 +206,7 @@ lab::PageTable flag_table(const jov::V3MechanismCatalog& catalog, V3FlagOverride
 void labs::V3FlagsModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     jov::V3MechanismCatalog& catalog = ctx.features.v3_mechanism_catalog;
-    V3FlagOverridesSnapshot& overrides = ctx.features.jov_workspace.v3_flags;
+    V3FlagOverridesSnapshot& overrides = ctx.workspace.v3_flags;
     V3FlagsTabState& filters = tab;
 
     page.header = {v3_flags_header(catalog, overrides, tr), lab::LineStyle::Coloured, kHeaderColour};

@@ -190,7 +190,7 @@ void labs::ZavoniBankModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const std::filesystem::path game_root =
         ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
     items.small_button(std::string(pick(kText.rescan, tr)), [&ctx, &f, game_root, tr] {
-        ctx.report_and_toast(rescan_zavoni_bank(f.jov_zavoni_catalog, f.jov_workspace.animation_bank, game_root, tr));
+        ctx.report_and_toast(rescan_zavoni_bank(f.jov_zavoni_catalog, ctx.workspace.animation_bank, game_root, tr));
     });
 
     items.width(210.0f).text_input("##ZavoniSearch", std::string(pick(kText.search_hint, tr)), filters.search,

@@ -7,7 +7,7 @@
 //   static constexpr auto group = lab::record_group(jov::kAnimTuningGroup, &jov::JovProjectWorkspace::anim_tuning,
 //       &jov::take_anim_tuning_record, &jov::capture_anim_tuning_record);
 //
-// The group is named by its entry beside the lab's field table (jov/rules/common/lab_group.h): its key and, for a
+// The group is named by its entry beside the lab's field table (jov/rules/common/document_group.h): its key and, for a
 // record group, its rows come from there, and the member must hold the record those rows read and write.
 //
 // A config group's record is the module's director's config (or the config and the values shown beside it): the pull
@@ -26,7 +26,7 @@
 #include <utility>
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::editor::lab {
 
@@ -109,7 +109,7 @@ struct row_record<jov::Field<C>> {
 template <class Table>
 using table_record_t = typename row_record<std::remove_cvref_t<decltype(std::declval<Table&>()[0])>>::type;
 
-/// Whether `R` is the record of the document's group `Group` (jov::LabGroup or jov::LabGroupWithShown): the record of
+/// Whether `R` is the record of the document's group `Group` (jov::DocumentGroup or jov::DocumentGroupWithShown): the record of
 /// its rows, or a config and the values shown beside it of the records of its two tables.
 template <class R, class Group>
 constexpr bool holds_record() {
@@ -130,7 +130,7 @@ constexpr ConfigGroup<R, Owner, Steps...> config_group(const Group& group, R Own
     return {group.key, record, {steps...}};
 }
 
-/// A record group of the module's director: the document's group `group` (a jov::LabGroup) on the member `record`;
+/// A record group of the module's director: the document's group `group` (a jov::DocumentGroup) on the member `record`;
 /// the pull's probes walk the group's rows.
 template <class Group, class R, class Owner, class D, class... Steps>
 constexpr RecordGroup<R, Owner, D, std::nullptr_t, Steps...> record_group(const Group& group, R Owner::*record,

@@ -179,8 +179,13 @@ struct StatusLine {
 
 // --- payloads --------------------------------------------------------------------------------------------
 
-/// A payload value: a text, an integer, a number or a flag.
-using PayloadValue = std::variant<std::string, std::int64_t, double, bool>;
+/// A nested object of a payload, as its compact JSON text (a nested row's object, as the group writes it).
+struct PayloadObject {
+    std::string json;
+};
+
+/// A payload value: a text, an integer, a number, a flag or a nested object.
+using PayloadValue = std::variant<std::string, std::int64_t, double, bool, PayloadObject>;
 
 struct PayloadEntry {
     std::string_view key;
@@ -481,6 +486,16 @@ void copy_config(const Director& director,
 
 /// A value as its group writes it, as a payload value (an unsigned number as an integer).
 PayloadValue payload_value(const jov::GroupValue& value);
+/// The object `fill` writes into an empty JSON object, as a payload value.
+PayloadValue payload_object(const std::function<void(nlohmann::json& object)>& fill);
+
+/// The row's value in a payload: as its group writes it, a nested row as the object of its own payload rows.
+template <class Record>
+PayloadValue row_payload_value(const jov::Field<Record>& row, const Record& record) {
+    if (row.nested.write)
+        return payload_object([&](nlohmann::json& object) { row.nested.write(record, object, true); });
+    return payload_value(jov::group_value(row, record));
+}
 
 /// The entries of the rows marked for the payload (`in_payload`), under their group keys, each as the group writes
 /// it (for a payload that carries more beside them).
@@ -488,7 +503,7 @@ template <class Table, class Record>
 std::vector<PayloadEntry> rows_payload_entries(const Table& rows, const Record& record) {
     std::vector<PayloadEntry> entries;
     for (const jov::Field<Record>& row : rows)
-        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
+        if (row.group.payload) entries.push_back({row.group.key, row_payload_value(row, record)});
     return entries;
 }
 
@@ -506,7 +521,7 @@ std::string keyed_rows_payload(const Table& rows, const Record& record, std::spa
     for (const jov::Field<Record>& row : rows)
         if (jov::is_group_row(row))
             for (const std::string_view key : keys)
-                if (row.group.key == key) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
+                if (row.group.key == key) entries.push_back({row.group.key, row_payload_value(row, record)});
     return build_payload(entries);
 }
 
@@ -516,9 +531,9 @@ template <class ConfigTable, class C, class ShownTable, class S>
 std::string rows_payload(const ConfigTable& config_rows, const C& config, const ShownTable& shown_rows, const S& shown) {
     std::vector<PayloadEntry> entries;
     for (const jov::Field<C>& row : config_rows)
-        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, config))});
+        if (row.group.payload) entries.push_back({row.group.key, row_payload_value(row, config)});
     for (const jov::Field<S>& row : shown_rows)
-        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, shown))});
+        if (row.group.payload) entries.push_back({row.group.key, row_payload_value(row, shown)});
     return build_payload(entries);
 }
 /// The same over a record that holds a config and its shown values.

@@ -29,7 +29,6 @@ struct StudioGameplay;
 struct StudioPlugins;
 struct StudioServices;
 struct ViewportView;
-class ProjectBuildRunner;
 
 struct LabPageContext {
     /// Binds the football features and, from them, the workspace, its push counter and the shared directors
@@ -40,7 +39,8 @@ struct LabPageContext {
     /// The football features: the workspace document and its groups, the catalogues, the demo match, the live
     /// link's state and the shared directors (`features.shared`).
     FootballFeatures& features;
-    /// The workspace document's groups as the studio edits them (`features.jov_workspace`).
+    /// The workspace document's groups as the studio edits them (`features.jov_workspace`): the way a page, and the
+    /// lab parts it builds, reach a group.
     jov::JovProjectWorkspace& workspace;
     /// The workspace push counter (`features.workspace_revision`).
     std::uint32_t& workspace_revision;
@@ -70,7 +70,6 @@ struct LabPageContext {
     ProjectSession* session = nullptr;
     StudioPlugins* plugins = nullptr;
     const RendererLink* renderer = nullptr;
-    ProjectBuildRunner* runner = nullptr;
     /// The football operations' parts over the studio (the features, document, services, viewport, live view and the
     /// studio's whole template load); none where a test builds without them.
     std::optional<FootballStage> football;

@@ -11,8 +11,7 @@
 
 namespace quor::editor {
 
-LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const RendererLink* renderer,
-                                  ProjectBuildRunner* runner) {
+LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const RendererLink* renderer) {
     LabPageContext ctx{state.features};
     ctx.language = state.language;
     ctx.link = lab::studio_live_link(state);
@@ -32,7 +31,6 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     ctx.session = &state.session;
     ctx.plugins = &state.plugins;
     ctx.renderer = renderer;
-    ctx.runner = runner;
     ctx.football.emplace(football_stage(state));
     // A lab's venue load is one undo step back to the scene before it, as through the stage target.
     ctx.football->load_template = [&state](ProjectTemplate tpl, const RendererLink* r) {

@@ -10,13 +10,11 @@
 namespace quor::editor {
 
 class EditorState;
-class ProjectBuildRunner;
 struct RendererLink;
 struct StudioShell;
 
 /// The context of this frame's lab page over the studio: its parts, link, stage target, status line and toast.
 /// The shell and the state must outlive the page's actions (they run within the frame).
-LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const RendererLink* renderer,
-                                  ProjectBuildRunner* runner);
+LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const RendererLink* renderer);
 
 }  // namespace quor::editor

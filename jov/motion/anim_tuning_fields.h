@@ -10,7 +10,7 @@
 #include "jov/motion/anim_tuning_record.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -57,6 +57,6 @@ inline void finish_anim_tuning(const nlohmann::json& group, AnimTuningRecord& r)
 }
 
 /// The lab's group in the workspace document.
-inline constexpr auto kAnimTuningGroup = lab_group<kAnimTuningRecordFields, &finish_anim_tuning>("animTuning");
+inline constexpr auto kAnimTuningGroup = document_group<kAnimTuningRecordFields, &finish_anim_tuning>("animTuning");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/motion/character_motion_record.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -43,6 +43,6 @@ inline constexpr Field<CharacterMotionMorphRecord> kCharacterMotionMorphRecordFi
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCharacterMotionMorphGroup = lab_group<kCharacterMotionMorphRecordFields>("characterMotionMorph");
+inline constexpr auto kCharacterMotionMorphGroup = document_group<kCharacterMotionMorphRecordFields>("characterMotionMorph");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -21,6 +21,6 @@ inline constexpr Field<AiDecisionWeights> kAiFields[] = {
 inline constexpr const Field<AiDecisionWeights>& kAiMindScaleRow = kAiFields[0];
 
 /// The group in the workspace document.
-inline constexpr auto kAiGroup = lab_group<kAiFields>("ai");
+inline constexpr auto kAiGroup = document_group<kAiFields>("ai");
 
 }  // namespace quor::jov

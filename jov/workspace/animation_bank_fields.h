@@ -5,7 +5,7 @@
 #include "jov/lab/animation_bank_snapshot.h"
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -21,6 +21,6 @@ inline constexpr Field<AnimationBankSnapshot> kAnimationBankFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kAnimationBankGroup = lab_group<kAnimationBankFields>("animationBank");
+inline constexpr auto kAnimationBankGroup = document_group<kAnimationBankFields>("animationBank");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/audio_replay_snapshots.h"
 
 namespace quor::jov {
@@ -27,6 +27,6 @@ inline constexpr Field<AudioMixSnapshot> kAudioMixFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kAudioMixGroup = lab_group<kAudioMixFields>("audioMix");
+inline constexpr auto kAudioMixGroup = document_group<kAudioMixFields>("audioMix");
 
 }  // namespace quor::jov

@@ -1,14 +1,17 @@
-// The ball group's field rows: the workspace document writes and reads the ball's tuning through them, beside the
-// model, which the group holds as a word and its own writer and reader handle.
+// The ball group's field rows and its group in the workspace document: the ball's tuning through its rows, and the
+// model, a number the group holds as a word ("realistic" or "classic"), through the write and read steps beside them.
 #pragma once
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "jov/lab/ball_physics.h"
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
-/// The group's rows, fields in record order. The model ("realistic" or "classic") is written and read by hand.
+/// The group's rows, fields in record order, then the model's key (written and read by the steps below).
 inline constexpr Field<BallPhysicsConfig> kBallFields[] = {
     field<&BallPhysicsConfig::drag_coeff_base>("dragCoeffBase")
         .in_group(fraction(0.05f, 0.55f))
@@ -20,6 +23,19 @@ inline constexpr Field<BallPhysicsConfig> kBallFields[] = {
     field<&BallPhysicsConfig::turf_roll_drag>("turfRollDrag")
         .in_group(fraction(0.2f, 4.0f))
         .derived_from("stadiumEnvironment"),
+    step_row<BallPhysicsConfig>("model"),
 };
+
+/// The model's key.
+inline constexpr const Field<BallPhysicsConfig>& kBallModelRow = kBallFields[4];
+
+/// The write step: the model as its word, "classic" for any model but 0, else "realistic".
+void write_ball_model(const BallPhysicsConfig& ball, nlohmann::json& group);
+/// The read step: "classic" or "engine" is the classic model (1), any other word the realistic (0); a model that is
+/// no text leaves it.
+void read_ball_model(const nlohmann::json& group, BallPhysicsConfig& ball);
+
+/// The group in the workspace document.
+inline constexpr auto kBallGroup = document_group<kBallFields, &read_ball_model, nullptr, &write_ball_model>("ball");
 
 }  // namespace quor::jov

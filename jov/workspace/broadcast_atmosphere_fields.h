@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 
 namespace quor::jov {
@@ -28,6 +28,6 @@ inline constexpr Field<BroadcastAtmosphereSnapshot> kBroadcastAtmosphereFields[]
 };
 
 /// The group in the workspace document.
-inline constexpr auto kBroadcastAtmosphereGroup = lab_group<kBroadcastAtmosphereFields>("broadcastAtmosphere");
+inline constexpr auto kBroadcastAtmosphereGroup = document_group<kBroadcastAtmosphereFields>("broadcastAtmosphere");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 
 namespace quor::jov {
@@ -35,6 +35,6 @@ inline constexpr Field<ChoreographyWorkspaceSnapshot> kChoreographyFields[] = {
 inline constexpr const Field<ChoreographyWorkspaceSnapshot>& kChoreographySpeedRow = kChoreographyFields[3];
 
 /// The group in the workspace document.
-inline constexpr auto kChoreographyGroup = lab_group<kChoreographyFields>("choreography");
+inline constexpr auto kChoreographyGroup = document_group<kChoreographyFields>("choreography");
 
 }  // namespace quor::jov

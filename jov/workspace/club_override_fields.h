@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::jov {
@@ -19,6 +19,6 @@ inline constexpr Field<ClubOverrideSnapshot> kClubOverrideFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kClubOverrideGroup = lab_group<kClubOverrideFields>("clubOverride");
+inline constexpr auto kClubOverrideGroup = document_group<kClubOverrideFields>("clubOverride");
 
 }  // namespace quor::jov

@@ -10,7 +10,7 @@
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 
 namespace quor::jov {
@@ -41,6 +41,6 @@ inline void start_dribbling(const nlohmann::json& group, DribblingTuningSnapshot
 }
 
 /// The group in the workspace document.
-inline constexpr auto kDribblingGroup = lab_group<kDribblingFields, nullptr, &start_dribbling>("dribbling");
+inline constexpr auto kDribblingGroup = document_group<kDribblingFields, nullptr, &start_dribbling>("dribbling");
 
 }  // namespace quor::jov

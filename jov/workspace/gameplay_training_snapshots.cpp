@@ -1,6 +1,5 @@
 #include "jov/workspace/gameplay_training_snapshots.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/core/text_util.h"
@@ -16,12 +15,11 @@ std::string GameplayControlSnapshot::off_or_on(std::string_view indicator) { ret
 
 float GameplayControlSnapshot::normalize_speed_gear(float gear) {
     if (!std::isfinite(gear)) return 2.0f;
-    static constexpr std::array<float, 7> kGears{1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f};
-    float best = kGears[0];
+    float best = kSpeedGears[0].gear;
     float best_distance = std::fabs(gear - best);
-    for (const float g : kGears) {
-        const float d = std::fabs(gear - g);
-        if (d < best_distance) best = g, best_distance = d;
+    for (const GameplaySpeedGear& g : kSpeedGears) {
+        const float d = std::fabs(gear - g.gear);
+        if (d < best_distance) best = g.gear, best_distance = d;
     }
     return best;
 }
@@ -34,15 +32,10 @@ DifficultyMultipliers GameplayControlSnapshot::difficulty_multipliers(std::strin
 }
 
 float GameplayControlSnapshot::speed_scale() const {
-    if (!std::isfinite(game_speed_gear)) return 1.1f;
-    const float g = normalize_speed_gear(game_speed_gear);
-    if (g == 1.0f) return 1.0f;
-    if (g == 1.5f) return 1.05f;
-    if (g == 2.0f) return 1.1f;
-    if (g == 2.5f) return 1.15f;
-    if (g == 3.0f) return 1.2f;
-    if (g == 4.0f) return 1.35f;
-    return 1.5f;
+    const float gear = normalize_speed_gear(game_speed_gear);
+    for (const GameplaySpeedGear& g : kSpeedGears)
+        if (g.gear == gear) return g.scale;
+    return kSpeedGears[0].scale;  // never: the nearest gear is one of them
 }
 
 bool BallTrainingWorkspaceSnapshot::is_valid_ball_style(std::string_view s) {

@@ -20,6 +20,12 @@ struct DifficultyMultipliers {
     friend bool operator==(const DifficultyMultipliers&, const DifficultyMultipliers&) = default;
 };
 
+/// One gear of the game speed: the gear and the speed factor it gives.
+struct GameplaySpeedGear {
+    float gear;
+    float scale;
+};
+
 /// Assist levels, next-switch indicator, difficulty, game speed gear and controller haptics.
 struct GameplayControlSnapshot {
     struct Assist {
@@ -43,25 +49,29 @@ struct GameplayControlSnapshot {
     Assist assist;
     std::string next_switch_indicator = "on";  ///< "on" or "off"
     std::string difficulty = "normal";         ///< "easy", "normal", "hard" or "ultra"
-    float game_speed_gear = 2.0f;              ///< 1, 1.5, 2, 2.5, 3, 4 or 5
+    float game_speed_gear = 2.0f;              ///< one of kSpeedGears
     Haptics haptics;
 
     /// The assist levels.
     static constexpr std::string_view kAssistLevels[] = {"assisted", "semi", "manual"};
     /// The AI difficulties.
     static constexpr std::string_view kDifficulties[] = {"easy", "normal", "hard", "ultra"};
+    /// The seven gears, slowest first, with their speed factors: a reader takes the nearest, the speed scale reads
+    /// its factor, the camera page offers them.
+    static constexpr GameplaySpeedGear kSpeedGears[] = {{1.0f, 1.0f},  {1.5f, 1.05f}, {2.0f, 1.1f}, {2.5f, 1.15f},
+                                                        {3.0f, 1.2f},  {4.0f, 1.35f}, {5.0f, 1.5f}};
 
     /// One of kAssistLevels.
     static bool is_valid_assist_level(std::string_view level);
     /// One of kDifficulties.
     static bool is_valid_difficulty(std::string_view difficulty);
-    /// The nearest gear (a tie takes the lower one); not finite gives 2.
+    /// The nearest of kSpeedGears (a tie takes the lower one); not finite gives 2.
     static float normalize_speed_gear(float gear);
     /// "off", or "on" for any other text.
     static std::string off_or_on(std::string_view indicator);
     /// The difficulty's row; any other text gives the neutral "normal" row.
     static DifficultyMultipliers difficulty_multipliers(std::string_view difficulty);
-    /// Game speed factor of the record's gear (1.0 at gear 1 up to 1.5 at gear 5).
+    /// Game speed factor of the record's nearest gear (kSpeedGears: 1.0 at gear 1 up to 1.5 at gear 5).
     float speed_scale() const;
 
     friend bool operator==(const GameplayControlSnapshot&, const GameplayControlSnapshot&) = default;

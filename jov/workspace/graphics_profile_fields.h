@@ -1,15 +1,22 @@
-// The field rows of the graphics profile record (`graphics_profile_snapshot.h`): its group keys and read rules,
-// every row also in the graphics payload the web game applies. Only what reads or writes the group or builds the
+// The field rows of the graphics profile record (`graphics_profile_snapshot.h`) and its group in the workspace
+// document: its group keys and read rules, every row also in the graphics payload the web game applies, and the start
+// step that applies a named profile before the rows are read. Only what reads or writes the group or builds the
 // payload includes them; the record itself stays plain data.
 #pragma once
 
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/group_read.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/graphics_profile_snapshot.h"
 
 namespace quor::jov {
 
-/// The "graphicsProfile" group's rows. The named profile is applied before the rows are read (the workspace
-/// document's start step), so the keys that follow override single values of it.
+/// The group's rows. The named profile is applied before the rows are read (the start step below), so the keys that
+/// follow override single values of it.
 inline constexpr Field<GraphicsProfileSnapshot> kGraphicsProfileFields[] = {
     field<&GraphicsProfileSnapshot::profile>("profile")
         .in_group(word(GraphicsProfileSnapshot::kProfiles))
@@ -37,5 +44,19 @@ inline constexpr Field<GraphicsProfileSnapshot> kGraphicsProfileFields[] = {
         .in_group(on_off())
         .in_payload(),
 };
+
+/// The profile row.
+inline constexpr const Field<GraphicsProfileSnapshot>& kGraphicsProfileNameRow = kGraphicsProfileFields[0];
+
+/// The start step: a known profile replaces the whole record first; the keys that follow override single values.
+inline void start_graphics_profile(const nlohmann::json& group, GraphicsProfileSnapshot& record) {
+    std::string name;
+    detail::read_enum(group, kGraphicsProfileNameRow.group.key, name, &GraphicsProfileSnapshot::is_valid_profile);
+    if (!name.empty()) record = GraphicsProfileSnapshot::preset_by_name(name);
+}
+
+/// The group in the workspace document.
+inline constexpr auto kGraphicsProfileGroup =
+    document_group<kGraphicsProfileFields, nullptr, &start_graphics_profile>("graphicsProfile");
 
 }  // namespace quor::jov

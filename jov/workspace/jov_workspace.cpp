@@ -1,10 +1,8 @@
 #include "jov/workspace/jov_workspace.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <limits>
-#include <new>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -87,6 +85,7 @@
 #include "jov/workspace/studio_audio_fields.h"
 #include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/tactics_v3_fields.h"
+#include "jov/workspace/v3_flags_group.h"
 #include "jov/workspace/venue_preset_fields.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_sim_fields.h"
@@ -106,52 +105,9 @@ namespace {
 using nlohmann::json;
 using namespace detail;
 
-
-// --- writing -------------------------------------------------------------------------------------------------
-
-/// A 32-bit float widened to double; a non-finite value becomes the value a reader stores for it.
-void put_f32(json& o, const char* key, float v, float lower_bound) {
-    o[key] = static_cast<double>(std::isfinite(v) ? v : lower_bound);
-}
-
-// --- reading -------------------------------------------------------------------------------------------------
-
 const json* member(const json& o, const char* key) {
     const auto it = o.find(key);
     return it == o.end() ? nullptr : &*it;
-}
-
-/// Any number, rounded to float (beyond the float range: infinite), then held to lo..hi; not finite → lo.
-void read_f32(const json& o, const char* key, float& out, float lo, float hi) {
-    const json* v = member(o, key);
-    if (!v || !v->is_number()) return;
-    const double d = v->get<double>();
-    // Half an ulp above the largest float: from here on the nearest float is infinite.
-    constexpr double kOverflow = static_cast<double>(FLT_MAX) + 0x1p103;
-    float f;
-    if (!std::isfinite(d) || std::fabs(d) >= kOverflow) f = std::numeric_limits<float>::infinity();
-    else if (std::fabs(d) > static_cast<double>(FLT_MAX)) f = d < 0 ? -FLT_MAX : FLT_MAX;
-    else f = static_cast<float>(d);
-    if (!std::isfinite(f)) out = lo;
-    else out = f < lo ? lo : (f > hi ? hi : f);
-}
-
-/// Only an unsigned integer: its low 32 bits, held at `cap`.
-void read_u32(const json& o, const char* key, std::uint32_t& out,
-              std::uint32_t cap = std::numeric_limits<std::uint32_t>::max()) {
-    const json* v = member(o, key);
-    if (!v || !v->is_number_unsigned()) return;
-    const auto n = static_cast<std::uint32_t>(v->get<std::uint64_t>());
-    out = n > cap ? cap : n;
-}
-
-/// A shirt number: an unsigned integer whose 0 stores 1, held at 99.
-void read_shirt(const json& o, const char* key, std::uint32_t& out) {
-    const json* v = member(o, key);
-    if (!v || !v->is_number_unsigned()) return;
-    std::uint32_t n = 0;
-    read_u32(o, key, n, 99);
-    out = n == 0 ? 1 : n;
 }
 
 const std::string* read_text(const json& o, const char* key) {
@@ -159,201 +115,10 @@ const std::string* read_text(const json& o, const char* key) {
     return v && v->is_string() ? &v->get_ref<const std::string&>() : nullptr;
 }
 
-// --- groups --------------------------------------------------------------------------------------------------
-
-// Field rows of the groups, fields in the order the records declare them.
-
-
-namespace graphics_profile {
-using R = GraphicsProfileSnapshot;
-// The profile replaces the whole record first; the keys that follow override single values.
-void start(const json& g, R& r) {
-    if (const std::string* name = read_text(g, "profile"); name && R::is_valid_profile(*name))
-        r = R::preset_by_name(*name);
-}
-}  // namespace graphics_profile
-
-// Groups written and read by hand: a number stored as a word, lists and nested objects.
-
-void write_ball(const BallPhysicsConfig& b, json& o) {
-    o["model"] = b.model != 0 ? "classic" : "realistic";
-    write_group_fields(kBallFields, b, o);
-}
-
-void read_ball(const json& g, BallPhysicsConfig& b) {
-    if (const std::string* m = read_text(g, "model")) b.model = (*m == "classic" || *m == "engine") ? 1 : 0;
-    read_group_fields(kBallFields, g, b);
-}
-
-// The shoot-out's rows, then its two kick lists.
-void write_shootout(const PenaltyShootoutSnapshot& p, json& o) {
-    write_group_fields(kPenaltyShootoutFields, p, o);
-    json home = json::array(), away = json::array();
-    for (const bool k : p.home_kicks) home.push_back(k);
-    for (const bool k : p.away_kicks) away.push_back(k);
-    o["homeKicks"] = std::move(home);
-    o["awayKicks"] = std::move(away);
-}
-
-void read_kicks(const json& g, const char* key, std::vector<bool>& out) {
-    const json* list = member(g, key);
-    if (!list || !list->is_array()) return;
-    std::vector<bool> kicks;
-    for (const json& e : *list) {
-        if (kicks.size() == 20) break;
-        if (e.is_boolean()) kicks.push_back(e.get<bool>());
-    }
-    out = std::move(kicks);
-}
-
-void read_shootout(const json& g, PenaltyShootoutSnapshot& p) {
-    read_group_fields(kPenaltyShootoutFields, g, p);
-    read_kicks(g, "homeKicks", p.home_kicks);
-    read_kicks(g, "awayKicks", p.away_kicks);
-    // A decided shoot-out is settled whatever the text said.
-    if (p.is_clinched()) {
-        p.finished = true;
-        p.sudden_death = false;
-        p.winner_team = p.home_goals() > p.away_goals() ? 0 : 1;
-    }
-}
-
-// The momentum's summary rows, then its samples; a reader takes the samples only and rebuilds the summary.
-void write_momentum(const MatchMomentumSnapshot& m, json& o) {
-    write_group_fields(kMatchMomentumFields, m, o);
-    json samples = json::array();
-    for (const MatchMomentumSampleSnapshot& s : m.samples) {
-        json e = json::object();
-        e["minute"] = s.minute;
-        put_f32(e, "balance", s.balance, -1.0f);
-        samples.push_back(std::move(e));
-    }
-    o["samples"] = std::move(samples);
-}
-
-void read_momentum(const json& g, MatchMomentumSnapshot& m) {
-    const json* list = member(g, "samples");
-    if (!list || !list->is_array()) return;
-    std::vector<MatchMomentumSampleSnapshot> samples;
-    for (const json& e : *list) {
-        if (!e.is_object() || samples.size() == 32) break;
-        MatchMomentumSampleSnapshot s;
-        read_u32(e, "minute", s.minute, 120);
-        read_f32(e, "balance", s.balance, -1.0f, 1.0f);
-        samples.push_back(s);
-    }
-    m = MatchMomentumSnapshot::from_samples(std::move(samples));
-}
-
-// The line-up's rows, then its starters.
-void write_lineup(const SquadLineupSnapshot& l, json& o) {
-    write_group_fields(kSquadLineupFields, l, o);
-    json starters = json::array();
-    for (const SquadStarterSlotSnapshot& s : l.starters) {
-        json e = json::object();
-        e["shirtNumber"] = s.shirt_number;
-        e["name"] = s.name;
-        e["role"] = s.role;
-        e["overall"] = s.overall;
-        put_f32(e, "xNorm", s.x_norm, 0.04f);
-        put_f32(e, "yNorm", s.y_norm, 0.06f);
-        starters.push_back(std::move(e));
-    }
-    o["starters"] = std::move(starters);
-}
-
-void read_lineup(const json& g, SquadLineupSnapshot& l) {
-    read_group_fields(kSquadLineupFields, g, l);
-    const json* list = member(g, "starters");
-    if (!list || !list->is_array()) return;
-    // Positions a starter leaves out come from the formation just read.
-    const auto& slots = SquadLineupSnapshot::formation_slots_norm(l.formation);
-    std::vector<SquadStarterSlotSnapshot> starters;
-    for (std::size_t i = 0; i < list->size() && i < 11; ++i) {
-        const json& e = (*list)[i];
-        if (!e.is_object()) break;
-        SquadStarterSlotSnapshot s;
-        s.shirt_number = static_cast<std::uint32_t>(i + 1);
-        read_shirt(e, "shirtNumber", s.shirt_number);
-        s.name = "Player";
-        if (const std::string* n = read_text(e, "name"))
-            s.name = n->empty() ? "Player " + std::to_string(i + 1) : utf8_cut_copy(*n, 40);
-        s.role = i == 0 ? "GK" : "MF";
-        if (const std::string* r = read_text(e, "role"); r && SquadLineupSnapshot::is_valid_role(*r)) s.role = *r;
-        s.overall = 75;
-        read_u32(e, "overall", s.overall, 99);
-        if (s.overall < 40) s.overall = 40;
-        s.x_norm = slots[i].first;
-        s.y_norm = slots[i].second;
-        read_f32(e, "xNorm", s.x_norm, 0.04f, 0.96f);
-        read_f32(e, "yNorm", s.y_norm, 0.06f, 0.94f);
-        starters.push_back(std::move(s));
-    }
-    if (!starters.empty()) l.starters = std::move(starters);
-}
-
-void write_v3_flags(const V3FlagOverridesSnapshot& f, json& o) {
-    json overrides = json::object();
-    for (const auto& [name, on] : f.overrides)
-        if (V3FlagOverridesSnapshot::is_valid_flag_name(name)) overrides[name] = on;
-    o["overrides"] = std::move(overrides);
-    o["homeOff"] = f.home_off;
-    o["awayOff"] = f.away_off;
-}
-
-constexpr std::size_t kMaxV3Overrides = 128;
-
-void read_v3_side(const json& g, const char* key, bool home, V3FlagOverridesSnapshot& f) {
-    const json* list = member(g, key);
-    if (!list || !list->is_array()) return;
-    for (const json& e : *list)
-        if (e.is_string()) f.set_side_off(home, e.get_ref<const std::string&>(), true);
-}
-
-/// Starts from an empty record whatever the group holds.
-void read_v3_flags(const json& g, V3FlagOverridesSnapshot& f) {
-    f.clear();
-    if (const json* o = member(g, "overrides"); o && o->is_object()) {
-        // Entries come in key order; stop once the record is full.
-        for (auto it = o->begin(); it != o->end() && f.overrides.size() < kMaxV3Overrides; ++it) {
-            if (it.value().is_boolean() && V3FlagOverridesSnapshot::is_valid_flag_name(it.key()))
-                f.overrides[it.key()] = it.value().get<bool>();
-        }
-    }
-    read_v3_side(g, "homeOff", true, f);
-    read_v3_side(g, "awayOff", false, f);
-}
-
-// The group's own rows and its two objects, each from its rows; the gear is read by hand, to the nearest gear.
-void write_gameplay(const GameplayControlSnapshot& g, json& o) {
-    write_group_fields(kGameplayControlFields, g, o);
-    json assist = json::object(), haptics = json::object();
-    write_group_fields(kGameplayAssistFields, g.assist, assist);
-    write_group_fields(kGameplayHapticsFields, g.haptics, haptics);
-    o["assist"] = std::move(assist);
-    o["haptics"] = std::move(haptics);
-}
-
-void read_gameplay(const json& g, GameplayControlSnapshot& c) {
-    read_group_fields(kGameplayControlFields, g, c);
-    if (const json* a = member(g, "assist"); a && a->is_object()) read_group_fields(kGameplayAssistFields, *a, c.assist);
-    if (const json* v = member(g, "gameSpeedGear"); v && v->is_number()) {
-        float gear = std::numeric_limits<float>::infinity();
-        read_f32(g, "gameSpeedGear", gear, -std::numeric_limits<float>::infinity(),
-                 std::numeric_limits<float>::infinity());
-        c.game_speed_gear = GameplayControlSnapshot::normalize_speed_gear(gear);
-    }
-    if (const json* h = member(g, "haptics"); h && h->is_object()) read_group_fields(kGameplayHapticsFields, *h, c.haptics);
-}
-
-// The pull's emptiness checks: a line-up without starters and a momentum without samples leave the studio's.
-bool no_starters(const SquadLineupSnapshot& l) { return l.starters.empty(); }
-bool no_samples(const MatchMomentumSnapshot& m) { return m.samples.empty(); }
-
 // The document's groups, each with its pull rule (taken unless it says otherwise), the document's own first and
 // then the labs'; JSON objects keep their keys sorted, so the order of the rows changes nothing in the text.
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
-    group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball, &kBallFields>("ball"),
+    group<&JovProjectWorkspace::ball, kBallGroup>(),
     group<&JovProjectWorkspace::ai, kAiGroup>(),
     group<&JovProjectWorkspace::referee, kRefereeGroup>(),
     group<&JovProjectWorkspace::dribbling, kDribblingGroup>(),
@@ -364,28 +129,25 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group<&JovProjectWorkspace::broadcast_atmosphere, kBroadcastAtmosphereGroup>(),
     group<&JovProjectWorkspace::match_telemetry, kMatchTelemetryGroup>(),
     group<&JovProjectWorkspace::set_piece_scenario, kSetPieceScenarioGroup>(),
-    kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_starters>(
-        group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup, &kSquadLineupFields>("squadLineup")),
+    kept_when_empty<&JovProjectWorkspace::squad_lineup, &no_squad_starters>(
+        group<&JovProjectWorkspace::squad_lineup, kSquadLineupGroup>()),
     group<&JovProjectWorkspace::audio_mix, kAudioMixGroup>(),
     group<&JovProjectWorkspace::replay_moment, kReplayMomentGroup>(),
-    group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout, &kPenaltyShootoutFields>(
-        "penaltyShootout"),
-    kept_when_empty<&JovProjectWorkspace::match_momentum, &no_samples>(
-        group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum, &kMatchMomentumFields>(
-            "matchMomentum")),
-    group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileFields, nullptr, &graphics_profile::start>(
-        "graphicsProfile"),
+    group<&JovProjectWorkspace::penalty_shootout, kPenaltyShootoutGroup>(),
+    kept_when_empty<&JovProjectWorkspace::match_momentum, &no_momentum_samples>(
+        group<&JovProjectWorkspace::match_momentum, kMatchMomentumGroup>()),
+    group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileGroup>(),
     group<&JovProjectWorkspace::venue_preset, kVenuePresetGroup>(),
-    group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
+    // No row describes the flags (a map keyed by outside names, two lists of names): see its header.
+    group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>(kV3FlagsGroupKey),
     group<&JovProjectWorkspace::stadium_environment, kStadiumEnvironmentGroup>(),
     group<&JovProjectWorkspace::choreography, kChoreographyGroup>(),
     group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),
     group<&JovProjectWorkspace::character_studio, kCharacterStudioGroup>(),
     group<&JovProjectWorkspace::studio_audio, kStudioAudioGroup>(),
     group<&JovProjectWorkspace::camera_rig, kCameraRigGroup>(),
-    group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay, &kGameplayControlFields>(
-        "gameplayControl"),
-    group<&JovProjectWorkspace::ball_training, kBallTrainingFields>("ballTraining"),
+    group<&JovProjectWorkspace::gameplay_control, kGameplayControlGroup>(),
+    group<&JovProjectWorkspace::ball_training, kBallTrainingGroup>(),
     // The labs' groups, each named by its lab beside the lab's field table.
     group<&JovProjectWorkspace::competition_kit, kCompetitionKitGroup>(),
     group<&JovProjectWorkspace::facility_campus, kFacilityGroup>(),

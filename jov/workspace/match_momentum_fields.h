@@ -1,12 +1,15 @@
-// The match momentum group's field rows: the summary the group writes beside its samples, each a result of the
-// samples (a reader rebuilds it from them). The group's writer and reader take these rows and write and read the
-// sample list beside them by hand (a list of objects is not a row).
+// The match momentum group's field rows and its group in the workspace document: the summary the group writes
+// beside its samples, each a result of the samples, through its rows, and the samples, a list of objects of their own
+// rows, through the write and read steps beside them (a reader takes the samples only and rebuilds the summary).
 #pragma once
 
 #include <cmath>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/shootout_momentum_snapshots.h"
 
 namespace quor::jov {
@@ -16,7 +19,13 @@ namespace match_momentum_detail {
 inline GroupValue balance(float value) { return static_cast<double>(std::isfinite(value) ? value : 0.0f); }
 }  // namespace match_momentum_detail
 
-/// The group's rows: the summary, in record order.
+/// The rows of one sample of the list.
+inline constexpr Field<MatchMomentumSampleSnapshot> kMatchMomentumSampleFields[] = {
+    field<&MatchMomentumSampleSnapshot::minute>("minute").in_group(unsigned_range(0, 120)),
+    field<&MatchMomentumSampleSnapshot::balance>("balance").in_group(fraction(-1.0f, 1.0f)),
+};
+
+/// The group's rows: the summary, in record order, then the samples' key.
 inline constexpr Field<MatchMomentumSnapshot> kMatchMomentumFields[] = {
     result_row<MatchMomentumSnapshot>("currentBalance",
                                       [](const MatchMomentumSnapshot& m) {
@@ -36,6 +45,23 @@ inline constexpr Field<MatchMomentumSnapshot> kMatchMomentumFields[] = {
                                       [](const MatchMomentumSnapshot& m) -> GroupValue {
                                           return std::string(m.dominant_side_label());
                                       }),
+    step_row<MatchMomentumSnapshot>("samples"),
 };
+
+/// The samples' key.
+inline constexpr const Field<MatchMomentumSnapshot>& kMomentumSamplesRow = kMatchMomentumFields[5];
+
+/// The write step: the samples, oldest first, each an object of its rows.
+void write_momentum_samples(const MatchMomentumSnapshot& momentum, nlohmann::json& group);
+/// The read step: a list of samples (up to 32, up to the first that is no object, each read by its rows) rebuilds
+/// the record, its summary from them; no list leaves the record.
+void read_momentum_samples(const nlohmann::json& group, MatchMomentumSnapshot& momentum);
+
+/// The group in the workspace document.
+inline constexpr auto kMatchMomentumGroup =
+    document_group<kMatchMomentumFields, &read_momentum_samples, nullptr, &write_momentum_samples>("matchMomentum");
+
+/// The pull's emptiness check: a momentum without samples leaves the studio's.
+inline bool no_momentum_samples(const MatchMomentumSnapshot& momentum) { return momentum.samples.empty(); }
 
 }  // namespace quor::jov

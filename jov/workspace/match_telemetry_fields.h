@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 
 namespace quor::jov {
@@ -32,6 +32,6 @@ inline constexpr Field<MatchTelemetrySnapshot> kMatchTelemetryFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kMatchTelemetryGroup = lab_group<kMatchTelemetryFields>("matchTelemetry");
+inline constexpr auto kMatchTelemetryGroup = document_group<kMatchTelemetryFields>("matchTelemetry");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 #include "jov/lab/lab_referee.h"
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -17,6 +17,6 @@ inline constexpr Field<RefereeConfig> kRefereeFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kRefereeGroup = lab_group<kRefereeFields>("referee");
+inline constexpr auto kRefereeGroup = document_group<kRefereeFields>("referee");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 
 namespace quor::jov {
@@ -23,6 +23,6 @@ inline constexpr Field<SetPieceScenarioSnapshot> kSetPieceScenarioFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kSetPieceScenarioGroup = lab_group<kSetPieceScenarioFields>("setPieceScenario");
+inline constexpr auto kSetPieceScenarioGroup = document_group<kSetPieceScenarioFields>("setPieceScenario");
 
 }  // namespace quor::jov

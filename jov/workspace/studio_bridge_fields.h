@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::jov {
@@ -22,6 +22,6 @@ inline constexpr Field<StudioBridgeSnapshot> kStudioBridgeFields[] = {
 inline constexpr const Field<StudioBridgeSnapshot>& kStudioBridgeGearRow = kStudioBridgeFields[0];
 
 /// The group in the workspace document.
-inline constexpr auto kStudioBridgeGroup = lab_group<kStudioBridgeFields>("studioBridge");
+inline constexpr auto kStudioBridgeGroup = document_group<kStudioBridgeFields>("studioBridge");
 
 }  // namespace quor::jov

@@ -6,7 +6,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 
 namespace quor::jov {
@@ -29,6 +29,6 @@ inline constexpr const Field<TacticsV3Snapshot>& kTacticsV3FormationRow = kTacti
 inline constexpr const Field<TacticsV3Snapshot>& kTacticsV3FingerprintRow = kTacticsV3Fields[6];
 
 /// The group in the workspace document.
-inline constexpr auto kTacticsV3Group = lab_group<kTacticsV3Fields>("tacticsV3");
+inline constexpr auto kTacticsV3Group = document_group<kTacticsV3Fields>("tacticsV3");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 
 namespace quor::jov {
@@ -25,6 +25,6 @@ inline constexpr Field<VenueMatchPresetSnapshot> kVenuePresetFields[] = {
 };
 
 /// The group in the workspace document.
-inline constexpr auto kVenuePresetGroup = lab_group<kVenuePresetFields>("venuePreset");
+inline constexpr auto kVenuePresetGroup = document_group<kVenuePresetFields>("venuePreset");
 
 }  // namespace quor::jov

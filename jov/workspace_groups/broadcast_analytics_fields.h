@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/broadcast_analytics_snapshot.h"
 
 namespace quor::jov {
@@ -44,6 +44,6 @@ inline constexpr Field<BroadcastAnalyticsWorkspaceSnapshot> kBroadcastAnalyticsF
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kBroadcastAnalyticsGroup = lab_group<kBroadcastAnalyticsFields>("broadcastAnalytics");
+inline constexpr auto kBroadcastAnalyticsGroup = document_group<kBroadcastAnalyticsFields>("broadcastAnalytics");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/career_sim_record.h"
 
 namespace quor::jov {
@@ -21,6 +21,6 @@ inline constexpr Field<CareerSimWorkspaceSnapshot> kCareerSimFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCareerSimGroup = lab_group<kCareerSimFields>("careerSim");
+inline constexpr auto kCareerSimGroup = document_group<kCareerSimFields>("careerSim");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/club_economy_record.h"
 
 namespace quor::jov {
@@ -31,6 +31,6 @@ inline constexpr Field<ClubEconomyWorkspaceSnapshot> kClubEconomyFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kClubEconomyGroup = lab_group<kClubEconomyFields>("clubEconomy");
+inline constexpr auto kClubEconomyGroup = document_group<kClubEconomyFields>("clubEconomy");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/competition_kit_record.h"
 
 namespace quor::jov {
@@ -33,6 +33,6 @@ inline constexpr Field<CompetitionKitWorkspaceSnapshot> kCompetitionKitFields[] 
 inline void finish_competition_kit(const nlohmann::json&, CompetitionKitWorkspaceSnapshot& r) { r.team_count = CompetitionKitWorkspaceSnapshot::normalize_team_count(r.format, r.team_count); }
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCompetitionKitGroup = lab_group<kCompetitionKitFields, &finish_competition_kit>("competitionKit");
+inline constexpr auto kCompetitionKitGroup = document_group<kCompetitionKitFields, &finish_competition_kit>("competitionKit");
 
 }  // namespace quor::jov

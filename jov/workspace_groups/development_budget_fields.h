@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/development_budget_record.h"
 
 namespace quor::jov {
@@ -22,6 +22,6 @@ inline constexpr Field<PlayerDevelopmentWorkspaceSnapshot> kDevelopmentBudgetFie
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kDevelopmentBudgetGroup = lab_group<kDevelopmentBudgetFields>("playerDevelopment");
+inline constexpr auto kDevelopmentBudgetGroup = document_group<kDevelopmentBudgetFields>("playerDevelopment");
 
 }  // namespace quor::jov

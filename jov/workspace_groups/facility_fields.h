@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/facility_record.h"
 
 namespace quor::jov {
@@ -23,6 +23,6 @@ inline constexpr Field<FacilityCampusWorkspaceSnapshot> kFacilityFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kFacilityGroup = lab_group<kFacilityFields>("facilityCampus");
+inline constexpr auto kFacilityGroup = document_group<kFacilityFields>("facilityCampus");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/football_life_record.h"
 
 namespace quor::jov {
@@ -26,6 +26,6 @@ inline constexpr Field<ZuzadereViviWorkspaceSnapshot> kFootballLifeFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kFootballLifeGroup = lab_group<kFootballLifeFields>("zuzadereVivi");
+inline constexpr auto kFootballLifeGroup = document_group<kFootballLifeFields>("zuzadereVivi");
 
 }  // namespace quor::jov

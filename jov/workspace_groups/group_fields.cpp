@@ -4,10 +4,6 @@
 
 namespace quor::jov::detail {
 
-nlohmann::json& new_group(nlohmann::json& document, std::string_view key) {
-    nlohmann::json& group = document[std::string(key)];
-    group = nlohmann::json::object();
-    return group;
-}
+nlohmann::json& new_group(nlohmann::json& document, std::string_view key) { return put_group_object(document, key); }
 
 }  // namespace quor::jov::detail

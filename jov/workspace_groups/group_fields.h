@@ -30,7 +30,7 @@
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
 #include "jov/rules/common/group_leaves.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov::detail {
 
@@ -55,13 +55,18 @@ void take_record(const Owner& document, Owner& studio) {
 
 /// The entry of the record `Member` of its owner, read and written through its field table `Rows` (the rows with a
 /// group key, see field_table.h). `Start` and `Finish` (functions of the group and the record, or none) run before
-/// and after its rows are read: a named profile that replaces the whole record first, values held to each other or
-/// read in an older form after.
-template <auto Member, auto& Rows, auto Finish = nullptr, auto Start = nullptr>
+/// and after its rows are read: a named profile that replaces the whole record first, values held to each other, read
+/// in an older form or kept in a list after. `Write` (a function of the record and the group, or none) runs after its
+/// rows are written: the lists and words its read steps read.
+template <auto Member, auto& Rows, auto Finish = nullptr, auto Start = nullptr, auto Write = nullptr>
 constexpr auto group(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
     return GroupEntry<Owner>{
-        key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(Rows, owner.*Member, g); },
+        key,
+        [](const Owner& owner, nlohmann::json& g) {
+            write_group_fields(Rows, owner.*Member, g);
+            if constexpr (!std::is_same_v<decltype(Write), std::nullptr_t>) Write(owner.*Member, g);
+        },
         [](const nlohmann::json& g, Owner& owner) {
             if constexpr (!std::is_same_v<decltype(Start), std::nullptr_t>) Start(g, owner.*Member);
             read_group_fields(Rows, g, owner.*Member);
@@ -91,16 +96,13 @@ constexpr auto group_with_shown(std::string_view key) {
         &take_record<Member, Owner>};
 }
 
-/// The entry of the record `Member` of its owner, written and read by hand; `Rows` (a pointer to a field table, or
-/// none) names the rows the hand-written steps write and read through.
-template <auto Member, auto Write, auto Read, auto Rows = nullptr>
+/// The entry of the record `Member` of its owner, written and read by hand, with no rows (its header says why no row
+/// describes it).
+template <auto Member, auto Write, auto Read>
 constexpr auto group_by(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
-    void (*leaves)(std::vector<GroupLeaf>&) = nullptr;
-    if constexpr (!std::is_same_v<decltype(Rows), std::nullptr_t>)
-        leaves = [](std::vector<GroupLeaf>& l) { add_group_leaves(*Rows, l); };
     return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { Write(owner.*Member, g); },
-                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }, leaves,
+                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }, nullptr,
                              &take_record<Member, Owner>};
 }
 
@@ -114,7 +116,7 @@ struct row_record<Field<C>> {
 template <class Rows>
 using table_record_t = typename row_record<std::remove_cv_t<std::remove_extent_t<std::remove_cvref_t<Rows>>>>::type;
 
-/// The entry of the lab group `Lab` (a `lab_group` or `lab_group_with_shown` value beside the lab's field table) on
+/// The entry of the lab group `Lab` (a `document_group` or `document_group_with_shown` value beside the lab's field table) on
 /// the record `Member` of its owner, which must hold the record its rows read and write. The group's tables and steps
 /// are read from its type's constants rather than deduced from its template arguments (clang deduces no `auto&`
 /// argument that names an array).
@@ -130,7 +132,7 @@ constexpr auto group() {
     } else {
         static_assert(std::is_same_v<Record, table_record_t<decltype(L::rows)>>,
                       "the member holds another record than the group's rows");
-        return group<Member, L::rows, L::finish, L::start>(Lab.key);
+        return group<Member, L::rows, L::finish, L::start, L::write>(Lab.key);
     }
 }
 

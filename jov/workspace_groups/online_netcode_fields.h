@@ -3,7 +3,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/online_netcode_snapshot.h"
 
 namespace quor::jov {
@@ -39,6 +39,6 @@ inline constexpr Field<OnlineNetcodeWorkspaceSnapshot> kOnlineNetcodeFields[] = 
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kOnlineNetcodeGroup = lab_group<kOnlineNetcodeFields>("onlineNetcode");
+inline constexpr auto kOnlineNetcodeGroup = document_group<kOnlineNetcodeFields>("onlineNetcode");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/workspace_groups/transfer_scout_record.h"
 
 namespace quor::jov {
@@ -22,6 +22,6 @@ inline constexpr Field<TransferScoutWorkspaceSnapshot> kTransferScoutFields[] = 
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kTransferScoutGroup = lab_group<kTransferScoutFields>("transferScout");
+inline constexpr auto kTransferScoutGroup = document_group<kTransferScoutFields>("transferScout");
 
 }  // namespace quor::jov

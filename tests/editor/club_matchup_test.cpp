@@ -111,7 +111,7 @@ TEST(ClubMatchup, ALabPagesMatchupAndFootballStageAreTheStudios) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
     StudioShell shell;
-    const LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
+    const LabPageContext ctx = studio_lab_context(state, shell, nullptr);
     ASSERT_TRUE(ctx.club_matchup);
     const jov::ClubSquad home = jov::ClubSquad::fc_corvana_5star();
     const jov::ClubSquad away = jov::ClubSquad::lowmere_1star();

@@ -15,6 +15,7 @@
 #include "engine/audio/wav.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(AudioTab, ACueFiresForcedPlaysItsSoundToastsAndOnlyTheNewestThreeAreListe
     audio().crowd_duck_strength = 0.5f;
     audio().stadium_reverb_wet = 0.0f;
     services->editor_clock = 4.0;
-    const auto fired = fire_audio_cue(football_stage(), rule("goal"), status_);
+    const auto fired = fire_audio_cue(football_stage(), features->jov_workspace.studio_audio, rule("goal"), status_);
     ASSERT_TRUE(fired.has_value());
     EXPECT_EQ(cues().language, "en");
     EXPECT_FLOAT_EQ(cues().duck_strength, 0.5f);
@@ -96,26 +97,29 @@ TEST_F(AudioTab, ACueFiresForcedPlaysItsSoundToastsAndOnlyTheNewestThreeAreListe
     EXPECT_EQ(status_.text, lab::format_text("✓ [goal #%u] \"Goal!\" · duck %.0f%% (09:05:03)", fired->variant,
                                              static_cast<double>(fired->duck_gain * 100.0f)));
     // At once again: forced past the cooldown.
-    EXPECT_TRUE(fire_audio_cue(football_stage(), rule("goal"), status_).has_value());
-    for (const char* id : {"shot", "offside", "red_card"}) ASSERT_TRUE(fire_audio_cue(football_stage(), rule(id), status_)) << id;
+    EXPECT_TRUE(
+        fire_audio_cue(football_stage(), features->jov_workspace.studio_audio, rule("goal"), status_).has_value());
+    for (const char* id : {"shot", "offside", "red_card"})
+        ASSERT_TRUE(fire_audio_cue(football_stage(), features->jov_workspace.studio_audio, rule(id), status_)) << id;
     EXPECT_EQ(cues().history.size(), 5u);
     const auto lines = audio_recent_cue_lines(cues());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("• red_card #", 0), 0u);
     EXPECT_NE(lines[0].find(" → " + cues().history[0].clip_path), std::string::npos);
     EXPECT_EQ(lines[2].rfind("• shot #", 0), 0u);
-    EXPECT_FALSE(fire_audio_cue(football_stage(), cues().rules.size(), status_).has_value());  // no such row
+    EXPECT_FALSE(fire_audio_cue(football_stage(), features->jov_workspace.studio_audio, cues().rules.size(), status_)
+                     .has_value());  // no such row
 }
 
 TEST_F(AudioTab, PresetsAndAuditionsReportWithoutAToast) {
     services->log.toast_text.clear();
-    press_audio_preset(football_stage(), 3, status_, Language::English);
+    press_audio_preset(football_stage(), features->jov_workspace.studio_audio, 3, status_, Language::English);
     EXPECT_EQ(audio().master_volume, 0.0f);
     EXPECT_TRUE(services->audio.is_muted());
     EXPECT_TRUE(features->jov_workspace.audio_mix.muted);
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(status_.text, "✓ Applied audio preset: Silent (09:05:03)");
-    press_audio_preset(football_stage(), 1, status_, Language::Turkish);
+    press_audio_preset(football_stage(), features->jov_workspace.studio_audio, 1, status_, Language::Turkish);
     EXPECT_EQ(audio(), jov::StudioAudioProfileSnapshot::preset_by_name("stadium_roar"));
     EXPECT_FALSE(services->audio.is_muted());
     EXPECT_EQ(status_.text, "✓ Ses profili uygulandı: Tribün Coşkusu (09:05:03)");
@@ -127,7 +131,8 @@ TEST_F(AudioTab, PresetsAndAuditionsReportWithoutAToast) {
     };
     for (const Wet& w : {Wet{0.29f, "29"}, Wet{0.34f, "34"}, Wet{0.0f, "0"}, Wet{0.85f, "85"}}) {
         audio().stadium_reverb_wet = w.wet;
-        audition_stadium_sound(football_stage(), StadiumSfxKind::GoalpostClang, status_, Language::English);
+        audition_stadium_sound(football_stage(), features->jov_workspace.studio_audio, StadiumSfxKind::GoalpostClang,
+                               status_, Language::English);
         EXPECT_EQ(status_.text, std::string("✓ Auditioned PA SFX: ") + std::string(stadium_sfx_label(StadiumSfxKind::GoalpostClang, false)) +
                                     " (wet " + w.shown + "% · 09:05:03)");
     }
@@ -158,7 +163,9 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
             RecordedLink rec;
             rec.save_ok = save_ok;
             rec.game_shown = shown;
-            EXPECT_EQ(sync_audio_live(football_stage(), rec.link(), status_, Language::English), save_ok);
+            EXPECT_EQ(sync_audio_live(football_stage(), features->jov_workspace.studio_audio, rec.link(), status_,
+                                      Language::English),
+                      save_ok);
             EXPECT_EQ(features->audio_cue_director->language, "es");  // applied first
             ASSERT_EQ(rec.commands.size(), 1u);
             EXPECT_EQ(rec.commands[0].first, "apply_audio_settings");
@@ -172,7 +179,8 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
         }
     }
     audio().master_volume = 0.29f;  // 28.999999 as a double product; 29 in single precision
-    sync_audio_live(football_stage(), RecordedLink{}.link(), status_, Language::Turkish);
+    sync_audio_live(football_stage(), features->jov_workspace.studio_audio, RecordedLink{}.link(), status_,
+                    Language::Turkish);
     EXPECT_EQ(status_.text.rfind("✓ 7-Kanal Ses & Spiker (es · Master 29%) eşitlendi (rev ", 0), 0u) << status_.text;
 }
 
@@ -210,8 +218,19 @@ TEST_F(AudioTab, TheWaveformBoxDrawsOneBarPerValue) {
     EXPECT_EQ(audio_waveform_width(100.0f), 92.0f);
     EXPECT_EQ(audio_waveform_width(400.0f), 392.0f);
     EXPECT_EQ(audio_waveform_width(5.0f), 1.0f);
-    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "xx-yy", Language::Turkish), "xx-yy");
-    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "es", Language::Turkish), "Español (TTS / Broadcast)");
+}
+
+// The language combo shows the label of the language held, or a language it does not offer as itself.
+TEST_F(AudioTab, TheLanguageComboShowsTheLabelOfTheLanguageHeld) {
+    language = Language::Turkish;
+    for (const auto& [held, shown] : {std::pair{"xx-yy", "xx-yy"}, std::pair{"es", "Español (TTS / Broadcast)"},
+                                      std::pair{"tr", "Türkçe (Stüdyo MP3 — 31 Anons)"}}) {
+        audio().announcer_language = held;
+        const lab::LabPage shown_page = page<labs::AudioModule>();
+        const auto* combo = lab::testing::find_control<lab::PageCombo>(shown_page, "Spiker Dili");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->preview, shown) << held;
+    }
 }
 
 }  // namespace

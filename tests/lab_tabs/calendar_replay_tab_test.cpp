@@ -222,7 +222,8 @@ TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJum
 // The slow-motion slider runs over the replay moment's speed row: the recorder's one speed, which the pull sets from
 // that group last.
 TEST_F(CalendarReplayTab, TheSpeedSliderRunsOverTheReplayMomentsRow) {
-    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<labs::CalendarReplayModule>(), "Slow-Mo Speed");
+    const lab::LabPage built = page<labs::CalendarReplayModule>();
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(built, "Slow-Mo Speed");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->lo, jov::kReplayPlaybackSpeedRow.group.read.lo);
     EXPECT_EQ(slider->hi, jov::kReplayPlaybackSpeedRow.group.read.hi);

@@ -83,8 +83,8 @@ TEST_F(CameraAssistTab, ContextsModesAndPresetsMoveTheCameraOnlyWhileItFollows) 
     EXPECT_EQ(r.context, "street");
     EXPECT_EQ(r.shot_camera_mode, "all");
     EXPECT_EQ(r.mode, "dugout");
-    EXPECT_EQ(camera_presets().size(), 5u);
-    EXPECT_EQ(camera_contexts()[3].label.en, "Train");
+    EXPECT_EQ(std::size(jov::kCameraRigPresetLabels), 5u);
+    EXPECT_EQ(jov::kCameraRigContextLabels[3].en, "Train");
 }
 
 TEST_F(CameraAssistTab, LiveFollowAndSnapLoadTheContextsVenueOffAFootballVenue) {
@@ -194,9 +194,9 @@ TEST_F(CameraAssistTab, AssistsSwitchIndicatorGearsAndIntensity) {
     };
     const Gear gears[] = {{1.0f, "1", 1}, {1.5f, "1.5", 2}, {2.0f, "2", 2}, {2.5f, "2.5", 3},
                           {3.0f, "3", 3}, {4.0f, "4", 4},   {5.0f, "5", 4}};
-    ASSERT_EQ(speed_gears().size(), std::size(gears));
+    ASSERT_EQ(std::size(jov::GameplayControlSnapshot::kSpeedGears), std::size(gears));
     for (std::size_t i = 0; i < std::size(gears); ++i) {
-        EXPECT_EQ(speed_gears()[i], gears[i].gear);
+        EXPECT_EQ(jov::GameplayControlSnapshot::kSpeedGears[i].gear, gears[i].gear);
         EXPECT_EQ(speed_gear_label(gears[i].gear), gears[i].label);
         press_speed_gear(lab(), gears[i].gear);
         EXPECT_EQ(control().game_speed_gear, gears[i].gear);
@@ -210,10 +210,12 @@ TEST_F(CameraAssistTab, AssistsSwitchIndicatorGearsAndIntensity) {
     for (const auto& [gear, bridge] : {std::pair{0.4f, 1}, std::pair{-3.0f, 1}, std::pair{3.5f, 4}, std::pair{NAN, 1}})
         EXPECT_EQ(studio_bridge_gear(gear), bridge) << gear;
 
-    EXPECT_NEAR(haptics_percent(control()), 80.0f, 1e-4f);
+    // The intensity slider shows the fraction in per cent and stores what it is set to as a fraction held to 0..1.
+    const lab::LabPage shown = page<labs::CameraAssistModule>();
+    EXPECT_NEAR(lab::testing::find_control<lab::PageSlider>(shown, "Intensity")->value, 80.0, 1e-4);
     for (const auto& [percent, stored] : {std::pair{100.0f, 1.0f}, std::pair{0.0f, 0.0f}, std::pair{250.0f, 1.0f},
                                           std::pair{-5.0f, 0.0f}, std::pair{37.0f, 0.37f}}) {
-        set_haptics_percent(control(), percent);
+        lab::testing::set_slider(page<labs::CameraAssistModule>(), "Intensity", percent);
         EXPECT_NEAR(control().haptics.intensity, stored, 1e-6f) << percent;
     }
     control().game_speed_gear = 1.0f;
@@ -222,32 +224,23 @@ TEST_F(CameraAssistTab, AssistsSwitchIndicatorGearsAndIntensity) {
     EXPECT_EQ(game_speed_percent(control()), 50);
 }
 
-// The camera payload is the group as the document writes it, from the same rows; each tuning slider runs over its
-// row's range.
+// The camera payload is the group as the document writes it, from the same rows; a tuning slider runs over its
+// row's range (every row's control is swept in tests/lab_tabs/every_row_control_test.cpp).
 TEST_F(CameraAssistTab, TheRigPayloadIsTheGroupAndTheTuningSlidersRunOverTheRows) {
     rig().height = -7;
     rig().mode = "tele";
     const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
     EXPECT_EQ(nlohmann::json::parse(camera_rig_payload(rig())), doc["cameraRig"]);
-    const struct {
-        const char* label;
-        const jov::Field<jov::CameraRigWorkspaceSnapshot>& row;
-    } sliders[] = {{"Height", jov::kCameraRigHeightRow},      {"Zoom", jov::kCameraRigZoomRow},
-                   {"Track Spd", jov::kCameraRigTrackingRow}, {"Ball Focus", jov::kCameraRigBallFocusRow},
-                   {"Lateral", jov::kCameraRigLateralRow},    {"Pitch Ang", jov::kCameraRigPitchRow},
-                   {"Dyn Zoom", jov::kCameraRigDynamicZoomRow}};
     const lab::LabPage shown = page<labs::CameraAssistModule>();
-    for (const auto& s : sliders) {
-        const auto* slider = lab::testing::find_control<lab::PageSlider>(shown, s.label);
-        ASSERT_NE(slider, nullptr) << s.label;
-        EXPECT_EQ(slider->lo, s.row.group.read.lo) << s.label;
-        EXPECT_EQ(slider->hi, s.row.group.read.hi) << s.label;
-    }
-    EXPECT_EQ(lab::testing::find_control<lab::PageSlider>(shown, "Height")->value, -7.0);
+    const auto* height = lab::testing::find_control<lab::PageSlider>(shown, "Height");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->value, -7.0);
+    EXPECT_EQ(height->lo, -10.0);
+    EXPECT_EQ(height->hi, 10.0);
     // The mode combo offers the broadcast director's modes (in its order): the row's words, every one.
     std::set<std::string_view> modes;
     for (const jov::BroadcastCameraModeSpec& m : jov::all_broadcast_camera_modes()) modes.insert(m.key);
-    const std::span<const std::string_view> words = jov::kCameraRigModeRow.group.read.words;
+    const std::span<const std::string_view> words = jov::kCameraRigFields[1].group.read.words;
     EXPECT_EQ(modes, std::set<std::string_view>(words.begin(), words.end()));
 }
 
@@ -262,7 +255,8 @@ TEST_F(CameraAssistTab, TheGameplayPayloadIsTheGroupAndTheIntensitySlidesOverIts
         const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
         EXPECT_EQ(nlohmann::json::parse(gameplay_control_payload(control())), doc["gameplayControl"]) << value;
     }
-    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<labs::CameraAssistModule>(), "Intensity");
+    const lab::LabPage built = page<labs::CameraAssistModule>();
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(built, "Intensity");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->lo, jov::kGameplayHapticsIntensityRow.group.read.lo * 100.0);
     EXPECT_EQ(slider->hi, jov::kGameplayHapticsIntensityRow.group.read.hi * 100.0);

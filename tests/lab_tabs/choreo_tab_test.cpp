@@ -337,7 +337,8 @@ TEST_F(ChoreoLabTab, ThePayloadIsTheGroupAsTheDocumentWritesItAndTheSpeedSlidesO
         group.erase("durationSec");
         EXPECT_EQ(nlohmann::json::parse(choreo_preview_payload(snap())), group) << speed;
     }
-    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<labs::ChoreoModule>(), "Speed");
+    const lab::LabPage built = page<labs::ChoreoModule>();
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(built, "Speed");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->lo, jov::kChoreographySpeedRow.group.read.lo);
     EXPECT_EQ(slider->hi, jov::kChoreographySpeedRow.group.read.hi);

@@ -186,7 +186,7 @@ TEST(ClubMatchup, ApplyThenUndoAndRedoKeepTheScreenInStep) {
     state.features.jov_workspace.venue_preset.home_club = "Karatepe Yildizlari";
     state.features.jov_workspace.venue_preset.away_club = "Lowmere Rovers";
     {
-        LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
+        LabPageContext ctx = studio_lab_context(state, shell, nullptr);
         lab::LabPage page;
         state.labs->get<labs::ClubCatalogModule>().page(ctx, page);
         const lab::PageAction apply = button_in(page.results, "\xF0\x9F\x8F\x9F Apply to 3D Scene");

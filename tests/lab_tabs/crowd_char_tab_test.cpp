@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "engine/world/scene_templates.h"
+#include "jov/workspace/character_studio_fields.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -24,7 +27,12 @@ using testing::RecordedLink;
 class CrowdCharTab : public LabPageTest {
 public:
     CrowdCharLab lab() {
-        return CrowdCharLab{football_stage(), nullptr, nullptr, [this](const lab::LabStatus& s) { toast_ = s.text; }};
+        return CrowdCharLab{football_stage(),
+                            features->jov_workspace.crowd_tifo,
+                            features->jov_workspace.character_studio,
+                            nullptr,
+                            nullptr,
+                            [this](const lab::LabStatus& s) { toast_ = s.text; }};
     }
     jov::CrowdTifoSnapshot& tifo() { return features->jov_workspace.crowd_tifo; }
     jov::CharacterAppearanceSnapshot& look() { return features->jov_workspace.character_studio; }
@@ -173,12 +181,18 @@ TEST_F(CrowdCharTab, RandomizeFollowsItsGeneratorAndTouchesOnlyHairBeardAndHeigh
         EXPECT_GE(look().height_m, 1.70f - 1e-5f);
         EXPECT_LE(look().height_m, 1.97f + 1e-5f);
     }
-    // The tables hold stored ids only; an id outside them shows as itself.
-    for (const lab::LabOption& o : crowd_char_hair_styles())
-        EXPECT_TRUE(jov::CharacterAppearanceSnapshot::is_valid_hair_style(o.id)) << o.id;
-    EXPECT_EQ(crowd_char_beard_styles().size(), 6u);
-    EXPECT_EQ(lab::option_label(crowd_char_hair_styles(), "curtains", Language::Turkish), "Perde (90'lar)");
-    EXPECT_EQ(lab::option_label(crowd_char_hair_styles(), "ducktail", Language::English), "ducktail");
+    // The combos offer stored ids only; an id outside them shows as itself.
+    EXPECT_EQ(std::size(jov::kCharacterBeardLabels), 6u);
+    for (const auto& [held, lang, shown] : {std::tuple{"curtains", Language::Turkish, "Perde (90'lar)"},
+                                            std::tuple{"ducktail", Language::English, "ducktail"}}) {
+        look().hair_style = held;
+        language = lang;
+        const lab::LabPage built = page<labs::CrowdCharModule>();
+        const auto* hair = lab::testing::find_control<lab::PageCombo>(
+            built, lang == Language::English ? "Hair Style (21)" : "Saç Stili (21)");
+        ASSERT_NE(hair, nullptr);
+        EXPECT_EQ(hair->preview, shown) << held;
+    }
 }
 
 TEST_F(CrowdCharTab, TheStandTextIsSanitisedAndPullTakesTheClubsButNotTheAccent) {

@@ -93,7 +93,7 @@ protected:
     /// live-game link (no workspace file, no web game) and template loads that note the scene they leave.
     template <class Lab>
     lab::LabPage page_of(std::size_t slot) {
-        context_ = std::make_unique<LabPageContext>(studio_lab_context(state, shell, nullptr, nullptr));
+        context_ = std::make_unique<LabPageContext>(studio_lab_context(state, shell, nullptr));
         context_->link = recorded.link();
         context_->launch_venue_live = [] {};
         const auto note = [this] { loaded_scene = state.document.scene.to_json_pretty(); };

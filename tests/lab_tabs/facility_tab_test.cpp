@@ -22,7 +22,7 @@ constexpr std::uint8_t kCampus = static_cast<std::uint8_t>(ProjectTemplate::Club
 
 class FacilityTab : public testing::LabPageTest {
 public:
-    FacilityLab lab() { return FacilityLab{*stage_context_.football}; }
+    FacilityLab lab() { return FacilityLab{*stage_context_.football, features->jov_workspace.facility_campus}; }
     jov::FacilityCampusWorkspaceSnapshot& campus() { return features->jov_workspace.facility_campus; }
     bool roof_shown() const {
         for (const Entity& e : document.scene.entities)

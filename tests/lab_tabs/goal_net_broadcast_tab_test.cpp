@@ -158,7 +158,8 @@ TEST_F(GoalNetBroadcastTabs, TheOffsideSliderRunsOverTheGroupsWholeCentimetresWi
         EXPECT_EQ(margin_written(), std::lround(row.stored * 100.0)) << row.cm;  // copied at once
     }
     broadcast().director.config.offside_margin_m = 0.124;
-    const auto* slider = lab::testing::find_control<lab::PageSlider>(page<Module>(), kSlider);
+    const lab::LabPage built = page<Module>();
+    const auto* slider = lab::testing::find_control<lab::PageSlider>(built, kSlider);
     ASSERT_NE(slider, nullptr);
     EXPECT_TRUE(slider->integer);
     EXPECT_EQ(slider->value, 12.0);

@@ -296,6 +296,70 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
     EXPECT_EQ(after, 4);
 }
 
+// The hints that carry the words' labels and the widget: a row of buttons (one per labelled word, in the label's order,
+// named after the row, the chosen one in the highlight asked for), a combo shown by the labels, a colour over a
+// "#rrggbb" text and a fraction's slider in per cent over its rule's range; every control is named by its row, so a
+// check that walks the group's rows finds it.
+TEST(LabPage, ARowsHintCarriesItsWidgetAndItsWordsLabels) {
+    struct Record {
+        std::string level = "semi";
+        std::string side = "home";
+        std::string kit = "#112233";
+        float volume = 0.8f;
+    };
+    static constexpr std::string_view kLevels[] = {"assisted", "semi", "manual"};
+    static constexpr std::string_view kSides[] = {"home", "away"};
+    static constexpr jov::WordLabel kLevelLabels[] = {{"manual", "Manual", "Manuel"}, {"semi", "Semi", "Yari"}};
+    static constexpr jov::WordLabel kSideLabels[] = {{"away", "Away", "Deplasman"}, {"home", "Home", "Ev"}};
+    static constexpr jov::Field<Record> kRows[] = {
+        jov::field<&Record::level>("level").in_group(jov::word(kLevels)).edited(
+            jov::buttons_hint("Pass", "Pas", kLevelLabels)),
+        jov::field<&Record::side>("side").in_group(jov::word(kSides)).edited(
+            jov::combo_hint("Side", "Taraf", kSideLabels)),
+        jov::field<&Record::kit>("kit").in_group(jov::hex_color()).edited(jov::colour_hint("Kit", "Forma")),
+        jov::field<&Record::volume>("volume")
+            .in_group(jov::fraction(0.0f, 0.5f))
+            .edited(jov::rule_slider_hint("Volume", "Ses", "%.0f%%").in_percent()),
+    };
+    static_assert(kRows[3].hint.lo == 0.0 && kRows[3].hint.hi == 0.5, "a rule slider takes its rule's range");
+    Record r;
+    int after = 0;
+    LabPage page;
+    PageItems& s = page.section("one", {});
+    s.highlight(LabColour{1, 0, 0, 1}).controls(kRows, r, Language::English, {"level"}, [&] { ++after; });
+    s.controls(kRows, r, Language::English, {"side", "kit", "volume"}, [&] { ++after; });
+    const auto items = page.sections[0].items.items();
+    ASSERT_EQ(items.size(), 5u);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i].row, &kRows[i < 2 ? 0 : i - 1]) << i;  // each control names its row
+    const auto* manual = std::get_if<PageButton>(&items[0].what);
+    const auto* semi = std::get_if<PageButton>(&items[1].what);
+    ASSERT_TRUE(manual != nullptr && semi != nullptr);
+    EXPECT_EQ(manual->label, "Manual##Pass");
+    EXPECT_FALSE(manual->highlight.has_value());
+    EXPECT_EQ(semi->highlight, std::optional(LabColour{1, 0, 0, 1}));  // the word held
+    EXPECT_TRUE(items[1].same_line);
+    const auto* side = find_control<PageCombo>(page, "Side");
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->items, (std::vector<std::string>{"Away", "Home"}));
+    EXPECT_EQ(side->preview, "Home");
+    EXPECT_TRUE(std::holds_alternative<PageColour>(items[3].what));
+    const auto* volume = find_control<PageSlider>(page, "Volume");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->hi, 50.0);
+    EXPECT_NEAR(volume->value, 80.0, 1e-4);
+
+    press(page, "Manual##Pass");
+    testing::pick(page, "Side", 0);
+    testing::set_slider(page, "Volume", 37.0);
+    EXPECT_EQ(r.level, "manual");
+    EXPECT_EQ(r.side, "away");
+    EXPECT_EQ(r.volume, 37.0f * 0.01f);
+    testing::set_slider(page, "Volume", 90.0);
+    EXPECT_EQ(r.volume, 0.5f);  // held to the rule's range
+    EXPECT_EQ(after, 4);
+}
+
 // A row's control offers only what its group keeps: a double the group holds in whole centimetres is a whole-number
 // slider over them, a slider whose hint keeps two decimals sets hundredths; a group row the pull does not take back
 // and a row whose hint says the group keeps only what is computed from it are marked as not read back, in the

@@ -564,7 +564,7 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
     edit_club_builder_text(d.identity.club_code, "KSK");
     edit_club_builder_colour(builder, 0, {0.0f, 0.2f, 0.6f});
     edit_club_builder_colour(builder, 1, {1.0f, 1.0f, 1.0f});
-    LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
+    LabPageContext ctx = studio_lab_context(state, shell, nullptr);
     ClubIdentityStage stage = club_identity_stage(ctx);
     ASSERT_TRUE(apply_club_identity_3d(builder, state.labs->get<labs::ClubBuilderModule>().tab, stage, Language::English));
     ASSERT_TRUE(sync_club_builder(builder, state.labs->get<labs::ClubBuilderModule>().tab, lab::studio_live_link(state), Language::English));
@@ -1358,8 +1358,13 @@ TEST_F(LabTabsLive, TheCrowdSyncReachesTheFileAndTheWebGameWithOneScriptWhileThe
     state.features.jov_workspace.character_studio.hair_style = "dreads";
     state.session.live_view = true;  // the game shows: one script carries both commands
     lab::LabStatus status;
-    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{football_stage(state), nullptr, nullptr, {}}, lab::studio_live_link(state), status,
-                                     Language::English));
+    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{football_stage(state),
+                                                  state.features.jov_workspace.crowd_tifo,
+                                                  state.features.jov_workspace.character_studio,
+                                                  nullptr,
+                                                  nullptr,
+                                                  {}},
+                                     lab::studio_live_link(state), status, Language::English));
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_crowd_tifo",
@@ -1382,7 +1387,8 @@ TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
     audio.announcer_language = "en";
     audio.master_volume = 0.5f;
     lab::LabStatus status;
-    EXPECT_TRUE(sync_audio_live(football_stage(state), lab::studio_live_link(state), status, Language::English));
+    EXPECT_TRUE(sync_audio_live(football_stage(state), state.features.jov_workspace.studio_audio,
+                                lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Synced 7-Bus Audio & Announcer (en · Master 50%) eşitlendi (rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_audio_settings", audio_settings_payload(audio)}));
@@ -1411,7 +1417,8 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     campus.president_office_tier = "ultra";
     campus.focus_room_id = "gym";
     lab::LabStatus status;
-    ASSERT_TRUE(sync_facility_campus(FacilityLab{football_stage(state)}, lab::studio_live_link(state), status, Language::English));
+    ASSERT_TRUE(sync_facility_campus(FacilityLab{football_stage(state), state.features.jov_workspace.facility_campus},
+                                     lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Synced facility campus settings to QuorJOV (09:05:03)");
     auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());

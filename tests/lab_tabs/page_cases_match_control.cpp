@@ -527,7 +527,8 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
     // Values below a slider's range are shown but left alone until the slider moves.
     config.pass_completion = 0.1;
     config.goals_per_match = 2.7;
-    const lab::PageSlider* pass = find_control<lab::PageSlider>(t.page<Module>(), "Pass Completion");
+    const lab::LabPage pass_page = t.page<Module>();
+    const lab::PageSlider* pass = find_control<lab::PageSlider>(pass_page, "Pass Completion");
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->value, static_cast<double>(0.1f));
     EXPECT_EQ(config.pass_completion, 0.1);
@@ -586,7 +587,8 @@ void player_motor_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
     EXPECT_EQ(d.target_p95_frame_ms, 18.0);
     EXPECT_FALSE(group.meets120_fps_budget);
     // The pocket combo shows the mode and copies the one picked.
-    const lab::PageCombo* pocket = find_control<lab::PageCombo>(t.page<Module>(), "Dribble Pocket (4)");
+    const lab::LabPage pocket_page = t.page<Module>();
+    const lab::PageCombo* pocket = find_control<lab::PageCombo>(pocket_page, "Dribble Pocket (4)");
     ASSERT_NE(pocket, nullptr);
     EXPECT_EQ(pocket->preview, d.dribble_mode);
     pick(t.page<Module>(), "Dribble Pocket (4)", 3);
@@ -616,7 +618,8 @@ void skill_setpiece_stats_held_and_buttons_reach_the_group(LabPageTest& t) {
     EXPECT_EQ(stats.finishing, 99);
     EXPECT_EQ(group.stats.finishing, 99);
     // The routine combo shows the routine; a pick reaches the group with its first taker.
-    const lab::PageCombo* routine = find_control<lab::PageCombo>(t.page<Module>(), "Set-Piece Routine (6)");
+    const lab::LabPage routine_page = t.page<Module>();
+    const lab::PageCombo* routine = find_control<lab::PageCombo>(routine_page, "Set-Piece Routine (6)");
     ASSERT_NE(routine, nullptr);
     EXPECT_EQ(routine->preview, m.director.config.routine);
     pick(t.page<Module>(), "Set-Piece Routine (6)", 4);
@@ -677,7 +680,8 @@ void realism_replay_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
     match_control_pick<Module>(t, "Wyscout Pass Kind (0-6)", "cross");
     EXPECT_EQ(group.probe_pass_kind, 5);
     d.probe_pass_kind = 9;
-    const lab::PageCombo* kind = find_control<lab::PageCombo>(t.page<Module>(), "Wyscout Pass Kind (0-6)");
+    const lab::LabPage kind_page = t.page<Module>();
+    const lab::PageCombo* kind = find_control<lab::PageCombo>(kind_page, "Wyscout Pass Kind (0-6)");
     ASSERT_NE(kind, nullptr);
     EXPECT_FALSE(kind->selected.has_value());
     d.probe_pass_kind = 5;

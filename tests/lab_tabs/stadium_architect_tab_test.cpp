@@ -29,7 +29,10 @@ using testing::RecordedLink;
 
 class StadiumArchitectTab : public LabPageTest {
 public:
-    StadiumArchitectLab lab() { return StadiumArchitectLab{football_stage(), nullptr}; }
+    StadiumArchitectLab lab() {
+        return StadiumArchitectLab{football_stage(), features->jov_workspace.stadium_architect,
+                                   features->jov_workspace.club_economy, nullptr};
+    }
     StadiumArchitectDirector& architect() { return features->shared->stadium_architect_director; }
     StadiumArchitectTabState& tab() { return LabPageTest::lab<labs::StadiumArchitectModule>().tab; }
     jov::StadiumArchitectRecord& arch() { return features->jov_workspace.stadium_architect; }

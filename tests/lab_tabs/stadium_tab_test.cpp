@@ -16,9 +16,11 @@
 #include "engine/render/camera.h"
 #include "engine/world/pitch_surface.h"
 #include "engine/world/scene_templates.h"
+#include "jov/workspace/stadium_environment_fields.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "tests/editor/upload_recorder.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -30,7 +32,8 @@ class StadiumTab : public LabPageTest {
 public:
     StadiumTab() { load_template(ProjectTemplate::FootballStadium); }
     StadiumLab lab() {
-        return StadiumLab{football_stage(), nullptr, nullptr, [this](const lab::LabStatus& s) { toast_ = s.text; }};
+        return StadiumLab{football_stage(), features->jov_workspace.stadium_environment, nullptr, nullptr,
+                          [this](const lab::LabStatus& s) { toast_ = s.text; }};
     }
     jov::StadiumEnvironmentSnapshot& env() { return features->jov_workspace.stadium_environment; }
     std::uint8_t current() const { return document.current_template; }
@@ -43,41 +46,51 @@ public:
 constexpr std::uint8_t tpl(ProjectTemplate t) { return static_cast<std::uint8_t>(t); }
 
 TEST_F(StadiumTab, OptionTablesHoldTheStoredIdsAndShowRawTextForUnknownOnes) {
-    struct Row {
-        std::span<const StadiumCombo> combos;
-        std::size_t index;
+    // Each text row's combo offers words its group keeps as they are, each labelled in both languages.
+    const struct {
+        const char* key;
         std::size_t options;
-        const char* key;  // the workspace key whose stored form every id is
-    };
-    const Row rows[] = {
-        {stadium_pitch_combos(), 0, 12, "pitchStyle"},    {stadium_pitch_combos(), 1, 6, "grassStyle"},
-        {stadium_pitch_combos(), 2, 7, "pitchCondition"}, {stadium_pitch_combos(), 3, 5, "pitchLineColor"},
-        {stadium_goal_combos(), 0, 11, "goalStyle"},      {stadium_goal_combos(), 1, 6, "goalNetSystem"},
-        {stadium_sky_combos(), 0, 3, "timeOfDay"},        {stadium_sky_combos(), 1, 6, "weather"},
-    };
-    for (const Row& row : rows) {
-        const StadiumCombo& combo = row.combos[row.index];
-        EXPECT_EQ(combo.options.size(), row.options) << row.key;
-        for (const lab::LabOption& o : combo.options) {
-            EXPECT_EQ(jov::normalize_stadium_text(row.key, o.id), o.id) << row.key;
-            EXPECT_FALSE(o.label.en.empty());
-            EXPECT_FALSE(o.label.tr.empty());
+    } rows[] = {{"pitchStyle", 12}, {"grassStyle", 6}, {"pitchCondition", 7}, {"pitchLineColor", 5},
+                {"goalStyle", 11},  {"goalNetSystem", 6}, {"timeOfDay", 3},  {"weather", 6}};
+    for (const auto& row : rows) {
+        const jov::Field<jov::StadiumEnvironmentSnapshot>* found = nullptr;
+        for (const auto& r : jov::kStadiumEnvironmentFields)
+            if (r.name == row.key) found = &r;
+        ASSERT_NE(found, nullptr) << row.key;
+        EXPECT_EQ(found->hint.labels.size(), row.options) << row.key;
+        for (const jov::WordLabel& w : found->hint.labels) {
+            EXPECT_EQ(jov::normalize_stadium_text(row.key, w.word), w.word) << row.key;
+            EXPECT_FALSE(w.en.empty());
+            EXPECT_FALSE(w.tr.empty());
         }
     }
-    for (const lab::LabOption& o : stadium_goal_combos()[0].options) EXPECT_TRUE(is_valid_goal_style_id(o.id)) << o.id;
-    for (const lab::LabOption& o : stadium_goal_combos()[1].options)
-        EXPECT_TRUE(is_valid_goal_net_system_id(o.id)) << o.id;
+    for (const jov::WordLabel& w : jov::kStadiumGoalStyleLabels) EXPECT_TRUE(is_valid_goal_style_id(w.word)) << w.word;
+    for (const jov::WordLabel& w : jov::kStadiumGoalNetLabels) EXPECT_TRUE(is_valid_goal_net_system_id(w.word)) << w.word;
 
-    // What a closed combo shows: the label of the stored id, or the stored text itself.
-    const auto pitch = stadium_pitch_combos()[0].options;
-    EXPECT_EQ(lab::option_label(pitch, "broadcast", Language::English), "Broadcast Stripes (18)");
-    EXPECT_EQ(lab::option_label(pitch, "broadcast", Language::Turkish), "TV Çizgili (18 Bant)");
-    EXPECT_EQ(lab::option_label(pitch, "moon-craters", Language::Turkish), "moon-craters");
-    EXPECT_EQ(lab::option_label(pitch, "Broadcast", Language::English), "Broadcast");  // exact match only
-    EXPECT_EQ(lab::option_label(stadium_sky_combos()[1].options, "", Language::English), "");
+    // What a closed combo shows: the label of the stored id, or the stored text itself (an exact match only).
+    const struct {
+        const char* held;
+        Language lang;
+        const char* shown;
+    } shown[] = {{"broadcast", Language::English, "Broadcast Stripes (18)"},
+                 {"broadcast", Language::Turkish, "TV Çizgili (18 Bant)"},
+                 {"moon-craters", Language::Turkish, "moon-craters"},
+                 {"Broadcast", Language::English, "Broadcast"}};
+    for (const auto& s : shown) {
+        env().pitch_style = s.held;
+        language = s.lang;
+        const lab::LabPage built = page<labs::StadiumModule>();
+        const auto* combo = lab::testing::find_control<lab::PageCombo>(
+            built, s.lang == Language::English ? "Mowing Pattern" : "Biçme Deseni");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->preview, s.shown) << s.held;
+    }
     // The combos edit the fields they are named after.
-    EXPECT_EQ(stadium_sky_combos()[1].field, &jov::StadiumEnvironmentSnapshot::weather);
-    EXPECT_EQ(stadium_goal_combos()[1].field, &jov::StadiumEnvironmentSnapshot::goal_net_system);
+    language = Language::English;
+    lab::testing::pick(page<labs::StadiumModule>(), "Weather", 1);
+    EXPECT_EQ(env().weather, "rain");
+    lab::testing::pick(page<labs::StadiumModule>(), "Net Weave System", 3);
+    EXPECT_EQ(env().goal_net_system, "hex");
 }
 
 TEST_F(StadiumTab, APresetReplacesTheWholeEnvironmentAndRebuildsTheNets) {
@@ -150,7 +163,7 @@ TEST_F(StadiumTab, BakeApplyAndTheShotLoadTheStadiumOnlyOffAFootballVenue) {
 TEST_F(StadiumTab, BakeAndPushUploadTheTurfThroughTheRenderer) {
     testing::UploadRecorder device;
     RendererLink link{&device, nullptr, nullptr};
-    const StadiumLab with_renderer{football_stage(), &link, nullptr, {}};
+    const StadiumLab with_renderer{football_stage(), features->jov_workspace.stadium_environment, &link, nullptr, {}};
     bake_stadium_pitch(with_renderer, status_, Language::English);
     EXPECT_EQ(device.uploads, (std::vector<std::string>{"football_turf", "pro_artificial_turf_3g"}));
     device.uploads.clear();

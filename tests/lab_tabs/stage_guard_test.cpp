@@ -216,17 +216,23 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
     expect_guarded({
         {"stadium bake",
          [&](lab::LabStageTarget& t) {
-             bake_stadium_pitch(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+             bake_stadium_pitch(
+                 StadiumLab{football_stage(state), state.features.jov_workspace.stadium_environment, nullptr, &t, {}},
+                 status, Language::English);
          },
          [&] { return status; }, end.c_str()},
         {"stadium apply",
          [&](lab::LabStageTarget& t) {
-             apply_stadium_to_scene(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+             apply_stadium_to_scene(
+                 StadiumLab{football_stage(state), state.features.jov_workspace.stadium_environment, nullptr, &t, {}},
+                 status, Language::English);
          },
          [&] { return status; }, end.c_str()},
         {"test shot",
          [&](lab::LabStageTarget& t) {
-             fire_stadium_test_shot(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+             fire_stadium_test_shot(
+                 StadiumLab{football_stage(state), state.features.jov_workspace.stadium_environment, nullptr, &t, {}},
+                 status, Language::English);
          },
          [&] { return status; }, end.c_str()},
         {"kits",
@@ -246,23 +252,40 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
     // The tifo and the stadium build need the stadium itself: over the 5v5 cage they ask as well.
     expect_guarded({{"tifo",
                      [&](lab::LabStageTarget& t) {
-                         apply_tifo_to_stadium(CrowdCharLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+                         apply_tifo_to_stadium(CrowdCharLab{football_stage(state),
+                                                            state.features.jov_workspace.crowd_tifo,
+                                                            state.features.jov_workspace.character_studio,
+                                                            nullptr,
+                                                            &t,
+                                                            {}},
+                                               status, Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"wave",
                      [&](lab::LabStageTarget& t) {
-                         start_tifo_mexican_wave(CrowdCharLab{football_stage(state), nullptr, &t, {}}, status,
-                                                 Language::English);
+                         start_tifo_mexican_wave(CrowdCharLab{football_stage(state),
+                                                              state.features.jov_workspace.crowd_tifo,
+                                                              state.features.jov_workspace.character_studio,
+                                                              nullptr,
+                                                              &t,
+                                                              {}},
+                                                 status, Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"architect build",
                      [&](lab::LabStageTarget& t) {
-                         build_stadium_into_scene(StadiumArchitectLab{football_stage(state), nullptr, &t}, status, Language::English);
+                         build_stadium_into_scene(
+                             StadiumArchitectLab{football_stage(state), state.features.jov_workspace.stadium_architect,
+                                                 state.features.jov_workspace.club_economy, nullptr, &t},
+                             status, Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"elite preset",
                      [&](lab::LabStageTarget& t) {
-                         apply_stadium_elite_preset(StadiumArchitectLab{football_stage(state), nullptr, &t}, status, Language::English);
+                         apply_stadium_elite_preset(
+                             StadiumArchitectLab{football_stage(state), state.features.jov_workspace.stadium_architect,
+                                                 state.features.jov_workspace.club_economy, nullptr, &t},
+                             status, Language::English);
                      },
                      [&] { return status; }, end.c_str()}},
                    false);

@@ -1681,8 +1681,12 @@ TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_lab").has_value());
             lab::LabStatus lab_status;
-            press_stadium_preset(StadiumLab{football_stage(s), nullptr, nullptr, {}}, 1, lab_status, Language::English);
-            apply_stadium_to_scene(StadiumLab{football_stage(s), nullptr, nullptr, {}}, lab_status, Language::English);
+            press_stadium_preset(
+                StadiumLab{football_stage(s), s.features.jov_workspace.stadium_environment, nullptr, nullptr, {}}, 1,
+                lab_status, Language::English);
+            apply_stadium_to_scene(
+                StadiumLab{football_stage(s), s.features.jov_workspace.stadium_environment, nullptr, nullptr, {}},
+                lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1721,7 +1725,10 @@ TEST_F(StudioWindow, TheStadiumArchitectLabBuildsItsEliteStadiumInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_architect_lab").has_value());
             lab::LabStatus lab_status;
-            apply_stadium_elite_preset(StadiumArchitectLab{football_stage(s), nullptr}, lab_status, Language::English);
+            apply_stadium_elite_preset(
+                StadiumArchitectLab{football_stage(s), s.features.jov_workspace.stadium_architect,
+                                    s.features.jov_workspace.club_economy, nullptr},
+                lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1762,8 +1769,9 @@ TEST_F(StudioWindow, TheFacilityLabFliesToTheLoungeOverItsFloorPlan) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_facility_campus_lab").has_value());
             lab::LabStatus lab_status;
             const FootballStage stage = football_stage(s);
-            press_facility_floor(FacilityLab{stage}, 1);
-            click_facility_room(FacilityLab{stage}, "lower-player-lounge", lab_status, Language::English);
+            const FacilityLab facility{stage, stage.features.jov_workspace.facility_campus};
+            press_facility_floor(facility, 1);
+            click_facility_room(facility, "lower-player-lounge", lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1849,7 +1857,13 @@ TEST_F(StudioWindow, TheCrowdLabLettersTheStadiumCrowd) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_crowd_char_lab").has_value());
             s.features.jov_workspace.crowd_tifo.banner_code = "JOV";
             lab::LabStatus lab_status;
-            crowd = apply_tifo_to_stadium(CrowdCharLab{football_stage(s), nullptr, nullptr, {}}, lab_status, Language::English);
+            const CrowdCharLab lab{football_stage(s),
+                                   s.features.jov_workspace.crowd_tifo,
+                                   s.features.jov_workspace.character_studio,
+                                   nullptr,
+                                   nullptr,
+                                   {}};
+            crowd = apply_tifo_to_stadium(lab, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1932,7 +1946,7 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
             edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
             edit_club_builder_text(lab.director.identity.club_code, "KYS");
             edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
-            LabPageContext ctx = studio_lab_context(s, *probe.shell, nullptr, nullptr);
+            LabPageContext ctx = studio_lab_context(s, *probe.shell, nullptr);
             ClubIdentityStage stage = club_identity_stage(ctx);
             apply_club_identity_3d(lab, s.labs->get<labs::ClubBuilderModule>().tab, stage, Language::English);
         } else if (probe.frame == 40) {

@@ -5,7 +5,7 @@
 
 #include "jov/rules/career/calendar_replay_record.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -32,6 +32,6 @@ inline constexpr Field<CalendarReplayRecord> kCalendarReplayRecordFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCalendarReplayGroup = lab_group<kCalendarReplayRecordFields>("calendarReplay");
+inline constexpr auto kCalendarReplayGroup = document_group<kCalendarReplayRecordFields>("calendarReplay");
 
 }  // namespace quor::jov

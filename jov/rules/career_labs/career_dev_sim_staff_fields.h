@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -77,6 +77,6 @@ inline constexpr Field<CareerDevSimStaffResults> kCareerDevSimStaffResultFields[
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCareerDevSimStaffGroup = lab_group_with_shown<kCareerDevSimStaffConfigFields, kCareerDevSimStaffResultFields>("careerDevSimStaff");
+inline constexpr auto kCareerDevSimStaffGroup = document_group_with_shown<kCareerDevSimStaffConfigFields, kCareerDevSimStaffResultFields>("careerDevSimStaff");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -115,6 +115,6 @@ inline constexpr Field<CareerTacticsFlTrainingShown> kCareerTacticsShownFields[]
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCareerTacticsFlTrainingGroup = lab_group_with_shown<kCareerTacticsConfigFields, kCareerTacticsShownFields>("careerTacticsFlTraining");
+inline constexpr auto kCareerTacticsFlTrainingGroup = document_group_with_shown<kCareerTacticsConfigFields, kCareerTacticsShownFields>("careerTacticsFlTraining");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -101,6 +101,6 @@ inline constexpr Field<ContractHairLaunchPenaltyConfig> kContractHairLaunchPenal
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kContractHairLaunchPenaltyGroup = lab_group<kContractHairLaunchPenaltyConfigFields>("contractHairLaunchPenalty");
+inline constexpr auto kContractHairLaunchPenaltyGroup = document_group<kContractHairLaunchPenaltyConfigFields>("contractHairLaunchPenalty");
 
 }  // namespace quor::jov

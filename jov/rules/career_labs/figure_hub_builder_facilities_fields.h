@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -88,6 +88,6 @@ inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFigureHubBuilderFacili
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kFigureHubBuilderFacilitiesGroup = lab_group<kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities");
+inline constexpr auto kFigureHubBuilderFacilitiesGroup = document_group<kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities");
 
 }  // namespace quor::jov

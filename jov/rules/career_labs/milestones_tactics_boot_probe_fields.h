@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -93,6 +93,6 @@ inline constexpr Field<MilestonesTacticsBootProbeConfig> kMilestonesTacticsBootP
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMilestonesTacticsBootProbeGroup = lab_group<kMilestonesTacticsBootProbeConfigFields>("milestonesTacticsBootProbe");
+inline constexpr auto kMilestonesTacticsBootProbeGroup = document_group<kMilestonesTacticsBootProbeConfigFields>("milestonesTacticsBootProbe");
 
 }  // namespace quor::jov

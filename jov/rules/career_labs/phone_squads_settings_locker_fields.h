@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -76,6 +76,6 @@ inline constexpr Field<PhoneSquadsSettingsLockerConfig> kPhoneSquadsSettingsLock
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kPhoneSquadsSettingsLockerGroup = lab_group<kPhoneSquadsSettingsLockerConfigFields>("phoneSquadsSettingsLocker");
+inline constexpr auto kPhoneSquadsSettingsLockerGroup = document_group<kPhoneSquadsSettingsLockerConfigFields>("phoneSquadsSettingsLocker");
 
 }  // namespace quor::jov

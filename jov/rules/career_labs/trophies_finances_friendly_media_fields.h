@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -92,6 +92,6 @@ inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFri
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kTrophiesFinancesFriendlyMediaGroup = lab_group<kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia");
+inline constexpr auto kTrophiesFinancesFriendlyMediaGroup = document_group<kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia");
 
 }  // namespace quor::jov

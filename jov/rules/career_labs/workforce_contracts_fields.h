@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/career_labs/workforce_contracts_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -74,6 +74,6 @@ inline constexpr Field<WorkforceContractsConfig> kWorkforceContractsConfigFields
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kWorkforceContractsGroup = lab_group<kWorkforceContractsConfigFields>("workforceContracts");
+inline constexpr auto kWorkforceContractsGroup = document_group<kWorkforceContractsConfigFields>("workforceContracts");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/club/career_ops_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -61,6 +61,6 @@ inline constexpr Field<CareerOpsShown> kCareerOpsShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCareerOpsStaffTicketGroup = lab_group_with_shown<kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket");
+inline constexpr auto kCareerOpsStaffTicketGroup = document_group_with_shown<kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket");
 
 }  // namespace quor::jov

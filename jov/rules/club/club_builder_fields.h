@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/club/club_builder_record.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -29,6 +29,6 @@ inline constexpr Field<ClubBuilderRecord> kClubBuilderRecordFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kClubBuilderGroup = lab_group<kClubBuilderRecordFields>("clubBuilder");
+inline constexpr auto kClubBuilderGroup = document_group<kClubBuilderRecordFields>("clubBuilder");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/club/facility_decor_config.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -65,6 +65,6 @@ inline constexpr Field<FacilityDecorShown> kFacilityDecorShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kFacilityDecorLineupGroup = lab_group_with_shown<kFacilityDecorConfigFields, kFacilityDecorShownFields>("facilityDecorLineup");
+inline constexpr auto kFacilityDecorLineupGroup = document_group_with_shown<kFacilityDecorConfigFields, kFacilityDecorShownFields>("facilityDecorLineup");
 
 }  // namespace quor::jov

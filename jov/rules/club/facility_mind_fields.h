@@ -5,7 +5,7 @@
 
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/club/facility_mind_config.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -70,6 +70,6 @@ inline constexpr Field<FacilityMindShown> kFacilityMindShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kFacilityMindFocusGroup = lab_group_with_shown<kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus");
+inline constexpr auto kFacilityMindFocusGroup = document_group_with_shown<kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/club/media_press_record.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -41,6 +41,6 @@ inline constexpr Field<MediaPressRecord> kMediaPressRecordFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMediaPressGroup = lab_group<kMediaPressRecordFields>("mediaPress");
+inline constexpr auto kMediaPressGroup = document_group<kMediaPressRecordFields>("mediaPress");
 
 }  // namespace quor::jov

@@ -5,7 +5,7 @@
 
 #include "jov/rules/club/stadium_architect_record.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 
 namespace quor::jov {
 
@@ -29,6 +29,6 @@ inline constexpr Field<StadiumArchitectRecord> kStadiumArchitectRecordFields[] =
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kStadiumArchitectGroup = lab_group<kStadiumArchitectRecordFields>("stadiumArchitect");
+inline constexpr auto kStadiumArchitectGroup = document_group<kStadiumArchitectRecordFields>("stadiumArchitect");
 
 }  // namespace quor::jov

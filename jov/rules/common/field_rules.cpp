@@ -264,6 +264,18 @@ void put_group_value(json& group, std::string_view key, const GroupValue& value)
     std::visit([&](const auto& v) { slot = v; }, value);
 }
 
+json& put_group_object(json& group, std::string_view key) {
+    json& object = group[std::string(key)];
+    object = json::object();
+    return object;
+}
+
+const json* group_object(const json& group, std::string_view key) {
+    if (!group.is_object()) return nullptr;
+    const auto it = group.find(std::string(key));
+    return it != group.end() && it->is_object() ? &*it : nullptr;
+}
+
 void write_field(json& group, std::string_view key, const FieldRule& rule, FieldValue value) {
     put_group_value(group, key, written_value(rule, {}, value));
 }

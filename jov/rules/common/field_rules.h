@@ -311,6 +311,10 @@ using GroupValue = std::variant<std::string, std::int64_t, std::uint64_t, double
 GroupValue written_value(const FieldRule& read, const FieldWrite& write, FieldValue value);
 /// Puts the value under the key in the (object) group, replacing what was there.
 void put_group_value(nlohmann::json& group, std::string_view key, const GroupValue& value);
+/// Puts an empty object under the key in the (object) group, replacing what was there, for a writer to fill.
+nlohmann::json& put_group_object(nlohmann::json& group, std::string_view key);
+/// The group's member `key` when the group is an object and the member is an object too, else null.
+const nlohmann::json* group_object(const nlohmann::json& group, std::string_view key);
 /// Puts the value under its key as its read rule writes it (no write rule).
 void write_field(nlohmann::json& group, std::string_view key, const FieldRule& rule, FieldValue value);
 /// Reads the key from the group object into the value by its rule; nothing changes when the key is missing,

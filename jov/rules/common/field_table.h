@@ -144,11 +144,26 @@ struct FieldGroup {
 };
 
 /// The widget a lab page makes for a field.
-enum class EditorWidget : std::uint8_t { kNone, kSlider, kCheckBox, kCombo };
+enum class EditorWidget : std::uint8_t {
+    kNone,
+    kSlider,
+    kCheckBox,
+    kCombo,
+    kButtons,  ///< a row of small buttons, one per labelled word, the chosen one highlighted
+    kColour,   ///< a colour editor over a "#rrggbb" text
+};
+
+/// A word of a row's list as a page offers it: the word and its label in both languages.
+struct WordLabel {
+    std::string_view word;
+    std::string_view en;
+    std::string_view tr;
+};
 
 /// How a lab page edits a field: its widget, its label in both languages, a slider's range and value format
-/// (a combo's items are the row's read-rule words, or for a whole number its read rule's choices). A slider over a
-/// double the group holds in whole 1/scale units (whole_scaled) runs over those units, its range and format in them.
+/// (a combo's items are the row's read-rule words, or for a whole number its read rule's choices; with word labels,
+/// the labelled words in their order, shown by their labels). A slider over a double the group holds in whole
+/// 1/scale units (whole_scaled) runs over those units, its range and format in them.
 struct EditorHint {
     EditorWidget widget = EditorWidget::kNone;
     std::string_view en;
@@ -164,6 +179,14 @@ struct EditorHint {
     /// The group keeps only what the director computes from the value (a probe's input), never the value itself: a
     /// page says its control is not read back from the workspace.
     bool results_only = false;
+    /// The words a combo or a row of buttons offers, in the page's order, with their labels; every word is one of the
+    /// row's read-rule words where the rule has a list (`Field::edited` checks it when the table compiles). A button row's hint label, when
+    /// given, tells its buttons apart from those of another row with the same words.
+    std::span<const WordLabel> labels{};
+    /// A slider's range is its row's read rule's lo..hi (`Field::edited` fills it in).
+    bool range_from_rule = false;
+    /// A slider shows the value times this (100: a fraction in percent) and sets what it shows divided by it.
+    double shown_scale = 1.0;
 
     /// The same hint with the slider's value kept to `places` decimals.
     constexpr EditorHint kept_to(int places) const {
@@ -175,6 +198,12 @@ struct EditorHint {
     constexpr EditorHint only_results_kept() const {
         EditorHint hint = *this;
         hint.results_only = true;
+        return hint;
+    }
+    /// The same slider showing the value in percent (a fraction of 0..1 as 0..100).
+    constexpr EditorHint in_percent() const {
+        EditorHint hint = *this;
+        hint.shown_scale = 100.0;
         return hint;
     }
 };
@@ -193,11 +222,53 @@ constexpr EditorHint combo_hint(std::string_view en, std::string_view tr,
                                 std::size_t fallback = std::numeric_limits<std::size_t>::max()) {
     return EditorHint{EditorWidget::kCombo, en, tr, 0.0, 0.0, {}, fallback};
 }
+/// A combo over the labelled words, shown by their labels; a value outside them shows as itself, or as the labelled
+/// word `fallback` when given.
+constexpr EditorHint combo_hint(std::string_view en, std::string_view tr, std::span<const WordLabel> labels,
+                                std::size_t fallback = std::numeric_limits<std::size_t>::max()) {
+    EditorHint hint{EditorWidget::kCombo, en, tr, 0.0, 0.0, {}, fallback};
+    hint.labels = labels;
+    return hint;
+}
+/// A slider over its row's read-rule range (lo..hi of the rule, named once).
+constexpr EditorHint rule_slider_hint(std::string_view en, std::string_view tr, std::string_view format = "%d") {
+    EditorHint hint{EditorWidget::kSlider, en, tr, 0.0, 0.0, format};
+    hint.range_from_rule = true;
+    return hint;
+}
+/// A row of small buttons, one per labelled word, in their order; `en` and `tr` (may be empty) name the row.
+constexpr EditorHint buttons_hint(std::string_view en, std::string_view tr, std::span<const WordLabel> labels) {
+    EditorHint hint{EditorWidget::kButtons, en, tr, 0.0, 0.0, {}};
+    hint.labels = labels;
+    return hint;
+}
+/// A colour editor over a "#rrggbb" text.
+constexpr EditorHint colour_hint(std::string_view en, std::string_view tr) {
+    return EditorHint{EditorWidget::kColour, en, tr, 0.0, 0.0, {}};
+}
 
 namespace field_detail {
 /// Never constant: a row maker calls it where a row does not fit, so the table does not compile.
 inline void row_does_not_fit(const char*) {}
 }  // namespace field_detail
+
+// --- rows without a member of their own: nested objects --------------------------------------------------------
+
+struct GroupLeaf;  // group_leaves.h
+
+/// How a row that holds a nested record comes into its group: as an object of the nested record's own rows under
+/// the row's key (made by `nested`, nested_rows.h). Null for every other row.
+template <class C>
+struct NestedRows {
+    /// Fills the (object) group member with the nested record's group rows, or only those the payload carries.
+    void (*write)(const C& record, nlohmann::json& object, bool payload_only) = nullptr;
+    /// Reads the nested record's rows from its object.
+    void (*read)(const nlohmann::json& object, C& record) = nullptr;
+    /// Replaces the nested record with its group form.
+    void (*hold)(C& record) = nullptr;
+    /// Appends the nested rows' leaves, each naming the row's key as its object.
+    void (*leaves)(std::vector<GroupLeaf>& leaves) = nullptr;
+};
 
 /// One row of a field table.
 template <class C>
@@ -210,6 +281,7 @@ struct Field {
     SnapshotForm snapshot = SnapshotForm::kByType;
     FieldGroup<C> group{};                        ///< its side in the lab's workspace group
     EditorHint hint{};                            ///< how a lab page edits it
+    NestedRows<C> nested{};                       ///< a nested object's rows (see nested_rows.h)
 
     /// The row in its lab's workspace group under `key`, read by `read` (a rule of the member's type; a double
     /// member takes the float rules and is kept as a 32-bit float there) and written by `write` (held_to_range
@@ -291,9 +363,23 @@ struct Field {
         row.group.payload = true;
         return row;
     }
-    /// How a lab page edits the row.
+    /// How a lab page edits the row (after in_group: a hint that takes its range or words from the read rule is
+    /// checked against it here, so a page's list that offers a word the group does not keep stops the table from
+    /// compiling).
     constexpr Field edited(EditorHint editor) const {
         Field row = *this;
+        const FieldRule& rule = group.read;
+        if (editor.range_from_rule) {
+            if (rule.lo >= rule.hi) field_detail::row_does_not_fit("the slider's read rule has no range");
+            editor.lo = rule.lo;
+            editor.hi = rule.hi;
+        }
+        // A rule without a list (a free text) keeps any word; one with a list keeps only its words.
+        for (const WordLabel& label : editor.labels) {
+            bool listed = rule.words.empty();
+            for (const std::string_view word : rule.words) listed = listed || word == label.word;
+            if (!listed) field_detail::row_does_not_fit("a labelled word is not one of the read rule's words");
+        }
         row.hint = editor;
         return row;
     }
@@ -338,6 +424,16 @@ constexpr Field<C> result_row(std::string_view key, GroupValue (*value)(const C&
     row.group.pull = GroupPull::kNotTaken;
     row.group.back = RowReturn{ComesBack::kComputed, {}};
     row.group.result = value;
+    return row;
+}
+
+/// A key of the group that the group's own write and read steps handle (a list, a number the group holds as a word):
+/// the row names the key, so that every walk of the group's leaves sees it; the group's rows neither write nor read it.
+template <class C>
+constexpr Field<C> step_row(std::string_view key) {
+    Field<C> row{key, FieldAccess<C>{}, {}, {}, FieldPrint::kHidden, SnapshotForm::kNotStored};
+    row.group.key = key;
+    row.group.read = FieldRule{.kind = ReadRule::kByGroup};
     return row;
 }
 
@@ -457,6 +553,13 @@ constexpr bool is_group_row(const Field<C>& row) {
     return !row.group.key.empty();
 }
 
+/// Whether the row is a key the group's own steps write and read (step_row).
+template <class C>
+constexpr bool is_step_row(const Field<C>& row) {
+    return is_group_row(row) && std::holds_alternative<std::monostate>(row.access) && !row.group.result &&
+           row.nested.write == nullptr;
+}
+
 /// The value the group writes for the row: a result row's value, else the member through its write rule.
 template <class C>
 GroupValue group_value(const Field<C>& row, const C& c) {
@@ -464,28 +567,52 @@ GroupValue group_value(const Field<C>& row, const C& c) {
     return written_value(row.group.read, row.group.write, field_value(row, const_cast<C&>(c)));
 }
 
-/// Fills the (object) group with every group row of the record, as group_value writes it.
+/// Fills the (object) group with every group row of the record, as group_value writes it, a nested row as an object
+/// of its own rows; a step row's key is left to the group's write step.
 template <class Table, class C>
 void write_group_fields(const Table& table, const C& c, nlohmann::json& group) {
-    for (const Field<C>& row : table)
-        if (is_group_row(row)) put_group_value(group, row.group.key, group_value(row, c));
+    for (const Field<C>& row : table) {
+        if (!is_group_row(row) || is_step_row(row)) continue;
+        if (row.nested.write) row.nested.write(c, put_group_object(group, row.group.key), false);
+        else put_group_value(group, row.group.key, group_value(row, c));
+    }
+}
+
+/// write_group_fields over the rows the lab's payload carries (in_payload), a nested row with its own payload rows.
+template <class Table, class C>
+void write_payload_fields(const Table& table, const C& c, nlohmann::json& payload) {
+    for (const Field<C>& row : table) {
+        if (!row.group.payload || is_step_row(row)) continue;
+        if (row.nested.write) row.nested.write(c, put_group_object(payload, row.group.key), true);
+        else put_group_value(payload, row.group.key, group_value(row, c));
+    }
 }
 
 /// Reads every group row that has a member from the group object by its read rule (result rows are never
-/// read); a key missing or of another kind leaves its field as it is.
+/// read), a nested row from its object; a key missing or of another kind leaves its field as it is.
 template <class Table, class C>
 void read_group_fields(const Table& table, const nlohmann::json& group, C& c) {
-    for (const Field<C>& row : table)
-        if (is_group_row(row) && !row.group.result) read_field(group, row.group.key, row.group.read, field_value(row, c));
+    for (const Field<C>& row : table) {
+        if (!is_group_row(row) || row.group.result) continue;
+        if (row.nested.read) {
+            if (const nlohmann::json* object = group_object(group, row.group.key)) row.nested.read(*object, c);
+        } else {
+            read_field(group, row.group.key, row.group.read, field_value(row, c));
+        }
+    }
 }
 
 /// The record as its group holds it: every group row's member replaced by what the group writes for it (the
-/// values a reader of the written group stores). Route builders and checks of what the game sees read this.
+/// values a reader of the written group stores), a nested record by its own group form. Route builders and checks
+/// of what the game sees read this.
 template <class Table, class C>
 C group_form(const Table& table, const C& c) {
     C held = c;
-    for (const Field<C>& row : table)
-        if (is_group_row(row) && !row.group.result) hold_written(row.group.read, row.group.write, field_value(row, held));
+    for (const Field<C>& row : table) {
+        if (!is_group_row(row) || row.group.result) continue;
+        if (row.nested.hold) row.nested.hold(held);
+        else hold_written(row.group.read, row.group.write, field_value(row, held));
+    }
     return held;
 }
 
@@ -493,7 +620,8 @@ C group_form(const Table& table, const C& c) {
 /// marked not taken).
 template <class C>
 constexpr bool taken_back(const Field<C>& row) {
-    return is_group_row(row) && !row.group.result && row.group.pull == GroupPull::kTaken;
+    return is_group_row(row) && !std::holds_alternative<std::monostate>(row.access) &&
+           row.group.pull == GroupPull::kTaken;
 }
 
 /// The preset id the group's preset row holds in the record, null when the table has no such row.

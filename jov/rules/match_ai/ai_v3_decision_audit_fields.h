@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_config.h"
 
 namespace quor::jov {
@@ -99,6 +99,6 @@ inline constexpr Field<AiV3DecisionAuditShown> kAiV3DecisionAuditShownFields[] =
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kAiV3DecisionAuditGroup = lab_group_with_shown<kAiV3DecisionAuditConfigFields, kAiV3DecisionAuditShownFields>("aiV3DecisionAudit");
+inline constexpr auto kAiV3DecisionAuditGroup = document_group_with_shown<kAiV3DecisionAuditConfigFields, kAiV3DecisionAuditShownFields>("aiV3DecisionAudit");
 
 }  // namespace quor::jov

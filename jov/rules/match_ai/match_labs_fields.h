@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_ai/match_labs_record.h"
 
 namespace quor::jov {
@@ -34,6 +34,6 @@ inline constexpr Field<MatchLabsRecord> kMatchLabsRecordFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMatchLabsGroup = lab_group<kMatchLabsRecordFields>("matchLabs");
+inline constexpr auto kMatchLabsGroup = document_group<kMatchLabsRecordFields>("matchLabs");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_ai/mind_manager_tactical_config.h"
 
 namespace quor::jov {
@@ -72,6 +72,6 @@ inline constexpr Field<MindManagerTacticalResults> kMindManagerTacticalResultFie
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMindManagerTacticalGroup = lab_group_with_shown<kMindManagerTacticalAdapterConfigFields, kMindManagerTacticalResultFields>("mindManagerTactical");
+inline constexpr auto kMindManagerTacticalGroup = document_group_with_shown<kMindManagerTacticalAdapterConfigFields, kMindManagerTacticalResultFields>("mindManagerTactical");
 
 }  // namespace quor::jov

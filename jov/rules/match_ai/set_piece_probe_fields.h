@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_ai/set_piece_ballistics.h"
 #include "jov/rules/match_ai/set_piece_probe_record.h"
 
@@ -62,6 +62,6 @@ inline constexpr Field<SetPieceBallisticConfig> kSetPieceBallisticFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kSetPieceProbeGroup = lab_group<kSetPieceProbeRecordFields>("setPieceProbe");
+inline constexpr auto kSetPieceProbeGroup = document_group<kSetPieceProbeRecordFields>("setPieceProbe");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_ai/street_match_config.h"
 
 namespace quor::jov {
@@ -51,6 +51,6 @@ inline constexpr Field<StreetMatchConfigState> kStreetMatchConfigFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kStreetMatchGroup = lab_group<kStreetMatchConfigFields>("streetMatch");
+inline constexpr auto kStreetMatchGroup = document_group<kStreetMatchConfigFields>("streetMatch");
 
 }  // namespace quor::jov

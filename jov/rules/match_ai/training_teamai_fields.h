@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_ai/training_teamai_config.h"
 
 namespace quor::jov {
@@ -87,6 +87,6 @@ inline void finish_training_team_ai_fl(const nlohmann::json&, const TrainingTeam
 }
 
 /// The lab's group in the workspace document.
-inline constexpr auto kTrainingTeamAiFlGroup = lab_group_with_shown<kTrainingTeamAiFlConfigFields, kTrainingTeamAiFlResultFields, &finish_training_team_ai_fl>("trainingTeamAiFl");
+inline constexpr auto kTrainingTeamAiFlGroup = document_group_with_shown<kTrainingTeamAiFlConfigFields, kTrainingTeamAiFlResultFields, &finish_training_team_ai_fl>("trainingTeamAiFl");
 
 }  // namespace quor::jov

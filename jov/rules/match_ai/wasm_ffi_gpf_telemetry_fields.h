@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 
 namespace quor::jov {
@@ -75,6 +75,6 @@ inline constexpr Field<WasmFfiGpfShown> kWasmFfiGpfShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kWasmFfiGpfGroup = lab_group_with_shown<kWasmFfiGpfConfigFields, kWasmFfiGpfShownFields>("wasmFfiGpf");
+inline constexpr auto kWasmFfiGpfGroup = document_group_with_shown<kWasmFfiGpfConfigFields, kWasmFfiGpfShownFields>("wasmFfiGpf");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 
 namespace quor::jov {
@@ -71,6 +71,6 @@ inline constexpr Field<CupReplayBridgeChoreoConfig> kCupReplayBridgeChoreoConfig
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCupReplayBridgeChoreoGroup = lab_group<kCupReplayBridgeChoreoConfigFields>("cupReplayBridgeChoreo");
+inline constexpr auto kCupReplayBridgeChoreoGroup = document_group<kCupReplayBridgeChoreoConfigFields>("cupReplayBridgeChoreo");
 
 }  // namespace quor::jov

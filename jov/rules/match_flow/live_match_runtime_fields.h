@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_flow/live_match_runtime_config.h"
 
 namespace quor::jov {
@@ -80,6 +80,6 @@ inline constexpr Field<LiveMatchRuntimeConfig> kLiveMatchRuntimeConfigFields[] =
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kLiveMatchRuntimeGroup = lab_group<kLiveMatchRuntimeConfigFields>("liveMatchRuntime");
+inline constexpr auto kLiveMatchRuntimeGroup = document_group<kLiveMatchRuntimeConfigFields>("liveMatchRuntime");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_config.h"
 
 namespace quor::jov {
@@ -105,6 +105,6 @@ inline constexpr Field<MatchLoopLabPauseConfig> kMatchLoopLabPauseConfigFields[]
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMatchLoopLabPauseGroup = lab_group<kMatchLoopLabPauseConfigFields>("matchLoopLabPause");
+inline constexpr auto kMatchLoopLabPauseGroup = document_group<kMatchLoopLabPauseConfigFields>("matchLoopLabPause");
 
 }  // namespace quor::jov

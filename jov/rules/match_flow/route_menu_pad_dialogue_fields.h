@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_config.h"
 
 namespace quor::jov {
@@ -107,6 +107,6 @@ inline constexpr Field<RouteMenuPadDialogueShown> kRouteMenuPadDialogueShownFiel
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kRouteMenuPadDialogueGroup = lab_group_with_shown<kRouteMenuPadDialogueConfigFields, kRouteMenuPadDialogueShownFields>("routeMenuPadDialogue");
+inline constexpr auto kRouteMenuPadDialogueGroup = document_group_with_shown<kRouteMenuPadDialogueConfigFields, kRouteMenuPadDialogueShownFields>("routeMenuPadDialogue");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_physics/ball_surface_physics.h"
 #include "jov/rules/match_physics/goal_net_physics_config.h"
 #include "jov/rules/match_physics/match_environment.h"
@@ -75,6 +75,6 @@ inline constexpr Field<GoalNetPhysicsShown> kGoalNetPhysicsShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kGoalNetPhysicsGroup = lab_group_with_shown<kGoalNetPhysicsConfigFields, kGoalNetPhysicsShownFields>("goalNetPhysics");
+inline constexpr auto kGoalNetPhysicsGroup = document_group_with_shown<kGoalNetPhysicsConfigFields, kGoalNetPhysicsShownFields>("goalNetPhysics");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 
 namespace quor::jov {
@@ -67,6 +67,6 @@ inline constexpr Field<PadTraceShown> kPadTraceShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kPadTraceRealismGroup = lab_group_with_shown<kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism");
+inline constexpr auto kPadTraceRealismGroup = document_group_with_shown<kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_physics/player_motor_perf_record.h"
 
 namespace quor::jov {
@@ -52,6 +52,6 @@ inline constexpr Field<PlayerMotorPerfRecord> kPlayerMotorPerfRecordFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kPlayerMotorPerfGroup = lab_group<kPlayerMotorPerfRecordFields>("playerMotorPerf");
+inline constexpr auto kPlayerMotorPerfGroup = document_group<kPlayerMotorPerfRecordFields>("playerMotorPerf");
 
 }  // namespace quor::jov

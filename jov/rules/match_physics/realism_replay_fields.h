@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/match_physics/realism_replay_record.h"
 
 namespace quor::jov {
@@ -34,6 +34,6 @@ inline constexpr Field<RealismReplayRecord> kRealismReplayRecordFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kRealismReplayGroup = lab_group<kRealismReplayRecordFields>("realismReplay");
+inline constexpr auto kRealismReplayGroup = document_group<kRealismReplayRecordFields>("realismReplay");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
@@ -67,6 +67,6 @@ inline constexpr Field<ChoreoZavoniMenuApiConfig> kChoreoZavoniMenuApiConfigFiel
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kChoreoZavoniMenuApiGroup = lab_group<kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi");
+inline constexpr auto kChoreoZavoniMenuApiGroup = document_group<kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi");
 
 }  // namespace quor::jov

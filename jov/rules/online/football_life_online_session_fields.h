@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/online/football_life_online_session_config.h"
 
 namespace quor::jov {
@@ -89,6 +89,6 @@ inline constexpr Field<ZuzadereViviOnlineSessionResults> kZuzadereViviOnlineSess
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kZuzadereViviOnlineSessionGroup = lab_group_with_shown<kZuzadereViviOnlineSessionConfigFields, kZuzadereViviOnlineSessionResultFields>("zuzadereViviOnlineSession");
+inline constexpr auto kZuzadereViviOnlineSessionGroup = document_group_with_shown<kZuzadereViviOnlineSessionConfigFields, kZuzadereViviOnlineSessionResultFields>("zuzadereViviOnlineSession");
 
 }  // namespace quor::jov

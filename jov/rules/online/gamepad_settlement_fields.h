@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/online/gamepad_settlement_config.h"
 
 namespace quor::jov {
@@ -63,6 +63,6 @@ inline constexpr Field<GamepadSettlementShown> kGamepadSettlementShownFields[] =
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kGamepadFriendlySettlementGroup = lab_group_with_shown<kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement");
+inline constexpr auto kGamepadFriendlySettlementGroup = document_group_with_shown<kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement");
 
 }  // namespace quor::jov

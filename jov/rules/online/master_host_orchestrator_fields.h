@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/online/master_host_orchestrator_config.h"
 
 namespace quor::jov {
@@ -105,6 +105,6 @@ inline constexpr Field<MasterHostOrchestratorConfig> kMasterHostConfigFields[] =
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMasterHostOrchestratorGroup = lab_group<kMasterHostConfigFields>("masterHostOrchestrator");
+inline constexpr auto kMasterHostOrchestratorGroup = document_group<kMasterHostConfigFields>("masterHostOrchestrator");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 
 namespace quor::jov {
@@ -66,6 +66,6 @@ inline constexpr Field<MatchHandoffAuthShown> kMatchHandoffAuthShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMatchHandoffAuthGroup = lab_group_with_shown<kMatchHandoffAuthConfigFields, kMatchHandoffAuthShownFields>("matchHandoffAuth");
+inline constexpr auto kMatchHandoffAuthGroup = document_group_with_shown<kMatchHandoffAuthConfigFields, kMatchHandoffAuthShownFields>("matchHandoffAuth");
 
 }  // namespace quor::jov

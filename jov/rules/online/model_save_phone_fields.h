@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/online/model_save_phone_config.h"
 
 namespace quor::jov {
@@ -55,6 +55,6 @@ inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFi
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kModelSavePhoneGroup = lab_group<kModelViewerSavePhoneConfigFields>("modelSavePhone");
+inline constexpr auto kModelSavePhoneGroup = document_group<kModelViewerSavePhoneConfigFields>("modelSavePhone");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
 
 namespace quor::jov {
@@ -65,6 +65,6 @@ inline constexpr Field<CameraEmblemLifeShown> kCameraEmblemLifeShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCameraEmblemLifeGroup = lab_group_with_shown<kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife");
+inline constexpr auto kCameraEmblemLifeGroup = document_group_with_shown<kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife");
 
 }  // namespace quor::jov

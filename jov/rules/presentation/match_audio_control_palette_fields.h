@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/presentation/match_audio_control_palette_config.h"
 
 namespace quor::jov {
@@ -66,6 +66,6 @@ inline constexpr Field<AudioControlPaletteShown> kAudioControlPaletteShownFields
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kAudioControlPaletteGroup = lab_group_with_shown<kAudioControlPaletteConfigFields, kAudioControlPaletteShownFields>("audioControlPalette");
+inline constexpr auto kAudioControlPaletteGroup = document_group_with_shown<kAudioControlPaletteConfigFields, kAudioControlPaletteShownFields>("audioControlPalette");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/presentation/match_broadcast_config.h"
 
 namespace quor::jov {
@@ -66,6 +66,6 @@ inline constexpr Field<MatchBroadcastShown> kMatchBroadcastShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMatchBroadcastOffsideGroup = lab_group_with_shown<kMatchBroadcastConfigFields, kMatchBroadcastShownFields>("matchBroadcastOffside");
+inline constexpr auto kMatchBroadcastOffsideGroup = document_group_with_shown<kMatchBroadcastConfigFields, kMatchBroadcastShownFields>("matchBroadcastOffside");
 
 }  // namespace quor::jov

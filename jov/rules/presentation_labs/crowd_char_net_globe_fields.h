@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
 
 namespace quor::jov {
@@ -72,6 +72,6 @@ inline constexpr Field<CrowdCharNetGlobeResults> kCrowdCharNetGlobeResultFields[
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCrowdCharNetGlobeGroup = lab_group_with_shown<kCrowdCharNetGlobeConfigFields, kCrowdCharNetGlobeResultFields>("crowdCharNetGlobe");
+inline constexpr auto kCrowdCharNetGlobeGroup = document_group_with_shown<kCrowdCharNetGlobeConfigFields, kCrowdCharNetGlobeResultFields>("crowdCharNetGlobe");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor::jov {
@@ -133,6 +133,6 @@ inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFiel
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kDevtoolsDiagAnimEditorGroup = lab_group<kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor");
+inline constexpr auto kDevtoolsDiagAnimEditorGroup = document_group<kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_config.h"
 
 namespace quor::jov {
@@ -86,6 +86,6 @@ inline constexpr Field<GfxAnimTacticalAudioResults> kGfxAnimTacticalAudioResultF
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kGfxAnimTacticalAudioGroup = lab_group_with_shown<kGfxAnimTacticalAudioConfigFields, kGfxAnimTacticalAudioResultFields>("gfxAnimTacticalAudio");
+inline constexpr auto kGfxAnimTacticalAudioGroup = document_group_with_shown<kGfxAnimTacticalAudioConfigFields, kGfxAnimTacticalAudioResultFields>("gfxAnimTacticalAudio");
 
 }  // namespace quor::jov

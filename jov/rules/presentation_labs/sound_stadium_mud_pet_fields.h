@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_config.h"
 
 namespace quor::jov {
@@ -76,6 +76,6 @@ inline constexpr Field<SoundStadiumMudPetResults> kSoundStadiumMudPetResultField
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kSoundStadiumMudPetGroup = lab_group_with_shown<kSoundStadiumMudPetConfigFields, kSoundStadiumMudPetResultFields>("soundStadiumMudPet");
+inline constexpr auto kSoundStadiumMudPetGroup = document_group_with_shown<kSoundStadiumMudPetConfigFields, kSoundStadiumMudPetResultFields>("soundStadiumMudPet");
 
 }  // namespace quor::jov

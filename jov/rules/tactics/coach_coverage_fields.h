@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 
 namespace quor::jov {
@@ -61,6 +61,6 @@ inline constexpr Field<CoachCoverageShown> kCoachCoverageShownFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kCoachCoverageGroup = lab_group_with_shown<kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage");
+inline constexpr auto kCoachCoverageGroup = document_group_with_shown<kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 
 namespace quor::jov {
@@ -40,6 +40,6 @@ inline constexpr Field<ManagerDisciplineRecord> kManagerDisciplineRecordFields[]
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kManagerDisciplineGroup = lab_group<kManagerDisciplineRecordFields>("managerDiscipline");
+inline constexpr auto kManagerDisciplineGroup = document_group<kManagerDisciplineRecordFields>("managerDiscipline");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 
 namespace quor::jov {
@@ -55,6 +55,6 @@ inline constexpr Field<MoraleTutorialClockConfig> kMoraleTutorialClockConfigFiel
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kMoraleTutorialClockGroup = lab_group<kMoraleTutorialClockConfigFields>("moraleTutorialClock");
+inline constexpr auto kMoraleTutorialClockGroup = document_group<kMoraleTutorialClockConfigFields>("moraleTutorialClock");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/tactics/play_style_adapter_record.h"
 
 namespace quor::jov {
@@ -38,6 +38,6 @@ inline constexpr Field<PlayStyleAdapterRecord> kPlayStyleAdapterRecordFields[] =
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kPlayStyleAdapterGroup = lab_group<kPlayStyleAdapterRecordFields>("playStyleAdapter");
+inline constexpr auto kPlayStyleAdapterGroup = document_group<kPlayStyleAdapterRecordFields>("playStyleAdapter");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
 
 namespace quor::jov {
@@ -66,6 +66,6 @@ inline constexpr Field<PlayerSkillSetPieceShown> kPlayerSkillSetPieceShownFields
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kPlayerSkillSetPieceGroup = lab_group_with_shown<kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece");
+inline constexpr auto kPlayerSkillSetPieceGroup = document_group_with_shown<kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece");
 
 }  // namespace quor::jov

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/lab_group.h"
+#include "jov/rules/common/document_group.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
 namespace quor::jov {
@@ -38,6 +38,6 @@ inline constexpr Field<TacticsV3Record> kTacticsV3RecordFields[] = {
 };
 
 /// The lab's group in the workspace document.
-inline constexpr auto kTacticsPlanV3Group = lab_group<kTacticsV3RecordFields>("tacticsPlanV3");
+inline constexpr auto kTacticsPlanV3Group = document_group<kTacticsV3RecordFields>("tacticsPlanV3");
 
 }  // namespace quor::jov

@@ -33,9 +33,10 @@ struct LeafCase {
     std::string rule;
 };
 
-/// The groups written and read by hand (no rows): their leaves, as keys of the group's object (a dotted key reaches
-/// into a nested object), with their cases. A group by hand that the table leaves out fails the sweep, and so does a
-/// key its writer writes that the table leaves out (see hand_written_keys).
+/// The leaves whose cases no read rule gives: those of the group written and read by hand (no rows) and those the
+/// group's own steps read (a step row's key, a row read by the group), as keys of the group's object, with their
+/// cases. A case of a group with rows that names no such leaf fails the sweep, and so does a key the writer writes
+/// that neither a row nor a case names (see hand_written_keys).
 struct HandLeaf {
     std::string_view group;
     std::string_view key;  ///< "assist.defence": the member "defence" of the object "assist"
@@ -50,15 +51,8 @@ inline std::vector<HandLeaf> hand_leaves() {
         for (json& v : values) cases.push_back(LeafCase{v, v, rule});
         return cases;
     };
-    const auto floats = [](std::vector<double> values, const char* rule) {
-        std::vector<LeafCase> cases;
-        for (const double v : values) cases.push_back(LeafCase{json(v), as_float(v), rule});
-        return cases;
-    };
-    const auto switches = [&] { return kept({true, false}, "a switch"); };
-    const auto assist = [&] { return kept({"assisted", "manual", "semi"}, "an assist level of the list"); };
     return {
-        // Leaves of rows their group's own step reads.
+        // Leaves their group's own steps read.
         {"dribbling", "profileId",
          kept({"v4", "v25", "v7"}, "a profile id (the profile first, then the group's numbers over it)")},
         {"animTuning", "windowEnd",
@@ -90,20 +84,9 @@ inline std::vector<HandLeaf> hand_leaves() {
         {"v3Flags", "awayOff",
          {{json::array({"v3-ball-spin"}), json::array({"ball-spin"}),
            "flags switched off, held without their \"v3-\" prefix"}}},
-        {"gameplayControl", "assist.defence", assist()},
-        {"gameplayControl", "assist.sliding", assist()},
-        {"gameplayControl", "assist.switching", assist()},
-        {"gameplayControl", "assist.pass", assist()},
-        {"gameplayControl", "assist.throughPass", assist()},
-        {"gameplayControl", "assist.shot", assist()},
         {"gameplayControl", "gameSpeedGear",
          {{1.0, 1.0, "the nearest of the seven gears"}, {1.6, 1.5, "the nearest of the seven gears"},
           {4.4, 4.0, "the nearest of the seven gears"}, {9, 5.0, "the nearest of the seven gears"}}},
-        {"gameplayControl", "haptics.enabled", switches()},
-        {"gameplayControl", "haptics.intensity", floats({0.0, 0.3137, 1.0}, "a 32-bit float held to 0..1")},
-        {"gameplayControl", "haptics.ballFeedback", switches()},
-        {"gameplayControl", "haptics.tackleFeedback", switches()},
-        {"gameplayControl", "haptics.duelFeedback", switches()},
     };
 }
 
@@ -497,8 +480,9 @@ inline std::vector<SweptCase> sweep_cases(const std::vector<GroupLeaves>& groups
             cases.push_back(std::move(s));
         };
         for (const GroupLeaf& leaf : g.leaves) {
-            const json* value = leaf_at(group, leaf.key);
-            for (const LeafCase& c : leaf_cases(leaf, value != nullptr ? *value : json(), pool)) add(leaf.key, c);
+            const std::string path = leaf.path();
+            const json* value = leaf_at(group, path);
+            for (const LeafCase& c : leaf_cases(leaf, value != nullptr ? *value : json(), pool)) add(path, c);
         }
         for (const HandLeaf& h : by_hand)
             if (h.group == g.key)

@@ -1,12 +1,18 @@
-// The sweep "every leaf round-trips", the document's half: for every leaf of every group (the groups' own rows and
-// the groups written by hand), a document with that leaf set to an accepted value other than its default is read
-// and written again, and gives the leaf back as its rule says (a value kept as read comes back bit for bit, a float
-// as its 32-bit value widened) while every other leaf stays as the default document writes it. The leaves come
-// from the rows the reader and writer walk, so a leaf added to a row table is swept at once, and a key the writer
-// writes that no row and no case names fails.
+// The sweep "every leaf round-trips", the document's half: for every leaf of every group (the groups' own rows, the
+// rows of their nested objects, the keys their steps write and read, and the group written by hand), a document with
+// that leaf set to an accepted value other than its default is read and written again, and gives the leaf back as
+// its rule says (a value kept as read comes back bit for bit, a float as its 32-bit value widened) while every other
+// leaf stays as the default document writes it. The leaves come from the rows the reader and writer walk, so a leaf
+// added to a row table is swept at once, a key the writer writes that no row and no case names fails, and so does a
+// key of the golden default document that the rows lost: an entry without its write step, its read step or a nested
+// row fails here, naming the key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +20,7 @@
 
 #include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"
+#include "quor_source_dir.h"
 #include "tests/jov/workspace/every_leaf_cases.h"
 
 namespace quor::jov {
@@ -35,15 +42,17 @@ TEST(EveryLeafRoundTrips, EveryKeyTheWriterWritesIsALeafOfTheSweep) {
         ASSERT_TRUE(defaults.contains(std::string(g.key)) && defaults[std::string(g.key)].is_object()) << g.key;
         std::set<std::string> swept, read_by_group;
         for (const GroupLeaf& l : g.leaves) {
-            EXPECT_TRUE(swept.insert(std::string(l.key)).second) << g.key << "." << l.key;
-            if (l.read.kind == ReadRule::kByGroup) read_by_group.insert(std::string(l.key));
+            EXPECT_TRUE(swept.insert(l.path()).second) << g.key << "." << l.path();
+            if (l.read.kind == ReadRule::kByGroup) read_by_group.insert(l.path());
         }
-        // A case by hand is either a leaf of a group by hand or one of a row its group's own step reads.
+        // A case by hand is either a leaf of the group by hand or one of a row its group's own steps read.
         for (const HandLeaf& h : by_hand) {
-            if (h.group == g.key) {
-                EXPECT_TRUE(swept.insert(std::string(h.key)).second || read_by_group.count(std::string(h.key)) == 1)
-                    << g.key << "." << h.key;
-            }
+            if (h.group != g.key) continue;
+            if (g.by_hand)
+                EXPECT_TRUE(swept.insert(std::string(h.key)).second) << g.key << "." << h.key << " has two cases";
+            else
+                EXPECT_EQ(read_by_group.count(std::string(h.key)), 1u)
+                    << g.key << "." << h.key << " has cases by hand but no row its group's steps read";
         }
         std::vector<std::string> written;
         hand_written_keys(defaults[std::string(g.key)], "", written);
@@ -64,6 +73,36 @@ TEST(EveryLeafRoundTrips, EveryKeyTheWriterWritesIsALeafOfTheSweep) {
     EXPECT_GT(leaves, 900u);
 }
 
+// The golden default document holds every leaf the writer must write: a key of it that no leaf and no case names is
+// one an entry lost (its write step, its nested row or a step row), and one the writer no longer writes is one the
+// writer lost.
+TEST(EveryLeafRoundTrips, EveryKeyOfTheGoldenDocumentIsALeafTheWriterWrites) {
+    std::ifstream in(std::filesystem::path(QUOR_SOURCE_DIR) / "tests/jov/workspace/golden/default_workspace.json",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const json golden = json::parse(text.str());
+    const json written = written_default_document();
+    std::set<std::string> swept;
+    for (const GroupLeaves& g : workspace_group_leaves())
+        for (const GroupLeaf& l : g.leaves) swept.insert(std::string(g.key) + "." + l.path());
+    for (const HandLeaf& h : hand_leaves()) swept.insert(std::string(h.group) + "." + std::string(h.key));
+    std::size_t keys = 0;
+    for (auto it = golden.begin(); it != golden.end(); ++it) {
+        if (!it->is_object()) continue;
+        std::vector<std::string> golden_keys, written_keys;
+        hand_written_keys(*it, "", golden_keys);
+        if (written.contains(it.key())) hand_written_keys(written[it.key()], "", written_keys);
+        for (const std::string& key : golden_keys) {
+            ++keys;
+            EXPECT_EQ(swept.count(it.key() + "." + key), 1u) << it.key() << "." << key << " is in the golden document but no leaf";
+            EXPECT_NE(std::find(written_keys.begin(), written_keys.end(), key), written_keys.end())
+                << it.key() << "." << key << " is in the golden document but not written";
+        }
+    }
+    EXPECT_GT(keys, 900u);
+}
+
 TEST(EveryLeafRoundTrips, EveryLeafHasCasesButThoseTheTableNames) {
     const std::vector<GroupLeaves> groups = workspace_group_leaves();
     const std::vector<SweptCase> cases = sweep_cases(groups, written_default_document());
@@ -71,9 +110,9 @@ TEST(EveryLeafRoundTrips, EveryLeafHasCasesButThoseTheTableNames) {
     for (const SweptCase& s : cases) with_cases.insert(s.group + "." + s.key);
     for (const GroupLeaves& g : groups)
         for (const GroupLeaf& l : g.leaves) {
-            const std::string name = std::string(g.key) + "." + std::string(l.key);
-            EXPECT_NE(with_cases.count(name) == 1, is_unswept(g.key, l.key))
-                << name << (is_unswept(g.key, l.key) ? " has cases but the table calls it unswept" : " has no case");
+            const std::string name = std::string(g.key) + "." + l.path();
+            EXPECT_NE(with_cases.count(name) == 1, is_unswept(g.key, l.path()))
+                << name << (is_unswept(g.key, l.path()) ? " has cases but the table calls it unswept" : " has no case");
         }
 }
 

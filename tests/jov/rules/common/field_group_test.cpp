@@ -1,7 +1,8 @@
 // A config's field rows as its lab's workspace group: group keys apart from the audit names, read rules, write
 // rules that hold or normalise, result rows written and never read, rows the pull takes or leaves, the group's
 // form of a record, 32-bit float members in the audit and the snapshot, enum members held as slugs, and a
-// record holding a config with the values shown beside it in one group.
+// record holding a config with the values shown beside it in one group; a nested record as an object of its own
+// rows, and a key its group's steps write and read.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,8 @@
 
 #include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/group_leaves.h"
+#include "jov/rules/common/nested_rows.h"
 
 namespace quor::jov {
 namespace {
@@ -609,6 +612,66 @@ TEST(FieldGroup, NormalisedDoublesScaledWholeNumbersAndLettersKeepTheirGroupForm
     EXPECT_EQ(back, FormLab{});
     pos = 0;
     EXPECT_FALSE(read_snapshot_fields(kFormLabFields, bytes.data(), bytes.size() - 1, pos, back));
+}
+
+struct PadRumble {
+    bool on = true;
+    float strength = 0.8f;
+    friend bool operator==(const PadRumble&, const PadRumble&) = default;
+};
+struct Pad {
+    std::string layout = "classic";
+    PadRumble rumble;
+    std::vector<std::string> macros;  // a list: the group's steps keep it
+    friend bool operator==(const Pad&, const Pad&) = default;
+};
+constexpr std::string_view kLayouts[] = {"classic", "swap"};
+constexpr Field<PadRumble> kRumbleFields[] = {
+    field<&PadRumble::on>("on").in_group(on_off()).in_payload(),
+    field<&PadRumble::strength>("strength").in_group(fraction(0.0f, 1.0f)),
+};
+constexpr Field<Pad> kPadFields[] = {
+    field<&Pad::layout>("layout").in_group(word(kLayouts)).in_payload(),
+    nested<&Pad::rumble, kRumbleFields>("rumble").in_payload(),
+    step_row<Pad>("macros"),
+};
+
+// A nested row writes, reads and holds its record as an object of its own rows, carries only its payload rows in the
+// payload and lists its leaves as "rumble.on"; a step row's key is listed and left to the group's steps, and neither
+// is ever taken into a config on its own.
+TEST(FieldGroup, ANestedRowIsAnObjectOfItsOwnRowsAndAStepRowOnlyAKey) {
+    Pad pad;
+    pad.rumble.strength = std::numeric_limits<float>::quiet_NaN();
+    pad.macros = {"dash"};
+    json group = json::object();
+    write_group_fields(kPadFields, pad, group);
+    EXPECT_EQ(group.dump(), R"({"layout":"classic","rumble":{"on":true,"strength":0.0}})");
+    json payload = json::object();
+    write_payload_fields(kPadFields, pad, payload);
+    EXPECT_EQ(payload.dump(), R"({"layout":"classic","rumble":{"on":true}})");
+
+    Pad read;
+    read_group_fields(kPadFields, json::parse(R"({"layout":"swap","rumble":{"on":false,"strength":9},"macros":[1]})"),
+                      read);
+    EXPECT_EQ(read.layout, "swap");
+    EXPECT_FALSE(read.rumble.on);
+    EXPECT_EQ(read.rumble.strength, 1.0f);
+    EXPECT_TRUE(read.macros.empty());
+    Pad kept;
+    read_group_fields(kPadFields, json::parse(R"({"rumble":7})"), kept);  // not an object: the record stays
+    EXPECT_EQ(kept, Pad{});
+    EXPECT_EQ(group_form(kPadFields, pad).rumble.strength, 0.0f);
+
+    std::vector<GroupLeaf> leaves;
+    add_group_leaves(kPadFields, leaves);
+    std::vector<std::string> paths;
+    for (const GroupLeaf& l : leaves) paths.push_back(l.path());
+    EXPECT_EQ(paths, (std::vector<std::string>{"layout", "rumble.on", "rumble.strength", "macros"}));
+    EXPECT_EQ(leaves[3].read.kind, ReadRule::kByGroup);
+    EXPECT_TRUE(is_step_row(kPadFields[2]));
+    EXPECT_FALSE(is_step_row(kPadFields[1]));
+    EXPECT_FALSE(taken_back(kPadFields[1]));
+    EXPECT_FALSE(taken_back(kPadFields[2]));
 }
 
 }  // namespace
