@@ -46,7 +46,9 @@ std::optional<fs::path> user_home_folder(const HomeSources& sources, EmptyHome e
     if (sources.passwd_home) {
         if (auto home = sources.passwd_home(&cause)) return home;
     }
-    return fail(error, std::string(unset) + " and " + cause + "; set HOME to a folder of your own");
+    std::string why = unset;
+    why.append(" and ").append(cause).append("; set HOME to a folder of your own");
+    return fail(error, why);
 }
 
 std::optional<fs::path> user_home_folder(EmptyHome empty, std::string* error) {

@@ -142,7 +142,7 @@ TEST(GuardSaving, DiscardGoesBackToTheFileOrTheTemplateBeforeTheActionRuns) {
         StudioShell shell;
         s.language = Language::English;
         s.load_template(ProjectTemplate::FootballStadium);
-        if (with_file) ASSERT_TRUE(save_project_file(s, dir / "derby.quorscene", &shell));
+        if (with_file) { ASSERT_TRUE(save_project_file(s, dir / "derby.quorscene", &shell)); }
         const std::string saved = s.document.scene.to_json_pretty();
         change_scene(s.document, [&] { s.document.scene.spawn("Discarded edit", Transform64{}); });
         ASSERT_TRUE(has_unsaved_work(s, shell));

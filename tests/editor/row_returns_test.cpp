@@ -73,13 +73,13 @@ TEST(RowReturns, EveryRowSaysHowItComesBackAndACopiedKeyIsNeverLost) {
             SCOPED_TRACE(name);
             const jov::RowReturn& back = l.back;
             // A row the pull does not take itself says what does, or that the director computes it, or why not.
-            if (l.result) EXPECT_EQ(back.how, ComesBack::kComputed);
+            if (l.result) { EXPECT_EQ(back.how, ComesBack::kComputed); }
             if (l.pull == jov::GroupPull::kNotTaken && back.how == ComesBack::kTaken) {
                 ++by_step;
                 EXPECT_TRUE(a_pull_step_reads(back.from, g.key) || a_lab_step_takes(g.key, l.key))
                     << "\"" << back.from << "\" is no step of the pull that takes it";
             }
-            if (back.how == ComesBack::kNotKept || back.how == ComesBack::kDerived) EXPECT_FALSE(back.from.empty());
+            if (back.how == ComesBack::kNotKept || back.how == ComesBack::kDerived) { EXPECT_FALSE(back.from.empty()); }
 
             if (!testing::the_pull_copies(g.key, l.key)) continue;
             ++copied;

@@ -168,7 +168,7 @@ inline DoorOutcome expect_through_door_in(EditorState& s, StudioShell& shell, co
         EXPECT_EQ(s.document.undo_stack.size(), edit.undo_steps) << label << ": stop brought back another history";
         EXPECT_EQ(s.document.redo_stack.size(), edit.redo_steps) << label << ": stop brought back another history";
         EXPECT_FALSE(s.document.scene_dirty) << label << ": saved in play, the scene stop brings back is the saved one";
-        if (saved) EXPECT_EQ(opened_in(viewer, scratch).first, s.document.scene.to_json_pretty()) << label << ": the file";
+        if (saved) { EXPECT_EQ(opened_in(viewer, scratch).first, s.document.scene.to_json_pretty()) << label << ": the file"; }
         return outcome;
     }
     if (outcome == DoorOutcome::Unchanged) return outcome;

@@ -51,7 +51,7 @@ TEST(ViewportStart, TheRendererSetsUpAndDrawsAtOnceWithoutAWarmUpAndAfterItsComp
         EXPECT_EQ(step.set_up, row.set_up) << what;
         EXPECT_EQ(step.draw, row.draw) << what;
         // A set-up never runs when none is pending.
-        if (!row.set_up_pending) EXPECT_FALSE(step.set_up) << what;
+        if (!row.set_up_pending) { EXPECT_FALSE(step.set_up) << what; }
     }
 }
 

@@ -39,7 +39,7 @@ TEST(AuditPresetWarnings, EveryDirectorWarnsOfAnUnknownPresetAndNamesWhatItAudit
         EXPECT_EQ(unknown_preset_warning(row, used, entry.audit(used)), "") << option;
         // A name that is no UTF-8 is unknown too, though the document writes it with replacement characters.
         EXPECT_EQ(unknown_preset_warning(row, "\xFF\xFE", entry.audit("\xFF\xFE")),
-                  "Warning: unknown preset '??' for " + option + "; using '" + used + "'");
+                  "Warning: unknown preset '?\?' for " + option + "; using '" + used + "'");
     }
     EXPECT_GE(built, 25u);
 }
@@ -65,7 +65,7 @@ TEST(AuditPresetWarnings, AliasesAreKnownAndEchoedNamesAreCut) {
         {{"--figure-hub-builder-facilities-audit", accents},
          "Warning: unknown preset '" + cut +
              "'... (80000 bytes) for --figure-hub-builder-facilities-audit; using 'figure-dive-hub-builder-ok'\n"},
-        {{"--setpiece-audit", "\xFF\xFE"}, "Warning: unknown preset '??' for --setpiece-audit; using 'free-kick'\n"},
+        {{"--setpiece-audit", "\xFF\xFE"}, "Warning: unknown preset '?\?' for --setpiece-audit; using 'free-kick'\n"},
         {{"--figure-hub-builder-facilities-audit", "it's"},
          "Warning: unknown preset 'it\\'s' for --figure-hub-builder-facilities-audit; using "
          "'figure-dive-hub-builder-ok'\n"},

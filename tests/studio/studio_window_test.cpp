@@ -425,7 +425,7 @@ TEST_F(StudioWindow, TheFirstImageWaitsForARunningShaderWarmUpAndTheNextStartNee
         ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
         ASSERT_TRUE(image) << "no image in 2000 frames";
         EXPECT_TRUE(stamp_at_image) << "the image was drawn before the warm-up had stamped its compiles";
-        if (!first_start) EXPECT_EQ(image_frame, 1u) << "a start with the stamp draws the image in its first frame";
+        if (!first_start) { EXPECT_EQ(image_frame, 1u) << "a start with the stamp draws the image in its first frame"; }
     }
 }
 

@@ -361,7 +361,7 @@ TEST_F(StudioMenus, EscapeClosesWhatLiesOnTopAndKeepsTheSelection) {
         row.open();
         frame();
         frame();
-        if (row.drawn != nullptr) ASSERT_TRUE(has(row.drawn));
+        if (row.drawn != nullptr) { ASSERT_TRUE(has(row.drawn)); }
         ASSERT_TRUE(row.still_open());
         escape();
         EXPECT_FALSE(row.still_open());
