@@ -4,7 +4,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/features/matchup_caption.h"
-#include "editor/operations/forget_old_scene.h"
+#include "editor/labs/forget_old_scene.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_log.h"
 #include "editor/texts/ui_texts.h"

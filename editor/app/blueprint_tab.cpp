@@ -9,10 +9,10 @@
 #include "editor/app/font_text.h"
 #include "editor/app/tracked_edit.h"
 #include "editor/editor_state.h"
-#include "editor/commands/palette_commands.h"
+#include "editor/rules/palette_operations.h"
 #include "editor/commands/palette_rows.h"
 #include "editor/operations/blueprint_canvas_model.h"
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 #include "imgui.h"
 
 namespace quor::editor {

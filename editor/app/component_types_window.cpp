@@ -7,7 +7,7 @@
 #include "editor/app/dynamic_components_section.h"
 #include "editor/app/panel_items.h"
 #include "editor/rules/dynamic_components_rules.h"
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 #include "editor/editor_state.h"
 #include "engine/components/builtin_catalog.h"
 #include "imgui.h"

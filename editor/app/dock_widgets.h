@@ -10,7 +10,7 @@
 
 #include "editor/app/font_text.h"
 #include "editor/app/tools_dock_panel.h"
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
 

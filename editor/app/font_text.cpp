@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <vector>
 
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 

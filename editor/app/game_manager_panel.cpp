@@ -27,7 +27,7 @@
 #include "editor/shell/studio_files.h"
 #include "editor/lab_tabs/held_press.h"
 #include "editor/lab_tabs/studio_lab_page.h"
-#include "editor/shell/studio_lab_context.h"
+#include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "editor/workspace_bridge.h"

@@ -18,7 +18,7 @@
 #include "editor/app/imgui_draw_sink.h"
 #include "editor/app/item_ledger.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "jov/rules/common/text_cut.h"

@@ -9,7 +9,7 @@
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 #include "imgui.h"
 #include "plugins/plugin_manifest.h"
 #include "editor/texts/ui_texts.h"

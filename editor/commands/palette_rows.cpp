@@ -13,7 +13,7 @@
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/rules/modular_lab_rules.h"
-#include "editor/commands/palette_commands.h"
+#include "editor/rules/palette_operations.h"
 #include "editor/commands/palette_rows.h"
 #include "editor/shell/project_listings.h"
 #include "editor/services/renderer_link.h"

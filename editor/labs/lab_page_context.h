@@ -1,6 +1,6 @@
 // What a lab's page is built with: the interface language, the live-game link, the target a stage builds into, the
 // studio's shared status line and its toast, and the studio's parts a page may read and change. The studio builds
-// one for each frame of the game manager (editor/shell/studio_lab_context.h); a test builds one from the parts it
+// one for each frame of the game manager (editor/operations/studio_lab_context.h); a test builds one from the parts it
 // needs. A page's actions run before the frame that built it ends, so they may keep the context by reference.
 #pragma once
 

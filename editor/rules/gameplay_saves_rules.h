@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/commands/palette_commands.h"
+#include "editor/rules/palette_operations.h"
 #include "editor/texts/ui_texts.h"
 
 namespace quor {

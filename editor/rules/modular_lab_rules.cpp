@@ -9,7 +9,6 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
-#include "editor/operations/club_matchup.h"
 #include "editor/rules/workspace_appliers.h"
 #include "editor/services/studio_folders.h"
 #include "editor/services/studio_services.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "editor/commands/plugin_commands.h"
+#include "editor/services/studio_plugins.h"
 #include "engine/core/text_format.h"
 #include "engine/core/text_util.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/commands/palette_commands.h"
+#include "editor/rules/palette_operations.h"
 #include "editor/document/studio_document.h"
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/features/football_features.h"

@@ -7,9 +7,6 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/services/studio_folders.h"
-#include "editor/shell/project_listings.h"
-#include "editor/shell/studio_files.h"
-#include "editor/shell/studio_shell.h"
 #include "engine/core/product_version.h"
 #include "engine/core/text_util.h"
 #include "engine/project/football_project_files.h"

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
-#include "editor/commands/plugin_commands.h"
 #include "editor/features/football_operations.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"

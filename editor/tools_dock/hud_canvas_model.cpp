@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 #include "engine/core/text_util.h"
 #include "engine/gameplay/blueprint.h"
 #include "engine/gameplay/health_shield_pool.h"

@@ -9,7 +9,7 @@
 #include "editor/operations/blueprint_execution.h"
 #include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"
-#include "editor/commands/palette_commands.h"
+#include "editor/rules/palette_operations.h"
 #include "editor/services/renderer_link.h"
 #include "engine/render/particles.h"
 #include "engine/world/scene_templates.h"

@@ -7,7 +7,7 @@
 
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
-#include "editor/shell/studio_lab_context.h"
+#include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"

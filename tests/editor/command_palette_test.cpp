@@ -14,7 +14,7 @@
 
 #include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"
-#include "editor/commands/palette_commands.h"
+#include "editor/rules/palette_operations.h"
 #include "editor/services/renderer_link.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/shell/studio_shell.h"

@@ -12,7 +12,7 @@
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
 #include "editor/rules/pro_tools_rules.h"
-#include "editor/commands/palette_commands.h"
+#include "editor/rules/palette_operations.h"
 #include "editor/services/studio_folders.h"
 #include "editor/services/studio_gameplay.h"
 #include "editor/services/studio_services.h"

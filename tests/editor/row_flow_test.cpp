@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 
 namespace quor::editor {
 namespace {

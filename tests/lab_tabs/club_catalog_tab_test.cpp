@@ -14,7 +14,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/operations/viewport_texts.h"
-#include "editor/shell/studio_lab_context.h"
+#include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"

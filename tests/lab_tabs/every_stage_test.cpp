@@ -25,7 +25,7 @@
 #include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
-#include "editor/shell/studio_lab_context.h"
+#include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"

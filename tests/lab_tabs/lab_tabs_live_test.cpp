@@ -88,7 +88,7 @@
 #include "editor/services/studio_log.h"
 #include "editor/shell/cockpit_operations.h"
 #include "editor/shell/studio_build.h"
-#include "editor/shell/studio_lab_context.h"
+#include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"

@@ -85,7 +85,7 @@
 #include "editor/session/web_view.h"
 #include "editor/shell/code_editor_view.h"
 #include "editor/shell/studio_guard.h"
-#include "editor/shell/studio_lab_context.h"
+#include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/workspace_bridge.h"
 #include "engine/assets/match_balls.h"

@@ -1,4 +1,4 @@
-#include "editor/shell/studio_lab_context.h"
+#include "editor/operations/studio_lab_context.h"
 
 #include <utility>
 

@@ -1,26 +1,21 @@
-// The command palette's fixed commands: templates, rendering, studio, audio, input, spawns, gameplay, football,
-// project and build. Each row's action is one operation on the studio; where a menu item, a key or a plugin
-// command does the same thing, the row calls the same operation.
+#include "editor/rules/palette_operations.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
 
-#include "editor/operations/blueprint_execution.h"
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/modular_lab_rules.h"
-#include "editor/commands/palette_commands.h"
-#include "editor/shell/project_listings.h"
 #include "editor/services/renderer_link.h"
-#include "editor/shell/studio_build.h"
-#include "editor/shell/studio_files.h"
-#include "editor/shell/studio_guard.h"
-#include "editor/shell/studio_live_game.h"
-#include "editor/shell/studio_projects.h"
-#include "editor/shell/studio_shell.h"
+#include "editor/services/studio_gameplay.h"
+#include "editor/services/studio_services.h"
+#include "editor/session/project_session.h"
 #include "editor/texts/palette_texts.h"
 #include "editor/tools_dock/console_profiler_model.h"
+#include "editor/views/viewport_view.h"
 #include "engine/assets/obj_io.h"
 #include "engine/audio/sfx.h"
 #include "engine/core/atomic_file.h"

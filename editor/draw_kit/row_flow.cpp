@@ -1,4 +1,4 @@
-#include "editor/rules/row_flow.h"
+#include "editor/draw_kit/row_flow.h"
 
 namespace quor::editor {
 

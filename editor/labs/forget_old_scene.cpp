@@ -1,4 +1,4 @@
-#include "editor/operations/forget_old_scene.h"
+#include "editor/labs/forget_old_scene.h"
 
 #include "editor/features/football_features.h"
 #include "editor/labs/registered_labs.h"
