@@ -241,6 +241,9 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         s.modals.escape_pending = true;
         return StudioKeyEffect::None;
     }
+    // A modal asks before anything else happens: undo, the key events and the single keys wait behind it, so a
+    // Delete or a play key never changes the scene the modal is asking about.
+    if (key.modal_open) return StudioKeyEffect::None;
     if (k == "Escape" && !cmd && (key.popup_open || s.palette.open)) return StudioKeyEffect::None;
     if (cmd && k == "Z") {
         lab::step_studio_history(s, shell, key.shift);

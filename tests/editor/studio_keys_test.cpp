@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/commands/studio_keys.h"
+#include "editor/document/studio_document.h"
 #include "editor/texts/shortcut_labels.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
@@ -120,6 +121,45 @@ TEST_F(StudioKeys, RenameNeedsASelectionAndPlayKeys) {
     const std::uint8_t mode = state_.gameplay.play_camera_mode;
     apply_studio_key(state_, shell_, press("C"), nullptr);
     EXPECT_EQ(state_.gameplay.play_camera_mode, mode);
+}
+
+TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
+    ASSERT_FALSE(state_.document.scene.entities.empty());
+    const std::uint64_t picked = state_.document.scene.entities.front().id;
+    change_scene(state_.document, [&] { state_.document.scene.spawn("Behind the modal", Transform64{}); });
+    const std::uint8_t modes[] = {0, 1};
+    for (const std::uint8_t mode : modes) {
+        if (mode == 1) state_.enter_play();
+        ASSERT_EQ(state_.document.play_state, mode);
+        state_.select_single(picked);
+        const std::string scene = state_.document.scene.to_json_pretty();
+        const std::size_t undo = state_.document.undo_stack.size();
+        const std::size_t redo = state_.document.redo_stack.size();
+        const std::string toast = state_.services.log.toast_text;
+        const std::uint8_t gizmo = state_.viewport.gizmo_operation;
+        const float time_scale = state_.gameplay.time_scale;
+        std::vector<StudioKeyPress> keys;
+        for (const StudioKeyRow& row : studio_key_rows()) keys.push_back(press(row.key, row.command == CommandKey::Held));
+        keys.push_back(press("Z", true));
+        keys.push_back(press("Z", true, true));
+        for (StudioKeyPress key : keys) {
+            SCOPED_TRACE(std::string(key.command ? "Ctrl+" : "") + std::string(key.name) + (mode ? " in play" : " in edit"));
+            key.modal_open = true;
+            EXPECT_EQ(apply_studio_key(state_, shell_, key, nullptr), StudioKeyEffect::None);
+            EXPECT_EQ(state_.document.scene.to_json_pretty(), scene);
+            EXPECT_EQ(state_.document.undo_stack.size(), undo);
+            EXPECT_EQ(state_.document.redo_stack.size(), redo);
+            EXPECT_EQ(state_.document.selected_entity, std::optional<std::uint64_t>(picked));
+            EXPECT_EQ(state_.document.play_state, mode);
+            EXPECT_EQ(state_.viewport.gizmo_operation, gizmo);
+            EXPECT_EQ(state_.gameplay.time_scale, time_scale);
+            EXPECT_EQ(state_.services.log.toast_text, toast);
+        }
+    }
+    state_.stop_play();
+    // Without the modal the same Delete takes the selection.
+    apply_studio_key(state_, shell_, press("Delete"), nullptr);
+    EXPECT_EQ(state_.document.scene.get(picked), nullptr);
 }
 
 TEST_F(StudioKeys, GuardedNewProjectAndHub) {
