@@ -35,12 +35,11 @@
 #include <vector>
 
 #include "bench/bench_home.h"
+#include "bench/bench_stadium_export.h"
 #include "bench/bench_stats.h"
 #include "editor/app/studio_app.h"
 #include "editor/services/frame_phases.h"
-#include "engine/project/export.h"
-#include "engine/world/scene_templates.h"
-#include "engine/world/world_streamer.h"
+#include "engine/core/target_platform.h"
 #include "runtime/cli/cli_output.h"
 #include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/program_args.h"
@@ -275,22 +274,10 @@ int run_rounds(const std::string& self, int rounds, const std::optional<std::str
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_first_image_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     // The player's game: the stadium exported into an archive.
-    quor::WorldStreamer streamer;
-    const quor::Scene scene = quor::build_project_template(quor::ProjectTemplate::FootballStadium, streamer);
-    quor::ExportRequest request;
-    request.project_name = "Bench Stadium";
-    request.version = "1.0.0";
-    request.bundle_id = "com.quorgamestudio.bench";
-    request.platform = quor::TargetPlatform::LinuxX64;
-    request.output_dir = dir / "export";
-    std::string error;
-    const auto report = quor::export_project(request, scene, streamer.chunk_size_m, &error);
-    if (!report) {
-        std::fprintf(stderr, "export failed: %s\n", error.c_str());
-        return 1;
-    }
+    const std::optional<fs::path> archive = quor::bench::export_bench_stadium(dir);
+    if (!archive) return 1;
     std::vector<Contender> contenders{{"studio", self, {"studio"}, {}, {}, {}},
-                                      {"player", self, {"player", report->archive_path.string()}, {}, {}, {}}};
+                                      {"player", self, {"player", archive->string()}, {}, {}, {}}};
     if (baseline) contenders.insert(contenders.begin() + 1, Contender{"baseline studio", *baseline, {"studio"}, {}, {}, {}});
     const std::size_t player = contenders.size() - 1;
     const std::string load_before = load_average();

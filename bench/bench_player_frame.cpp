@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_stadium_export.h"
 #include "bench/bench_stats.h"
-#include "engine/project/export.h"
+#include "engine/core/target_platform.h"
 #include "engine/session/game_session.h"
-#include "engine/world/scene_templates.h"
-#include "engine/world/world_streamer.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
@@ -42,20 +41,8 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     ::setenv("HOME", dir.c_str(), 1);
 
-    quor::WorldStreamer streamer;
-    const quor::Scene scene = quor::build_project_template(quor::ProjectTemplate::FootballStadium, streamer);
-    quor::ExportRequest request;
-    request.project_name = "Bench Stadium";
-    request.version = "1.0.0";
-    request.bundle_id = "com.quorgamestudio.bench";
-    request.platform = quor::TargetPlatform::LinuxX64;
-    request.output_dir = dir / "export";
-    std::string error;
-    const auto report = quor::export_project(request, scene, streamer.chunk_size_m, &error);
-    if (!report) {
-        std::fprintf(stderr, "export failed: %s\n", error.c_str());
-        return 1;
-    }
+    const std::optional<fs::path> archive = quor::bench::export_bench_stadium(dir);
+    if (!archive) return 1;
 
     // The player: time between the starts of consecutive frames.
     std::vector<double> player_ms;
@@ -68,7 +55,7 @@ int main(int argc, char** argv) {
         last = now;
         if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) quor::runtime::push_player_close_request();
     };
-    const quor::runtime::WindowedPlayerRequest play{report->archive_path.string(), quor::TargetPlatform::LinuxX64, argv[0]};
+    const quor::runtime::WindowedPlayerRequest play{archive->string(), quor::TargetPlatform::LinuxX64, argv[0]};
     const int code = quor::runtime::run_windowed_player(play, std::cerr, &hooks);
     if (code != 0) {
         std::fprintf(stderr, "player exited with %d\n", code);
@@ -76,7 +63,8 @@ int main(int argc, char** argv) {
     }
 
     // The anchor: the booted scene drawn offscreen by the renderer alone.
-    auto session = quor::GameSession::from_quorpak_file(report->archive_path, quor::TargetPlatform::LinuxX64, false, &error);
+    std::string error;
+    auto session = quor::GameSession::from_quorpak_file(*archive, quor::TargetPlatform::LinuxX64, false, &error);
     quor::gpu::Context context;
     if (!session || !context.create(quor::gpu::ContextSettings{}, &error)) {
         std::fprintf(stderr, "anchor set-up failed: %s\n", error.c_str());

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "bench/bench_home.h"
+#include "bench/bench_stadium_export.h"
 #include "bench/bench_stats.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/tools_dock_panel.h"
@@ -43,9 +44,8 @@
 #include "editor/editor_state.h"
 #include "editor/services/frame_phases.h"
 #include "editor/shell/studio_shell.h"
-#include "engine/project/export.h"
+#include "engine/core/target_platform.h"
 #include "engine/world/scene_templates.h"
-#include "engine/world/world_streamer.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "runtime/cli/cli_output.h"
@@ -285,21 +285,9 @@ int main(int argc, char** argv) {
         if (!run_studio_frames(kStudioRuns[r], results[r], frames)) return 1;
 
     // The player on the same scene.
-    quor::WorldStreamer streamer;
-    const quor::Scene scene = quor::build_project_template(quor::ProjectTemplate::FootballStadium, streamer);
-    quor::ExportRequest request;
-    request.project_name = "Bench Stadium";
-    request.version = "1.0.0";
-    request.bundle_id = "com.quorgamestudio.bench";
-    request.platform = quor::TargetPlatform::LinuxX64;
-    request.output_dir = dir / "export";
-    std::string error;
-    const auto report = quor::export_project(request, scene, streamer.chunk_size_m, &error);
-    if (!report) {
-        std::fprintf(stderr, "export failed: %s\n", error.c_str());
-        return 1;
-    }
-    const quor::runtime::WindowedPlayerRequest play{report->archive_path.string(), quor::TargetPlatform::LinuxX64, argv[0]};
+    const std::optional<fs::path> archive = quor::bench::export_bench_stadium(dir);
+    if (!archive) return 1;
+    const quor::runtime::WindowedPlayerRequest play{archive->string(), quor::TargetPlatform::LinuxX64, argv[0]};
     // One player run: its start, and `frames_after` frames measured after the warm-up (none: a start alone).
     const auto run_player = [&](double& start_ms, std::vector<double>* ms, int frames_after) {
         Clock::time_point last{};
