@@ -257,7 +257,8 @@ TEST_F(EveryStage, EveryPressOfEveryLabInEveryModePassesTheDoor) {
                 state.modals.show_unsaved_guard = false;
                 shell.guard = UnsavedChangesGuard{};
                 lab::LabPage page = page_of<Lab>(lab_slot);
-                const std::string name = std::string(Lab::place.en) + ": " + press.label;
+                std::string name(Lab::place.en);
+                name.append(": ").append(press.label);
                 ++presses;
                 const testing::DoorOutcome outcome = testing::expect_through_door_in(
                     state, shell, name, mode, scratch, viewer, [&] { press_on(page, press); });

@@ -107,7 +107,8 @@ TEST_F(LabPages, EverySendSaysItsCommandWaitsWhileNoGameIsConnected) {
                     press(p, label);
                     if (recorded.commands.empty()) continue;
                     ++sends;
-                    const std::string where = std::string(M::place.en) + ": " + label;
+                    std::string where(M::place.en);
+                    where.append(": ").append(label);
                     lab::LabPage after = page<M>();
                     lab::finish_lab_page(after, page_context->link, lang);
                     if (after.status && !after.status->text.empty()) {
