@@ -309,10 +309,25 @@ bool save_definitions(std::string* error) {
     return save_component_definitions(*component_registry(), component_types_ui().definitions_path, error);
 }
 
+namespace {
+
+/// The file the definitions are read from: the studio's own file, or, while it does not exist yet, the one an earlier
+/// studio wrote into the folder of a game it now keeps as it is, so that those types are not lost (the next apply
+/// keeps them in the studio's file; the game's file is never written).
+fs::path definitions_to_read(const ComponentPanelHost& host, const fs::path& path) {
+    std::error_code ec;
+    if (path.empty() || fs::exists(path, ec) || !project_keeps_its_folder(host.project_root)) return path;
+    const fs::path earlier = component_definitions_path(host.project_root, false, {});
+    return !earlier.empty() && fs::is_regular_file(earlier, ec) ? earlier : path;
+}
+
+}  // namespace
+
 std::optional<ComponentRegistry::LoadReport> load_definitions(const ComponentPanelHost& host) {
     if (host.state == nullptr) return std::nullopt;
     std::string line;
-    auto report = load_component_definitions(host.state->document.scene.component_store, component_types_ui().definitions_path,
+    auto report = load_component_definitions(host.state->document.scene.component_store,
+                                             definitions_to_read(host, component_types_ui().definitions_path),
                                              host.language, &line);
     if (!line.empty() && host.log) host.log(line);
     return report;

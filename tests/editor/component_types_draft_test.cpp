@@ -193,6 +193,36 @@ TEST_F(ComponentTypesDraft, TheFootballGamesFolderKeepsItsFilesAndApplyWritesThe
     EXPECT_FALSE(fs::exists(reference / "Components"));
 }
 
+TEST_F(ComponentTypesDraft, TypesAnEarlierStudioWroteIntoAGameFolderAreReadAndTheNextApplyKeepsThemInTheStudioFolder) {
+    const fs::path studio_file =
+        testing::test_home() / "Documents" / "QuorGameStudio" / "Components" / "components.quorcomponents.json";
+    // A type applied in a folder of the studio's own, its file then found in a game's folder as an earlier studio left it.
+    ComponentPanelHost own = host_for(state_);
+    auto_load_definitions(own);
+    component_types_new_draft();
+    const std::string earlier = unique_id("earlier");
+    set_text_buffer(component_types_ui().draft.id, earlier);
+    ASSERT_TRUE(component_types_apply(own));
+    const fs::path game = root_ / "QuorJOV";
+    fs::create_directories(game / "client" / "src" / "quor");
+    fs::create_directories(game / "Components");
+    fs::copy_file(file(), game / "Components" / "components.quorcomponents.json");
+    const std::string game_bytes = read_draft_file(game / "Components" / "components.quorcomponents.json");
+    ASSERT_TRUE(component_registry()->unregister_type(earlier));
+    fs::remove(studio_file);
+
+    component_types_reset_ui();
+    state_.session.project_root = game;
+    ComponentPanelHost host = host_for(state_);
+    auto_load_definitions(host);
+    EXPECT_NE(component_registry()->find(earlier), nullptr) << "the game folder's earlier types were not read";
+    component_types_new_draft();
+    set_text_buffer(component_types_ui().draft.id, unique_id("later"));
+    ASSERT_TRUE(component_types_apply(host));
+    EXPECT_NE(read_draft_file(studio_file).find(earlier), std::string::npos) << "the studio's file lost the earlier type";
+    EXPECT_EQ(read_draft_file(game / "Components" / "components.quorcomponents.json"), game_bytes);
+}
+
 TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     ComponentPanelHost host = host_for(state_);
     EXPECT_EQ(host.resolve_definitions_path(), file());
