@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "bench/bench_home.h"
 #include "bench/bench_stadium_export.h"
 #include "bench/bench_stats.h"
@@ -41,7 +42,6 @@
 #include "editor/services/frame_phases.h"
 #include "engine/core/target_platform.h"
 #include "runtime/cli/cli_output.h"
-#include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/program_args.h"
 #include "runtime/player/windowed_player.h"
 
@@ -374,14 +374,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < args.count(); ++i) {
         const std::string& arg = args.texts[i];
         const bool plain = !args.operand(i) && !args.attached(i);
-        if (plain && (rt::is_help_option(arg) || rt::is_version_option(arg))) {
-            if (args.attached(i + 1)) return refuse(arg + " takes no value, not " + rt::echoed_value(args.texts[i + 1]));
-            rt::DescriptorOutputBuffer stdout_buffer(1);
-            std::ostream out(&stdout_buffer);
-            if (rt::is_help_option(arg)) print_usage(out);
-            else out << rt::version_line(kProgram) << '\n';
-            return rt::finish_output(out, std::cerr) ? 0 : rt::kExitOutputFailed;
-        }
+        if (const std::optional<int> answered = quor::bench::answer_help_or_version(args, i, kProgram, print_usage))
+            return *answered;
         if (plain && arg == "--start") {
             const std::string what = i + 1 < args.count() ? args.texts[i + 1] : "";
             const char* launched = std::getenv(kLaunchedVariable);
@@ -418,13 +412,5 @@ int main(int argc, char** argv) {
         return refuse("--baseline needs a program that runs, not " + rt::echoed_value(*baseline) + ": " + std::strerror(errno));
     quor::bench::keep_display_authority();  // the starts run with homes of their own
     const quor::bench::DisplayHold display;  // the display does not reset between the starts
-    const int code = run_rounds(self.string(), rounds, baseline);
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int cause = errno;
-        std::fprintf(stderr, "Error: cannot write to standard output%s%s\n", cause != 0 ? ": " : "",
-                     cause != 0 ? std::strerror(cause) : "");
-        return rt::kExitOutputFailed;
-    }
-    return code;
+    return quor::bench::finish_printed_figures(run_rounds(self.string(), rounds, baseline));
 }

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "bench/bench_home.h"
 #include "bench/bench_stadium_export.h"
 #include "bench/bench_stats.h"
@@ -49,7 +49,6 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "runtime/cli/cli_output.h"
-#include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/program_args.h"
 #include "runtime/player/windowed_player.h"
 
@@ -95,13 +94,8 @@ FramesArgument read_frames(int argc, char** argv) {
     for (int i = 1; i < args.count(); ++i) {
         const std::string& arg = args.texts[i];
         const bool plain = !args.operand(i) && !args.attached(i);
-        if (plain && (rt::is_help_option(arg) || rt::is_version_option(arg))) {
-            if (args.attached(i + 1)) return refuse(arg + " takes no value, not " + rt::echoed_value(args.texts[i + 1]));
-            rt::DescriptorOutputBuffer stdout_buffer(1);
-            std::ostream out(&stdout_buffer);
-            if (rt::is_help_option(arg)) print_bench_usage(out);
-            else out << rt::version_line(kProgram) << '\n';
-            result.exit_code = rt::finish_output(out, std::cerr) ? 0 : rt::kExitOutputFailed;
+        if (const std::optional<int> answered = quor::bench::answer_help_or_version(args, i, kProgram, print_bench_usage)) {
+            result.exit_code = answered;
             return result;
         }
         if (plain && rt::looks_like_option(arg)) {
@@ -385,12 +379,5 @@ int main(int argc, char** argv) {
     std::printf("idle frame's work with the Console & Profiler tab %.3f ms, %llu of %d UI frames kept (goal: most)\n",
                 work_ms(kIdleProfiler), static_cast<unsigned long long>(results[kIdleProfiler].ui_kept), frames);
     // A report that could not be written is a failed run.
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int cause = errno;
-        std::fprintf(stderr, "Error: cannot write to standard output%s%s\n", cause != 0 ? ": " : "",
-                     cause != 0 ? std::strerror(cause) : "");
-        return quor::runtime::kExitOutputFailed;
-    }
-    return 0;
+    return quor::bench::finish_printed_figures(0);
 }

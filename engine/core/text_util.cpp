@@ -115,7 +115,7 @@ std::string printable_text(std::string_view text, std::size_t max_bytes) {
         const Utf8Char ch = utf8_first_char(text.substr(taken));
         const std::size_t n = ch.bytes == 0 ? 1 : ch.bytes;  // a byte of no character goes alone
         if (n > max_bytes - taken) break;
-        const bool control = ch.bytes == 0 || ch.code_point < 0x20 || (ch.code_point >= 0x7F && ch.code_point < 0xA0);
+        const bool control = ch.bytes == 0 || control_code_point(ch.code_point);
         if (control) out.append(n, kUnprintableByte);
         else out.append(text.substr(taken, n));
         taken += n;

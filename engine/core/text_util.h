@@ -41,6 +41,8 @@ struct Utf8Char {
 Utf8Char utf8_first_char(std::string_view text);
 /// True when the whole text is well-formed UTF-8.
 bool utf8_well_formed(std::string_view text);
+/// A control character: the C0 controls, DEL and the C1 controls U+0080–U+009F.
+constexpr bool control_code_point(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
 /// Stands for each byte printable_text leaves out.
 inline constexpr char kUnprintableByte = '?';

@@ -55,7 +55,7 @@ std::string latin1_window_name(std::string_view utf8) {
         }
         const char32_t cp = ch.code_point;
         if (cp == 0x2013 || cp == 0x2014) out += '-';
-        else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp >= 0x100) out += '?';
+        else if (detail::control_code_point(cp) || cp >= 0x100) out += '?';
         else out += static_cast<char>(cp);
         i += ch.bytes;
     }
