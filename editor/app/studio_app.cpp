@@ -465,7 +465,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         bool ok = false;
         std::unique_ptr<WgpuRenderer> renderer;  // made for kStudioDisplayFormat
     };
-    std::future<MadeDevice> device_build = std::async(std::launch::async, [&settings, &shader_dir, &warm_up, &start_up_textures] {
+    std::future<MadeDevice> device_build = std::async(std::launch::async, [&settings, &shader_dir, &warm_up, &start_up_textures,
+                                                                         &ui_gpu = st.ui_gpu] {
         MadeDevice made;
         {
             QuietStderr quiet;
@@ -473,6 +474,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         }
         if (!made.ok) return made;
         if (warm_up) warm_up->check_driver(made.context.adapter_summary());  // a stamp of another driver warms again
+        // The UI's pipeline is made on the library's threads from here on; the UI's set-up takes it.
+        ui_gpu.start_pipeline(gpu::UiRenderSetup{made.context.device(), made.context.queue(), kStudioDisplayFormat});
         made.renderer = std::make_unique<WgpuRenderer>(made.context.device(), made.context.queue(), kStudioDisplayFormat,
                                                        shader_dir, 1280, 720, RendererSetUp::Deferred);
         // The set-up begins (its pipelines are made on the library's threads meanwhile; the first frame finishes it)
@@ -535,6 +538,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     if (gpu_ready) {
         st.gpu = std::move(made.context);
     } else {
+        st.ui_gpu.shutdown();  // what it started belongs to that device
         made.renderer.reset();
         made.context.reset();
         settings.window = st.window;
@@ -571,6 +575,24 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.state = state_build.get();
     EditorState& s = *st.state;
     s.services.shader_dir = shader_dir.string();
+    // The first image is drawn at the size the first frame's viewport asks for, so the same frame can show it.
+    std::uint32_t scene_width = 1280, scene_height = 720;
+    {
+        int points_w = kWindowWidth, points_h = kWindowHeight;
+        SDL_GetWindowSize(st.window, &points_w, &points_h);
+        const ViewportTargetSize first = first_viewport_target_size(
+            UiRect{0.0f, 0.0f, static_cast<float>(points_w), static_cast<float>(points_h)}, first_frame_height(),
+            points_w > 0 ? static_cast<float>(width) / static_cast<float>(points_w) : 1.0f, s.viewport.photo_mode);
+        scene_width = first.width;
+        scene_height = first.height;
+        st.renderer->ensure_size(scene_width, scene_height);
+    }
+    // Without a running shader warm-up the renderer's set-up ends here, before the project opens, and its targets'
+    // first clear runs on the device while the project and the first frame's records are made.
+    if (st.renderer->set_up_pending() && (!warm_up || warm_up->finished())) {
+        if (!st.renderer->finish_set_up()) s.toast("Shader load warning: check " + s.services.shader_dir);
+        st.renderer->clear_targets();
+    }
     st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
     st.shell.guard.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
     st.shell.renderer = &st.link;
@@ -598,18 +620,6 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     install_studio_plugin_hooks(s, st.shell, st.build_runner, st.renderer.get());
 
     Sdl3GamepadPoller gamepad;
-    // The first image is drawn at the size the first frame's viewport asks for, so the same frame can show it.
-    std::uint32_t scene_width = 1280, scene_height = 720;
-    {
-        int points_w = kWindowWidth, points_h = kWindowHeight;
-        SDL_GetWindowSize(st.window, &points_w, &points_h);
-        const ViewportTargetSize first = first_viewport_target_size(
-            UiRect{0.0f, 0.0f, static_cast<float>(points_w), static_cast<float>(points_h)}, first_frame_height(),
-            points_w > 0 ? static_cast<float>(width) / static_cast<float>(points_w) : 1.0f, s.viewport.photo_mode);
-        scene_width = first.width;
-        scene_height = first.height;
-        st.renderer->ensure_size(scene_width, scene_height);
-    }
     bool layout_built = false;
     bool first_frame_done = false;  // a frame laid the viewport out and showed the studio
     std::string title_cache;
@@ -746,10 +756,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             st.window_changed = true;
         }
         phases.lap(FramePhase::FrameSteps);
-        // The renderer's set-up (pipelines, fixed buffers, targets) and its first drawing: in this frame when no
-        // shader warm-up runs; while one does, the frames show the studio without the image until the warm-up has
-        // compiled what the drawing needs (the software driver compiles a pipeline's shaders at its first draw,
-        // which takes longer than many UI frames).
+        // The renderer's set-up (pipelines, fixed buffers, targets) when the start left it, and its first drawing:
+        // in this frame when no shader warm-up runs; while one does, the frames show the studio without the image
+        // until the warm-up has compiled what the drawing needs (the software driver compiles a pipeline's shaders
+        // at its first draw, which takes longer than many UI frames).
         ViewportStartState start;
         start.set_up_pending = st.renderer->set_up_pending();
         start.warm_up_running = warm_up && !warm_up->finished();

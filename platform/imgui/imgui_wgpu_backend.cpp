@@ -51,6 +51,8 @@ std::uint64_t padded(std::uint64_t bytes) { return (bytes + 3u) & ~std::uint64_t
 struct ImGuiWgpuBackend::State {
     UiRenderSetup setup;
     WGPURenderPipeline pipeline = nullptr;
+    PendingRenderPipeline pending_pipeline;  ///< started by start_pipeline, taken by init
+    std::string pending_error;               ///< why start_pipeline could not start it
     WGPUBindGroupLayout common_layout = nullptr;
     WGPUBindGroupLayout image_layout = nullptr;
     WGPUSampler sampler = nullptr;
@@ -132,6 +134,8 @@ struct ImGuiWgpuBackend::State {
 
     void release_all() {
         release_font();
+        pending_pipeline = PendingRenderPipeline{};
+        pending_error.clear();
         for (WGPUBindGroup* g : {&common_group}) {
             if (*g != nullptr) wgpuBindGroupRelease(*g);
             *g = nullptr;
@@ -156,19 +160,19 @@ ImGuiWgpuBackend::ImGuiWgpuBackend() : state_(std::make_unique<State>()) {}
 
 ImGuiWgpuBackend::~ImGuiWgpuBackend() { shutdown(); }
 
-bool ImGuiWgpuBackend::init(const UiRenderSetup& setup, std::string* error) {
+void ImGuiWgpuBackend::start_pipeline(const UiRenderSetup& setup) {
     shutdown();
     State& s = *state_;
     s.setup = setup;
-    const auto fail = [&](const std::string& why) {
-        if (error != nullptr) *error = why;
+    const auto fail = [&](const std::string& reason) {
         s.release_all();
-        return false;
+        s.pending_error = reason;
     };
     if (setup.device == nullptr || setup.queue == nullptr) return fail("no device or queue");
 
-    WGPUShaderModule module = create_wgsl_module(setup.device, "QuorUiShader", kUiShader, error);
-    if (module == nullptr) return fail(error != nullptr ? *error : "the UI shader does not compile");
+    std::string why;
+    WGPUShaderModule module = create_wgsl_module(setup.device, "QuorUiShader", kUiShader, &why);
+    if (module == nullptr) return fail(why.empty() ? "the UI shader does not compile" : why);
 
     WGPUBindGroupLayoutEntry common[2]{};
     common[0].binding = 0;
@@ -242,10 +246,27 @@ bool ImGuiWgpuBackend::init(const UiRenderSetup& setup, std::string* error) {
     desc.multisample.count = 1;
     desc.multisample.mask = 0xFFFFFFFFu;
     desc.fragment = &fragment;
-    s.pipeline = create_render_pipeline(setup.device, desc, error);
+    // The library makes the pipeline on its own threads and reads the descriptor at once.
+    s.pending_pipeline = PendingRenderPipeline(setup.device, desc);
     if (layout != nullptr) wgpuPipelineLayoutRelease(layout);
     wgpuShaderModuleRelease(module);
-    if (s.pipeline == nullptr) return fail(error != nullptr ? *error : "the UI pipeline was rejected");
+}
+
+bool ImGuiWgpuBackend::init(const UiRenderSetup& setup, std::string* error) {
+    State& s = *state_;
+    const bool started_here = !(s.pending_pipeline.started() && s.setup.device == setup.device &&
+                                s.setup.queue == setup.queue && s.setup.target_format == setup.target_format);
+    if (started_here) start_pipeline(setup);
+    const auto fail = [&](const std::string& why) {
+        if (error != nullptr) *error = why;
+        s.release_all();
+        return false;
+    };
+    if (!s.pending_pipeline.started()) return fail(s.pending_error.empty() ? "the UI pipeline was not started" : s.pending_error);
+    std::string pipeline_error;
+    s.pipeline = s.pending_pipeline.take(&pipeline_error);
+    s.pending_pipeline = PendingRenderPipeline{};
+    if (s.pipeline == nullptr) return fail(pipeline_error.empty() ? "the UI pipeline was rejected" : pipeline_error);
 
     WGPUSamplerDescriptor sampler_desc{};
     sampler_desc.label = view_of("QuorUiSampler");

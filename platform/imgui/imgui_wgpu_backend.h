@@ -29,8 +29,12 @@ public:
     ImGuiWgpuBackend(const ImGuiWgpuBackend&) = delete;
     ImGuiWgpuBackend& operator=(const ImGuiWgpuBackend&) = delete;
 
-    /// Builds the pipeline, sampler and uniform buffer and registers with the current UI context; false with
-    /// a reason when the device rejects any of them.
+    /// Starts making the pipeline on the WebGPU library's threads; needs no UI context, so it can run on the
+    /// thread that made the device before the UI exists. An init with the same device, queue and format then waits
+    /// for that pipeline (and reports what went wrong here) instead of making one.
+    void start_pipeline(const UiRenderSetup& setup);
+    /// Builds the pipeline (or takes the one started for this setup), sampler and uniform buffer and registers with
+    /// the current UI context; false with a reason when the device rejects any of them.
     bool init(const UiRenderSetup& setup, std::string* error = nullptr);
     /// Releases everything and unregisters; safe to call twice.
     void shutdown();
