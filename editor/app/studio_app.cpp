@@ -362,13 +362,16 @@ float first_frame_height() {
     return font_size + ImGui::GetStyle().FramePadding.y * 2.0f;
 }
 
+/// The start views' pipelines: lit scenes with shadows under the sky, the stadium's crowd instanced.
+constexpr std::uint32_t kStartViewPipelines =
+    kShadowPipelineBit | kSkyPipelineBit | kPbrPipelineBit | kInstancedPipelineBit | kPostPipelineBit;
+
 /// The warm-up of a studio start.
 ShaderWarmUpSettings studio_shader_warm_up(const std::filesystem::path& shader_dir) {
     ShaderWarmUpSettings settings;
     settings.display_format = kStudioDisplayFormat;
     settings.shader_dir = shader_dir;
-    // The start views' pipelines: lit scenes with shadows under the sky, the stadium's crowd instanced.
-    settings.pipelines = kShadowPipelineBit | kSkyPipelineBit | kPbrPipelineBit | kInstancedPipelineBit | kPostPipelineBit;
+    settings.pipelines = kStartViewPipelines;
     settings.devices = 3;
     // Beside the driver's own shader cache (which follows the same rule).
     const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -465,11 +468,17 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         bool ok = false;
         std::unique_ptr<WgpuRenderer> renderer;  // made for kStudioDisplayFormat
     };
+    // The windowing layer loads its libraries once the driver's are loaded: the dynamic loader takes one library
+    // at a time, and the device is what the start waits for.
+    std::promise<void> driver_loading;
+    std::future<void> driver_loaded = driver_loading.get_future();
     std::future<MadeDevice> device_build = std::async(std::launch::async, [&settings, &shader_dir, &warm_up, &start_up_textures,
-                                                                         &ui_gpu = st.ui_gpu] {
+                                                                         &ui_gpu = st.ui_gpu, &driver_loading] {
         MadeDevice made;
         {
             QuietStderr quiet;
+            gpu::load_vulkan_driver();
+            driver_loading.set_value();
             made.ok = made.context.create(settings) && made.context.queue() != nullptr;
         }
         if (!made.ok) return made;
@@ -498,6 +507,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     // surface, the device before the UI and the renderer, the state before the project it opens).
     // Windowing.
     silence_windowing_library_logging();
+    driver_loaded.wait();
     if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
         const std::string line = "SDL_Init failed: " + one_line(SDL_GetError());
         SDL_Quit();
@@ -587,11 +597,13 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         scene_height = first.height;
         st.renderer->ensure_size(scene_width, scene_height);
     }
-    // Without a running shader warm-up the renderer's set-up ends here, before the project opens, and its targets'
-    // first clear runs on the device while the project and the first frame's records are made.
+    // Without a running shader warm-up the renderer's set-up ends here, before the project opens, and a warm-up
+    // frame drawn on the studio's own device then runs there while the project and the first frame's records are
+    // made: what the driver compiles for each device and the first writes into the targets are done by the time
+    // the first image is drawn.
     if (st.renderer->set_up_pending() && (!warm_up || warm_up->finished())) {
         if (!st.renderer->finish_set_up()) s.toast("Shader load warning: check " + s.services.shader_dir);
-        st.renderer->clear_targets();
+        draw_warm_up_frame(*st.renderer, s.services.assets, kStartViewPipelines);
     }
     st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
     st.shell.guard.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };

@@ -212,6 +212,12 @@ std::string missing_vulkan_device() {
 }
 #endif
 
+void load_vulkan_driver() {
+#if defined(__linux__)
+    (void)missing_vulkan_device();  // loads both and keeps them for the contexts
+#endif
+}
+
 struct Context::State {
     WGPUInstance instance = nullptr;
     WGPUAdapter adapter = nullptr;

@@ -38,6 +38,11 @@ inline constexpr std::string_view kNoAdapterHint =
 /// chose a cache folder or turned the cache off.
 void quiet_driver_shader_cache();
 
+/// Loads the Vulkan loader and its driver into the process, as the first context's creation does (which then finds
+/// them loaded): the dynamic loader loads one library at a time, so a program that opens its window's libraries
+/// beside its first device can load the driver first. Nothing on a platform without a Vulkan loader to load.
+void load_vulkan_driver();
+
 /// What to ask for when creating a context.
 struct ContextSettings {
     std::string device_label = "QuorDevice";         ///< label of the device in the implementation's messages

@@ -174,8 +174,6 @@ struct RendererGpuState {
     void create_frame_objects();
     void recreate_targets(std::uint32_t w, std::uint32_t h);
     void release_targets();
-    /// Submits one clear of the shadow maps and the targets (WgpuRenderer::clear_targets).
-    void clear_targets();
     detail::GpuTextureEntry build_texture_entry(const PbrTextureSet& set);
     void upload_texture(const std::string& name, const PbrTextureSet& set);
     detail::GpuMeshEntry* ensure_mesh(const std::string& name, const AssetRegistry& registry);

@@ -131,13 +131,33 @@ bool warm_up_on_own_device(const ShaderWarmUpSettings& settings, std::uint32_t p
     const bool set_up = renderer.finish_set_up();
     if (lead) state.lead_finished_set_up();
     if (!set_up) return false;
-    const AssetRegistry assets = AssetRegistry::with_builtin_primitives();
+    draw_warm_up_frame(renderer, AssetRegistry::with_builtin_primitives(), pipelines);
+    const bool waited = context.wait_idle(std::chrono::seconds(120));
+    return waited && context.uncaptured_error_count() == 0;
+}
+
+std::string read_stamp(const std::filesystem::path& path) {
+    std::string text = detail::load_text_file(path);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void draw_warm_up_frame(WgpuRenderer& renderer, const AssetRegistry& assets, std::uint32_t pipelines) {
+    if (!renderer.is_valid()) return;
     const Scene scene = warm_up_scene(pipelines);
     ViewportCamera camera;
     camera.target = {0.0, 1.0, 0.0};
     camera.distance = 12.0f;
+    const std::uint32_t drawn_before = renderer.drawn_pipelines;
+    const bool shadows_before = renderer.shadows_enabled;
+    const std::vector<Particle> particles_before = renderer.particle_system.particles;
+    const RenderFrameStats stats_before = renderer.stats;
+    const WgpuRenderer::PassTimes pass_times_before = renderer.pass_times;
     renderer.drawn_pipelines = pipelines;
     renderer.shadows_enabled = (pipelines & kShadowPipelineBit) != 0;
+    renderer.particle_system.particles.clear();
     if ((pipelines & kVfxPipelineBit) != 0) {
         Particle p;
         p.position = {0.0, 2.0, 0.0};
@@ -150,17 +170,13 @@ bool warm_up_on_own_device(const ShaderWarmUpSettings& settings, std::uint32_t p
         renderer.render_scene(scene, assets, camera, DVec3{}, std::nullopt, ShadingMode::Pbr, nullptr);
     if ((pipelines & kWirePipelineBit) != 0)
         renderer.render_scene(scene, assets, camera, DVec3{}, std::nullopt, ShadingMode::Wire, nullptr);
-    const bool waited = context.wait_idle(std::chrono::seconds(120));
-    return waited && context.uncaptured_error_count() == 0;
+    renderer.drawn_pipelines = drawn_before;
+    renderer.shadows_enabled = shadows_before;
+    renderer.particle_system.particles = particles_before;
+    renderer.stats = stats_before;
+    renderer.pass_times = pass_times_before;
+    renderer.forget_drawn_frames();
 }
-
-std::string read_stamp(const std::filesystem::path& path) {
-    std::string text = detail::load_text_file(path);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
-}  // namespace
 
 std::vector<std::uint32_t> warm_up_shares(std::uint32_t pipelines, int devices) {
     pipelines &= kEveryPipelineBit;

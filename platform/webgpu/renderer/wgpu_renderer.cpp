@@ -460,42 +460,6 @@ void RendererGpuState::recreate_targets(std::uint32_t w, std::uint32_t h) {
                              sampler_binding(2, clamp_sampler), view_binding(3, depth_view)});
 }
 
-void RendererGpuState::clear_targets() {
-    WGPUCommandEncoder encoder = wgpuDeviceCreateCommandEncoder(device, nullptr);
-    if (encoder == nullptr) return;
-    const auto clear_pass = [encoder](WGPUTextureView color_view, WGPUColor color, WGPUTextureView depth_view) {
-        WGPURenderPassColorAttachment color_attachment{};
-        color_attachment.view = color_view;
-        color_attachment.depthSlice = WGPU_DEPTH_SLICE_UNDEFINED;
-        color_attachment.loadOp = WGPULoadOp_Clear;
-        color_attachment.storeOp = WGPUStoreOp_Store;
-        color_attachment.clearValue = color;
-        WGPURenderPassDepthStencilAttachment depth{};
-        depth.view = depth_view;
-        depth.depthLoadOp = WGPULoadOp_Clear;
-        depth.depthStoreOp = WGPUStoreOp_Store;
-        depth.depthClearValue = 1.0f;
-        WGPURenderPassDescriptor rp{};
-        rp.colorAttachmentCount = color_view != nullptr ? 1 : 0;
-        rp.colorAttachments = color_view != nullptr ? &color_attachment : nullptr;
-        rp.depthStencilAttachment = depth_view != nullptr ? &depth : nullptr;
-        WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
-        wgpuRenderPassEncoderEnd(pass);
-        wgpuRenderPassEncoderRelease(pass);
-    };
-    for (WGPUTextureView layer : shadow_layer_views)
-        if (layer != nullptr) clear_pass(nullptr, WGPUColor{}, layer);
-    // The scene pass's colour and depth as its own clear leaves them; the image as a texture never drawn reads.
-    if (hdr_view != nullptr && depth_view != nullptr) clear_pass(hdr_view, WGPUColor{0.03, 0.05, 0.1, 1.0}, depth_view);
-    if (display_view != nullptr) clear_pass(display_view, WGPUColor{0.0, 0.0, 0.0, 0.0}, nullptr);
-    WGPUCommandBuffer commands = wgpuCommandEncoderFinish(encoder, nullptr);
-    if (commands != nullptr) {
-        wgpuQueueSubmit(queue, 1, &commands);
-        wgpuCommandBufferRelease(commands);
-    }
-    wgpuCommandEncoderRelease(encoder);
-}
-
 // --- Impl: shaders and pipelines ----------------------------------------------------------------------------
 
 void RendererGpuState::snapshot_shader_mtimes() {
@@ -839,8 +803,10 @@ bool WgpuRenderer::finish_set_up() {
     return is_valid();
 }
 
-void WgpuRenderer::clear_targets() {
-    if (impl_ && impl_->init_finished) impl_->clear_targets();
+void WgpuRenderer::forget_drawn_frames() {
+    if (!impl_) return;
+    impl_->shown_frame_digest.reset();
+    for (auto& layer : impl_->shadow_layer_digest) layer.reset();
 }
 
 bool WgpuRenderer::ensure_size(std::uint32_t width, std::uint32_t height) {

@@ -69,11 +69,9 @@ public:
     /// Runs a deferred set-up (or completes a begun one), with the targets at the size last asked for by ensure_size; a texture uploaded
     /// before it under a start-up texture's name is kept. Nothing when the set-up already ran. Returns is_valid().
     bool finish_set_up();
-    /// Once set up: clears the shadow maps and the targets on the device, each to what its first use reads (the
-    /// frame's passes clear them again). A software driver takes a texture's memory from the system at its first
-    /// write, in its rasterizer's threads; cleared right after the set-up, that happens while the caller goes on
-    /// rather than inside the first frame.
-    void clear_targets();
+    /// The next frame draws every pass, as a renderer's first frame does: nothing drawn before is kept (the
+    /// offscreen image, the shadow layers).
+    void forget_drawn_frames();
 
     bool ensure_size(std::uint32_t width, std::uint32_t height) override;
     void render_scene(const Scene& scene, const AssetRegistry& assets, const ViewportCamera& camera, const DVec3& origin,

@@ -273,36 +273,6 @@ TEST_F(RendererSetup, AFrameDrawnWithSomePipelinesLeftOutSkipsTheirDrawsAndPasse
     EXPECT_TRUE(again.rgba == all.rgba);
 }
 
-// The targets' clear after the set-up leaves every picture as it was: the lit frame, and one drawn without the
-// post pass, which reads the image as a target never drawn into does. Before the set-up it does nothing.
-TEST_F(RendererSetup, ClearingTheTargetsAfterTheSetUpChangesNoPixel) {
-    Scene scene;
-    scene.environment.time_of_day_hours = 15.25f;
-    scene.environment.fog_density = 0.0f;
-    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {30, 1, 30}, MaterialPbr{}, "Ground");
-    add_mesh(scene, MeshKind::Cube, {0, 1, 0}, {2, 2, 2}, MaterialPbr{}, "Box");
-    const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 11.0f, 0.55f, 0.75f);
-    for (const std::uint32_t pipelines : {std::uint32_t{kEveryPipelineBit}, std::uint32_t{kEveryPipelineBit & ~kPostPipelineBit}}) {
-        SCOPED_TRACE(pipelines);
-        auto plain = make_renderer(96, 64, source_shaders(), WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
-        auto cleared = make_renderer(96, 64, source_shaders(), WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
-        cleared->clear_targets();  // nothing to clear yet
-        EXPECT_TRUE(cleared->set_up_pending());
-        ASSERT_TRUE(plain->finish_set_up());
-        ASSERT_TRUE(cleared->finish_set_up());
-        cleared->clear_targets();
-        for (WgpuRenderer* r : {plain.get(), cleared.get()}) {
-            r->film_grain = 0.0f;
-            r->drawn_pipelines = pipelines;
-        }
-        const Frame a = draw(*plain, scene, cam);
-        const Frame b = draw(*cleared, scene, cam);
-        ASSERT_EQ(b.width, 96u);
-        EXPECT_TRUE(a.rgba == b.rgba) << "the cleared targets draw another picture";
-        EXPECT_TRUE(cleared->stats.shadows_active);
-    }
-}
-
 TEST_F(RendererSetup, ADeferredSetUpChecksNoShaderFileAndAReloadRunsIt) {
     TempDir dir("deferred_reload");
     copy_shaders(dir.path);

@@ -40,6 +40,46 @@ const std::vector<SharesRow> kSharesRows = {
     {kEvery | (1u << 9), 1, {kEvery}},
 };
 
+class ShaderWarmUpFrame : public RendererTest {};
+
+// A warm-up frame on the caller's own renderer leaves it as it was: the next picture is that of a renderer that drew
+// none (the shadow layers and the image drawn again, not kept), and the pipelines, shadows switch, particles and
+// statistics are the caller's, whichever pipelines the caller draws with.
+TEST_F(ShaderWarmUpFrame, TheNextPicturesAndTheRenderersSettingsAreAsWithoutIt) {
+    Scene scene;
+    scene.environment.time_of_day_hours = 15.25f;
+    scene.environment.fog_density = 0.0f;
+    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {30, 1, 30}, MaterialPbr{}, "Ground");
+    add_mesh(scene, MeshKind::Cube, {0.5, 1, -0.5}, {2, 2, 2}, MaterialPbr{}, "Box");
+    const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 11.0f, 0.55f, 0.75f);
+    for (const std::uint32_t pipelines : {std::uint32_t{kEvery}, std::uint32_t{kEvery & ~kWire}}) {
+        SCOPED_TRACE(pipelines);
+        auto plain = make_renderer(96, 64);
+        auto warmed = make_renderer(96, 64);
+        Particle kept;
+        kept.position = {40.0, 40.0, 40.0};
+        for (WgpuRenderer* r : {plain.get(), warmed.get()}) {
+            r->film_grain = 0.0f;
+            r->reuse_unchanged_frames = true;
+            r->drawn_pipelines = pipelines;
+            r->particle_system.particles = {kept};
+        }
+        const Frame a = draw(*plain, scene, cam);
+        const RenderFrameStats stats = warmed->stats;
+        draw_warm_up_frame(*warmed, *registry_, kEvery);
+        EXPECT_EQ(warmed->drawn_pipelines, pipelines);
+        EXPECT_TRUE(warmed->shadows_enabled);
+        ASSERT_EQ(warmed->particle_system.particles.size(), 1u);
+        EXPECT_EQ(warmed->particle_system.particles[0].position, kept.position);
+        EXPECT_EQ(warmed->stats.draws, stats.draws);
+        const std::uint64_t reused = warmed->frames_reused;
+        const Frame b = draw(*warmed, scene, cam);
+        EXPECT_EQ(warmed->frames_reused, reused) << "the first frame after the warm-up frame was kept, not drawn";
+        ASSERT_EQ(b.width, 96u);
+        EXPECT_TRUE(a.rgba == b.rgba) << "the renderer draws another picture after a warm-up frame";
+    }
+}
+
 TEST(ShaderWarmUpShares, EveryPipelineGoesToExactlyOneShareTheCostliestFirstOnAtMostTheDevicesAllowed) {
     for (const SharesRow& row : kSharesRows) {
         SCOPED_TRACE("pipelines " + std::to_string(row.pipelines) + ", devices " + std::to_string(row.devices));
