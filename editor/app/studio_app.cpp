@@ -597,12 +597,24 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         scene_height = first.height;
         st.renderer->ensure_size(scene_width, scene_height);
     }
+    // What the renderer does at a point of the start, and its set-up (a renderer whose shaders did not load says so).
+    const auto viewport_start = [&](bool first_frame_done) {
+        ViewportStartState start;
+        start.set_up_pending = st.renderer->set_up_pending();
+        start.warm_up_running = warm_up && !warm_up->finished();
+        start.warm_up_set_up_cached = !warm_up || warm_up->set_up_cached();
+        start.first_frame_done = first_frame_done;
+        return viewport_start_step(start);
+    };
+    const auto finish_renderer_set_up = [&] {
+        if (!st.renderer->finish_set_up()) s.toast("Shader load warning: check " + s.services.shader_dir);
+    };
     // Without a running shader warm-up the renderer's set-up ends here, before the project opens, and a warm-up
     // frame drawn on the studio's own device then runs there while the project and the first frame's records are
     // made: what the driver compiles for each device and the first writes into the targets are done by the time
     // the first image is drawn.
-    if (st.renderer->set_up_pending() && (!warm_up || warm_up->finished())) {
-        if (!st.renderer->finish_set_up()) s.toast("Shader load warning: check " + s.services.shader_dir);
+    if (viewport_start(false).set_up) {
+        finish_renderer_set_up();
         draw_warm_up_frame(*st.renderer, s.services.assets, kStartViewPipelines);
     }
     st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
@@ -772,14 +784,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         // in this frame when no shader warm-up runs; while one does, the frames show the studio without the image
         // until the warm-up has compiled what the drawing needs (the software driver compiles a pipeline's shaders
         // at its first draw, which takes longer than many UI frames).
-        ViewportStartState start;
-        start.set_up_pending = st.renderer->set_up_pending();
-        start.warm_up_running = warm_up && !warm_up->finished();
-        start.warm_up_set_up_cached = !warm_up || warm_up->set_up_cached();
-        start.first_frame_done = first_frame_done;
-        const ViewportStartStep start_step = viewport_start_step(start);
-        if (start_step.set_up && !st.renderer->finish_set_up())
-            s.toast("Shader load warning: check " + s.services.shader_dir);  // a renderer whose shaders did not load
+        const ViewportStartStep start_step = viewport_start(first_frame_done);
+        if (start_step.set_up) finish_renderer_set_up();
         // Scene render into the renderer's own target, unless the live game covers the viewport.
         bool viewport_drawn = false;
         if (start_step.draw && st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
