@@ -57,6 +57,7 @@
 #include "platform/sdl/quiet_windowing.h"
 #include "platform/sdl/window_title.h"
 #include "platform/sdl/sdl3_gamepad.h"
+#include "platform/webgpu/driver_memory.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/gpu_surface.h"
 #include "platform/webgpu/renderer/shader_warm_up.h"
@@ -488,9 +489,14 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         made.renderer = std::make_unique<WgpuRenderer>(made.context.device(), made.context.queue(), kStudioDisplayFormat,
                                                        shader_dir, 1280, 720, RendererSetUp::Deferred);
         // The set-up begins (its pipelines are made on the library's threads meanwhile; the first frame finishes it)
-        // unless a warm-up compiles what it needs. The start-up textures go in before the project: a texture it
-        // uploads under a start-up texture's name replaces that one.
-        if (!warm_up || warm_up->finished()) made.renderer->begin_set_up();
+        // unless a warm-up compiles what it needs. With no warm-up device beside this one, the pages of the shadow
+        // maps are faulted in meanwhile. The start-up textures go in before the project: a texture it uploads under
+        // a start-up texture's name replaces that one.
+        gpu::DriverMemoryPrefault prefault;
+        if (!warm_up || warm_up->finished()) {
+            made.renderer->begin_set_up();
+            prefault = gpu::DriverMemoryPrefault::start();
+        }
         const std::vector<PbrTextureSet> sets = start_up_textures.get();
         for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p)
             made.renderer->upload_pbr_texture(std::string(pbr_preset_id(static_cast<PbrMaterialPreset>(p))), sets[p]);
@@ -609,12 +615,22 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     const auto finish_renderer_set_up = [&] {
         if (!st.renderer->finish_set_up()) s.toast("Shader load warning: check " + s.services.shader_dir);
     };
+    // The renderer's first drawing writes its targets, shadow maps and the window's images for the first time:
+    // their pages are faulted in beside its records, once, and only with no warm-up device running (whose memory
+    // may be released meanwhile); until the records end, the studio releases only what it wrote.
+    bool driver_memory_faulted = false;
+    const auto fault_in_driver_memory = [&] {
+        if (driver_memory_faulted || (warm_up && !warm_up->finished())) return gpu::DriverMemoryPrefault{};
+        driver_memory_faulted = true;
+        return gpu::DriverMemoryPrefault::start();
+    };
     // Without a running shader warm-up the renderer's set-up ends here, before the project opens, and a warm-up
     // frame drawn on the studio's own device then runs there while the project and the first frame's records are
     // made: what the driver compiles for each device and the first writes into the targets are done by the time
     // the first image is drawn.
     if (viewport_start(false).set_up) {
         finish_renderer_set_up();
+        const gpu::DriverMemoryPrefault prefault = fault_in_driver_memory();
         draw_warm_up_frame(*st.renderer, s.services.assets, kStartViewPipelines);
     }
     st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
@@ -791,8 +807,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         if (start_step.draw && st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
             const std::uint64_t reused_before = st.renderer->frames_reused;
             st.renderer->ensure_size(scene_width, scene_height);
+            gpu::DriverMemoryPrefault prefault = fault_in_driver_memory();
             st.renderer->render_scene(s.document.scene, s.services.assets, s.active_render_camera(), s.services.world_streamer.origin.origin,
                                       s.document.selected_entity, static_cast<ShadingMode>(s.viewport.shading_mode), nullptr);
+            prefault.join();
             viewport_drawn = st.renderer->frames_reused == reused_before;
             if (viewport_drawn) ++st.viewport_frames_drawn;
             phases.lap(FramePhase::ViewportRecords);
