@@ -30,10 +30,10 @@ std::vector<MemoryRange> driver_allocations(std::string_view maps_text, std::siz
 /// here, against 17 ms from four threads that each take a range of their own). DriverMemoryPrefault reads one byte
 /// of each page of the driver's allocations of at least 1 MiB that are mostly not in memory yet, on threads of its
 /// own, so that the first frame's writes find the pages there. Reading changes nothing the driver wrote, but a page
-/// must stay mapped while it is read: the caller frees no device memory (no texture or buffer it made released,
-/// no device released, no other thread drawing on a device) until `join` returns, and starts none while devices
-/// it does not own may free theirs. Does nothing where the driver's allocations are not found (another driver,
-/// another system).
+/// must stay mapped while it is read: until `join` returns the caller releases no device, and no texture or
+/// buffer that may not have been written whole (one written whole has its pages and is not read, so the upload
+/// buffers a submission frees may go), and it starts none while devices it does not own may release theirs. Does
+/// nothing where the driver's allocations are not found (another driver, another system).
 class DriverMemoryPrefault {
 public:
     /// Nothing started.
