@@ -5,9 +5,14 @@
 //     workspace back to back (each PUT written, synced and renamed into place on the disk), in rounds
 //     taken in turn; the anchor is the GETs alone, and beside the PUTs their 99th percentile should stay
 //     within twice it;
-//  3. match-frame datagrams per second taken in by the UDP receiver (length check, loopback check,
+//  3. the same 100 GET clients alone and beside two clients that download a 64 MiB file back to back, its
+//     pages dropped from the page cache before each download (posix_fadvise DONTNEED), so that every
+//     download reads the disk; the anchor is the GETs alone, and beside the cold downloads their 99th
+//     percentile should stay within 1.5 times it. Against the server of this build, and against each
+//     live-game server probe given (tests/jov/live_probe, of this build or another), in the same run;
+//  4. match-frame datagrams per second taken in by the UDP receiver (length check, loopback check,
 //     decode) next to a raw recvmmsg loop that only counts them, both fed by the same flooding sender.
-// Usage: bench_live_link [seconds per measurement, default 2]
+// Usage: bench_live_link [seconds per measurement, default 2] [NAME=PROBE ...]
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -18,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,25 +87,26 @@ double http_rate(std::uint16_t port, double seconds, int threads, long* failures
 }
 
 // What `clients` GET clients saw over `seconds`: their requests per second and the times of a request
-// (connect to close), beside one client that PUTs `put_request` back to back when it is not empty.
+// (connect to close), beside `beside_clients` clients that each run `beside` back to back when it is set.
 struct GetTimes {
     double per_second = 0.0;
     double p50_ms = 0.0;
     double p99_ms = 0.0;
     long failed = 0;
-    long puts = 0;  ///< PUTs answered 200 meanwhile
+    long beside = 0;  ///< runs of `beside` that succeeded meanwhile
 };
 
-GetTimes get_times(std::uint16_t port, double seconds, int clients, const std::string& put_request) {
+GetTimes get_times(std::uint16_t port, double seconds, int clients, const std::function<bool()>& beside = {},
+                   int beside_clients = 1) {
     const std::string request = "GET /index.html HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
                                 "\r\nConnection: close\r\n\r\n";
-    std::atomic<long> failed{0}, puts{0};
+    std::atomic<long> failed{0}, beside_done{0};
     std::atomic<bool> stop{false};
     std::vector<std::vector<double>> times(static_cast<std::size_t>(clients));
-    std::thread putter;
-    if (!put_request.empty())
-        putter = std::thread([&] {
-            while (!stop.load()) puts += one_request(port, put_request) ? 1 : 0;
+    std::vector<std::thread> besides;
+    for (int i = 0; beside && i < beside_clients; ++i)
+        besides.emplace_back([&] {
+            while (!stop.load()) beside_done += beside() ? 1 : 0;
         });
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
@@ -118,13 +125,13 @@ GetTimes get_times(std::uint16_t port, double seconds, int clients, const std::s
     for (auto& t : pool) t.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     stop = true;
-    if (putter.joinable()) putter.join();
+    for (auto& t : besides) t.join();
     std::vector<double> all;
     for (const auto& each : times) all.insert(all.end(), each.begin(), each.end());
     std::sort(all.begin(), all.end());
     GetTimes got;
     got.failed = failed.load();
-    got.puts = puts.load();
+    got.beside = beside_done.load();
     if (all.empty()) return got;
     got.per_second = static_cast<double>(all.size()) / elapsed;
     got.p50_ms = all[all.size() / 2];
@@ -277,13 +284,81 @@ int main(int argc, char** argv) {
     const std::string put = "PUT /quor-studio/workspace.json HTTP/1.1\r\nHost: 127.0.0.1:" +
                             std::to_string(server.port()) + "\r\nContent-Length: " +
                             std::to_string(document.size()) + "\r\n\r\n" + document;
-    get_times(server.port(), 0.3, kGetClients, {});  // warm up
+    get_times(server.port(), 0.3, kGetClients);  // warm up
     std::vector<GetTimes> alone, beside;
     for (int round = 0; round < kRounds; ++round) {
-        alone.push_back(get_times(server.port(), seconds, kGetClients, {}));
-        beside.push_back(get_times(server.port(), seconds, kGetClients, put));
+        alone.push_back(get_times(server.port(), seconds, kGetClients));
+        beside.push_back(get_times(server.port(), seconds, kGetClients, [&] { return one_request(server.port(), put); }));
     }
     server.stop();
+
+    // The cold downloads: the file written and synced, so that its pages can be dropped.
+    const fs::path cold_file = dir / "cold.bin";
+    {
+        std::ofstream cold(cold_file, std::ios::binary);
+        const std::string block(1 << 20, 'c');
+        for (int i = 0; i < 64; ++i) cold << block;
+    }
+    const int cold_fd = ::open(cold_file.c_str(), O_RDONLY);
+    ::fsync(cold_fd);
+    const auto cold_rounds = [&](std::uint16_t port, std::vector<GetTimes>& quiet, std::vector<GetTimes>& cold) {
+        const std::string get_cold = "GET /cold.bin HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+        const auto download = [&, get_cold] {
+            ::posix_fadvise(cold_fd, 0, 0, POSIX_FADV_DONTNEED);
+            return one_request(port, get_cold);
+        };
+        get_times(port, 0.3, kGetClients);  // warm up
+        for (int round = 0; round < kRounds; ++round) {
+            quiet.push_back(get_times(port, seconds, kGetClients));
+            cold.push_back(get_times(port, seconds, kGetClients, download, 2));
+        }
+    };
+    struct ColdRun {
+        std::string name;
+        std::vector<GetTimes> alone, beside;
+    };
+    std::vector<ColdRun> cold_runs(1);
+    cold_runs[0].name = "this build";
+    if (server.start(roots, 0, &error)) {
+        cold_rounds(server.port(), cold_runs[0].alone, cold_runs[0].beside);
+        server.stop();
+    }
+    for (int a = 2; a < argc; ++a) {
+        const std::string arg = argv[a];
+        const auto eq = arg.find('=');
+        if (eq == std::string::npos) continue;
+        ColdRun run;
+        run.name = arg.substr(0, eq);
+        const std::string probe = arg.substr(eq + 1);
+        int to_child[2], from_child[2];
+        if (::pipe(to_child) != 0 || ::pipe(from_child) != 0) continue;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(to_child[0], 0);
+            ::dup2(from_child[1], 1);
+            ::close(to_child[1]);
+            ::close(from_child[0]);
+            ::execl(probe.c_str(), probe.c_str(), "--root", dir.c_str(), "--web-dist", dir.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(to_child[0]);
+        ::close(from_child[1]);
+        std::string line;
+        char ch;
+        while (::read(from_child[0], &ch, 1) == 1 && ch != '\n') line.push_back(ch);
+        const auto colon = line.rfind(':');
+        if (child > 0 && colon != std::string::npos) {
+            cold_rounds(static_cast<std::uint16_t>(std::atoi(line.c_str() + colon + 1)), run.alone, run.beside);
+            cold_runs.push_back(std::move(run));
+        } else {
+            std::fprintf(stderr, "bench_live_link: the probe %s did not start\n", probe.c_str());
+        }
+        ::close(to_child[1]);  // the probe ends when its input closes
+        ::close(from_child[0]);
+        if (child > 0) ::waitpid(child, nullptr, 0);
+    }
+    ::close(cold_fd);
     const auto median_of = [](const std::vector<GetTimes>& rounds, double GetTimes::*field) {
         std::vector<double> v;
         for (const GetTimes& r : rounds) v.push_back(r.*field);
@@ -323,16 +398,17 @@ int main(int argc, char** argv) {
     std::printf("HTTP GET /index.html, %d clients, alone and beside one client PUTting a %zu-byte workspace back to\n"
                 "back (%d rounds of each, taken in turn; medians of the rounds):\n",
                 kGetClients, document.size(), kRounds);
+    const char* beside_what = "PUTs stored";
     const auto print_times = [&](const char* name, const std::vector<GetTimes>& rounds) {
-        long failed = 0, puts = 0;
+        long failed = 0, besides = 0;
         for (const GetTimes& r : rounds) {
             failed += r.failed;
-            puts += r.puts;
+            besides += r.beside;
         }
         std::printf("  %-20s %10.0f req/s  p50 %7.2f ms  p99 %7.2f ms  (%ld failed", name,
                     median_of(rounds, &GetTimes::per_second), median_of(rounds, &GetTimes::p50_ms),
                     median_of(rounds, &GetTimes::p99_ms), failed);
-        if (puts > 0) std::printf(", %ld PUTs stored", puts);
+        if (besides > 0) std::printf(", %ld %s", besides, beside_what);
         std::printf(")\n");
     };
     print_times("GETs alone", alone);
@@ -340,6 +416,19 @@ int main(int argc, char** argv) {
     const double anchor = median_of(alone, &GetTimes::p99_ms);
     std::printf("  p99 beside PUTs / alone  %.2fx  (2x at most is the goal)\n",
                 anchor > 0 ? median_of(beside, &GetTimes::p99_ms) / anchor : 0.0);
+    std::printf("HTTP GET /index.html, %d clients, alone and beside two clients downloading a cold 64 MiB file back\n"
+                "to back (%d rounds of each, taken in turn; medians of the rounds):\n",
+                kGetClients, kRounds);
+    beside_what = "cold downloads";
+    for (const ColdRun& run : cold_runs) {
+        if (run.alone.empty()) continue;
+        std::printf(" %s:\n", run.name.c_str());
+        print_times("GETs alone", run.alone);
+        print_times("GETs beside cold", run.beside);
+        const double quiet_p99 = median_of(run.alone, &GetTimes::p99_ms);
+        std::printf("  p99 beside cold downloads / alone  %.2fx  (1.5x at most is the goal)\n",
+                    quiet_p99 > 0 ? median_of(run.beside, &GetTimes::p99_ms) / quiet_p99 : 0.0);
+    }
     std::printf("UDP frame datagrams (584 bytes) from a flooding sender:\n");
     std::printf("  JovUdpReceiver       %10.0f datagrams/s taken in and decoded\n", rx);
     std::printf("  raw recvmmsg loop    %10.0f datagrams/s counted only  ratio %.2fx\n", raw, raw > 0 ? rx / raw : 0.0);

@@ -4,18 +4,23 @@ flood rate, two paced downloads (64 KB taken every 25 ms and every 100 ms) and a
 Prints one table row per build, pattern and rate: how far each download got, the real GETs answered (each
 waits up to 30 s, its connect included), those answered within 5 s, and the 99th-percentile time of all. Then the requests per second of each build next to Python's
 http.server, as bench_live_link measures them in the same run (the server must stay at 5x or more).
+With --puts N, instead: N workspace PUTs of a 100 KB document from clients that reset their connection
+as soon as the server has read the document (4 clients at once), and the server process's resident memory
+before, right after and once the writes are done, per 1,000 PUTs.
 Not a test: the figures depend on the machine.
 
-  live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] NAME=PROBE[:BENCH][@ARGS] ...
+  live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] [--puts N] NAME=PROBE[:BENCH][@ARGS] ...
     PROBE: a jov_live_server_probe binary (tests/jov/live_probe), run with its default limits or ARGS
            (space-separated probe options, such as "--stall-ms 1000")
     BENCH: the bench_live_link binary of the same build (optional)
 """
 import argparse
+import fcntl
 import os
 import resource
 import shutil
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -186,6 +191,63 @@ def one_cell(probe, extra, root, pattern, rate, seconds, size, keep):
     return downloads, len(answered), quick, len(times), p99, flood.opened
 
 
+def rss_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def resetting_puts(probe, extra, root, count):
+    """RSS of the probe (KiB) before, right after `count` resetting PUTs, and once its writer is idle."""
+    workspace = os.path.join(root, "ws", "w.json")
+    proc = subprocess.Popen([probe, "--root", root, "--web-dist", os.path.join(root, "dist"), "--workspace",
+                             workspace] + extra, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    port = int(proc.stdout.readline().strip().rsplit(":", 1)[1])
+    notes = ",".join('"note %05d %s"' % (i, "x" * 40) for i in range(1800))
+    sent = [0]
+    lock = threading.Lock()
+
+    def one(i):
+        doc = ('{"format":"DUDUDER_IZIVOVEZO_V1","i":%d,"notes":[%s]}' % (i, notes)).encode()
+        head = b"PUT /quor-studio/workspace.json HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nContent-Length: %d\r\n\r\n" % (
+            port, len(doc))
+        try:
+            s = socket.create_connection(("127.0.0.1", port), timeout=10)
+            s.sendall(head + doc)
+            # The server has the document once nothing it was sent is left unread: the client waits for its
+            # own bytes to be taken, then resets (no answer read).
+            for _ in range(2000):
+                if struct.unpack("i", fcntl.ioctl(s.fileno(), 0x5411, b"\0" * 4))[0] == 0:
+                    break
+                time.sleep(0.0005)
+            time.sleep(0.002)
+            s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            s.close()
+            with lock:
+                sent[0] += 1
+        except OSError:
+            pass
+
+    def worker(k):
+        for i in range(k, count, 4):
+            one(i)
+
+    before = rss_kib(proc.pid)
+    threads = [threading.Thread(target=worker, args=(k,)) for k in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    right_after = rss_kib(proc.pid)
+    time.sleep(3.0)  # the writer stores what is left
+    settled = rss_kib(proc.pid)
+    proc.stdin.close()
+    proc.wait(timeout=120)
+    return before, right_after, settled, sent[0]
+
+
 def describe(download, size):
     whole, got = download
     return "whole" if whole else "cut at %d KiB" % (got // 1024)
@@ -209,6 +271,7 @@ def main():
     ap.add_argument("--size", type=int, default=4, help="MiB of each paced download")
     ap.add_argument("--patterns", default=",".join(PATTERNS))
     ap.add_argument("--rates", default=",".join(RATES))
+    ap.add_argument("--puts", type=int, default=0, help="measure memory under this many resetting PUTs instead")
     ap.add_argument("builds", nargs="+")
     args = ap.parse_args()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -223,6 +286,17 @@ def main():
             f.write(b"<!doctype html>")
         with open(os.path.join(root, "dist", "big.bin"), "wb") as f:
             f.write(b"\0" * (32 << 20))
+        if args.puts:
+            print("| build | PUTs sent | RSS before | right after | writes done | growth per 1,000 PUTs |")
+            print("|---|---|---|---|---|---|")
+            for build in args.builds:
+                name, _, rest = build.partition("=")
+                paths, _, extra = rest.partition("@")
+                before, after, settled, sent = resetting_puts(paths.split(":")[0], extra.split(), root, args.puts)
+                print("| %s | %d | %.1f MB | %.1f MB | %.1f MB | %.1f MB |" % (
+                    name, sent, before / 1024, after / 1024, settled / 1024,
+                    (max(after, settled) - before) / 1024 * 1000 / max(1, sent)), flush=True)
+            return
         size = args.size << 20
         with open(os.path.join(root, "dist", "paced.bin"), "wb") as f:
             f.write(expected_bytes(size))

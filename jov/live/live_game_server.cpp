@@ -13,6 +13,7 @@
 
 #include "engine/core/json_util.h"
 #include "jov/live/live_server_connection.h"
+#include "jov/live/live_server_disk.h"
 #include "jov/live/live_server_impl.h"
 #include "jov/live/live_server_loop.h"
 #include "jov/live/live_server_workspace.h"
@@ -181,8 +182,7 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
             return false;
         }
     }
-    // Sends use MSG_NOSIGNAL and the server's thread blocks SIGPIPE for its file sends, so SIGPIPE is left as
-    // it is (children keep its default).
+    // Sends use MSG_NOSIGNAL, so SIGPIPE is left as it is (children keep its default).
     std::vector<std::uint16_t> candidates;
     if (requested != 0)
         for (std::uint16_t i = 0; i < 20; ++i) candidates.push_back(static_cast<std::uint16_t>(requested + i));
@@ -245,8 +245,13 @@ void JovLiveGameServer::stop() {
         [[maybe_unused]] const ssize_t n = ::write(s.wake_write, &one, 1);
     }
     if (s.thread.joinable()) s.thread.join();
-    // Documents already taken are stored before the writer's thread ends; their clients are gone.
+    // Documents already taken are stored before the writer's thread ends; their clients are gone. Reads
+    // still out on the disk come back, and the files they kept open are closed.
     if (s.writer) s.writer->finish();
+    if (s.disk_reader) {
+        s.disk_reader->finish();
+        s.answer_disk_reads();
+    }
     if (s.listen_fd >= 0) ::close(s.listen_fd);
     s.listen_fd = -1;
     s.port = 0;

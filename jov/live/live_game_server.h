@@ -3,8 +3,9 @@
 // in stages: the answer, the end of sending, then what the client still sends read and dropped. One thread
 // serves every connection and never waits on a client, so a client that sends or reads slowly holds a
 // descriptor and a little memory, not a thread; nor on the disk's sync, since workspace documents are
-// stored on a thread of their own; nor on a special file, since files are opened without waiting, beneath
-// the folder that serves them, and only regular files are sent.
+// stored on a thread of their own; nor on the disk, since what is not in memory yet is read on a thread of
+// its own first; nor on a special file, since files are opened without waiting, beneath the folder that
+// serves them, and only regular files are sent.
 #pragma once
 
 #include <cstdint>

@@ -6,13 +6,13 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/sockios.h>
-#include <sys/sendfile.h>
 #endif
 
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
+#include "jov/live/live_server_disk.h"
 #include "jov/live/live_server_impl.h"
 
 namespace quor::jov {
@@ -33,6 +33,7 @@ std::uint64_t bytes_in(Clock::duration time, std::uint32_t rate) {
 }
 
 short wanted_events(const Connection& c) {
+    if (c.disk) return 0;  // it waits on the disk, not on its client
     const bool sending = c.out_at < c.out.size() || c.file_due > 0;
     short events = sending ? POLLOUT : 0;
     if (c.phase == Phase::head || (c.phase == Phase::body && !sending) || c.shut) events |= POLLIN;
@@ -88,7 +89,8 @@ void live_server::Server::look_at_deadlines(Connection& c) {
             return answer_request(c);
         case Phase::closing: return end(c, false);
         case Phase::answer: return end(c, true);  // not taken in time, so what is left is dropped at once
-        case Phase::saving: return;
+        case Phase::saving:
+        case Phase::reading: return;
     }
 }
 
@@ -192,7 +194,7 @@ void live_server::Server::answer_request(Connection& c) {
         return;
     }
     if (c.body_state == Connection::Body::wanted) return;  // the body is being read
-    if (c.phase == Phase::saving || c.done) return;        // answered once the document is stored
+    if (c.phase == Phase::saving || c.phase == Phase::reading || c.done) return;  // answered once stored or read
     if (!c.answering) return end(c, false);                // no answer (cannot happen: every route answers)
     start_answer(c);
 }
@@ -206,6 +208,7 @@ void live_server::Server::start_answer(Connection& c) {
 // An answer starts: what its client takes is counted from here.
 void live_server::Server::begin_answer(Connection& c) {
     c.phase = Phase::answer;
+    settle_owed(c);
     // Nothing sent yet, nothing untaken, unless a "100 Continue" went first.
     c.untaken = c.request->expect_continue ? live_server::untaken_bytes(c.fd) : (live_server::kKnowsUntaken ? 0 : -1);
     c.taken = 0;
@@ -226,28 +229,26 @@ void live_server::Server::set_send_deadline(Connection& c) {
 // then the minimum rate for all bytes up to it). A "100 Continue" sent whole returns to the body; an answer
 // sent whole shuts the sending side.
 void live_server::Server::send_more(Connection& c) {
-#if !defined(__linux__)
     thread_local std::vector<char> chunk(kFileChunk);
-#endif
     for (;;) {
         ssize_t n;
         if (c.out_at < c.out.size()) {
             n = ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
         } else if (c.file_due > 0) {
             const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
-#if defined(__linux__)
-            // The system copies the file to the socket itself.
-            off_t at = c.file_at;
-            n = ::sendfile(c.fd, c.file, &at, want);
-            if (n == 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
-#else
             // The file is read again from where the socket stopped taking it, so a waiting answer holds no
-            // copy of it.
-            const ssize_t got = ::pread(c.file, chunk.data(), want, c.file_at);
+            // copy of it; only from memory: bytes still on the disk are read ahead on the disk's reader's
+            // thread, and the answer goes on once they are in memory.
+            ssize_t got = live_server::read_in_memory(c.file, chunk.data(), want, c.file_at);
             if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && errno == EAGAIN) {
+                if (read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
+                                 std::min(c.file_due, live_server::kDiskReadAhead)))
+                    return;
+                got = ::pread(c.file, chunk.data(), want, c.file_at);
+            }
             if (got <= 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
             n = ::send(c.fd, chunk.data(), static_cast<std::size_t>(got), MSG_NOSIGNAL | MSG_DONTWAIT);
-#endif
         } else {
             break;
         }

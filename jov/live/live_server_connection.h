@@ -16,6 +16,7 @@
 namespace quor::jov::live_server {
 
 using Clock = std::chrono::steady_clock;
+struct DiskRead;
 
 /// A request: its head and the bytes that came after it.
 struct Request : LiveRequestHead {
@@ -23,13 +24,15 @@ struct Request : LiveRequestHead {
 };
 
 /// What a connection waits for, in the order in which connections waiting on their client make room at the
-/// cap; one whose document is being stored waits on no client and never makes room.
+/// cap; one whose document is being stored, or whose file is being read from the disk, waits on no client
+/// and never makes room.
 enum class Phase : std::uint8_t {
     head,     ///< its request head
     body,     ///< the rest of its request body
     closing,  ///< nothing: its answer was taken whole, and what it still sends is read and dropped
     answer,   ///< its client to take its answer (or room in the socket to send more of it)
-    saving    ///< the workspace writer to store its document; its answer follows
+    saving,   ///< the workspace writer to store its document; its answer follows
+    reading   ///< the disk's reader to read the workspace; its answer follows
 };
 
 /// One accepted connection. The server's one thread reads, answers and sends for every connection, never
@@ -44,6 +47,12 @@ struct Connection {
     bool waiting = false;          ///< everything it had was read or sent: it waits on its client
     short watched = -1;            ///< what the server's thread waits on it for; -1 before it first does
     bool done = false;             ///< closed; removed before the next connection is taken
+    /// A descriptor is kept for the file its answer may open, from its acceptance until its answer starts.
+    bool owes_file = false;
+    std::uint64_t stored_as = 0;  ///< the ticket its document was given to the writer under
+    /// The disk's reader reads for it (the workspace, or its file's next bytes); it waits on no client.
+    DiskRead* disk = nullptr;
+    bool warmed = false;  ///< the workspace was read from the disk for it: it is in memory now
     LiveHeadRead head;
     std::optional<Request> request;
     /// The request body: not asked for, asked for by the answer, read whole, or ended before that.

@@ -52,7 +52,7 @@ void live_server::Server::answer_static(Connection& c, const Request& req) {
     LiveServedFile file = open_live_asset(roots, req.path);
     // A process out of descriptors below the cap: connections that may make room give theirs (the open
     // takes two, the folder's for a moment and the file's).
-    for (int tries = 0; tries < 2 && file.kind == Kind::busy && free_a_descriptor(&c); ++tries)
+    for (int tries = 0; tries < 2 && file.kind == Kind::busy && free_a_descriptor(&c, true); ++tries)
         file = open_live_asset(roots, req.path);
     const auto busy = [&] {
         reply(c, "503 Service Unavailable", kTextType, "Service Unavailable", head_only, kRetryAfter);
@@ -72,10 +72,11 @@ void live_server::Server::answer_static(Connection& c, const Request& req) {
     const std::uint64_t start = part ? range.start : 0;
     const std::uint64_t length = part ? range.end - range.start + 1 : size;
     constexpr std::string_view kUnsatisfiableBody = "Range Not Satisfiable";
-    // A file kept open for its bytes is one more descriptor at the cap: room is made for it, and a client
-    // that finds none is asked to come back, never told the file is missing.
+    // A file kept open for its bytes is one more descriptor at the cap, kept for it since its connection
+    // was taken; without that, room is made for it, and a client that finds none is asked to come back,
+    // never told the file is missing.
     const bool keeps_file = !head_only && !unsatisfiable && length > 0;
-    if (keeps_file && !make_room(0, 1, &c)) {
+    if (keeps_file && !c.owes_file && !make_room(0, 1, &c)) {
         ::close(file.fd);
         return busy();
     }
@@ -114,6 +115,7 @@ void live_server::Server::answer_static(Connection& c, const Request& req) {
         return;
     }
     c.file = file.fd;
+    settle_owed(c);
     ++descriptors;
     publish_counts();
     c.file_at = static_cast<off_t>(start);

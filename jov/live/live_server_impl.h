@@ -9,11 +9,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "jov/live/live_game_roots.h"
@@ -28,6 +29,8 @@ namespace live_server {
 
 using Clock = std::chrono::steady_clock;
 struct Connection;
+struct DiskRead;
+class DiskReader;
 struct Request;
 struct RoomRules;
 class Waiter;
@@ -58,6 +61,10 @@ struct Server {
     std::uint64_t accepted = 0;
     std::size_t open = 0;         // connections not yet closed
     std::size_t descriptors = 0;  // theirs: a socket each, and each answer's open file
+    // Descriptors kept for the connections whose answer has not yet started and may open a file: a new
+    // connection is taken only with room for its socket and its answer's file, so an answer never finds
+    // its file's place taken by connections accepted after it.
+    std::size_t owed = 0;
     // Until when new connections are left in the listen queue after an accept found no descriptor free
     // (sooner once a connection closes and frees one).
     Clock::time_point accept_resumes{};
@@ -66,8 +73,13 @@ struct Server {
     std::atomic<std::size_t> open_now{0}, waiting_now{0}, descriptors_now{0};
     // The workspace's writer, made at the first PUT and kept; its thread runs from a PUT to the next stop.
     std::unique_ptr<LiveWorkspaceWriter> writer;
-    // The connections whose document the writer is storing, by their order of acceptance.
-    std::unordered_map<std::uint64_t, Connection*> saving;
+    // The connections whose document the writer is storing, by the ticket their document was given under
+    // (rising with each document given, counted by `stores`).
+    std::map<std::uint64_t, Connection*> saving;
+    std::uint64_t stores = 0;
+    // What the disk's reader reads for the connections, made at the first read that would wait on the disk
+    // and kept; its thread runs from then to the next stop.
+    std::unique_ptr<DiskReader> disk_reader;
 
     Server();
     ~Server();
@@ -76,11 +88,14 @@ struct Server {
     void run();
     void take_new_connections();
     void serve(Connection& c, short revents);
-    RoomRules room_rules() const;
-    Connection* room_victim(Clock::time_point* next, const Connection* except = nullptr);
+    RoomRules room_rules(bool for_an_answer = false) const;
+    Connection* room_victim(Clock::time_point* next, const Connection* except = nullptr, bool for_an_answer = false);
+    std::size_t new_connection_needs() const;
+    bool place_free() const;
     bool has_room();
     bool make_room(std::size_t more_connections, std::size_t more_descriptors, const Connection* except = nullptr);
-    bool free_a_descriptor(const Connection* except);
+    bool free_a_descriptor(const Connection* except, bool for_an_answer = false);
+    void settle_owed(Connection& c);
     void end(Connection& c, bool reset);
     void close_file(Connection& c);
     void publish_counts();
@@ -107,6 +122,10 @@ struct Server {
     void answer_workspace_get(Connection& c, bool head_only);
     void answer_workspace_put(Connection& c, Request& req);
     void answer_stored_documents();
+    // The disk's reader.
+    std::function<void()> waker() const;
+    bool read_on_disk(Connection& c, int fd, std::uint64_t at, std::uint64_t length);
+    void answer_disk_reads();
     void close_wake() {
         for (int* fd : {&wake_read, &wake_write}) {
             if (*fd >= 0) ::close(*fd);

@@ -29,10 +29,12 @@ struct JovLiveServerLimits {
     std::size_t max_connections = kLiveMaxConnections;
     /// Descriptors the connections hold at once: a socket each, and the open file of each answer that sends
     /// one (lowered at the start to what the process may open, less a reserve for the rest of it; the
-    /// connections are never more). A new connection is taken, and an answer opens its file, only within
-    /// it, in the place of a connection that may make room (as above) where need be. An answer that finds
-    /// no room, or no descriptor free in the process, is answered "503 Service Unavailable" with a
-    /// Retry-After; an accept that finds none leaves new connections in the listen queue until one frees.
+    /// connections are never more). A new connection is taken only with room for its socket and for the
+    /// file its answer may open, in the place of a connection that may make room (as above) where need be,
+    /// so an answer always finds its file's place. An answer that finds no descriptor free in the process
+    /// first closes a connection waiting on its client (a head, a body or a close, however lately it moved),
+    /// and is answered "503 Service Unavailable" with a Retry-After only when there is none; an accept that
+    /// finds none leaves new connections in the listen queue until one frees.
     std::size_t max_descriptors = 2 * kLiveMaxConnections;
     /// How long a connection must have moved no byte before its head or body may make room: a client whose
     /// request is merely a moment behind keeps its place.

@@ -1,8 +1,6 @@
 #include "jov/live/live_server_loop.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "jov/live/live_server_disk.h"
 #include "jov/live/live_server_impl.h"
 
 namespace quor::jov {
@@ -119,7 +118,7 @@ Connection* room_victim(std::span<const std::unique_ptr<Connection>> connections
     Connection* victim = nullptr;
     for (const auto& entry : connections) {
         Connection& c = *entry;
-        if (c.done || !c.waiting || c.phase == Phase::saving || &c == except) continue;
+        if (c.done || !c.waiting || c.phase >= Phase::saving || &c == except) continue;
         const Clock::time_point free_at = c.progress + (c.phase == Phase::answer ? rules.stall : rules.quiet);
         if (now < free_at) {
             if (next) *next = std::min(*next, free_at);
@@ -171,14 +170,6 @@ constexpr auto kAcceptBackoff = std::chrono::milliseconds(50);
 // connection is taken only when a connection waiting on its client may make room for it; until then new
 // connections wait in the listen queue, so a burst of real clients is served in turn, never closed.
 void live_server::Server::run() {
-#if defined(__linux__)
-    // sendfile has no MSG_NOSIGNAL: a client gone away raises SIGPIPE at this thread, which keeps it blocked
-    // (a blocked signal aimed at a thread ends with the thread), so only the EPIPE counts.
-    sigset_t pipe_signal;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
-#endif
     live_server::Waiter& waiting_on = *waiter;
     std::vector<live_server::Waiter::Ready> ready;
     waiting_on.set(wake_read, &wake_read, POLLIN, false);
@@ -209,7 +200,7 @@ void live_server::Server::run() {
         publish_counts();
         bool room = false;
         if (now < accept_resumes) wake = std::min(wake, accept_resumes);
-        else room = (open < limits.max_connections && descriptors < limits.max_descriptors) || room_victim(&wake);
+        else room = place_free() || room_victim(&wake);
         if ((room ? POLLIN : 0) != listen_events) {
             listen_events = room ? POLLIN : 0;
             waiting_on.set(listen_fd, &listen_fd, listen_events, true);
@@ -224,6 +215,7 @@ void live_server::Server::run() {
                 while (::read(wake_read, sink, sizeof sink) > 0) {
                 }
                 answer_stored_documents();
+                answer_disk_reads();
             } else if (r.key == &listen_fd) {
                 incoming = true;
             } else if (auto* c = static_cast<Connection*>(r.key); !c->done) {
@@ -256,12 +248,14 @@ void live_server::Server::take_new_connections() {
             if (live_server::out_of_descriptors(errno)) accept_resumes = now + kAcceptBackoff;
             return;
         }
-        make_room(1, 1);
+        make_room(1, new_connection_needs());
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->order = accepted++;
         ++open;
         ++descriptors;
+        c->owes_file = true;
+        ++owed;
         publish_counts();
         c->progress = now;
         c->deadline = now + std::chrono::milliseconds(limits.head_deadline_ms);
@@ -274,6 +268,10 @@ void live_server::Server::take_new_connections() {
 
 void live_server::Server::serve(Connection& c, short revents) {
     if (revents & POLLNVAL) return end(c, false);
+    if (c.disk) {  // it waits on the disk: only its client's going away counts
+        if (revents & (POLLERR | POLLHUP)) end(c, false);
+        return;
+    }
     if (c.out_at < c.out.size() || c.file_due > 0) {
         send_more(c);
         if (c.done) return;
@@ -284,34 +282,52 @@ void live_server::Server::serve(Connection& c, short revents) {
     else if (revents & (POLLERR | POLLHUP)) end(c, false);
 }
 
-live_server::RoomRules live_server::Server::room_rules() const {
-    return {std::chrono::milliseconds(std::max(limits.quiet_ms, 0)),
+// A request read whole and waiting for a descriptor is worth more than a client that has not sent one in
+// the quiet time: for an answer, a connection waiting on its client's head, body or close makes room at
+// once, so a request is refused only when every other connection is being answered.
+live_server::RoomRules live_server::Server::room_rules(bool for_an_answer) const {
+    return {std::chrono::milliseconds(for_an_answer ? 0 : std::max(limits.quiet_ms, 0)),
             std::chrono::milliseconds(std::max(limits.answer_stall_ms, 0))};
 }
 
-live_server::Connection* live_server::Server::room_victim(Clock::time_point* next,
-                                                                         const Connection* except) {
-    return live_server::room_victim(connections, room_rules(), now, next, except);
+live_server::Connection* live_server::Server::room_victim(Clock::time_point* next, const Connection* except,
+                                                          bool for_an_answer) {
+    return live_server::room_victim(connections, room_rules(for_an_answer), now, next, except);
 }
 
-bool live_server::Server::has_room() {
-    return (open < limits.max_connections && descriptors < limits.max_descriptors) || room_victim(nullptr);
+// A new connection's socket, and the file its answer may open (where the cap leaves room for two).
+std::size_t live_server::Server::new_connection_needs() const { return limits.max_descriptors >= 2 ? 2 : 1; }
+
+bool live_server::Server::place_free() const {
+    return open < limits.max_connections && descriptors + owed + new_connection_needs() <= limits.max_descriptors;
 }
+
+bool live_server::Server::has_room() { return place_free() || room_victim(nullptr); }
 
 // Closes connections that may make room until `more_connections` new ones holding `more_descriptors` fit
-// within the caps; false when they do not (no connection may make room yet).
+// within the caps, beside the descriptors held and those kept for answers still to start; false when they
+// do not (no connection may make room yet).
 bool live_server::Server::make_room(std::size_t more_connections, std::size_t more_descriptors,
                                         const Connection* except) {
-    while (open + more_connections > limits.max_connections || descriptors + more_descriptors > limits.max_descriptors)
+    while (open + more_connections > limits.max_connections ||
+           descriptors + owed + more_descriptors > limits.max_descriptors)
         if (!free_a_descriptor(except)) return false;
     return true;
 }
 
-// Closes the connection that may make room (never `except`); false when none may yet. One whose answer was
-// taken whole closes as it would have: what it sent since is read first, so the close sends no reset. Any
-// other is reset.
-bool live_server::Server::free_a_descriptor(const Connection* except) {
-    Connection* victim = room_victim(nullptr, except);
+// The descriptor kept for a connection's answer is given back: its answer started (with its file, or with
+// none), or the connection ended.
+void live_server::Server::settle_owed(Connection& c) {
+    if (!c.owes_file) return;
+    c.owes_file = false;
+    --owed;
+}
+
+// Closes the connection that may make room (never `except`), by the rules for an answer when one waits for
+// the room; false when none may yet. One whose answer was taken whole closes as it would have: what it sent
+// since is read first, so the close sends no reset. Any other is reset.
+bool live_server::Server::free_a_descriptor(const Connection* except, bool for_an_answer) {
+    Connection* victim = room_victim(nullptr, except, for_an_answer);
     if (!victim) return false;
     if (victim->phase == Phase::closing) {
         char sink[16384];
@@ -344,7 +360,14 @@ void live_server::Server::end(Connection& c, bool reset) {
     if (c.done) return;
     if (reset) live_server::reset_on_close(c.fd);
     if (c.watched >= 0 && waiter) waiter->drop(c.fd);
-    if (c.phase == Phase::saving) saving.erase(c.order);
+    if (c.phase == Phase::saving) saving.erase(c.stored_as);
+    settle_owed(c);
+    if (c.disk) {
+        // The disk's reader still reads its file: the read closes it when it comes back.
+        c.disk->owner = nullptr;
+        c.disk = nullptr;
+        c.file = -1;
+    }
     ::close(c.fd);
     close_file(c);
     c.done = true;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -60,12 +62,12 @@ LiveWorkspaceRead read_live_workspace(const fs::path& file, std::size_t max_byte
     return read;
 }
 
-LiveWorkspaceWriter::LiveWorkspaceWriter(std::function<void()> stored) : stored_(std::move(stored)) {}
+LiveWorkspaceWriter::LiveWorkspaceWriter(fs::path file, std::function<void()> stored)
+    : file_(std::move(file)), stored_(std::move(stored)) {}
 
 LiveWorkspaceWriter::~LiveWorkspaceWriter() { finish(); }
 
-bool LiveWorkspaceWriter::store(std::uint64_t ticket, fs::path file, std::string text) {
-    std::lock_guard lock(mutex_);
+bool LiveWorkspaceWriter::store(std::uint64_t ticket, std::string text) {
     if (!thread_.joinable()) {
         ending_ = false;
         try {
@@ -74,65 +76,72 @@ bool LiveWorkspaceWriter::store(std::uint64_t ticket, fs::path file, std::string
             return false;
         }
     }
-    queue_.push_back({ticket, std::move(file), std::move(text)});
-    wake_.notify_one();
+    auto job = std::make_unique<Job>();
+    job->ticket = ticket;
+    job->text = std::move(text);
+    // The document still waiting, if the writer has not taken it meanwhile, is this thread's again: the new
+    // one replaces it, and its write settles both.
+    if (Job* replaced = waiting_.exchange(job.release(), std::memory_order_acq_rel)) delete replaced;
+    else ++pending_;
+    signal_.raise();
     return true;
 }
 
 std::vector<LiveWorkspaceWriter::Done> LiveWorkspaceWriter::take_done() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(done_, {});
+    std::vector<Done> done;
+    for (Job* job = written_.take_all(); job;) {
+        done.push_back({job->ticket, job->written});
+        delete std::exchange(job, job->next);
+    }
+    return done;
+}
+
+void LiveWorkspaceWriter::drop_done() {
+    for (Job* job = written_.take_all(); job;) delete std::exchange(job, job->next);
 }
 
 void LiveWorkspaceWriter::finish() {
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
-    wake_.notify_one();
+    ending_ = true;
+    signal_.raise();
     if (thread_.joinable()) thread_.join();
-    std::lock_guard lock(mutex_);
-    done_.clear();
+    drop_done();
     ending_ = false;
-}
-
-std::size_t LiveWorkspaceWriter::pending() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size() + writing_;
 }
 
 void LiveWorkspaceWriter::run() {
     for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return ending_ || !queue_.empty(); });
-            if (queue_.empty()) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
-            ++writing_;
+        const std::uint32_t seen = signal_.seen();
+        Job* job = waiting_.exchange(nullptr, std::memory_order_acq_rel);
+        if (!job) {
+            if (ending_.load()) return;
+            signal_.wait(seen);
+            continue;
         }
-        bool written = false;
         try {
             std::lock_guard lock(jov_workspace_write_mutex());
-            written = atomic_write_text(job.file, job.text);
+            job->written = atomic_write_text(file_, job->text);
         } catch (const std::exception&) {
-            written = false;
+            job->written = false;
         }
-        {
-            std::lock_guard lock(mutex_);
-            done_.push_back({job.ticket, written});
-            --writing_;
-        }
+        // The job goes back to the thread that made it, which frees it.
+        written_.push(job);
+        --pending_;
         if (stored_) stored_();
     }
 }
 
+// The workspace is first read whole on the disk's reader's thread, so this thread then reads it from memory
+// and never waits on the disk.
 void live_server::Server::answer_workspace_get(Connection& c, bool head_only) {
     using Kind = LiveWorkspaceRead::Kind;
+    if (!c.warmed && read_on_disk(c, -1, 0, 0)) {
+        c.phase = Phase::reading;
+        c.deadline = Clock::time_point::max();
+        return;
+    }
     LiveWorkspaceRead read = read_live_workspace(roots.workspace_file, kJovWorkspaceMaxBytes);
     // A process out of descriptors: connections that may make room give theirs (see answer_static).
-    for (int tries = 0; tries < 2 && read.kind == Kind::busy && free_a_descriptor(&c); ++tries)
+    for (int tries = 0; tries < 2 && read.kind == Kind::busy && free_a_descriptor(&c, true); ++tries)
         read = read_live_workspace(roots.workspace_file, kJovWorkspaceMaxBytes);
     switch (read.kind) {
         case Kind::document: return reply(c, "200 OK", kJsonType, read.bytes, head_only);
@@ -169,36 +178,36 @@ void live_server::Server::answer_workspace_put(Connection& c, Request& req) {
         reply(c, "413 Payload Too Large", kJsonType, json_error("too_large"), false);
         return;
     }
-    if (!writer) {
-        writer = std::make_unique<LiveWorkspaceWriter>([fd = wake_write] {
-            const char one = 1;
-            [[maybe_unused]] const ssize_t n = ::write(fd, &one, 1);
-        });
+    if (!writer || writer->file() != roots.workspace_file) {
+        writer = std::make_unique<LiveWorkspaceWriter>(roots.workspace_file, waker());
     }
-    if (!writer->store(c.order, roots.workspace_file, std::move(text))) {
+    const std::uint64_t ticket = ++stores;
+    if (!writer->store(ticket, std::move(text))) {
         reply(c, "500 Internal Server Error", kJsonType, json_error("write_failed"), false);
         return;
     }
     c.phase = Phase::saving;
     c.waiting = false;
     c.deadline = Clock::time_point::max();
-    saving[c.order] = &c;
+    c.stored_as = ticket;
+    saving[ticket] = &c;
 }
 
-// Answers the connections whose documents the writer has stored since the last look (a connection gone
-// meanwhile has no answer to take).
+// Answers the connections whose documents the writer has settled since the last look: each write settles
+// its own document and those it replaced (a connection gone meanwhile has no answer to take).
 void live_server::Server::answer_stored_documents() {
     if (!writer) return;
     for (const LiveWorkspaceWriter::Done& done : writer->take_done()) {
-        const auto at = saving.find(done.ticket);
-        if (at == saving.end()) continue;
-        Connection& c = *at->second;
-        saving.erase(at);
-        if (done.written)
-            reply(c, "200 OK", live_server::kJsonType, kStoredWorkspaceBody, false);
-        else
-            reply(c, "500 Internal Server Error", live_server::kJsonType, live_server::json_error("write_failed"), false);
-        start_answer(c);
+        while (!saving.empty() && saving.begin()->first <= done.ticket) {
+            Connection& c = *saving.begin()->second;
+            saving.erase(saving.begin());
+            if (done.written)
+                reply(c, "200 OK", live_server::kJsonType, kStoredWorkspaceBody, false);
+            else
+                reply(c, "500 Internal Server Error", live_server::kJsonType, live_server::json_error("write_failed"),
+                      false);
+            start_answer(c);
+        }
     }
 }
 

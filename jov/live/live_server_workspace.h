@@ -1,17 +1,17 @@
 // The workspace document as the live-game server serves and stores it: read beneath its folder without
 // waiting, and written, synced and renamed into place on a thread of its own, so no save holds the thread
-// that serves every client.
+// that serves every client and no flood of documents grows its memory.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "jov/live/live_server_handoff.h"
 
 namespace quor::jov {
 
@@ -32,48 +32,59 @@ struct LiveWorkspaceRead {
 /// link that leads out of that folder, only a regular file is read, and at most one byte past `max_bytes`.
 LiveWorkspaceRead read_live_workspace(const std::filesystem::path& file, std::size_t max_bytes);
 
-/// Stores workspace documents one after another, in the order given, on a thread of its own that starts
-/// with the first document and ends with finish(): each is written through the atomic writer (its folders
-/// made, synced and renamed into place) under the workspace files' one write lock, so a reader meanwhile
-/// finds the document before it whole.
+/// Stores workspace documents in one file on a thread of its own that starts with the first document and
+/// ends with finish(): each is written through the atomic writer (its folders made, synced and renamed
+/// into place) under the workspace files' one write lock, so a reader meanwhile finds the document before
+/// it whole. Each document replaces the whole file, so one given while another still waits takes its
+/// place: one document waits at most, beside the one being written, however many are given. A document
+/// replaced so is settled by the write of the one after it, never sooner, so whoever learns it was settled
+/// finds no older document in the file. The thread that gives documents makes and frees every one and
+/// takes no lock the writer's thread holds.
 class LiveWorkspaceWriter {
 public:
+    /// Settles every document given up to `ticket`: stored (or replaced by one stored), or not.
     struct Done {
         std::uint64_t ticket = 0;
         bool written = false;
     };
-    /// `stored` is called on the writer's thread after each document, once its outcome can be taken.
-    explicit LiveWorkspaceWriter(std::function<void()> stored);
+    /// `stored` is called on the writer's thread after each write, once its outcome can be taken.
+    LiveWorkspaceWriter(std::filesystem::path file, std::function<void()> stored);
     /// finish().
     ~LiveWorkspaceWriter();
     LiveWorkspaceWriter(const LiveWorkspaceWriter&) = delete;
     LiveWorkspaceWriter& operator=(const LiveWorkspaceWriter&) = delete;
 
-    /// Queues `text` to replace `file`; its outcome comes back under `ticket`. False when the thread cannot
-    /// be started (nothing is queued then).
-    bool store(std::uint64_t ticket, std::filesystem::path file, std::string text);
-    /// The outcomes of the documents stored since the last call, in their order.
+    const std::filesystem::path& file() const { return file_; }
+    /// Gives `text` to replace the file under `ticket` (tickets rise from one document to the next); it
+    /// takes the place of the document still waiting, if one is. False when the thread cannot be started
+    /// (nothing is given then).
+    bool store(std::uint64_t ticket, std::string text);
+    /// The outcomes of the writes since the last call, oldest first.
     std::vector<Done> take_done();
-    /// Stores what is still queued, then ends the thread; outcomes not taken are dropped.
+    /// Stores the document still waiting, then ends the thread; outcomes not taken are dropped.
     void finish();
-    /// Documents queued or being written.
-    std::size_t pending() const;
+    /// Documents waiting or being written: 2 at most.
+    std::size_t pending() const { return pending_.load(); }
+    /// Documents waiting for the one being written: 1 at most.
+    std::size_t waiting() const { return waiting_.load() ? 1 : 0; }
 
 private:
     struct Job {
-        std::uint64_t ticket;
-        std::filesystem::path file;
+        Job* next = nullptr;
+        std::uint64_t ticket = 0;
         std::string text;
+        bool written = false;
     };
     void run();
+    void drop_done();
 
+    std::filesystem::path file_;
     std::function<void()> stored_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> queue_;
-    std::vector<Done> done_;
-    std::size_t writing_ = 0;
-    bool ending_ = false;
+    std::atomic<Job*> waiting_{nullptr};
+    std::atomic<std::size_t> pending_{0};
+    live_server::HandoffStack<Job> written_;
+    live_server::HandoffSignal signal_;
+    std::atomic<bool> ending_{false};
     std::thread thread_;
 };
 

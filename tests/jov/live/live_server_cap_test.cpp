@@ -218,6 +218,48 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
     server.stop();
 }
 
+// Idle clients flooding a small cap, connecting faster than the quiet time lets them go, never take the
+// descriptor an accepted request's file needs: every download asked during the flood arrives whole, none
+// refused. The connections and their files share one bound here, as in a process that may open few.
+TEST_F(LiveServerCap, DownloadsArriveWholeBesideAnIdleFloodAtASmallCap) {
+    const std::string file = patterned_bytes(std::size_t{1} << 18);
+    std::ofstream(dir_ / "dist" / "file.bin", std::ios::binary) << file;
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.max_connections = 32;
+    limits.max_descriptors = 32;
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    constexpr int kFlood = 1500;
+    constexpr int kHeld = 64;  // the flood's own descriptors: the oldest are let go
+    constexpr int kDownloads = 10;
+    std::atomic<bool> flooding{true};
+    std::thread flood([&] {
+        std::vector<int> held;
+        for (int i = 0; i < kFlood && flooding.load(); ++i) {
+            held.push_back(connect_to(port));
+            if (held.size() > kHeld) {
+                if (held.front() >= 0) ::close(held.front());
+                held.erase(held.begin());
+            }
+        }
+        for (const int fd : held)
+            if (fd >= 0) ::close(fd);
+    });
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.open > 0; }));
+    int whole = 0;
+    for (int i = 0; i < kDownloads; ++i) {
+        const std::string answer = ask(port, get_request(port, "/file.bin"), std::chrono::seconds(60));
+        EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << i << ": " << answer.substr(0, 120);
+        whole += body_of(answer) == file ? 1 : 0;
+    }
+    flooding = false;
+    flood.join();
+    EXPECT_EQ(whole, kDownloads);
+    server.stop();
+}
+
 // A client that keeps reading, but slower than the minimum rate, is cut off long before the whole file.
 TEST_F(LiveServerCap, AnswersHaveADeadlineByTheirSize) {
     write_big_file();

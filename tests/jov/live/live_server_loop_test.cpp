@@ -3,6 +3,7 @@
 // the cap (503 with a Retry-After where there is no room for it, never a missing file).
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -97,11 +98,11 @@ TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
     }
 }
 
-// An answer's file is one more descriptor at the cap: with two downloads holding two each and room for
-// five, a third request is taken but its file finds no room, so it is answered 503 with a Retry-After,
-// never 404, while answers that keep no file open are given as ever; once a download is gone, the same
-// request is answered whole.
-TEST(LiveServerLoop, AnAnswersFileCountsAtTheCap) {
+// An answer's file counts at the cap from its connection's acceptance: with two downloads holding two
+// descriptors each and room for five, a third request is not taken, since its answer's file would find no
+// room (it waits in the listen queue, never answered 503 for want of a place its own connection took);
+// once a download is gone, it is taken and answered whole.
+TEST(LiveServerLoop, AConnectionIsTakenOnlyWithRoomForItsAnswersFile) {
     const fs::path dir = fs::temp_directory_path() / ("quor_live_loop_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "dist");
@@ -130,18 +131,16 @@ TEST(LiveServerLoop, AnAnswersFileCountsAtTheCap) {
     ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) {
         return s.open == 2 && s.waiting_on_clients == 2 && s.descriptors == 4;
     })) << server.connection_stats().descriptors;
-    const std::string busy = ask(port, get_request(port, "/ten.txt"));
-    EXPECT_EQ(status_of(busy), "HTTP/1.1 503 Service Unavailable");
-    EXPECT_EQ(field_of(busy, "Retry-After"), "1");
-    EXPECT_EQ(body_of(busy), "Service Unavailable");
-    // What keeps no file open is answered as ever.
-    EXPECT_EQ(status_of(ask(port, "HEAD /ten.txt HTTP/1.1\r\n" + host_line(port) + "\r\n")), "HTTP/1.1 200 OK");
-    EXPECT_EQ(status_of(ask(port, get_request(port, "/missing.txt"))), "HTTP/1.1 404 Not Found");
-    EXPECT_EQ(status_of(ask(port, get_request(port, "/quor-studio/telemetry.json"))), "HTTP/1.1 200 OK");
+    const int third = connect_to(port);
+    ASSERT_GE(third, 0);
+    ASSERT_TRUE(send_text(third, get_request(port, "/ten.txt")));
+    pollfd nothing_yet{third, POLLIN, 0};
+    EXPECT_EQ(::poll(&nothing_yet, 1, 200), 0);
+    EXPECT_EQ(server.connection_stats().open, 2u);
     ::shutdown(first, SHUT_RDWR);
     ::close(first);
-    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.descriptors == 2; }));
-    const std::string whole = ask(port, get_request(port, "/ten.txt"));
+    const std::string whole = read_until_closed(third, Clock::now() + std::chrono::seconds(20));
+    ::close(third);
     EXPECT_EQ(status_of(whole), "HTTP/1.1 200 OK");
     EXPECT_EQ(body_of(whole), "0123456789");
     ::close(second);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,50 +86,104 @@ TEST_F(LiveServerWorkspace, AReadNamesWhatIsAtTheWorkspacesPlace) {
     EXPECT_EQ(read_live_workspace(dir_ / "no" / "such" / "w.json", 64).kind, ReadKind::absent);
 }
 
-// Documents stored one after another in the order given; each outcome under its ticket, in that order;
-// the last one stands; finish() stores what is still queued.
-TEST_F(LiveServerWorkspace, TheWriterStoresInOrder) {
+// Each document replaces the whole file, so one given while another is written takes the place of the one
+// waiting: however many are given meanwhile, two are pending at most; the write of the newest settles
+// those it replaced; a file that cannot be written settles them as not written; finish() stores what
+// still waits.
+TEST_F(LiveServerWorkspace, TheWriterKeepsOneDocumentWaiting) {
     std::mutex m;
     std::condition_variable cv;
     int stored = 0;
-    LiveWorkspaceWriter writer([&] {
+    const auto count_stored = [&] {
         std::lock_guard lock(m);
         ++stored;
         cv.notify_all();
-    });
-    const fs::path blocked = dir_ / "ws" / "file_in_the_way";
-    std::ofstream(blocked) << "x";
-    std::vector<std::uint64_t> tickets;
-    {
-        // Held, so every document is queued before the first is written.
-        std::lock_guard hold(jov_workspace_write_mutex());
-        for (std::uint64_t t = 1; t <= 5; ++t) {
-            ASSERT_TRUE(writer.store(t, roots_.workspace_file, "{\"n\":" + std::to_string(t) + "}\n"));
-            tickets.push_back(t);
-        }
-        ASSERT_TRUE(writer.store(6, blocked / "w.json", "{}"));  // its folder is a file: not written
-        EXPECT_EQ(writer.pending(), 6u);
-    }
-    {
+    };
+    const auto wait_stored = [&](int n) {
         std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(30), [&] { return stored == 6; }));
-    }
-    const auto done = writer.take_done();
-    ASSERT_EQ(done.size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(done[i].ticket, i + 1);
-        EXPECT_EQ(done[i].written, i < 5) << i;
-    }
-    EXPECT_TRUE(writer.take_done().empty());
-    EXPECT_EQ(stored_text(roots_.workspace_file), "{\"n\":5}\n");
+        return cv.wait_for(lock, std::chrono::seconds(30), [&] { return stored == n; });
+    };
+    // The writer has taken its document and waits for the write lock (a state, never a duration).
+    const auto wait_taken = [](const LiveWorkspaceWriter& w) {
+        for (int i = 0; i < 30000 && !(w.pending() == 1 && w.waiting() == 0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return w.pending() == 1 && w.waiting() == 0;
+    };
+    const auto doc = [](int n) { return "{\"n\":" + std::to_string(n) + "}\n"; };
+    LiveWorkspaceWriter writer(roots_.workspace_file, count_stored);
     {
         std::lock_guard hold(jov_workspace_write_mutex());
-        ASSERT_TRUE(writer.store(7, roots_.workspace_file, "{\"n\":7}\n"));
+        ASSERT_TRUE(writer.store(1, doc(1)));
+        ASSERT_TRUE(wait_taken(writer));
+        for (int n = 2; n <= 50; ++n) {
+            ASSERT_TRUE(writer.store(static_cast<std::uint64_t>(n), doc(n)));
+            EXPECT_EQ(writer.pending(), 2u) << n;
+            EXPECT_EQ(writer.waiting(), 1u) << n;
+        }
+    }
+    ASSERT_TRUE(wait_stored(2));
+    const auto done = writer.take_done();
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].ticket, 1u);
+    EXPECT_EQ(done[1].ticket, 50u);
+    EXPECT_TRUE(done[0].written && done[1].written);
+    EXPECT_TRUE(writer.take_done().empty());
+    EXPECT_EQ(stored_text(roots_.workspace_file), doc(50));
+    {
+        std::lock_guard hold(jov_workspace_write_mutex());
+        ASSERT_TRUE(writer.store(51, doc(51)));
+        ASSERT_TRUE(writer.store(52, doc(52)));
     }
     writer.finish();
     EXPECT_EQ(writer.pending(), 0u);
-    EXPECT_EQ(stored_text(roots_.workspace_file), "{\"n\":7}\n");
+    EXPECT_EQ(stored_text(roots_.workspace_file), doc(52));
     EXPECT_TRUE(writer.take_done().empty());  // dropped by finish
+
+    const fs::path blocked = dir_ / "ws" / "file_in_the_way";
+    std::ofstream(blocked) << "x";
+    LiveWorkspaceWriter refused(blocked / "w.json", {});  // its folder is a file: never written
+    ASSERT_TRUE(refused.store(7, "{}"));
+    for (int i = 0; i < 30000 && refused.pending() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(refused.pending(), 0u);
+    const auto failed = refused.take_done();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].ticket, 7u);
+    EXPECT_FALSE(failed[0].written);
+}
+
+// PUTs whose clients reset while their documents wait for the writer (held here by the workspace files'
+// write lock) leave nothing behind: a last PUT kept open is answered 200 once the newest document is
+// stored, the file holds it, and no connection is left.
+TEST_F(LiveServerWorkspace, PutsWhoseClientsResetLeaveNothingBehind) {
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    const auto doc = [](int n) { return R"({"format":"DUDUDER_IZIVOVEZO_V1","n":)" + std::to_string(n) + "}"; };
+    const auto saving = [](const JovLiveServerStats& s) { return s.open == 1 && s.waiting_on_clients == 0; };
+    const auto none = [](const JovLiveServerStats& s) { return s.open == 0; };
+    std::unique_lock hold(jov_workspace_write_mutex());
+    for (int n = 1; n <= 20; ++n) {
+        const int fd = connect_to(port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(send_text(fd, put_head(port, doc(n).size()) + doc(n)));
+        ASSERT_TRUE(wait_for_connections(server, saving)) << n;  // given to the writer
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+        ASSERT_TRUE(wait_for_connections(server, none)) << n;
+    }
+    const int last = connect_to(port);
+    ASSERT_GE(last, 0);
+    ASSERT_TRUE(send_text(last, put_head(port, doc(21).size()) + doc(21)));
+    ASSERT_TRUE(wait_for_connections(server, saving));
+    hold.unlock();
+    const std::string answer = read_until_closed(last, Clock::now() + std::chrono::seconds(20));
+    ::close(last);
+    EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK");
+    EXPECT_NE(stored_text(roots_.workspace_file).find("\"n\": 21"), std::string::npos)
+        << stored_text(roots_.workspace_file);
+    EXPECT_TRUE(wait_for_connections(server, none));
+    server.stop();
 }
 
 // While a PUT's document waits to be stored (the workspace files' write lock is held here, as a studio

@@ -1,0 +1,69 @@
+// What the live-game server would wait on the disk for, read on a thread of its own: the bytes of a file
+// that are not in memory yet are read there into the system's page cache, and the server's thread takes
+// them from memory after, so a cold file or a cold workspace never holds the thread that serves every
+// client.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "jov/live/live_server_handoff.h"
+
+namespace quor::jov::live_server {
+
+struct Connection;
+
+/// One read for the disk's reader, made, given and freed by the server's thread; the reader only reads
+/// what it names.
+struct DiskRead {
+    DiskRead* next = nullptr;
+    Connection* owner = nullptr;  ///< the server thread's own: null once its connection has ended
+    int fd = -1;                  ///< a file whose bytes [at, at + length) are read; -1: `workspace` read whole
+    std::uint64_t at = 0;
+    std::uint64_t length = 0;
+    std::filesystem::path workspace;
+};
+
+/// How far past an answer's place in its file the disk's reader reads at once.
+inline constexpr std::uint64_t kDiskReadAhead = std::uint64_t{2} << 20;
+
+/// Reads on a thread of its own that starts with the first read and ends with finish(), in the order
+/// given, each into the page cache (the bytes dropped after).
+class DiskReader {
+public:
+    /// `read` is called on the reader's thread after each batch of reads, once they can be taken.
+    explicit DiskReader(std::function<void()> read);
+    /// finish().
+    ~DiskReader();
+    DiskReader(const DiskReader&) = delete;
+    DiskReader& operator=(const DiskReader&) = delete;
+
+    /// Gives `r` to be read; false when the thread cannot be started (`r` is not taken then).
+    bool read(DiskRead* r);
+    /// The reads done since the last call, oldest first and linked by `next`; the caller's to free.
+    DiskRead* take_read();
+    /// Ends the thread; what it has not read yet comes back unread.
+    void finish();
+
+private:
+    void run();
+
+    std::function<void()> read_;
+    HandoffStack<DiskRead> asked_, answered_;
+    HandoffSignal signal_;
+    std::atomic<bool> ending_{false};
+    std::thread thread_;
+};
+
+/// Reads up to `size` bytes of `fd` at `at` into `buffer` only as far as they are in memory: the count
+/// read (0 at the file's end), or -1 with errno EAGAIN when the first of them is not (any other errno: the
+/// read failed). Where the system cannot tell, it reads and waits.
+ssize_t read_in_memory(int fd, char* buffer, std::size_t size, off_t at);
+
+}  // namespace quor::jov::live_server

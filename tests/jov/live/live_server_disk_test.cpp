@@ -1,0 +1,119 @@
+// What the live-game server would wait on the disk for is read on a thread of its own: a file and a
+// workspace whose pages are not in memory are sent whole and byte for byte, and a client that goes away
+// while its file is read from the disk leaves no descriptor behind.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "jov/live/live_game_server.h"
+#include "jov/live/live_server_disk.h"
+#include "tests/jov/live/live_test_client.h"
+
+namespace quor::jov {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace live_test;
+
+// Writes `bytes` to `path` synced, so that its pages can be dropped from memory.
+void write_synced(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::fsync(fd), 0);
+    ::close(fd);
+}
+
+// Drops the file's pages from memory where the system keeps them for a disk (a file system in memory
+// keeps them: the file is then only read as ever).
+void drop_pages(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+class LiveServerDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quor_live_disk_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        file_ = patterned_bytes((std::size_t{5} << 20) + 12345);  // past the reader's read-ahead
+        write_synced(dir_ / "dist" / "cold.bin", file_);
+        roots_.web_dist = fs::canonical(dir_ / "dist");
+        roots_.workspace_file = dir_ / "ws" / "workspace.json";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+    std::string file_;
+    JovLiveGameRoots roots_;
+};
+
+// The bytes of a file read only from memory: all of them once they are there, the file's end as 0.
+TEST_F(LiveServerDisk, AReadFromMemoryTakesWhatIsThere) {
+    const int fd = ::open((dir_ / "dist" / "cold.bin").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::string buffer(4096, '\0');
+    ASSERT_EQ(::pread(fd, buffer.data(), buffer.size(), 0), 4096);  // now in memory
+    EXPECT_EQ(live_server::read_in_memory(fd, buffer.data(), buffer.size(), 0), 4096);
+    EXPECT_EQ(buffer, file_.substr(0, 4096));
+    EXPECT_EQ(live_server::read_in_memory(fd, buffer.data(), buffer.size(), static_cast<off_t>(file_.size())), 0);
+    ::close(fd);
+}
+
+TEST_F(LiveServerDisk, ColdFilesAndWorkspacesAreSentWhole) {
+    const std::string doc = "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"club\":\"" + std::string(3000, 'c') + "\"}";
+    write_synced(roots_.workspace_file, doc);
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    for (int round = 0; round < 3; ++round) {
+        drop_pages(dir_ / "dist" / "cold.bin");
+        drop_pages(roots_.workspace_file);
+        const std::string got = ask(port, get_request(port, "/cold.bin"), std::chrono::seconds(60));
+        EXPECT_EQ(status_of(got), "HTTP/1.1 200 OK") << round;
+        EXPECT_TRUE(body_of(got) == file_) << round << ": " << body_of(got).size() << " bytes";
+        const std::string part = ask(port, "GET /cold.bin HTTP/1.1\r\n" + host_line(port) + "Range: bytes=3000000-\r\n\r\n");
+        EXPECT_EQ(status_of(part), "HTTP/1.1 206 Partial Content") << round;
+        EXPECT_TRUE(body_of(part) == file_.substr(3000000)) << round;
+        const std::string workspace = ask(port, get_request(port, "/quor-studio/workspace.json"));
+        EXPECT_EQ(status_of(workspace), "HTTP/1.1 200 OK") << round;
+        EXPECT_EQ(body_of(workspace), doc) << round;
+        const std::string head = ask(port, "HEAD /quor-studio/workspace.json HTTP/1.1\r\n" + host_line(port) + "\r\n");
+        EXPECT_EQ(field_of(head, "Content-Length"), std::to_string(doc.size())) << round;
+    }
+    server.stop();
+}
+
+// Clients that ask for a cold file and reset at once: whether the server was still reading for them or
+// already sending, every connection ends and every descriptor it held is given back, and the server still
+// answers.
+TEST_F(LiveServerDisk, ClientsGoneWhileTheirFileIsReadLeaveNoDescriptor) {
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    for (int i = 0; i < 20; ++i) {
+        drop_pages(dir_ / "dist" / "cold.bin");
+        const int fd = connect_to(port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(send_text(fd, get_request(port, "/cold.bin")));
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+    }
+    EXPECT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) {
+        return s.open == 0 && s.descriptors == 0;
+    })) << server.connection_stats().descriptors;
+    EXPECT_TRUE(body_of(ask(port, get_request(port, "/cold.bin"), std::chrono::seconds(60))) == file_);
+    server.stop();
+}
+
+}  // namespace
+}  // namespace quor::jov
