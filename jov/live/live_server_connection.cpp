@@ -6,6 +6,7 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/sockios.h>
+#include <sys/sendfile.h>
 #endif
 
 #include <algorithm>
@@ -229,26 +230,37 @@ void live_server::Server::set_send_deadline(Connection& c) {
 // then the minimum rate for all bytes up to it). A "100 Continue" sent whole returns to the body; an answer
 // sent whole shuts the sending side.
 void live_server::Server::send_more(Connection& c) {
+#if !defined(__linux__)
     thread_local std::vector<char> chunk(kFileChunk);
+#endif
     for (;;) {
         ssize_t n;
         if (c.out_at < c.out.size()) {
             n = ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
         } else if (c.file_due > 0) {
-            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
-            // The file is read again from where the socket stopped taking it, so a waiting answer holds no
-            // copy of it; only from memory: bytes still on the disk are read ahead on the disk's reader's
-            // thread, and the answer goes on once they are in memory.
-            ssize_t got = live_server::read_in_memory(c.file, chunk.data(), want, c.file_at);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 && errno == EAGAIN) {
-                if (read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
-                                 std::min(c.file_due, live_server::kDiskReadAhead)))
+            auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
+            // Only bytes in memory are sent from here: those still on the disk are read ahead on the disk's
+            // reader's thread first, and the answer goes on once they are in memory.
+            if (static_cast<std::uint64_t>(c.file_at) >= c.read_to) {
+                const long long in_memory = live_server::bytes_in_memory(c, want);
+                if (in_memory == 0 && read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
+                                                   std::min(c.file_due, live_server::kDiskReadAhead)))
                     return;
-                got = ::pread(c.file, chunk.data(), want, c.file_at);
+                if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
             }
+#if defined(__linux__)
+            // The system copies the file to the socket itself.
+            off_t at = c.file_at;
+            n = ::sendfile(c.fd, c.file, &at, want);
+            if (n == 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
+#else
+            // The file is read again from where the socket stopped taking it, so a waiting answer holds no
+            // copy of it.
+            const ssize_t got = ::pread(c.file, chunk.data(), want, c.file_at);
+            if (got < 0 && errno == EINTR) continue;
             if (got <= 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
             n = ::send(c.fd, chunk.data(), static_cast<std::size_t>(got), MSG_NOSIGNAL | MSG_DONTWAIT);
+#endif
         } else {
             break;
         }

@@ -53,6 +53,10 @@ struct Connection {
     /// The disk's reader reads for it (the workspace, or its file's next bytes); it waits on no client.
     DiskRead* disk = nullptr;
     bool warmed = false;  ///< the workspace was read from the disk for it: it is in memory now
+    /// Its file mapped (never read through) to tell which of its pages are in memory; null until looked.
+    void* look = nullptr;
+    std::uint64_t look_size = 0;
+    std::uint64_t read_to = 0;  ///< its file's bytes before this were just read from the disk for it
     LiveHeadRead head;
     std::optional<Request> request;
     /// The request body: not asked for, asked for by the answer, read whole, or ended before that.

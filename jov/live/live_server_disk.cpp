@@ -1,6 +1,6 @@
 #include "jov/live/live_server_disk.h"
 
-#include <sys/uio.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,13 +84,39 @@ void DiskReader::run() {
     }
 }
 
-ssize_t read_in_memory(int fd, char* buffer, std::size_t size, off_t at) {
-#if defined(__linux__) && defined(RWF_NOWAIT)
-    iovec piece{buffer, size};
-    const ssize_t n = ::preadv2(fd, &piece, 1, at, RWF_NOWAIT);
-    if (n >= 0 || errno != EOPNOTSUPP) return n;
+long long bytes_in_memory(Connection& c, std::size_t length) {
+#if defined(__linux__)
+    const std::uint64_t at = static_cast<std::uint64_t>(c.file_at);
+    if (!c.look) {
+        const std::uint64_t size = at + c.file_due;
+        void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, c.file, 0);
+        if (map == MAP_FAILED) return -1;
+        c.look = map;
+        c.look_size = size;
+    }
+    const std::uint64_t end = std::min<std::uint64_t>(at + length, c.look_size);
+    if (end <= at) return 0;
+    static const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t first = at / page * page;
+    unsigned char pages[64];
+    const std::uint64_t count = std::min<std::uint64_t>((end - first + page - 1) / page, sizeof pages);
+    if (::mincore(static_cast<char*>(c.look) + first, count * page, pages) != 0) return -1;
+    std::uint64_t in = 0;
+    while (in < count && (pages[in] & 1)) ++in;
+    return static_cast<long long>(std::min(end, first + in * page) - at);
+#else
+    (void)c;
+    (void)length;
+    return -1;
 #endif
-    return ::pread(fd, buffer, size, at);
+}
+
+void stop_looking(Connection& c) {
+#if defined(__linux__)
+    if (c.look) ::munmap(c.look, c.look_size);
+#endif
+    c.look = nullptr;
+    c.look_size = 0;
 }
 
 // Wakes the server's thread: a document was stored, or a read done.
@@ -139,6 +165,7 @@ void Server::answer_disk_reads() {
             c->phase = Phase::answer;
             answer_request(*c);
         } else {
+            c->read_to = r->at + r->length;
             send_more(*c);
         }
     }

@@ -61,9 +61,11 @@ private:
     std::thread thread_;
 };
 
-/// Reads up to `size` bytes of `fd` at `at` into `buffer` only as far as they are in memory: the count
-/// read (0 at the file's end), or -1 with errno EAGAIN when the first of them is not (any other errno: the
-/// read failed). Where the system cannot tell, it reads and waits.
-ssize_t read_in_memory(int fd, char* buffer, std::size_t size, off_t at);
+/// How many of the `length` bytes of the connection's file from its place in it are in memory, counted
+/// from that place, without reading any (the file is mapped once to look, never touched); -1 where the
+/// system cannot tell.
+long long bytes_in_memory(Connection& c, std::size_t length);
+/// Ends the looking: the mapping goes.
+void stop_looking(Connection& c);
 
 }  // namespace quor::jov::live_server

@@ -1,6 +1,8 @@
 #include "jov/live/live_server_loop.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -170,6 +172,14 @@ constexpr auto kAcceptBackoff = std::chrono::milliseconds(50);
 // connection is taken only when a connection waiting on its client may make room for it; until then new
 // connections wait in the listen queue, so a burst of real clients is served in turn, never closed.
 void live_server::Server::run() {
+#if defined(__linux__)
+    // sendfile has no MSG_NOSIGNAL: a client gone away raises SIGPIPE at this thread, which keeps it blocked
+    // (a blocked signal aimed at a thread ends with the thread), so only the EPIPE counts.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+#endif
     live_server::Waiter& waiting_on = *waiter;
     std::vector<live_server::Waiter::Ready> ready;
     waiting_on.set(wake_read, &wake_read, POLLIN, false);
@@ -347,6 +357,7 @@ void live_server::Server::publish_counts() {
 
 // Closes an answer's file: one descriptor fewer.
 void live_server::Server::close_file(Connection& c) {
+    live_server::stop_looking(c);
     if (c.file < 0) return;
     ::close(c.file);
     c.file = -1;
@@ -366,6 +377,7 @@ void live_server::Server::end(Connection& c, bool reset) {
         // The disk's reader still reads its file: the read closes it when it comes back.
         c.disk->owner = nullptr;
         c.disk = nullptr;
+        live_server::stop_looking(c);
         c.file = -1;
     }
     ::close(c.fd);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "jov/live/live_game_server.h"
+#include "jov/live/live_server_connection.h"
 #include "jov/live/live_server_disk.h"
 #include "tests/jov/live/live_test_client.h"
 
@@ -56,15 +57,32 @@ protected:
     JovLiveGameRoots roots_;
 };
 
-// The bytes of a file read only from memory: all of them once they are there, the file's end as 0.
-TEST_F(LiveServerDisk, AReadFromMemoryTakesWhatIsThere) {
+// Which bytes of an answer's file are in memory, told without reading them: all of those just read, to
+// the file's end, however the place falls within a page.
+TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
     const int fd = ::open((dir_ / "dist" / "cold.bin").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    std::string buffer(4096, '\0');
-    ASSERT_EQ(::pread(fd, buffer.data(), buffer.size(), 0), 4096);  // now in memory
-    EXPECT_EQ(live_server::read_in_memory(fd, buffer.data(), buffer.size(), 0), 4096);
-    EXPECT_EQ(buffer, file_.substr(0, 4096));
-    EXPECT_EQ(live_server::read_in_memory(fd, buffer.data(), buffer.size(), static_cast<off_t>(file_.size())), 0);
+    std::string buffer(65536, '\0');
+    ASSERT_EQ(::pread(fd, buffer.data(), buffer.size(), 0), 65536);  // now in memory
+    const std::uint64_t size = file_.size();
+    ASSERT_GE(::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(size - 20000)), 0);
+    const struct {
+        std::uint64_t at;
+        std::size_t length;
+        long long in_memory;
+    } rows[] = {
+        {0, 4096, 4096}, {0, 65536, 65536}, {100, 5000, 5000}, {4095, 2, 2}, {size - 10, 10, 10},
+        {size - 10, 4096, 10}, {size - 5000, 4096, 4096},
+    };
+    for (const auto& row : rows) {
+        live_server::Connection c;
+        c.file = fd;
+        c.file_at = static_cast<off_t>(row.at);
+        c.file_due = size - row.at;
+        EXPECT_EQ(live_server::bytes_in_memory(c, row.length), row.in_memory) << row.at << " " << row.length;
+        live_server::stop_looking(c);
+        EXPECT_EQ(c.look, nullptr);
+    }
     ::close(fd);
 }
 
