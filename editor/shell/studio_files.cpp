@@ -14,6 +14,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
+#include "editor/operations/forget_old_scene.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"
@@ -251,8 +252,12 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.jov_zavoni_catalog.load_from_quorjov_root(folder);
         state.features.jov_workspace.animation_bank = state.features.jov_zavoni_catalog.to_animation_bank_snapshot();
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
+        // The project's venue: the stadium, or the venue already shown; either way what was shown over the scene
+        // before goes, as with every scene that arrives (a goal replay of it would otherwise play on over the pull).
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
+        else
+            forget_old_scene(state);
         // What the project's workspace dresses on the venue comes with the opening: no edit of the user's. The
         // interface stays in the user's language; only a pull they ask for follows the commentary's.
         const Language interface_language = state.language;

@@ -62,7 +62,7 @@ protected:
 
     /// The window of an area as the last frame placed it; its `Active` flag says whether that frame drew it.
     static const ImGuiWindow* window_of(DockArea area) {
-        return ImGui::FindWindowByName(std::string(dock_window_title(area, Language::English)).c_str());
+        return ImGui::FindWindowByName(dock_window_name(area, Language::English).c_str());
     }
     static UiRect rect_of(DockArea area) {
         const ImGuiWindow* w = window_of(area);
