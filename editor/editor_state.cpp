@@ -335,13 +335,17 @@ void EditorState::begin_scene(Scene scene, ProjectTemplate tpl) {
     start_scene_match();
     // What was shown over the old scene goes with it, the goal replay first: a replay playing on would keep
     // writing the old scene's poses over the new one and hold its match.
-    forget_old_scene(*this);
+    forget_old_scene();
     // No interaction under way on the old scene goes on over the new one.
     hierarchy.rename_entity.reset();
     hierarchy.rename_buffer.clear();
     viewport.camera_view_entity.reset();
     viewport.hud_selected_widget = 0;
     viewport.gizmo_drag = GizmoDragState{};
+}
+
+void EditorState::forget_old_scene() {
+    quor::editor::forget_old_scene(OldSceneHolders{features, gameplay, labs.get(), session, document.current_template});
 }
 
 void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {

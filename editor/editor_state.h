@@ -139,6 +139,9 @@ public:
     /// unsaved mark, the venue's match, what editor/operations/forget_old_scene.h lists, the interactions under way)
     /// and `tpl` taken up as the scene's template, with its match.
     void begin_scene(Scene scene, ProjectTemplate tpl);
+    /// Lets go of what was shown over the scene before (editor/operations/forget_old_scene.h), over the scene and
+    /// template now shown.
+    void forget_old_scene();
     /// The toast naming the template loaded, in both languages.
     void toast_template_loaded(ProjectTemplate tpl);
 

@@ -2,16 +2,17 @@
 
 #include <array>
 
-#include "editor/editor_state.h"
 #include "editor/features/football_features.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/services/studio_gameplay.h"
+#include "editor/session/project_session.h"
 
 namespace quor::editor {
 namespace {
 
-void forget_goal_replay(EditorState& s) { s.features.replay.clear(); }
+void forget_goal_replay(const OldSceneHolders& s) { s.features.replay.clear(); }
 
-void forget_combo_card(EditorState& s) {
+void forget_combo_card(const OldSceneHolders& s) {
     // The count and the line of the last hit go; the best and the total are the player's.
     ComboTracker& combo = s.gameplay.combo;
     combo.count = 0;
@@ -19,30 +20,30 @@ void forget_combo_card(EditorState& s) {
     combo.last_label.clear();
 }
 
-void forget_time_trial(EditorState& s) { s.gameplay.time_trial.clear(); }
+void forget_time_trial(const OldSceneHolders& s) { s.gameplay.time_trial.clear(); }
 
-void forget_enemy_wave(EditorState& s) { s.gameplay.waves.stop(nullptr); }  // its enemies left with the old scene
+void forget_enemy_wave(const OldSceneHolders& s) { s.gameplay.waves.stop(nullptr); }  // its enemies left with the old scene
 
-void forget_floating_texts(EditorState& s) { s.gameplay.floating_texts = FloatingTextSystem{}; }
+void forget_floating_texts(const OldSceneHolders& s) { s.gameplay.floating_texts = FloatingTextSystem{}; }
 
-void forget_motion_trail(EditorState& s) { s.gameplay.trail_points.clear(); }
+void forget_motion_trail(const OldSceneHolders& s) { s.gameplay.trail_points.clear(); }
 
-void forget_decals(EditorState& s) { s.gameplay.decals.clear(); }
+void forget_decals(const OldSceneHolders& s) { s.gameplay.decals.clear(); }
 
-void forget_graph_commands(EditorState& s) { s.gameplay.blueprint_commands.clear(); }
+void forget_graph_commands(const OldSceneHolders& s) { s.gameplay.blueprint_commands.clear(); }
 
-void forget_lower_third(EditorState& s) {
+void forget_lower_third(const OldSceneHolders& s) {
     FootballFeatures& f = s.features;
     BroadcastHudState& hud = f.broadcast_hud;
     if (f.typed_lower_third.empty() || hud.lower_third_text != f.typed_lower_third)
-        hud.lower_third_text = std::string(venue_lower_third(s.document.current_template));
+        hud.lower_third_text = std::string(venue_lower_third(s.scene_template));
 }
 
-void forget_headline(EditorState& s) { s.features.broadcast_hud.scoreboard_headline.clear(); }
+void forget_headline(const OldSceneHolders& s) { s.features.broadcast_hud.scoreboard_headline.clear(); }
 
-void forget_lab_lines(EditorState& s) { forget_lab_statuses(s.labs.get()); }
+void forget_lab_lines(const OldSceneHolders& s) { forget_lab_statuses(s.labs); }
 
-void forget_studio_line(EditorState& s) { ++s.session.scene_serial; }
+void forget_studio_line(const OldSceneHolders& s) { ++s.session.scene_serial; }
 
 constexpr std::array<OldScenePart, 12> kOldSceneParts = {{
     {"goal replay", &forget_goal_replay},
@@ -63,8 +64,8 @@ constexpr std::array<OldScenePart, 12> kOldSceneParts = {{
 
 std::span<const OldScenePart> old_scene_parts() { return kOldSceneParts; }
 
-void forget_old_scene(EditorState& state) {
-    for (const OldScenePart& part : kOldSceneParts) part.forget(state);
+void forget_old_scene(const OldSceneHolders& holders) {
+    for (const OldScenePart& part : kOldSceneParts) part.forget(holders);
 }
 
 void forget_lab_statuses(LabSet* labs) {

@@ -14,7 +14,6 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
-#include "editor/operations/forget_old_scene.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"
@@ -257,7 +256,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
         else
-            forget_old_scene(state);
+            state.forget_old_scene();
         // What the project's workspace dresses on the venue comes with the opening: no edit of the user's. The
         // interface stays in the user's language; only a pull they ask for follows the commentary's.
         const Language interface_language = state.language;
