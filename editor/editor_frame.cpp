@@ -237,10 +237,7 @@ struct EditorFrameSteps {
         s.services.audio.set_ambience(kind, level,
                                       s.features.celebration_time_left > 0.0f ? 1.0f : s.gameplay.ambience_intensity);
     }
-    static void fade_toast(EditorState& s, EditorFrameRun& run) {
-        if (s.services.log.toast_time_left > 0.0f)
-            s.services.log.toast_time_left = std::max(0.0f, s.services.log.toast_time_left - run.dt);
-    }
+    static void fade_toast(EditorState& s, EditorFrameRun& run) { s.services.log.step_toast(run.dt); }
     static void step_floating_texts_and_banner(EditorState& s, EditorFrameRun& run) {
         s.gameplay.floating_texts.step(run.dt);
         s.gameplay.achievements.step_banner(run.dt);

@@ -192,7 +192,7 @@ void EditorState::start_scene_match() {
     f.broadcast_hud.home_code = own.home_code;
     f.broadcast_hud.away_code = own.away_code;
     if (!f.matchup_lower_third.empty() && f.broadcast_hud.lower_third_text == f.matchup_lower_third)
-        f.broadcast_hud.lower_third_text = own.lower_third_text;
+        f.broadcast_hud.lower_third_text = std::string(venue_lower_third(document.current_template));
     f.matchup_lower_third.clear();
     // The ticker is the match's: the last match's lines go with it.
     f.commentary.entries.clear();

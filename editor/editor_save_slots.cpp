@@ -96,8 +96,8 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     viewport.camera.yaw = payload->camera_yaw;
     viewport.camera.pitch = payload->camera_pitch;
     services.physics.reset();
-    document.selected_entity.reset();
-    document.multi_selection.clear();
+    // The selection is the user's: it stays on what the loaded scene still holds.
+    keep_selection_in_scene();
     play_sound(SfxPreset::MissionPassed, 0.75f);
     toast(std::string(kSaveSlotTexts(SaveSlotText::LoadedSlot, language)) + payload->slot_name);
     return true;

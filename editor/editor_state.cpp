@@ -4,7 +4,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/features/matchup_caption.h"
-#include "editor/labs/forget_old_scene.h"
+#include "editor/operations/forget_old_scene.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_log.h"
 #include "editor/texts/ui_texts.h"
@@ -133,7 +133,7 @@ void EditorState::put_beside(const BesideScene& beside) {
     }
     if (beside.scene_file) session.scene_path = *beside.scene_file;
     if (beside.game_name) session.game_name = *beside.game_name;
-    if (beside.caption && *beside.caption != matchup_caption(features)) show_matchup_caption(features, *beside.caption);
+    if (beside.caption && *beside.caption != matchup_caption(features)) show_matchup_caption(features, *beside.caption, document.current_template);
     if (beside.view) {
         ViewportCamera& c = viewport.camera;
         c.target = beside.view->target;
@@ -156,7 +156,7 @@ bool EditorState::step_history(bool forward) {
         features.match_demo_enabled = is_football_template(tpl);
         features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
         start_scene_match();
-        show_matchup_caption(features, caption);
+        show_matchup_caption(features, caption, document.current_template);
         // The labs' lines of what they staged on the venue left behind are about a scene no longer shown.
         forget_lab_statuses(labs.get());
     }
@@ -208,6 +208,8 @@ void EditorState::stop_play() {
     }
     services.physics.reset();
     services.wanted.clear(document.scene);
+    // The user's selection stays over the edit scene, as far as it holds its ids.
+    keep_selection_in_scene();
     document.play_state = 0;
     viewport.photo_mode = false;
     toast_state_text(services.log, StateText::ReturnedToEditMode, language);
@@ -228,6 +230,15 @@ ViewportCamera EditorState::active_render_camera() const { return quor::editor::
 // --- selection, bookmarks, flights, presets ---------------------------------------------------------
 
 void EditorState::select_single(std::optional<std::uint64_t> id) { quor::editor::select_single(document, id); }
+
+void EditorState::keep_selection_in_scene() {
+    const Scene& scene = document.scene;
+    std::erase_if(document.multi_selection, [&scene](std::uint64_t id) { return scene.get(id) == nullptr; });
+    if (document.selected_entity && scene.get(*document.selected_entity) == nullptr) {
+        document.selected_entity.reset();
+        if (!document.multi_selection.empty()) document.selected_entity = document.multi_selection.front();
+    }
+}
 
 void EditorState::toggle_multi_select(std::uint64_t id) { quor::editor::toggle_multi_select(document, id); }
 
@@ -322,8 +333,9 @@ void EditorState::begin_scene(Scene scene, ProjectTemplate tpl) {
     services.physics.reset();
     services.wanted.clear(document.scene);
     start_scene_match();
-    // What was shown over the old scene goes with it.
-    forget_old_scene(features, labs.get());
+    // What was shown over the old scene goes with it, the goal replay first: a replay playing on would keep
+    // writing the old scene's poses over the new one and hold its match.
+    forget_old_scene();
     // No interaction under way on the old scene goes on over the new one.
     hierarchy.rename_entity.reset();
     hierarchy.rename_buffer.clear();
@@ -332,13 +344,16 @@ void EditorState::begin_scene(Scene scene, ProjectTemplate tpl) {
     viewport.gizmo_drag = GizmoDragState{};
 }
 
+void EditorState::forget_old_scene() {
+    quor::editor::forget_old_scene(OldSceneHolders{features, gameplay, labs.get(), session, document.current_template});
+}
+
 void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {
     // The template's scene through begin_scene (play stops first, the edit scene is replaced), then what the template
     // brings with it: its game while no project names one, terrain and camera, bookmarks, track, blueprint and
     // buffers; the toast comes last.
     const bool football = is_football_template(tpl);
     services.missions = MissionTracker::city_circuit();
-    features.replay.clear();
     begin_scene(build_project_template(tpl, services.world_streamer), tpl);
     session.scene_path.clear();
     if (session.project_root.empty() && static_cast<std::uint8_t>(tpl) < kProjectTemplateCount)
@@ -399,11 +414,6 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     } else {
         gameplay.blueprint = BlueprintGraph::city_trigger_surge();
     }
-
-    // Per-template buffers.
-    gameplay.blueprint_commands.clear();
-    gameplay.trail_points.clear();
-    gameplay.floating_texts = FloatingTextSystem{};
 
     // Navigation around the camera target.
     services.nav_grid.bake_from_scene(document.scene, viewport.camera.target, 96.0f, 2.0f, 0.85f);

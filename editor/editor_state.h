@@ -110,6 +110,10 @@ public:
 
     // --- selection, bookmarks, flights, view presets -----------------------------------------------
     void select_single(std::optional<std::uint64_t> id);
+    /// The user's selection over a scene that changed under it (a quick load, a pull, the edit scene back at stop):
+    /// the ids the scene still holds stay selected, in their order; a primary id gone gives its place to the first
+    /// left.
+    void keep_selection_in_scene();
     void toggle_multi_select(std::uint64_t id);
     bool is_entity_selected(std::uint64_t id) const;
     void save_camera_bookmark(unsigned slot);
@@ -132,9 +136,12 @@ public:
     void load_template_as_undo_step(ProjectTemplate tpl, const RendererLink* renderer = nullptr);
     /// A scene of its own takes the old one's place (every template load, scene file opened, new project and new
     /// scene passes here): play stopped, the scene in, what belonged to the old scene reset (the history and the
-    /// unsaved mark, the venue's match and the banners over it, the interactions under way) and `tpl` taken up as
-    /// the scene's template, with its match.
+    /// unsaved mark, the venue's match, what editor/operations/forget_old_scene.h lists, the interactions under way)
+    /// and `tpl` taken up as the scene's template, with its match.
     void begin_scene(Scene scene, ProjectTemplate tpl);
+    /// Lets go of what was shown over the scene before (editor/operations/forget_old_scene.h), over the scene and
+    /// template now shown.
+    void forget_old_scene();
     /// The toast naming the template loaded, in both languages.
     void toast_template_loaded(ProjectTemplate tpl);
 
@@ -208,7 +215,8 @@ public:
     void take_down_goal_banner();
     /// Starts the demo match afresh for a new scene or match-up: the goal banner down and the celebration over,
     /// the clock at 0:00 and the score 0 - 0 from kick-off, no cage rebounds or shots counted, and the club match-up
-    /// taken off the broadcast HUD (its codes and its lower third back to the HUD's own). Every scene change calls it.
+    /// taken off the broadcast HUD (its codes back to the HUD's own, its lower third to the venue's). Every scene change
+    /// calls it.
     void start_scene_match();
     /// Stages a penalty, free kick or corner on the stadium (only template 2) and announces it.
     void launch_jov_set_piece(jov::JovSetPieceKind kind, bool home);

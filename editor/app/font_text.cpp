@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdio>
 #include <vector>
 
 #include "editor/draw_kit/row_flow.h"
@@ -197,6 +198,28 @@ float number_fields_width(int count, const char* widest) {
     if (count < 1) return 0.0f;
     return static_cast<float>(count) * value_field_width(widest) +
            static_cast<float>(count - 1) * ImGui::GetStyle().ItemInnerSpacing.x;
+}
+
+std::string laid_out_number(const char* format, double lo, double hi, double value, bool integer) {
+    const auto text_of = [&](double v) {
+        char text[64] = {};
+        if (integer) std::snprintf(text, sizeof text, format, static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)));
+        else std::snprintf(text, sizeof text, format, v);
+        return std::string(text);
+    };
+    std::string widest;
+    const auto take = [&](double v) {
+        std::string t = text_of(v);
+        if (ImGui::CalcTextSize(t.c_str()).x > ImGui::CalcTextSize(widest.c_str()).x) widest = std::move(t);
+    };
+    if (lo < hi) {
+        take(lo);
+        take(hi);
+    } else {
+        take(-8888.888);  // the widest digits, four of them whole, and a sign
+    }
+    take(value);
+    return widest;
 }
 
 float colour_edit_width(int channels) {

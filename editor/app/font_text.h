@@ -60,6 +60,10 @@ float value_field_width(const char* value);
 float combo_field_width(const char* preview);
 /// The width `count` number fields side by side need to show `widest` whole in each.
 float number_fields_width(int count, const char* widest);
+/// The widest number a field of `format` (a float format, or an integer one when `integer`) is laid out for: the
+/// wider end of its range when it has one (`lo` < `hi`), else a signed value of four whole digits; `value` only
+/// when it is wider still. A panel's layout so stands still while a running game or animation moves the values.
+std::string laid_out_number(const char* format, double lo, double hi, double value, bool integer = false);
 /// The width a colour edit with `channels` number fields (0 to 255) beside its swatch needs to show each number.
 float colour_edit_width(int channels);
 /// Begins a combo with its label beside it or above it (as `label_beside_or_above` for its preview) and its

@@ -210,9 +210,10 @@ void draw_transform_section(EditorState& s, Entity& e) {
     Transform64& t = e.transform;
     tracked(s.document, t, [&] {
         float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
-        char widest[32] = {};
-        std::snprintf(widest, sizeof widest, "%.3f", static_cast<double>(std::max({sc[0], sc[1], sc[2]})));
-        const std::string label = label_beside_or_above("Scale", number_fields_width(3, widest));
+        // Laid out for the scale field's range, not for the values of the moment (which a running game may move).
+        const std::string widest =
+            laid_out_number("%.3f", 0.05, 500.0, static_cast<double>(std::max({sc[0], sc[1], sc[2]})));
+        const std::string label = label_beside_or_above("Scale", number_fields_width(3, widest.c_str()));
         fit_next_to_label(label.c_str());  // three numbers need the room
         const bool changed = ImGui::DragFloat3(label.c_str(), sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
         note("Scale");
@@ -384,7 +385,7 @@ void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
     }
     const std::uint64_t id = *s.document.selected_entity;
     if (s.document.scene.get(id) == nullptr) {
-        s.document.selected_entity.reset();
+        s.keep_selection_in_scene();  // the ids still in the scene stay selected
         return;
     }
     // Fields leave room for their labels on the right (the window is narrow).

@@ -289,10 +289,10 @@ void particle_section(EditorState& s, Entity& e) {
     if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s.document, [&] { e.particle_emitter.reset(); });
 }
 
-/// The width a hinted field's editor needs to show its value whole: its numbers (formatted as the hint says,
-/// side by side for three), its colour's numbers beside the swatch, or its chosen option beside the arrow.
+/// The width a hinted field's editor needs to show its value whole: its numbers (formatted as the hint says, laid
+/// out for the hint's range rather than the value of the moment, side by side for three), its colour's numbers
+/// beside the swatch, or its chosen option beside the arrow.
 float field_content_width(const FieldEditorHint& hint, FieldKind kind, const FieldDesc& field, const FieldValue& value) {
-    char text[64] = {};
     switch (hint.widget) {
         case FieldWidget::Colour: return colour_edit_width(hint.channels == 3 ? 3 : 4);
         case FieldWidget::Choice: {
@@ -306,19 +306,22 @@ float field_content_width(const FieldEditorHint& hint, FieldKind kind, const Fie
             if (const FieldVec3* v = std::get_if<FieldVec3>(&value)) {
                 std::string widest;
                 for (const double c : *v) {
-                    std::snprintf(text, sizeof text, hint.format, static_cast<double>(static_cast<float>(c)));
-                    if (ImGui::CalcTextSize(text).x > ImGui::CalcTextSize(widest.c_str()).x) widest = text;
+                    const std::string text =
+                        laid_out_number(hint.format, hint.lo, hint.hi, static_cast<double>(static_cast<float>(c)));
+                    if (ImGui::CalcTextSize(text.c_str()).x > ImGui::CalcTextSize(widest.c_str()).x) widest = text;
                 }
                 return number_fields_width(3, widest.c_str());
             }
             if (kind == FieldKind::Int) {
                 const std::int64_t* v = std::get_if<std::int64_t>(&value);
-                std::snprintf(text, sizeof text, hint.format, static_cast<int>(v != nullptr ? *v : 0));
-            } else {
-                const double* v = std::get_if<double>(&value);
-                std::snprintf(text, sizeof text, hint.format, v != nullptr ? static_cast<double>(static_cast<float>(*v)) : 0.0);
+                const double shown = v != nullptr ? static_cast<double>(*v) : 0.0;
+                return value_field_width(laid_out_number(hint.format, hint.lo, hint.hi, shown, true).c_str());
             }
-            return value_field_width(text);
+            {
+                const double* v = std::get_if<double>(&value);
+                const double shown = v != nullptr ? static_cast<double>(static_cast<float>(*v)) : 0.0;
+                return value_field_width(laid_out_number(hint.format, hint.lo, hint.hi, shown).c_str());
+            }
         case FieldWidget::Text:
         case FieldWidget::Checkbox:
         case FieldWidget::None: break;

@@ -393,14 +393,15 @@ void draw_view_menu(EditorState& s) {
     if (ImGui::MenuItem(ui_text(s, MenuText::PluginManager))) s.dock.requested_tool_tab = "plugins";
     if (s.plugins.manager.is_tab_enabled("jov_game_manager") &&
         ImGui::MenuItem(ui_text(s, MenuText::JOVGameManager))) {
-        s.dock.workspace_mode = 1;
+        // A View entry shows the tab and leaves the workspace preset as the user chose it: the dock holds a tab
+        // its preset does not list for as long as it stays open.
         s.dock.requested_tool_tab = "jov_game_manager";
     }
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, MenuText::ResetDockLayout))) s.dock.reset_layout = true;
     if (ImGui::MenuItem(ui_text(s, MenuText::LanguageEnglishTrkE))) {
+        // The windows keep their places and tabs: only their words change.
         s.language = is_turkish(s.language) ? Language::English : Language::Turkish;
-        s.dock.reset_layout = true;
     }
     ImGui::EndMenu();
 }

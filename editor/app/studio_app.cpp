@@ -637,6 +637,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.shell.guard.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
     st.shell.renderer = &st.link;
     st.shell.live_server = &st.state->features.live_server;
+    st.shell.scene_serial = &st.state->session.scene_serial;
     st.shell.guard.runners.import_asset = [&st](const std::filesystem::path& file) {
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };

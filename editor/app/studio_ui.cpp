@@ -61,8 +61,8 @@ constexpr ImGuiWindowFlags kDockAreaWindowFlags = ImGuiWindowFlags_NoCollapse | 
 /// Opens a main window at its area of the layout.
 bool begin_area_window(const UiRect& r, DockArea area, Language language) {
     place_dock_window(r);
-    const std::string title(dock_window_title(area, language));
-    return ImGui::Begin(title.c_str(), nullptr, kDockAreaWindowFlags);
+    const std::string name = dock_window_name(area, language);
+    return ImGui::Begin(name.c_str(), nullptr, kDockAreaWindowFlags);
 }
 
 /// A main window's border (or corner) the user holds, and where on it the pointer took it.
@@ -80,7 +80,7 @@ std::optional<HeldBorder> held_border(Language language) {
     if (active == 0) return std::nullopt;
     for (std::size_t k = 0; k < kDockAreaCount; ++k) {
         const auto area = static_cast<DockArea>(k);
-        ImGuiWindow* w = ImGui::FindWindowByName(std::string(dock_window_title(area, language)).c_str());
+        ImGuiWindow* w = ImGui::FindWindowByName(dock_window_name(area, language).c_str());
         if (w == nullptr) continue;
         HeldBorder h{active, area, false, false, false, false, ImVec2(0.0f, 0.0f)};
         if (active == ImGui::GetWindowResizeBorderID(w, ImGuiDir_Left)) h.left = true;

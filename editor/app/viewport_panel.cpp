@@ -656,7 +656,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r) {
     EditorState& s = *ctx.state;
     place_dock_window(r);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-    const std::string title(dock_window_title(DockArea::Viewport, s.language));
+    const std::string title = dock_window_name(DockArea::Viewport, s.language);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
                                    ImGuiWindowFlags_NoScrollWithMouse;
     if (!ImGui::Begin(title.c_str(), nullptr, flags)) {

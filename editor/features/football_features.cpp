@@ -2,6 +2,7 @@
 
 #include "editor/features/shared_directors.h"
 #include "engine/audio/audio_cue_director.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 
@@ -10,5 +11,13 @@ FootballFeatures::FootballFeatures()
       shared(std::make_unique<SharedDirectors>()) {}
 
 FootballFeatures::~FootballFeatures() = default;
+
+std::string_view venue_lower_third(std::uint8_t scene_template) {
+    // The cage's line names it as its scoreboard does.
+    static constexpr std::string_view kCageLine = "JOV 2027 HALI SAHA 5v5";
+    static const BroadcastHudState kStudioOwn;
+    if (scene_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage)) return kCageLine;
+    return kStudioOwn.lower_third_text;
+}
 
 }  // namespace quor::editor

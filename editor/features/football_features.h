@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -53,6 +54,10 @@ struct BroadcastHudState {
     std::string scoreboard_headline;
     Vec3 accent_color{0.22f, 0.78f, 0.98f};
 };
+
+/// The lower third a venue shows of its own when no match-up, lab or user line stands there: the cage's line on
+/// the 5v5 cage (template 3), else the stadium's, the broadcast HUD's default.
+std::string_view venue_lower_third(std::uint8_t scene_template);
 
 /// The score of the demo match.
 /// The outside match engine's run as the studio's controls keep it: what the user typed, whether a start is

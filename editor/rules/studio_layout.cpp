@@ -150,6 +150,10 @@ constexpr auto kDockTitles = text_table<DockArea>({
 
 std::string_view dock_window_title(DockArea area, Language language) { return kDockTitles(area, language); }
 
+std::string dock_window_name(DockArea area, Language language) {
+    return std::string(kDockTitles(area, language)) + "###" + std::string(kDockTitles(area, Language::English));
+}
+
 bool web_view_covered(const WebViewCover& c) {
     if (c.project_hub || c.new_project_modal || c.new_scene_modal || c.unsaved_guard || c.palette_open ||
         c.shortcuts || c.dialogue_open)

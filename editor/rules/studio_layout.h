@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "editor/texts/ui_texts.h"
@@ -59,8 +60,11 @@ DockSplits dock_splits_of(const UiRect& host, const DockLayout& layout);
 /// border stops where a window on either side would get smaller than its minimum. Unchanged when nothing moved.
 DockSplits dock_splits_after_drag(const UiRect& host, const DockSplits& splits, DockArea area, const UiRect& taken);
 
-/// The window title of an area in the current language; the panels open their windows with it.
+/// The window title of an area in the current language.
 std::string_view dock_window_title(DockArea area, Language language);
+/// The name the panels open an area's window with: its title in the language, and after "###" its English title as
+/// the window's identity, so that a language switch keeps the window with its scroll, tabs and state.
+std::string dock_window_name(DockArea area, Language language);
 
 /// The window's title bar text before any scene is known.
 inline constexpr std::string_view kStudioStartTitle = "QuorGameStudio v4.92.5 \xE2\x80\x94 Professional C++20 & WebGPU Studio";

@@ -2,6 +2,7 @@
 // live web game's view and route, and the quit request.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,9 @@ struct ProjectSession {
     std::filesystem::path last_project_root;
     /// The scene file being edited; empty for a template or an unsaved scene.
     std::filesystem::path scene_path;
+    /// Counts the scenes that took the old one's place: what was written over an older scene (the studio's status
+    /// line) tells of a scene no longer shown.
+    std::uint64_t scene_serial = 0;
     /// The viewport shows the live web game instead of the 3D scene.
     bool live_view = false;
     std::string live_route = "index.html#menu";

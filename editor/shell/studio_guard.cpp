@@ -209,7 +209,7 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
         const fs::path autosave = fresh_autosave_file(state);
         const std::string where = path_for_toast(autosave);
         if (save_project_file(state, autosave, &shell))
-            state.services.log.toast_in_both(std::string(kGuardTexts(GuardText::KeptIn, Language::English)) + where,
+            state.services.log.toast_lasting(std::string(kGuardTexts(GuardText::KeptIn, Language::English)) + where,
                                              std::string(kGuardTexts(GuardText::KeptIn, Language::Turkish)) + where,
                                              is_turkish(state.language));
         else

@@ -59,6 +59,8 @@ bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTempla
 }
 
 LabStatus studio_status(const StudioShell& shell) {
+    // A line written over a scene another has replaced since is the old scene's.
+    if (shell.scene_serial != nullptr && *shell.scene_serial != shell.build_status_scene) return LabStatus{};
     return LabStatus{shell.build_status_ok, shell.build_status, shell.build_status_en, shell.build_status_tr};
 }
 

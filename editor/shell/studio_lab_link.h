@@ -27,7 +27,8 @@ LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const
 /// loaded or no unsaved work would be lost; else the shell's unsaved-changes guard (when there is a shell) is asked
 /// to load it and the answer is no.
 bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl);
-/// The studio's shared status line (the self-drawn labs and the cockpit write it).
+/// The studio's shared status line (the self-drawn labs and the cockpit write it); none once another scene has
+/// taken the place of the one it was written over.
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.
 void set_studio_status(StudioShell& shell, bool ok, std::string message);

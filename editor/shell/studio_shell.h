@@ -53,12 +53,18 @@ struct StudioShell {
     std::uint64_t build_status_after_command = 0;
     /// The live-game server whose commands the status line may speak of (set by the program; null in headless use).
     const jov::JovLiveGameServer* live_server = nullptr;
+    /// The scene the status line was written over (the studio's scene counter then): once another scene has taken
+    /// its place, the line tells of a scene no longer shown and is not shown either.
+    std::uint64_t build_status_scene = 0;
+    /// The studio's scene counter, `ProjectSession::scene_serial` (set by the program; null in headless use, where
+    /// every line stays).
+    const std::uint64_t* scene_serial = nullptr;
     /// The renderer the project operations hand on (set by the program; null in headless use).
     const RendererLink* renderer = nullptr;
 };
 
 /// Writes the status line: its flag, its text and the text in English and in Turkish (empty when its writer gave
-/// only one), noting the newest command queued for the live game at that moment.
+/// only one), noting the newest command queued for the live game and the scene shown at that moment.
 void write_studio_status(StudioShell& shell, bool ok, std::string text, std::string text_en = {},
                          std::string text_tr = {});
 

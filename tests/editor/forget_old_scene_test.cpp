@@ -1,19 +1,23 @@
-// What was shown over a scene goes with it: every way the studio replaces its scene (a template, a scene file, a new
-// scene) leaves the broadcast lower third, the scoreboard's headline, the match-up's codes and score and the labs'
-// status lines as a fresh studio has them, keeping only a lower third the user typed.
+// What was shown over a scene goes with it: every way a scene arrives (a template, a scene file, the hub, a new scene
+// or project, the football project opened) lets every kind of what belonged to the old scene go (the goal replay,
+// the cards, what its game left in the world, the lower third, the headline, the status lines), keeping only a lower
+// third the user typed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/operations/club_matchup.h"
-#include "editor/labs/forget_old_scene.h"
+#include "editor/operations/forget_old_scene.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_files.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
@@ -39,8 +43,145 @@ void dress_the_stadium(EditorState& s) {
     s.document.scene_dirty = false;
 }
 
-TEST(ForgetOldScene, EveryWayToAnotherSceneShowsOnlyItsOwnBannersAndMatch) {
+/// How the test leaves one kind of what the studio's table lets go with the old scene, and how it tells it went.
+struct OldSceneDressing {
+    std::string_view part;  ///< the name the studio's table gives it
+    std::function<void(EditorState&, StudioShell&)> dress;
+    std::function<bool(const EditorState&, const StudioShell&)> gone;
+};
+
+const std::string kOldLine = "CAS 2 - 1 LOW (90' | xG 1.20-0.40)";
+const std::string kOldStatus = "\xE2\x86\xB7 Redone: scene and scoreboard show CAS \xE2\x80\x93 LOW again (12:00:00)";
+
+std::vector<OldSceneDressing> old_scene_dressings() {
+    return {
+        {"goal replay",
+         [](EditorState& s, StudioShell&) {
+             s.features.replay.force_record(0.0, s.document.scene);
+             s.features.replay.force_record(0.5, s.document.scene);
+             s.features.replay.start_replay(0.35f, 5.0f);
+         },
+         [](const EditorState& s, const StudioShell&) { return !s.features.replay.playing && s.features.replay.frames.empty(); }},
+        {"combo card", [](EditorState& s, StudioShell&) { s.bump_combo(300, "GOAL"); },
+         [](const EditorState& s, const StudioShell&) {
+             return s.gameplay.combo.count == 0 && s.gameplay.combo.last_label.empty();
+         }},
+        {"time trial panel",
+         [](EditorState& s, StudioShell&) {
+             s.gameplay.time_trial.configure_circuit("Old Circuit", {TimeTrialGate{DVec3{0.0, 0.0, -28.0}}}, 2);
+             s.gameplay.time_trial.start_run();
+         },
+         [](const EditorState& s, const StudioShell&) {
+             return !s.gameplay.time_trial.running && s.gameplay.time_trial.gates.empty();
+         }},
+        {"enemy wave banner", [](EditorState& s, StudioShell&) { s.gameplay.waves.start(DVec3{}, 28.0f); },
+         [](const EditorState& s, const StudioShell&) { return !s.gameplay.waves.active; }},
+        {"floating texts",
+         [](EditorState& s, StudioShell&) { s.gameplay.floating_texts.emit(DVec3{48.0, 3.2, 0.0}, "GOAL!!", Vec3{0.3f, 1.0f, 0.6f}, 2.2f); },
+         [](const EditorState& s, const StudioShell&) { return s.gameplay.floating_texts.items().empty(); }},
+        {"motion trail", [](EditorState& s, StudioShell&) { s.gameplay.trail_points.push_back(TrailPoint{}); },
+         [](const EditorState& s, const StudioShell&) { return s.gameplay.trail_points.empty(); }},
+        {"decals", [](EditorState& s, StudioShell&) { s.gameplay.decals.emit(DVec3{}, DecalKind::SkidMark, 2.0f, 30.0f, 0.0f); },
+         [](const EditorState& s, const StudioShell&) { return s.gameplay.decals.marks().empty(); }},
+        {"queued graph commands", [](EditorState& s, StudioShell&) { s.gameplay.blueprint_commands.push_back(BlueprintCommand{}); },
+         [](const EditorState& s, const StudioShell&) { return s.gameplay.blueprint_commands.empty(); }},
+        {"lower third",
+         [](EditorState& s, StudioShell&) {
+             s.features.broadcast_hud.show_lower_third = true;
+             s.features.broadcast_hud.lower_third_text = kOldLine;
+         },
+         [](const EditorState& s, const StudioShell&) { return s.features.broadcast_hud.lower_third_text != kOldLine; }},
+        {"scoreboard headline", [](EditorState& s, StudioShell&) { s.features.broadcast_hud.scoreboard_headline = kOldLine; },
+         [](const EditorState& s, const StudioShell&) { return s.features.broadcast_hud.scoreboard_headline != kOldLine; }},
+        {"lab status lines",
+         [](EditorState& s, StudioShell&) {
+             s.labs->get<labs::StreetMatchModule>().tab.status = {true, "Staged street formation in 3D arena (10)"};
+         },
+         [](const EditorState& s, const StudioShell&) { return s.labs->get<labs::StreetMatchModule>().tab.status.text.empty(); }},
+        {"studio status line", [](EditorState&, StudioShell& shell) { lab::set_studio_status(shell, true, kOldStatus); },
+         [](const EditorState&, const StudioShell& shell) { return lab::studio_status(shell).text.empty(); }},
+    };
+}
+
+// The test dresses every kind the studio's table lists, and nothing the table does not list.
+TEST(ForgetOldScene, TheTestDressesEveryKindTheStudioLetsGo) {
+    std::vector<std::string_view> listed, dressed;
+    for (const OldScenePart& part : old_scene_parts()) listed.push_back(part.name);
+    for (const OldSceneDressing& d : old_scene_dressings()) dressed.push_back(d.part);
+    EXPECT_EQ(dressed, listed);
+}
+
+// Every way a scene arrives, over a stadium that shows every kind of what belonged to it at once: each kind goes,
+// and the new scene's match starts from kick-off under the studio's own codes (the replay no longer holds it).
+TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
     const fs::path folder = testing::test_home() / "forget-old-scene";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path cage_file = folder / "cage.quorscene";
+    {
+        EditorState cage;
+        cage.load_template(ProjectTemplate::FiveVsFiveCage);
+        std::ofstream(cage_file) << cage.document.scene.to_json_pretty();
+    }
+    // A project the hub opens, its manifest naming its scene, and the football game's folder.
+    fs::path hub_project;
+    {
+        EditorState maker;
+        StudioShell maker_shell;
+        ASSERT_TRUE(create_and_open_new_project(maker, maker_shell, folder, "Hubbed", "com.marlowind.hubbed", 0, nullptr));
+        hub_project = maker.session.project_root;
+    }
+    const fs::path football = folder / "quorjov";
+    fs::create_directories(football / "client" / "src" / "quor");
+    int made = 0;
+    struct Way {
+        const char* name;
+        std::function<bool(EditorState&, StudioShell&)> go;
+    };
+    const Way ways[] = {
+        {"the stadium template again", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); return true; }},
+        {"the cage template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; }},
+        {"the city template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::OpenWorldCity); return true; }},
+        {"a saved cage scene", [&](EditorState& s, StudioShell& shell) { return load_project_file(s, cage_file, &shell); }},
+        {"a project from the hub",
+         [&](EditorState& s, StudioShell& shell) { return open_project_workspace(s, shell, hub_project); }},
+        {"a new clean scene",
+         [](EditorState& s, StudioShell& shell) { return create_and_open_new_scene(s, shell, "Fresh", true, nullptr); }},
+        {"a new project",
+         [&](EditorState& s, StudioShell& shell) {
+             const std::string name = "Made" + std::to_string(++made);
+             return create_and_open_new_project(s, shell, folder, name, "com.marlowind.made", 0, nullptr);
+         }},
+        {"Open JOV over the stadium shown",
+         [&](EditorState& s, StudioShell& shell) { return open_project_workspace(s, shell, football, true); }},
+    };
+    const std::vector<OldSceneDressing> dressings = old_scene_dressings();
+    for (const Way& way : ways) {
+        EditorState s;
+        StudioShell shell;
+        shell.scene_serial = &s.session.scene_serial;
+        s.language = Language::English;
+        s.load_template(ProjectTemplate::FootballStadium);
+        apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
+        s.step_jov_match_demo(0.05f);
+        for (const OldSceneDressing& d : dressings) {
+            d.dress(s, shell);
+            ASSERT_FALSE(d.gone(s, shell)) << d.part << " was not dressed";
+        }
+        s.document.scene_dirty = false;
+        ASSERT_TRUE(way.go(s, shell)) << way.name;
+        for (const OldSceneDressing& d : dressings) EXPECT_TRUE(d.gone(s, shell)) << way.name << ": the " << d.part << " stayed";
+        // A frame of the new scene is the match's, not a replay's.
+        s.run_frame(EditorFrameInput{});
+        EXPECT_NE(s.run_frame(EditorFrameInput{}).mode, 3) << way.name;
+        EXPECT_FALSE(s.features.replay.playing) << way.name;
+    }
+}
+
+// Over a template and a scene file the lower third goes back to the arriving venue's own line: the stadium's on the
+// stadium, the cage's on the cage; the scoreboard's codes and score to the studio's own.
+TEST(ForgetOldScene, TheLowerThirdReadsTheArrivingVenuesOwnLine) {
+    const fs::path folder = testing::test_home() / "venue-lines";
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path cage_file = folder / "cage.quorscene";
@@ -52,32 +193,31 @@ TEST(ForgetOldScene, EveryWayToAnotherSceneShowsOnlyItsOwnBannersAndMatch) {
     struct Way {
         const char* name;
         std::function<bool(EditorState&, StudioShell&)> go;
+        const char* line;
     };
     const Way ways[] = {
-        {"the stadium again", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); return true; }},
-        {"the cage template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; }},
-        {"a saved cage scene", [&](EditorState& s, StudioShell& shell) { return load_project_file(s, cage_file, &shell); }},
-        {"a new clean scene",
-         [](EditorState& s, StudioShell& shell) { return create_and_open_new_scene(s, shell, "Fresh", true, nullptr); }},
+        {"the stadium template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); return true; },
+         "JOV 2027 STADIUM"},
+        {"the cage template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; },
+         "JOV 2027 HALI SAHA 5v5"},
+        {"a saved cage scene", [&](EditorState& s, StudioShell& shell) { return load_project_file(s, cage_file, &shell); },
+         "JOV 2027 HALI SAHA 5v5"},
     };
-    const EditorState fresh;
     const BroadcastHudState own;
     for (const Way& way : ways) {
         EditorState s;
         StudioShell shell;
         dress_the_stadium(s);
-        ASSERT_NE(s.features.broadcast_hud.lower_third_text, own.lower_third_text) << way.name;
         ASSERT_TRUE(way.go(s, shell)) << way.name;
         const FootballFeatures& f = s.features;
-        EXPECT_EQ(f.broadcast_hud.lower_third_text, own.lower_third_text) << way.name;
-        EXPECT_TRUE(f.broadcast_hud.scoreboard_headline.empty()) << way.name;
+        EXPECT_EQ(f.broadcast_hud.lower_third_text, way.line) << way.name;
+        EXPECT_EQ(venue_lower_third(s.document.current_template), way.line) << way.name;
         EXPECT_EQ(f.broadcast_hud.home_code, own.home_code) << way.name;
         EXPECT_EQ(f.broadcast_hud.away_code, own.away_code) << way.name;
         EXPECT_EQ(f.match_score.home + f.match_score.away, 0) << way.name;
         EXPECT_FALSE(f.goal_banner.up) << way.name;
-        EXPECT_TRUE(s.labs->get<labs::StreetMatchModule>().tab.status.text.empty()) << way.name;
         EXPECT_EQ(s.labs->get<labs::CareerTacticsFlTrainingModule>().tab.status.text,
-                  fresh.labs->get<labs::CareerTacticsFlTrainingModule>().tab.status.text)
+                  EditorState().labs->get<labs::CareerTacticsFlTrainingModule>().tab.status.text)
             << way.name << ": back to the lab's ready note";
     }
 }
@@ -96,13 +236,6 @@ TEST(ForgetOldScene, ALowerThirdTheUserTypedStays) {
     s.load_template(ProjectTemplate::FootballStadium);
     EXPECT_EQ(s.features.broadcast_hud.lower_third_text, BroadcastHudState{}.lower_third_text);
 
-    // Without the labs: only the broadcast lines.
-    FootballFeatures& f = s.features;
-    f.broadcast_hud.scoreboard_headline = "x";
-    f.broadcast_hud.lower_third_text = "y";
-    forget_old_scene(f, nullptr);
-    EXPECT_TRUE(f.broadcast_hud.scoreboard_headline.empty());
-    EXPECT_EQ(f.broadcast_hud.lower_third_text, BroadcastHudState{}.lower_third_text);
 }
 
 }  // namespace

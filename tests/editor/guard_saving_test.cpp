@@ -15,6 +15,7 @@
 #include "editor/shell/studio_shell.h"
 #include "editor/services/studio_folders.h"
 #include "engine/project/football_project_discovery.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -128,6 +129,39 @@ TEST(GuardSaving, ASceneWithoutAFileIsKeptInANewFileTheToastNames) {
     for (const jov::StudioProjectSummary& listed : jov::discover_local_projects({}))
         EXPECT_EQ(listed.root_path.find("Autosaves"), std::string::npos) << listed.root_path;
     EXPECT_FALSE(fs::exists(studio / "autosave.quorproj"));
+}
+
+// The toast that names where the scene was kept stays its whole time over what the guard's action goes on to do (a
+// template's toast here), in the studio's language after a switch too; that toast follows for its own time, and a
+// toast that names another place takes the place of the first at once.
+TEST(GuardSaving, TheToastNamingWhereTheSceneWentStaysItsTimeAndTheNextFollows) {
+    (void)testing::test_home();
+    EditorState s;
+    StudioShell shell;
+    s.language = Language::English;
+    change_scene(s.document, [&] { s.document.scene.name = "Pitch"; });
+    ASSERT_TRUE(guard_save_all(s, shell));
+    const std::string kept = s.services.log.toast_text;
+    ASSERT_EQ(kept.rfind("Scene kept in ", 0), 0u) << kept;
+    s.load_template(ProjectTemplate::FiveVsFiveCage);  // the action the guard held
+    StudioLog& log = s.services.log;
+    EXPECT_EQ(log.toast_text, kept);
+    EXPECT_EQ(log.lines.front().rfind("Template loaded: ", 0), 0u) << "the log has it at once";
+    s.language = Language::Turkish;
+    EXPECT_EQ(log.toast_in(true).rfind("Sahne kaydedildi: ", 0), 0u);
+    log.step_toast(StudioLog::kToastSeconds - 0.1f);
+    EXPECT_EQ(log.toast_text, kept) << "still its time";
+    log.step_toast(0.2f);
+    EXPECT_EQ(std::string(log.toast_in(false)).rfind("Template loaded: ", 0), 0u) << log.toast_text;
+    EXPECT_EQ(std::string(log.toast_in(true)).rfind("\xC5\x9E" "ablon y\xC3\xBCklendi: ", 0), 0u);
+    EXPECT_FLOAT_EQ(log.toast_time_left, StudioLog::kToastSeconds);
+    log.toast("next");
+    EXPECT_EQ(log.toast_text, "next") << "an ordinary toast replaces an ordinary one";
+    // A lasting toast gives way only to another lasting one.
+    log.toast_lasting("Scene kept in A", "Sahne kaydedildi: A", false);
+    log.toast_lasting("Scene kept in B", "Sahne kaydedildi: B", false);
+    log.toast("after");
+    EXPECT_EQ(log.toast_text, "Scene kept in B");
 }
 
 // "Discard Changes" goes back to the scene's file (without one, to its template) before the action it held runs, so

@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/workspace_bridge.h"
 #include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
@@ -411,6 +414,51 @@ TEST(EditorPlayMode, OnlyTheOpenWorldStreamsTheCityWhilePlaying) {
     EditorState stadium;
     stadium.load_template(ProjectTemplate::FootballStadium);
     EXPECT_EQ(stadium.document.scene.entities.size(), 80u);
+}
+
+// The selection is the user's: a quick load and a pull, in play or in edit mode, and the stop after them, keep it
+// as far as the scene still holds its ids; an id the scene no longer holds leaves it, the primary's place going to
+// the first left.
+TEST(EditorPlayMode, AQuickLoadAPullAndStopKeepTheSelectionWhileItsIdsAreInTheScene) {
+    struct Row {
+        const char* name;
+        bool in_play;
+        bool (*act)(EditorState&);
+    };
+    const Row rows[] = {
+        {"a quick load in play", true, [](EditorState& s) { return s.quick_load_slot("kept-selection"); }},
+        {"a pull in play", true, [](EditorState& s) { return sync_pull_jov_workspace(s, nullptr, false); }},
+        {"a quick load", false, [](EditorState& s) { return s.quick_load_slot("kept-selection"); }},
+        {"a pull", false, [](EditorState& s) { return sync_pull_jov_workspace(s, nullptr, false); }},
+    };
+    for (const Row& row : rows) {
+        EditorState s;
+        s.load_template(ProjectTemplate::FootballStadium);
+        std::vector<std::uint64_t> players;
+        for (const Entity& e : s.document.scene.entities)
+            if (e.tag == "HomePlayer") players.push_back(e.id);
+        ASSERT_GE(players.size(), 2u);
+        ASSERT_TRUE(s.quick_save_slot("kept-selection"));
+        ASSERT_TRUE(sync_push_jov_workspace(s));
+        // Selected: two players, and last (as the primary) a crate the saved slot does not hold.
+        const std::uint64_t crate = s.spawn_quick_cube();
+        s.select_single(players[0]);
+        s.toggle_multi_select(players[1]);
+        s.toggle_multi_select(crate);
+        ASSERT_EQ(s.document.selected_entity, crate);
+        if (row.in_play) s.enter_play();
+        ASSERT_TRUE(row.act(s)) << row.name;
+        const bool loaded = std::string_view(row.name).find("quick load") != std::string_view::npos;
+        const std::vector<std::uint64_t> kept =
+            loaded ? std::vector<std::uint64_t>{players[0], players[1]} : std::vector<std::uint64_t>{players[0], players[1], crate};
+        EXPECT_EQ(s.document.multi_selection, kept) << row.name;
+        EXPECT_EQ(s.document.selected_entity, loaded ? players[0] : crate) << row.name;
+        if (!row.in_play) continue;
+        // Stop: the edit scene holds all three again; what the selection kept stays.
+        s.stop_play();
+        EXPECT_EQ(s.document.multi_selection, kept) << row.name << ", then stop";
+        EXPECT_EQ(s.document.selected_entity, loaded ? players[0] : crate) << row.name << ", then stop";
+    }
 }
 
 }  // namespace

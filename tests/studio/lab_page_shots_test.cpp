@@ -183,7 +183,7 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
         EditorState& s = *probe.state;
         if (probe.frame == 1) filled = fill_screen_with_studio();
         if (dock_width > 0.0f && ImGui::GetCurrentContext() != nullptr) {
-            const std::string title(dock_window_title(DockArea::Tools, s.language));
+            const std::string title = dock_window_name(DockArea::Tools, s.language);
             if (ImGuiWindow* dock = ImGui::FindWindowByName(title.c_str())) {
                 ImGui::SetWindowPos(dock, ImVec2(10.0f, 40.0f));
                 ImGui::SetWindowSize(dock, ImVec2(dock_width, static_cast<float>(probe.surface_height) - 60.0f));

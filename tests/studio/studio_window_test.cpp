@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "tests/scoped_env.h"
 
 #include "editor/app/blueprint_tab.h"
+#include "editor/app/dynamic_components_section.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/item_ledger.h"
 #include "editor/app/main_menu_bar.h"
@@ -32,6 +34,7 @@
 #include "editor/app/studio_app.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/tools_dock_panel.h"
+#include "editor/app/top_toolbar.h"
 #include "editor/commands/command_palette.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/editor_state.h"
@@ -608,7 +611,8 @@ TEST_F(StudioWindow, TheMatchUpsLowerThirdStaysWithTheFootballScene) {
 }
 
 // The modular lab's match result on the stadium's lower third and the match-up on its scoreboard go with the scene:
-// the cage loaded next shows the studio's own line and codes, and so does a saved scene opened after it.
+// the cage loaded next shows its own line and the studio's codes, and a saved stadium scene opened after it the
+// stadium's line.
 TEST_F(StudioWindow, ALoadedSceneShowsOnlyItsOwnBannersAndMatch) {
     const auto home = fresh_home("own-banners");
     setenv("HOME", home.c_str(), 1);
@@ -646,7 +650,8 @@ TEST_F(StudioWindow, ALoadedSceneShowsOnlyItsOwnBannersAndMatch) {
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     const BroadcastHudState own;
     EXPECT_NE(result_line, own.lower_third_text);
-    EXPECT_EQ(cage_line, own.lower_third_text);
+    EXPECT_EQ(cage_line, venue_lower_third(static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage)));
+    EXPECT_NE(cage_line, own.lower_third_text) << "the cage shows its own line, not the stadium's";
     EXPECT_EQ(cage_codes, own.home_code + " " + own.away_code);
     EXPECT_EQ(opened_line, own.lower_third_text);
 }
@@ -2170,6 +2175,233 @@ TEST_F(StudioWindow, EscapeClosesTheGuardModalsAndMenusAndSaveAndContinueSaysWhe
     EXPECT_EQ(toast, "Scene kept in ~/Documents/QuorGameStudio/Autosaves/" + std::filesystem::path(kept_path).filename().string());
     EXPECT_EQ(hub_listing.find("Autosaves"), std::string::npos) << hub_listing;
     EXPECT_FALSE(std::filesystem::exists(home / "Documents" / "QuorGameStudio" / "autosave.quorproj"));
+}
+
+// Through the X server, as a user: a goal replay plays on the stadium ("INSTANT REPLAY 0.35x"), the combo card of
+// the goal over it; a real click on the New Scene window's Create clones the stadium into a new scene, and the new
+// scene's match runs from kick-off (its clock moving, no replay, no card of the old goal).
+TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("replay-arrival");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    int step = 0;
+    std::uint64_t step_frame = 0;
+    bool replayed = false, replay_after = true, combo_after = true;
+    double clock_at_arrival = -1.0, clock_later = -1.0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto settled = [&] { return probe.frame > step_frame + 6; };
+        const auto next = [&] {
+            ++step;
+            step_frame = probe.frame;
+        };
+        switch (step) {
+            case 0:
+                if (probe.frame < 8) return;
+                s.language = Language::English;
+                s.load_template(ProjectTemplate::FootballStadium);
+                next();
+                break;
+            case 1:
+                // The demo match records what it plays; a goal, and its replay.
+                if (probe.frame < step_frame + 40) break;
+                s.trigger_goal_celebration(true, nullptr, true);
+                s.features.replay.start_replay(0.35f, 5.0f);
+                next();
+                break;
+            case 2:
+                if (!settled()) break;
+                replayed = s.features.replay.playing;
+                save_root_shot("studio_replay_before_new_scene.png");
+                s.document.scene_dirty = false;
+                s.modals.new_scene_clean = false;  // a clone of the stadium: a football scene with its match
+                s.modals.show_new_scene_modal = true;  // as File > New Scene opens it
+                next();
+                break;
+            case 3:
+                if (!settled() || studio_item_rects().count("newscene:create") == 0) break;
+                EXPECT_TRUE(xdotool(click_at(probe, studio_item_rects().at("newscene:create"))));
+                next();
+                break;
+            case 4:
+                if (s.modals.show_new_scene_modal) break;
+                clock_at_arrival = s.features.match_clock;
+                next();
+                break;
+            case 5:
+                if (probe.frame < step_frame + 90) break;
+                clock_later = s.features.match_clock;
+                replay_after = s.features.replay.playing;
+                combo_after = s.gameplay.combo.count != 0;
+                save_root_shot("studio_replay_after_new_scene.png");
+                s.document.scene_dirty = false;
+                s.session.quit_requested = true;
+                next();
+                break;
+        }
+        if (probe.frame > step_frame + 400) {
+            ADD_FAILURE() << "stuck at step " << step;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_TRUE(replayed);
+    EXPECT_FALSE(replay_after);
+    EXPECT_FALSE(combo_after);
+    EXPECT_LT(clock_at_arrival, 1.0);
+    EXPECT_GT(clock_later, clock_at_arrival + 0.5) << "the new scene's match runs";
+}
+
+// Through the X server, as a user: a click on a player's hierarchy row selects it, F5 saves the game, the toolbar's
+// Play plays it, F9 loads the save in play, and the toolbar's Stop goes back to edit mode; the player stays
+// selected all the way.
+TEST_F(StudioWindow, AQuickLoadInPlayAndStopKeepTheSelection) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("kept-selection");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    int step = 0;
+    std::uint64_t step_frame = 0, picked = 0;
+    std::vector<std::string> seen;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto settled = [&] { return probe.frame > step_frame + 8; };
+        const auto next = [&](const std::string& note) {
+            seen.push_back(note);
+            ++step;
+            step_frame = probe.frame;
+        };
+        const auto selection = [&] { return std::string(s.document.selected_entity == picked ? "kept" : "lost"); };
+        switch (step) {
+            case 0: {
+                if (probe.frame < 10) return;
+                s.language = Language::English;
+                UiRect row;
+                picked = pick_hierarchy_row(s, &row);
+                ASSERT_NE(picked, 0u) << "no hierarchy row drawn";
+                EXPECT_TRUE(xdotool(click_at(probe, row)));
+                next("clicked");
+                break;
+            }
+            case 1:
+                if (!settled()) break;
+                EXPECT_TRUE(xdotool({"key", "F5"}));
+                next("selected " + selection());
+                break;
+            case 2:
+                if (!settled() || !toolbar_items().has("\xE2\x96\xB6 Play")) break;
+                EXPECT_TRUE(xdotool(click_at(probe, toolbar_items().rect("\xE2\x96\xB6 Play"))));
+                next("saved");
+                break;
+            case 3:
+                if (!settled() || s.document.play_state == 0) break;
+                EXPECT_TRUE(xdotool({"key", "F9"}));
+                next("playing, " + selection());
+                break;
+            case 4:
+                if (!settled() || !toolbar_items().has("\xE2\x96\xA0 Stop")) break;
+                save_root_shot("studio_selection_after_quick_load.png");
+                next("loaded, " + selection());
+                EXPECT_TRUE(xdotool(click_at(probe, toolbar_items().rect("\xE2\x96\xA0 Stop"))));
+                break;
+            case 5:
+                if (!settled() || s.document.play_state != 0) break;
+                save_root_shot("studio_selection_after_stop.png");
+                next("stopped, " + selection());
+                s.document.scene_dirty = false;
+                s.session.quit_requested = true;
+                break;
+        }
+        if (probe.frame > step_frame + 400) {
+            ADD_FAILURE() << "stuck after: " << (seen.empty() ? std::string("start") : seen.back());
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"clicked", "selected kept", "saved", "playing, kept", "loaded, kept",
+                                              "stopped, kept"}));
+}
+
+// Through the X server, as a user: with a player of the running demo match selected, the inspector's rows stand
+// still from frame to frame, and a real click on its "Component Types…" opens the type editor.
+TEST_F(StudioWindow, TheInspectorOfARunningPlayerStandsStillAndTakesAClick) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("running-player");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    int step = 0;
+    std::uint64_t step_frame = 0;
+    std::set<float> places;
+    bool opened = false;
+    int scrolls = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto next = [&] {
+            ++step;
+            step_frame = probe.frame;
+        };
+        const auto& section = last_dynamic_components_layout();
+        const UiRect area = dock_area(DockArea::Inspector);
+        switch (step) {
+            case 0:
+                if (probe.frame < 8) return;
+                s.language = Language::English;
+                s.load_template(ProjectTemplate::FootballStadium);
+                for (const Entity& e : s.document.scene.entities)
+                    if (e.tag == "HomePlayer" && e.animation) {
+                        s.select_single(e.id);
+                        break;
+                    }
+                next();
+                break;
+            case 1: {
+                // The button into view: the wheel over the inspector, as a user scrolls it.
+                if (probe.frame < step_frame + 6 || section.count("types_button") == 0) break;
+                const UiRect b = section.at("types_button");
+                if (!inside(area, b) && scrolls < 40) {
+                    ++scrolls;
+                    std::vector<std::string> wheel{"mousemove"};
+                    for (const std::string& c : screen_point(probe, area)) wheel.push_back(c);
+                    wheel.insert(wheel.end(), {"click", "5"});
+                    EXPECT_TRUE(xdotool(wheel));
+                    step_frame = probe.frame;
+                    break;
+                }
+                next();
+                break;
+            }
+            case 2:
+                // Sixty frames of the running match: the button keeps its place.
+                if (section.count("types_button")) places.insert(section.at("types_button").y);
+                if (probe.frame < step_frame + 60) break;
+                save_root_shot("studio_inspector_running_player.png");
+                EXPECT_TRUE(xdotool(click_at(probe, section.at("types_button"))));
+                next();
+                break;
+            case 3:
+                if (!s.dock.show_component_types && probe.frame < step_frame + 60) break;
+                opened = s.dock.show_component_types;
+                save_root_shot("studio_inspector_types_opened.png");
+                s.document.scene_dirty = false;
+                s.session.quit_requested = true;
+                next();
+                break;
+        }
+        if (probe.frame > step_frame + 400) {
+            ADD_FAILURE() << "stuck at step " << step;
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(places.size(), 1u) << "the button moved between " << places.size() << " places";
+    EXPECT_TRUE(opened);
 }
 
 // Six tabs of the tools dock clicked one after the other, 50 ms apart through the X server: each opens in turn.

@@ -10,6 +10,9 @@
 
 #include "editor/app/studio_ui.h"
 #include "editor/app/studio_ui_context.h"
+#include "editor/app/main_menu_bar.h"
+#include "editor/app/panel_items.h"
+#include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/rules/viewport_start.h"
@@ -62,7 +65,7 @@ protected:
 
     /// The window of an area as the last frame placed it; its `Active` flag says whether that frame drew it.
     static const ImGuiWindow* window_of(DockArea area) {
-        return ImGui::FindWindowByName(std::string(dock_window_title(area, Language::English)).c_str());
+        return ImGui::FindWindowByName(dock_window_name(area, Language::English).c_str());
     }
     static UiRect rect_of(DockArea area) {
         const ImGuiWindow* w = window_of(area);
@@ -187,6 +190,43 @@ TEST_F(StudioLayoutFrames, TheFirstFramesViewportAsksForTheSizeTheStartDrawsItsF
             EXPECT_NE(scene_width_, 1280u) << what;
         }
     }
+}
+
+// The View menu, as the keyboard walks it from its end: the language switch keeps the tools dock's height (the
+// proportion dragged) and its open tab, and "JOV Game Manager..." shows the game manager's tab in the tools dock
+// without changing the workspace preset.
+TEST_F(StudioLayoutFrames, TheViewMenusLanguageSwitchKeepsTheDockAndItsGameManagerEntryOnlyShows) {
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    frame();
+    frame();
+    state_->dock.splits.tools = 0.42f;
+    tools_dock_items().clear();
+    frame();
+    ASSERT_TRUE(tools_dock_items().has("Console & Profiler"));
+    click(centre_of(tools_dock_items().rect("Console & Profiler")));
+    frame();
+    ASSERT_EQ(tools_dock_state().open_tab, ToolTab::ConsoleProfiler);
+    const UiRect tools_before = rect_of(DockArea::Tools);
+    // From the menu's end: Up once is the language switch, three times the game manager's entry.
+    const auto choose_from_the_end = [&](int ups) {
+        click(centre_of(studio_item_rects().at("menu:View")));
+        for (int k = 0; k < ups; ++k) keys({ImGuiKey_UpArrow});
+        keys({ImGuiKey_Enter});
+        frame();
+        frame();
+    };
+    choose_from_the_end(1);
+    ASSERT_EQ(state_->language, Language::Turkish) << "the language switch was chosen";
+    EXPECT_EQ(state_->dock.splits.tools, 0.42f);
+    const UiRect tools_after = rect_of(DockArea::Tools);
+    EXPECT_EQ(tools_after.y, tools_before.y);
+    EXPECT_EQ(tools_after.height, tools_before.height);
+    EXPECT_EQ(tools_dock_state().open_tab, ToolTab::ConsoleProfiler) << "the open tab stays";
+
+    ASSERT_EQ(state_->dock.workspace_mode, 0);
+    choose_from_the_end(3);
+    EXPECT_EQ(state_->dock.workspace_mode, 0) << "a View entry shows; it does not switch the preset";
+    EXPECT_EQ(tools_dock_state().open_tab, ToolTab::JovGameManager);
 }
 
 }  // namespace

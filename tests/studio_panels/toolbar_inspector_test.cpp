@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "editor/app/dynamic_components_section.h"
 #include "editor/app/inspector_panel.h"
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_theme.h"
@@ -48,7 +49,7 @@ protected:
         draw_top_toolbar(*state_, shell_, nullptr, 1.0f / 60.0f);
         if (!state_->viewport.photo_mode) {
             ImGui::SetNextWindowPos(ImVec2(1000, 80));
-            ImGui::SetNextWindowSize(ImVec2(470, 3100));
+            ImGui::SetNextWindowSize(ImVec2(inspector_width_, 3100));
             ImGui::Begin("Inspector");
             draw_inspector_panel_body(*state_, shell_);
             ImGui::End();
@@ -81,6 +82,7 @@ protected:
 
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
+    float inspector_width_ = 470.0f;
 };
 
 TEST_F(ToolbarInspector, ThemeValuesOnTopOfTheDarkStyle) {
@@ -565,6 +567,49 @@ TEST_F(ToolbarInspector, SkeletalSectionOnlyForARiggedMeshAndItsPlayer) {
     click_inspector("+ Add Animator State Machine");
     ASSERT_TRUE(state_->document.scene.get(id)->animator.has_value());
     EXPECT_EQ(state_->document.scene.get(id)->animation->speed, 2.0f);
+}
+
+// A player the demo match runs and animates, in an inspector as narrow as the studio's: its values change every
+// frame, and the rows stay where they are (no label moves above its field and back as a number grows a digit), so
+// a press and release on "Component Types…" across frames of the running match opens the type editor.
+TEST_F(ToolbarInspector, ThePanelStandsStillUnderARunningPlayerAndAClickLandsOnWhatWasUnderThePointer) {
+    inspector_width_ = 270.0f;
+    EditorState& s = *state_;
+    s.load_template(ProjectTemplate::FootballStadium);
+    std::uint64_t player = 0;
+    for (const Entity& e : s.document.scene.entities)
+        if (e.tag == "HomePlayer" && e.animation) {
+            player = e.id;
+            break;
+        }
+    ASSERT_NE(player, 0u);
+    s.select_single(player);
+    frame();
+    ASSERT_TRUE(last_dynamic_components_layout().count("types_button"));
+    const float rest = last_dynamic_components_layout().at("types_button").y;
+    std::set<float> places;
+    Vec3 first_rotation = s.document.scene.get(player)->transform.euler_degrees();
+    bool moved = false;
+    for (int i = 0; i < 90; ++i) {
+        s.step_jov_match_demo(0.05f);
+        frame();
+        places.insert(last_dynamic_components_layout().at("types_button").y);
+        const Vec3 r = s.document.scene.get(player)->transform.euler_degrees();
+        moved = moved || r.y != first_rotation.y;
+    }
+    ASSERT_TRUE(moved) << "the match did not move the player";
+    EXPECT_EQ(places, std::set<float>{rest});
+
+    // The button under the pointer at the press is the one under it at the release, the match running between.
+    ASSERT_FALSE(s.dock.show_component_types);
+    const ImVec2 at_button = centre_of(last_dynamic_components_layout().at("types_button"));
+    move_to(at_button);
+    s.step_jov_match_demo(0.05f);
+    button(0, true);
+    s.step_jov_match_demo(0.05f);
+    button(0, false);
+    frame();
+    EXPECT_TRUE(s.dock.show_component_types);
 }
 
 }  // namespace
