@@ -3,24 +3,17 @@
 // Prints best-of-7 times, the ratio and whether the texts are identical; the tree reader's load is shown
 // beside the one-pass reader's.
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_scene_fill.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
 
 namespace {
-
-// Thread CPU time: on a shared machine it leaves out the time the thread waits for a core.
-double now_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // Best of 7, project and anchor alternating so both see the same machine load.
 // `between` runs untimed before each project run (to drop the previous result).
@@ -29,46 +22,20 @@ std::pair<double, double> best_ms(F&& project, G&& anchor, H&& between, int runs
     double best_p = 1e300, best_a = 1e300;
     for (int i = 0; i < runs; ++i) {
         between();
-        double t0 = now_ms();
+        double t0 = quor::bench::thread_cpu_ms();
         project();
-        best_p = std::min(best_p, now_ms() - t0);
-        t0 = now_ms();
+        best_p = std::min(best_p, quor::bench::thread_cpu_ms() - t0);
+        t0 = quor::bench::thread_cpu_ms();
         anchor();
-        best_a = std::min(best_a, now_ms() - t0);
+        best_a = std::min(best_a, quor::bench::thread_cpu_ms() - t0);
     }
     return {best_p, best_a};
-}
-
-quor::Scene make_scene(int count) {
-    quor::Scene scene("Bench City");
-    for (int i = 0; i < count; ++i) {
-        quor::Transform64 t;
-        t.position = {i * 1.25, (i % 7) * 0.5, -i * 0.75};
-        t.rotation = quor::Quat::from_euler_yxz_deg({float(i % 90), float(i % 360), 0.0f});
-        t.scale = {1.0f + (i % 5) * 0.1f, 1.0f, 1.0f};
-        const auto id = scene.spawn("Entity " + std::to_string(i), t);
-        quor::Entity& e = *scene.get(id);
-        e.mesh = quor::MeshRef{};
-        e.mesh->asset_id = "mesh_" + std::to_string(i % 40);
-        e.material.metallic = 0.1f + (i % 10) * 0.05f;
-        e.physics = quor::PhysicsBodyComponent{};
-        e.physics->mass_kg = 1.0f + i % 13;
-        if (i % 2 == 0) e.point_light = quor::PointLightComponent{};
-        if (i % 3 == 0) e.behavior = quor::BehaviorComponent{};
-        if (i % 4 == 0) e.ai_brain = quor::AiBrainComponent{};
-        if (i % 5 == 0) e.camera = quor::CameraComponent{};
-        if (i % 6 == 0) e.nav_agent = quor::NavAgentComponent{};
-        if (i % 7 == 0) e.trigger_volume = quor::TriggerVolumeComponent{};
-        if (i % 8 == 0) e.particle_emitter = quor::ParticleEmitterComponent{};
-        if (i > 0 && i % 9 == 0) e.parent = id - 1;
-    }
-    return scene;
 }
 
 }  // namespace
 
 int main() {
-    const quor::Scene scene = make_scene(10000);
+    const quor::Scene scene = quor::bench::make_bench_scene(10000);
     std::string saved = scene.to_json_pretty();
     const nlohmann::json doc = nlohmann::json::parse(saved);
     std::string anchor_text;

@@ -1,6 +1,6 @@
 // A widget's edit of a value the scene's file holds, passed through the scene's one door: a drag or a typed number
-// is one gesture (one undo step when it ends elsewhere than it began, none when it ends where it began). Internal to
-// the studio program.
+// is one gesture, one undo step when the widget reported a changed value and the scene ends elsewhere than it began;
+// a click that changes nothing is none, whatever the running game moves meanwhile. Internal to the studio program.
 #pragma once
 
 #include <utility>
@@ -12,9 +12,9 @@ namespace quor::editor {
 
 /// Runs one widget bound to `field` (drawn last, so that ImGui's last item is it). The frame it becomes active the
 /// gesture starts from the value as it was before the widget (put back for the look when the widget changed it in
-/// that frame, as a slider does on its first click); every frame it changes the value marks the scene unsaved; the
-/// frame it lets go the gesture ends. A change with no gesture under way (a value set without the widget becoming
-/// active) is one change of its own.
+/// that frame, as a slider does on its first click); every frame it reports a changed value (ImGui's answer) marks
+/// the scene unsaved and makes the gesture the user's edit; the frame it lets go the gesture ends. A change with no
+/// gesture under way (a value set without the widget becoming active) is one change of its own.
 template <class T, class Widget>
 bool tracked_edit(StudioDocument& document, T& field, Widget&& widget) {
     const T before = field;

@@ -94,6 +94,8 @@ bool change_scene(StudioDocument& document, const std::function<void()>& change)
 
 ChangeStart begin_change(StudioDocument& document) {
     ChangeStart start;
+    // A change passing the door while a gesture is under way is the gesture's control changing a value.
+    if (document.open_changes == 0 && document.gesture) document.gesture->edited = true;
     if (document.open_changes == 0 && !document.gesture) {
         document.change_start = take_start(document);
         start.outer = true;
@@ -117,13 +119,22 @@ void take_with_scene(StudioDocument& document, const std::function<void()>& chan
     --document.open_changes;
 }
 
+void run_game_change(StudioDocument& document, const std::function<bool()>& change) {
+    if (!change || !change()) return;
+    document.scene_dirty = true;
+    // A gesture that ends without a step puts back the mark it found: the game's edit is kept in it.
+    if (document.gesture) document.gesture->unsaved = true;
+}
+
 void begin_gesture(StudioDocument& document) {
     if (document.gesture) end_gesture(document);
     document.gesture = take_start(document);
 }
 
 void gesture_moved(StudioDocument& document) {
-    if (document.gesture) document.scene_dirty = true;
+    if (!document.gesture) return;
+    document.gesture->edited = true;
+    document.scene_dirty = true;
 }
 
 bool end_gesture(StudioDocument& document) {
@@ -131,7 +142,7 @@ bool end_gesture(StudioDocument& document) {
     SceneBefore start = std::move(*document.gesture);
     document.gesture.reset();
     const bool unsaved = start.unsaved;
-    if (record_step(document, std::move(start))) return true;
+    if (start.edited && record_step(document, std::move(start))) return true;
     document.scene_dirty = unsaved;
     return false;
 }

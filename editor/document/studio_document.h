@@ -80,6 +80,8 @@ struct SceneBefore {
     BesideScene beside;
     SelectionMark selection;
     bool unsaved = false;
+    /// For a gesture: its control reported a changed value (only then may it record a step).
+    bool edited = false;
 };
 
 /// What `begin_change` hands to `finish_change`: whether the change is the outer one, which records the step (one
@@ -134,10 +136,18 @@ struct StudioDocument {
 };
 
 // --- the scene's one door ------------------------------------------------------------------------------------------
-// Every change to the scene passes here: the door compares the scene's document form (its template and the visual
-// script it is saved with included) before and after, and only when they differ records one undo step back to how it
-// was, with what the change moved beside it, and marks the scene unsaved. A change that leaves the scene as it was
-// records nothing and marks nothing.
+// Every change to the scene passes here, by one of three ways:
+// - the user's edits (palette commands, keys, menu entries, inspector values, gizmos, lab stages and applies, cockpit
+//   buttons, pulls, quick loads) pass `change_scene` (or its halves) and, for a continuous edit, a gesture. The door
+//   compares the scene's document form (its template and the visual script it is saved with included) before and
+//   after, and only when they differ records one undo step back to how it was, with what the change moved beside it,
+//   and marks the scene unsaved. A change that leaves the scene as it was records nothing and marks nothing;
+// - the running game (the frame's visual-script commands in any mode, the demo match, live frames, pulses, replays)
+//   passes `run_game_change`: beside the history, it never pushes, merges into or clears a step (redo stays), and
+//   its entity edits only mark the scene unsaved;
+// - what comes with a scene rather than from anyone (a workspace's dressing of the venue it opens on) passes
+//   `take_with_scene`: no step and no mark.
+// A scene of its own, undo and redo, play's copy and a save reach the history only through the functions below.
 
 /// Runs `change` as one change to the scene. True when the scene (or its template) differs afterwards; a change inside
 /// another one (or inside a gesture) is part of that one's step and answers true.
@@ -165,9 +175,18 @@ private:
 /// that one.
 void take_with_scene(StudioDocument& document, const std::function<void()>& change);
 
-/// A continuous edit (a dragged number, a gizmo drag): one step for the whole gesture, none when it ends where it
-/// began. Begin keeps the scene as it was (a gesture already under way is finished first); each frame that changes a
-/// value marks the scene unsaved at once; end records the step, or puts the mark back as it was.
+/// The running game changes the scene: `change` runs beside the history and answers whether it edited an entity (a
+/// visual script's Move Offset, Rotate Yaw, Spawn Prop, Toggle Visibility or Set Glow), which marks the scene unsaved;
+/// what else it moves (players, lights, the sun, a replay's poses) marks nothing. No step is pushed, none is merged
+/// into (a gesture under way does not take it for the user's edit) and redo stays. Inside a change of the user's (a
+/// command that fires the script at once) it is part of that change.
+void run_game_change(StudioDocument& document, const std::function<bool()>& change);
+
+/// A continuous edit (a dragged number, a gizmo drag): one step for the whole gesture when its control changed a
+/// value (the frames it reported a change call `gesture_moved`; a change passing the door meanwhile counts as one),
+/// none when nothing was changed or it ends where it began. Begin keeps the scene as it was (a gesture already under
+/// way is finished first); each frame that changes a value marks the scene unsaved at once; end records the step, or
+/// puts the mark back as it was. What the running game moves meanwhile makes no step of a press that changed nothing.
 void begin_gesture(StudioDocument& document);
 void gesture_moved(StudioDocument& document);
 bool end_gesture(StudioDocument& document);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "editor/editor_state.h"
@@ -68,52 +67,58 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
     if (commands.empty()) return;
     (void)state.gameplay.achievements.record_progress("blueprint_pro", 999999);
     ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
-    // In edit what the commands do to the scene is one change of it; in play they are the game running on play's
-    // copy, as its physics is (a command the user fires passes the door where it is fired).
-    std::optional<SceneChangeScope> change;
-    if (state.document.play_state == 0) change.emplace(state.document);
-    Scene& scene = state.document.scene;
-    for (const BlueprintCommand& c : commands) {
-        switch (c.kind) {
-            case BlueprintNodeKind::EmitSparks:
-                if (particles == nullptr) break;
-                for (const DVec3& by : kSparkOffsets)
-                    particles->emit_collision_sparks(offset(c.position, by), std::clamp(c.value, 0.5f, 3.0f));
-                break;
-            case BlueprintNodeKind::PlaySound3d:
-                state.services.audio.play_preset_3d(blueprint_sound_preset(c.text), c.position,
-                                                    std::clamp(c.value, 0.1f, 1.0f), std::max(c.param, 30.0f));
-                break;
-            case BlueprintNodeKind::PulseSceneLights:
-                for (Entity& e : scene.entities)
-                    if (e.point_light) e.point_light->intensity = std::clamp(c.value, 6.0f, 70.0f);
-                break;
-            case BlueprintNodeKind::Shockwave: {
-                const std::uint64_t hit = state.services.physics.apply_radial_impulse(
-                    c.position, scene, state.services.world_streamer.origin, std::clamp(c.param, 8.0f, 60.0f),
-                    std::clamp(c.value, 4.0f, 45.0f));
-                if (particles != nullptr) particles->emit_collision_sparks(offset(c.position, DVec3{0.0, 1.0, 0.0}), 1.8f);
-                state.log("Blueprint Shockwave hit " + std::to_string(hit) + " Bullet bodies");
-                break;
+    // The commands are the game running (in edit as in play): they change the scene beside the history, and their
+    // entity edits mark it unsaved. Fired by the user (the palette, the tab's button), they run inside the user's
+    // change and are part of its step.
+    run_game_change(state.document, [&] {
+        Scene& scene = state.document.scene;
+        bool edited = false;
+        for (const BlueprintCommand& c : commands) {
+            switch (c.kind) {
+                case BlueprintNodeKind::EmitSparks:
+                    if (particles == nullptr) break;
+                    for (const DVec3& by : kSparkOffsets)
+                        particles->emit_collision_sparks(offset(c.position, by), std::clamp(c.value, 0.5f, 3.0f));
+                    break;
+                case BlueprintNodeKind::PlaySound3d:
+                    state.services.audio.play_preset_3d(blueprint_sound_preset(c.text), c.position,
+                                                        std::clamp(c.value, 0.1f, 1.0f), std::max(c.param, 30.0f));
+                    break;
+                case BlueprintNodeKind::PulseSceneLights:
+                    for (Entity& e : scene.entities)
+                        if (e.point_light) e.point_light->intensity = std::clamp(c.value, 6.0f, 70.0f);
+                    break;
+                case BlueprintNodeKind::Shockwave: {
+                    const std::uint64_t hit = state.services.physics.apply_radial_impulse(
+                        c.position, scene, state.services.world_streamer.origin, std::clamp(c.param, 8.0f, 60.0f),
+                        std::clamp(c.value, 4.0f, 45.0f));
+                    if (particles != nullptr)
+                        particles->emit_collision_sparks(offset(c.position, DVec3{0.0, 1.0, 0.0}), 1.8f);
+                    state.log("Blueprint Shockwave hit " + std::to_string(hit) + " Bullet bodies");
+                    break;
+                }
+                case BlueprintNodeKind::ShiftSunHour:
+                    scene.environment.time_of_day_hours =
+                        blueprint_shifted_sun_hour(scene.environment.time_of_day_hours, c.value);
+                    break;
+                case BlueprintNodeKind::BroadcastToast:
+                    if (!c.text.empty()) state.toast(c.text);
+                    break;
+                case BlueprintNodeKind::SpawnProp:
+                    spawn_blueprint_prop(scene, c);
+                    edited = true;
+                    break;
+                case BlueprintNodeKind::MoveOffset:
+                case BlueprintNodeKind::RotateYaw:
+                case BlueprintNodeKind::ToggleVisibility:
+                case BlueprintNodeKind::SetGlowTint:
+                    edited = edit_target(state, c) || edited;
+                    break;
+                default: break;
             }
-            case BlueprintNodeKind::ShiftSunHour:
-                scene.environment.time_of_day_hours = blueprint_shifted_sun_hour(scene.environment.time_of_day_hours, c.value);
-                break;
-            case BlueprintNodeKind::BroadcastToast:
-                if (!c.text.empty()) state.toast(c.text);
-                break;
-            case BlueprintNodeKind::SpawnProp:
-                spawn_blueprint_prop(scene, c);
-                break;
-            case BlueprintNodeKind::MoveOffset:
-            case BlueprintNodeKind::RotateYaw:
-            case BlueprintNodeKind::ToggleVisibility:
-            case BlueprintNodeKind::SetGlowTint:
-                edit_target(state, c);
-                break;
-            default: break;
         }
-    }
+        return edited;
+    });
 }
 
 }  // namespace quor::editor

@@ -104,8 +104,8 @@ TEST_F(BlueprintExecution, EntityEditsAndTheirClamps) {
     run({command(BlueprintNodeKind::MoveOffset, 4.0f, "Box", -1.5f), command(BlueprintNodeKind::ToggleVisibility, 0.0f, "Box")});
     EXPECT_EQ(entity(id).transform.position, (DVec3{5.0, 0.5, 3.0}));
     EXPECT_FALSE(entity(id).visible);
-    EXPECT_TRUE(s.document.scene_dirty);
-    EXPECT_EQ(s.document.undo_stack.size(), 1u) << "the frame's commands are one change of the scene";
+    EXPECT_TRUE(s.document.scene_dirty) << "entity edits mark the scene unsaved";
+    EXPECT_TRUE(s.document.undo_stack.empty()) << "the commands push no undo step";
 
     struct Glow {
         float value;
@@ -135,6 +135,7 @@ TEST_F(BlueprintExecution, SceneWideEffectsWithTheirNumbers) {
     run({command(BlueprintNodeKind::PulseSceneLights, 100.0f)});
     EXPECT_EQ(entity(lamp).point_light->intensity, 70.0f);
     EXPECT_FALSE(entity(plain).point_light.has_value());
+    EXPECT_FALSE(s.document.scene_dirty) << "a pulse of the lights is no entity edit";
 
     struct Sun {
         float hour, by, expect;
@@ -145,6 +146,8 @@ TEST_F(BlueprintExecution, SceneWideEffectsWithTheirNumbers) {
         run({command(BlueprintNodeKind::ShiftSunHour, c.by)});
         EXPECT_FLOAT_EQ(s.document.scene.environment.time_of_day_hours, c.expect) << c.hour << " + " << c.by;
     }
+    EXPECT_FALSE(s.document.scene_dirty) << "the sun's hour is no entity edit";
+    EXPECT_TRUE(s.document.undo_stack.empty());
 
     // Four bursts of 18 sparks at intensity 1; the intensity is held to 0.5..3.
     run({command(BlueprintNodeKind::EmitSparks, 1.0f, {}, 0.0f, DVec3{10.0, 0.0, 0.0})});

@@ -3,7 +3,9 @@
 // exactly when there is one undo step and the unsaved mark, undo brings back what was there, stop brings back the
 // scene of before play, and what a save writes opens as the scene the editor shows. The commands are walked from the
 // tables the studio walks, so a new one is walked with the others; with the door shut for one command, the walk
-// names it.
+// names it. The running game (a visual script moving an entity every tick, the demo match with its goals) changes the
+// scene beside the history: after any command and the game's frames the history holds the user's steps alone, and
+// the first undo is the user's.
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -12,12 +14,15 @@
 #include <vector>
 
 #include "editor/commands/command_palette.h"
+#include "editor/document/studio_document.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/editor_state.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/gameplay/blueprint.h"
 #include "engine/project/build_runner.h"
 #include "engine/world/scene_templates.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/scene_door_check.h"
 
@@ -29,6 +34,15 @@ using testing::DoorMode;
 using testing::DoorOutcome;
 
 constexpr DoorMode kModes[] = {DoorMode::Edit, DoorMode::Playing, DoorMode::Paused};
+
+/// On Tick -> Move Offset on the entity named `target`: the script moves it 0.25 m along x every frame.
+BlueprintGraph ticking_graph(const std::string& target) {
+    BlueprintGraph g;
+    const std::uint32_t tick = g.add_node(BlueprintNodeKind::OnTick);
+    const std::uint32_t move = g.add_node(BlueprintNodeKind::MoveOffset, 0, 0, 0.25f, 0.0f, target);
+    g.connect(tick, move);
+    return g;
+}
 
 class SceneDoorChain : public ::testing::Test {
 protected:
@@ -55,6 +69,38 @@ protected:
         s.palette.open = false;
         ASSERT_TRUE(s.document.undo_stack.empty());
         ASSERT_FALSE(s.document.scene_dirty);
+    }
+
+    /// `frames` edit frames of the running game: the script's ticks, the demo match, the venue's behaviours, and every
+    /// 20th frame a goal of the demo match's own (which fires the script's goal event, the stadium's light pulse).
+    void run_game(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            s.run_frame(testing::frame_of(1.0f / 30.0f));
+            if (i % 20 == 19) s.trigger_goal_celebration(i % 40 == 19, nullptr, false);
+        }
+    }
+
+    /// Runs `command` named `name` from the saved scene with the ticking script and the demo match running, then
+    /// the game's frames: they add no step, take none away and keep redo, and the first undo takes back the
+    /// command's step to the scene it found. Answers whether the command recorded a step.
+    bool expect_users_steps_alone(const std::string& name, const std::function<void()>& command) {
+        SCOPED_TRACE(name);
+        back_at_saved_scene();
+        s.gameplay.blueprint = ticking_graph(s.document.scene.entities.front().name);
+        const std::string before = s.document.scene.to_json_pretty();
+        command();
+        if (!s.modals.show_unsaved_guard && shell.guard.pending_action != PendingDirtyAction::None)
+            execute_pending_dirty_action(s, shell);
+        const std::size_t steps = s.document.undo_stack.size();
+        const std::size_t redo = s.document.redo_stack.size();
+        EXPECT_LE(steps, 1u) << name << ": one command, one step at most";
+        run_game(30);
+        EXPECT_EQ(s.document.undo_stack.size(), steps) << name << ": the running game changed the history";
+        EXPECT_EQ(s.document.redo_stack.size(), redo) << name << ": the running game changed the redo steps";
+        if (steps != 1 || s.document.play_state != 0) return false;
+        s.undo();
+        EXPECT_EQ(s.document.scene.to_json_pretty(), before) << name << ": the first undo is not the command's";
+        return true;
     }
 
     /// The palette's rows as the palette builds them now (their actions hold this frame's references).
@@ -155,6 +201,81 @@ TEST_F(SceneDoorChain, ACommandRunBesideTheDoorIsNamed) {
                           message.find("changed the scene without one undo step") != std::string::npos);
     }
     EXPECT_TRUE(named) << label << " was not named";
+}
+
+// One user step, then 60 frames of a script that moves an entity every tick: the scene changed beside the history
+// and is marked unsaved, yet the history holds the user's step alone; the first undo takes it back to the scene it
+// found, and the game's frames after it keep the redo step.
+TEST_F(SceneDoorChain, TheRunningGameChangesTheSceneBesideTheHistory) {
+    back_at_saved_scene();
+    const std::uint64_t target = s.document.scene.entities.front().id;
+    s.gameplay.blueprint = ticking_graph(s.document.scene.entities.front().name);
+    const std::string before = s.document.scene.to_json_pretty();
+    const WeatherKind weather = s.document.scene.environment.weather;
+    StudioKeyPress key;
+    key.name = "T";  // the next weather: the user's step
+    apply_studio_key(s, shell, key, nullptr);
+    ASSERT_EQ(s.document.undo_stack.size(), 1u);
+    const WeatherKind chosen = s.document.scene.environment.weather;
+    ASSERT_NE(chosen, weather);
+    const double x = s.document.scene.get(target)->transform.position.x;
+    run_game(60);
+    EXPECT_DOUBLE_EQ(s.document.scene.get(target)->transform.position.x, x + 60 * 0.25) << "the script ran every frame";
+    EXPECT_EQ(s.document.undo_stack.size(), 1u) << "the script's moves are no steps";
+    EXPECT_TRUE(s.document.redo_stack.empty());
+    EXPECT_TRUE(s.document.scene_dirty);
+    s.undo();
+    EXPECT_EQ(s.document.scene.to_json_pretty(), before) << "the first undo takes back the user's change";
+    EXPECT_EQ(s.document.scene.environment.weather, weather);
+    run_game(60);
+    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_EQ(s.document.redo_stack.size(), 1u) << "the game's frames keep the redo step";
+    s.redo();
+    EXPECT_EQ(s.document.scene.environment.weather, chosen);
+
+    // From the saved scene: the script's entity edits mark the scene unsaved; the demo match alone (players, ball,
+    // goals and the venue's light pulse) marks nothing, and a press of a control that changes nothing stays clean.
+    back_at_saved_scene();
+    s.gameplay.blueprint = ticking_graph(s.document.scene.entities.front().name);
+    run_game(60);
+    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_TRUE(s.document.scene_dirty) << "the script's entity edits mark the scene unsaved";
+    back_at_saved_scene();
+    const std::string still = s.document.scene.to_json_pretty();
+    begin_gesture(s.document);  // a click on a value: the control becomes active and lets go, nothing changed
+    run_game(60);
+    ASSERT_NE(s.document.scene.to_json_pretty(), still) << "the demo match moved the players meanwhile";
+    EXPECT_FALSE(end_gesture(s.document));
+    EXPECT_TRUE(s.document.undo_stack.empty()) << "a press that changed nothing is no step";
+    EXPECT_FALSE(s.document.scene_dirty) << "the demo match marks nothing";
+    EXPECT_EQ(window_title_string(s, shell).find(" *"), std::string::npos);
+}
+
+// Every palette command and every key of the key table, run in edit mode while the script ticks and the demo match
+// plays: the game's frames after it leave the history as the command left it, and the first undo is the command's.
+TEST_F(SceneDoorChain, WithTheGameRunningTheHistoryHoldsTheUsersStepsAlone) {
+    back_at_saved_scene();
+    const std::size_t rows = palette_rows().size();
+    std::size_t stepped = 0;
+    for (std::size_t i = 0; i < rows; ++i) {
+        back_at_saved_scene();
+        const std::vector<PaletteEntry> now = palette_rows();
+        if (i >= now.size()) break;
+        const std::string label = now[i].label;
+        stepped += expect_users_steps_alone("palette: " + label, [&] {
+            const std::vector<PaletteEntry> again = palette_rows();
+            if (i < again.size()) again[i].action();
+        }) ? 1 : 0;
+    }
+    for (const StudioKeyRow& row : studio_key_rows()) {
+        if ((row.modes & kKeyEdit) == 0) continue;
+        StudioKeyPress key;
+        key.name = row.key;
+        key.command = row.command == CommandKey::Held;
+        const std::string name = std::string("key ") + (key.command ? "Ctrl+" : "") + std::string(row.key);
+        stepped += expect_users_steps_alone(name, [&] { apply_studio_key(s, shell, key, nullptr); }) ? 1 : 0;
+    }
+    EXPECT_GT(stepped, 40u) << "the walk reached the commands that record a step";
 }
 
 }  // namespace

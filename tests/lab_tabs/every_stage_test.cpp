@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "editor/commands/studio_keys.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/held_press.h"
 #include "editor/lab_tabs/lab_page.h"
@@ -28,6 +29,7 @@
 #include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/scene_door_check.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -268,6 +270,45 @@ TEST_F(EveryStage, EveryPressOfEveryLabInEveryModePassesTheDoor) {
     });
     EXPECT_GT(presses, 300u);
     EXPECT_GT(changed, 60u) << "the walk reached the presses that change the scene";
+}
+
+// With the demo match playing on after a stage on the stadium (its players and ball moving, goals scored and the
+// venue's lights pulsing for them), the history holds the stage alone: one Ctrl+Z takes it back to the scene before
+// the press. The first stages the walk finds stand for the others.
+TEST_F(EveryStage, WithTheDemoMatchPlayingOnOneCtrlZTakesBackAStage) {
+    constexpr std::size_t kStages = 3;
+    const auto stadium = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+    std::size_t undone = 0;
+    std::size_t slot = 0;
+    for_each_lab([&]<class Lab>() {
+        const std::size_t lab_slot = slot++;
+        if (undone >= kStages) return;
+        leave(ProjectTemplate::FootballStadium, false);
+        lab::LabPage first = page_of<Lab>(lab_slot);
+        for (const Press& press : presses_of(first)) {
+            if (undone >= kStages) return;
+            leave(ProjectTemplate::FootballStadium, false);
+            lab::LabPage page = page_of<Lab>(lab_slot);
+            const std::string before = state.document.scene.to_json_pretty();
+            if (!press_on(page, press) || state.document.current_template != stadium ||
+                state.document.undo_stack.size() != 1)
+                continue;
+            SCOPED_TRACE(std::string(Lab::place.en) + ": " + press.label);
+            for (int i = 0; i < 600; ++i) {
+                state.run_frame(testing::frame_of(1.0f / 20.0f));
+                if (i % 100 == 99) state.trigger_goal_celebration(i % 200 == 99, nullptr, false);
+            }
+            EXPECT_EQ(state.document.undo_stack.size(), 1u) << "the match's frames and goals are no steps";
+            StudioKeyPress key;
+            key.name = "Z";
+            key.command = true;
+            apply_studio_key(state, shell, key, nullptr);
+            EXPECT_EQ(state.document.scene.to_json_pretty(), before) << "one Ctrl+Z takes the stage back";
+            EXPECT_TRUE(state.document.undo_stack.empty());
+            ++undone;
+        }
+    });
+    EXPECT_EQ(undone, kStages);
 }
 
 // Undoing a stage that loaded its venue brings back the view and the selection of before it, and the lab's line of

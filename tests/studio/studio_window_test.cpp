@@ -796,6 +796,69 @@ TEST_F(StudioWindow, ClickOnAHierarchyRowSelectsItAndTheInspectorShowsItsName) {
     EXPECT_GT(after_bright, 20);
 }
 
+// Three clicks on the selected stand's Position Y that change nothing, through the X server, while the demo match
+// moves the players: no undo step, and the title keeps no unsaved mark.
+TEST_F(StudioWindow, ClicksOnAValueThatChangeNothingLeaveTheTitleClean) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("click-no-change");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    std::uint64_t stand = 0;
+    int clicks = 0;
+    std::uint64_t next_at = 0;
+    std::string title_before, title_after, scene_at_first_click;
+    bool players_moved = false;
+    bool any_step = false;
+    double stand_y = 0.0, stand_y_after = 0.0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (stand == 0)
+            for (const Entity& e : s.document.scene.entities)
+                if (e.name == "North Stand") stand = e.id;
+        if (stand == 0) {
+            if (probe.frame == 200) {
+                ADD_FAILURE() << "no North Stand in the scene the studio opens on";
+                s.session.quit_requested = true;
+            }
+            return;
+        }
+        if (s.document.selected_entity != stand) s.select_single(stand);
+        const Entity* e = s.document.scene.get(stand);
+        if (probe.frame >= 30 && clicks < 3 && probe.frame >= next_at && inspector_items().has("Position")) {
+            if (clicks == 0) {
+                title_before = probe.window_title;
+                scene_at_first_click = s.document.scene.to_json_pretty();
+                stand_y = e != nullptr ? e->transform.position.y : 0.0;
+            }
+            const UiRect r = inspector_items().rect("Position");
+            const int x = probe.window_x + int(r.x + r.width / 2), y = probe.window_y + int(r.y + r.height / 2);
+            EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
+            ++clicks;
+            next_at = probe.frame + 40;
+        } else if (clicks == 3 && probe.frame >= next_at) {
+            title_after = probe.window_title;
+            players_moved = s.document.scene.to_json_pretty() != scene_at_first_click;
+            any_step = can_undo(s.document);
+            stand_y_after = e != nullptr ? e->transform.position.y : 0.0;
+            const Shot shot = grab_root();
+            if (shot.width > 0) {
+                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_click_no_change.png";
+                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
+            }
+            s.session.quit_requested = true;
+        }
+        if (probe.frame == 900) s.session.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    ASSERT_EQ(clicks, 3);
+    EXPECT_TRUE(players_moved) << "the demo match ran between the clicks";
+    EXPECT_EQ(stand_y_after, stand_y) << "the clicks changed the value";
+    EXPECT_FALSE(any_step) << "a click that changes nothing is no undo step";
+    EXPECT_EQ(title_before.find(" *"), std::string::npos) << title_before;
+    EXPECT_EQ(title_after, title_before) << "the title took the unsaved mark";
+}
+
 // Typed letters reach the hierarchy's rename field (F2 after a click on the row) and the code editor's find field
 // (Ctrl+F while another window has the keyboard) through the X server.
 TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
