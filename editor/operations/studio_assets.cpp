@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
@@ -232,7 +233,9 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
     const std::string ext = dropped_extension(path);
     std::string error;
     if (ext == ".glb" || ext == ".gltf") {
-        auto mesh = load_gltf_file(path, &error);
+        std::vector<std::string> warnings;
+        auto mesh = load_gltf_file(path, &error, &warnings);
+        for (const std::string& warning : warnings) state.log("3D import warning: " + warning);
         return place_mesh(state, std::move(mesh), error, renderer, base);
     }
     if (ext == ".obj") {

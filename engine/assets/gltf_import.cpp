@@ -460,6 +460,7 @@ struct Converter {
     const FileScope& scope;
     bool files;  // image files may be looked up
     MeshAsset asset;
+    std::vector<std::string> warnings;
 
     std::optional<EmbeddedImage> decode_image(int texture_index) const {
         if (texture_index < 0 || static_cast<std::size_t>(texture_index) >= model.textures.size()) return std::nullopt;
@@ -529,7 +530,15 @@ struct Converter {
         return material;
     }
 
-    bool import_primitive(const tinygltf::Primitive& prim, bool& lacked_normals, Failure& kind) {
+    /// Notes what of the document the import leaves out; the import goes on.
+    void warn(std::size_t mesh, std::size_t primitive, std::size_t indices, std::size_t dropped) {
+        warnings.push_back("mesh " + std::to_string(mesh) + " primitive " + std::to_string(primitive) + ": " +
+                           std::to_string(indices) + " indices are not whole triangles; the last " +
+                           std::to_string(dropped) + " dropped");
+    }
+
+    bool import_primitive(const tinygltf::Primitive& prim, std::size_t mesh, std::size_t primitive,
+                          bool& lacked_normals, Failure& kind) {
         const auto position = prim.attributes.find("POSITION");
         if (prim.mode != TINYGLTF_MODE_TRIANGLES || position == prim.attributes.end()) return true;
         AccessorReader positions;
@@ -559,13 +568,19 @@ struct Converter {
         }
         if (!attributes[0].present) lacked_normals = true;
 
-        // The indices go straight to the end of the asset's list; a failure leaves the list as it was.
+        // The indices go straight to the end of the asset's list; a failure leaves the list as it was. Only whole
+        // triangles are taken: the list is read three at a time, so a partial one would shift every later primitive's.
         const std::size_t first_index = asset.indices.size();
         std::size_t index_count = 0;
+        const auto whole_triangles = [&](std::size_t listed) {
+            const std::size_t kept = listed - listed % 3;
+            if (kept != listed) warn(mesh, primitive, listed, listed - kept);
+            return kept;
+        };
         if (prim.indices >= 0) {
             AccessorReader index_reader;
             if (!index_reader.open(model, prim.indices, kind)) return false;
-            index_count = index_reader.count();
+            index_count = whole_triangles(index_reader.count());
             asset.indices.resize(first_index + index_count);
             // Every index is read and offset first; one check of the largest then stands for all.
             std::uint32_t largest = 0;
@@ -601,9 +616,10 @@ struct Converter {
                 return false;
             }
         } else {
-            index_count = n;
-            asset.indices.resize(first_index + n);
-            for (std::size_t i = 0; i < n; ++i) asset.indices[first_index + i] = static_cast<std::uint32_t>(base + i);
+            index_count = whole_triangles(n);
+            asset.indices.resize(first_index + index_count);
+            for (std::size_t i = 0; i < index_count; ++i)
+                asset.indices[first_index + i] = static_cast<std::uint32_t>(base + i);
         }
 
         asset.vertices.resize(base + n);
@@ -772,10 +788,10 @@ struct Converter {
 
     bool run(Failure& kind) {
         bool lacked_normals = false;
-        for (const tinygltf::Mesh& mesh : model.meshes) {
-            for (const tinygltf::Primitive& prim : mesh.primitives) {
-                if (!import_primitive(prim, lacked_normals, kind)) return false;
-            }
+        for (std::size_t m = 0; m < model.meshes.size(); ++m) {
+            const std::vector<tinygltf::Primitive>& primitives = model.meshes[m].primitives;
+            for (std::size_t p = 0; p < primitives.size(); ++p)
+                if (!import_primitive(primitives[p], m, p, lacked_normals, kind)) return false;
         }
         if (!model.skins.empty()) {
             std::map<int, std::uint32_t> bone_of_node;
@@ -807,7 +823,8 @@ void report(std::string* error, Failure kind, const Texts& texts) {
 }
 
 std::optional<MeshAsset> import_document(std::string_view name, std::span<const std::uint8_t> bytes,
-                                         const FileScope& scope, const Texts& texts, std::string* error) {
+                                         const FileScope& scope, const Texts& texts, std::string* error,
+                                         std::vector<std::string>* warnings) {
     Failure kind = Failure::Parse;
     const bool binary = is_glb(bytes);
     const std::string_view json_text =
@@ -868,13 +885,14 @@ std::optional<MeshAsset> import_document(std::string_view name, std::span<const 
         return std::nullopt;
     }
 
-    Converter converter{model, doc, scope, scope.allow_files, MeshAsset{}};
+    Converter converter{model, doc, scope, scope.allow_files, MeshAsset{}, {}};
     converter.asset.name = imported_mesh_name(name);
     converter.asset.source_name = std::string(name);
     if (!converter.run(kind)) {
         report(error, kind, texts);
         return std::nullopt;
     }
+    if (warnings) warnings->insert(warnings->end(), converter.warnings.begin(), converter.warnings.end());
     return std::move(converter.asset);
 }
 
@@ -895,7 +913,8 @@ std::string imported_mesh_name(std::string_view name) {
     return out;
 }
 
-std::optional<MeshAsset> load_gltf_file(const std::filesystem::path& path, std::string* error) {
+std::optional<MeshAsset> load_gltf_file(const std::filesystem::path& path, std::string* error,
+                                        std::vector<std::string>* warnings) {
     const Texts texts{"cgltf failed to parse " + path.string(), "cgltf failed to load buffers for " + path.string()};
     try {
         FileScope scope;
@@ -909,7 +928,7 @@ std::optional<MeshAsset> load_gltf_file(const std::filesystem::path& path, std::
             if (error) *error = texts.parse;
             return std::nullopt;
         }
-        return import_document(path.stem().string(), bytes, scope, texts, error);
+        return import_document(path.stem().string(), bytes, scope, texts, error, warnings);
     } catch (const std::exception&) {
         if (error) *error = texts.parse;
         return std::nullopt;
@@ -917,11 +936,11 @@ std::optional<MeshAsset> load_gltf_file(const std::filesystem::path& path, std::
 }
 
 std::optional<MeshAsset> load_gltf_bytes(std::string_view name, std::span<const std::uint8_t> bytes,
-                                         std::string* error) {
+                                         std::string* error, std::vector<std::string>* warnings) {
     const Texts texts{"cgltf failed to parse glTF memory buffer", "cgltf failed to decode embedded buffers"};
     try {
         const FileScope scope;
-        return import_document(name, bytes, scope, texts, error);
+        return import_document(name, bytes, scope, texts, error, warnings);
     } catch (const std::exception&) {
         if (error) *error = texts.parse;
         return std::nullopt;

@@ -79,6 +79,23 @@ Format library_format(std::span<const std::uint8_t> b) {
     return Format::other;
 }
 
+// The library's reason for bytes its information call refused. That call tries every format in turn, so the reason it
+// leaves is the last format's ("unknown image type"), not that of the format the bytes are in. The loader tests the
+// formats as `library_format` does and reads the same header first, allocating nothing before it, so it fails at the
+// same place with that format's own reason (a run-length BMP: "BMP RLE"). Not for a PIC (whose loader allocates the
+// image before it reads the packets the information call checks) nor for what the run-length TGA test takes (its
+// loader accepts more than its information call).
+std::string refused_header_text(std::span<const std::uint8_t> bytes) {
+    const std::string tried_all = failure_text();
+    const Format format = library_format(bytes);
+    if (format == Format::other || format == Format::pic) return tried_all;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (pixels == nullptr) return failure_text();
+    stbi_image_free(pixels);
+    return tried_all;
+}
+
 // Most pixels the encoded bytes `b` can describe in `format`, from the densest coding of each format (the
 // longest run or code per byte). A header claiming more describes pixels that are not in the bytes, which the
 // decoder would only fill in at the cost of time and memory.
@@ -617,7 +634,7 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
     const int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     if (stbi_info_from_memory(bytes.data(), length, &w, &h, &channels) == 0) {
-        if (reason) *reason = failure_text();
+        if (reason) *reason = refused_header_text(bytes);
         return std::nullopt;
     }
     // A BMP stored top row first gives a negative height, which the library decodes as its magnitude.
@@ -648,20 +665,18 @@ std::optional<EmbeddedImage> decode_image_rgba(std::span<const std::uint8_t> byt
 std::optional<EmbeddedImage> decode_image_file_rgba(const std::filesystem::path& path, std::string* reason) {
     const std::string name = path.string();
     int w = 0, h = 0, channels = 0;
-    if (stbi_info(name.c_str(), &w, &h, &channels) == 0) {
-        if (reason) *reason = failure_text();
-        return std::nullopt;
-    }
-    // A negative height (a BMP stored top row first) is judged with the bytes below.
-    if (h >= 0 && !dimensions_allowed(w, h)) {
+    // A negative height (a BMP stored top row first), and a header the library refuses (whose reason decoding the
+    // bytes names), are judged with the bytes below.
+    const bool header_read = stbi_info(name.c_str(), &w, &h, &channels) != 0;
+    if (header_read && h >= 0 && !dimensions_allowed(w, h)) {
         if (reason) *reason = "image dimensions exceed the decode limit";
         return std::nullopt;
     }
     // The whole file is read and decoded from memory, so its header is checked like any other bytes.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > static_cast<std::uintmax_t>(INT_MAX)) {
-        if (reason) *reason = ec ? std::string("can't fopen") : std::string("image data larger than 2 GiB");
+    if (ec || size == 0 || size > static_cast<std::uintmax_t>(INT_MAX)) {
+        if (reason) *reason = ec ? std::string("can't fopen") : size == 0 ? failure_text() : std::string("image data larger than 2 GiB");
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

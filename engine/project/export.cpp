@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,10 +44,117 @@ std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
     return bytes;
 }
 
-/// Copies a file through the atomic writer (never writing through a link at the target); true on success.
-bool copy_file_safely(const fs::path& from, const fs::path& to) {
+/// What an export changes in its folder, so that a failed export leaves the folder as it was: the folders it made,
+/// the files it wrote where there were none, and the entries it replaced, each kept under a hard link of its own
+/// beside it until the export ends. Dropped unfinished (the export failed), it puts everything back.
+class ExportJournal {
+public:
+    ExportJournal() = default;
+    ExportJournal(const ExportJournal&) = delete;
+    ExportJournal& operator=(const ExportJournal&) = delete;
+    ~ExportJournal() {
+        if (!finished_) roll_back();
+    }
+
+    /// Creates `dir` with its parents, noting the folders that were missing.
+    void create_folders(const fs::path& dir, std::error_code& ec) {
+        std::vector<fs::path> missing;
+        for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
+            std::error_code st_ec;
+            if (fs::exists(fs::symlink_status(p, st_ec)) || p == p.parent_path()) break;
+            missing.push_back(p);
+        }
+        fs::create_directories(dir, ec);
+        // Outermost first, so that rolling back in reverse removes the innermost first.
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            std::error_code st_ec;
+            if (fs::is_directory(fs::symlink_status(*it, st_ec))) changes_.push_back({*it, {}, true});
+        }
+    }
+
+    /// `atomic_write_file` of `bytes` to `target`, kept first.
+    bool write(const fs::path& target, std::span<const std::uint8_t> bytes, std::string* error) {
+        if (before_write(target)) return atomic_write_file(target, bytes, error);
+        if (error) *error = "Failed to keep " + target.string() + " to put back should the export fail";
+        return false;
+    }
+    bool write_text(const fs::path& target, std::string_view text, std::string* error) {
+        return write(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+    }
+
+    /// The export succeeded: what was kept goes.
+    void finish() {
+        finished_ = true;
+        for (const Change& c : changes_) {
+            std::error_code ec;
+            if (!c.kept.empty()) fs::remove(c.kept, ec);
+        }
+        changes_.clear();
+    }
+
+private:
+    /// Called before `target` is written: keeps what is there, or notes that nothing was. False when what is there
+    /// cannot be kept (it is then left alone and not written).
+    bool before_write(const fs::path& target) {
+        if (finished_) return true;
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(target, ec);
+        if (!fs::exists(st)) {
+            changes_.push_back({target, {}, false});
+            return true;
+        }
+        // A folder is never replaced by a file: the write fails and the folder stays.
+        if (fs::is_directory(st)) return true;
+        for (int n = 0; n < 100; ++n) {
+            fs::path kept = target;
+            kept += ".kept-" + std::to_string(n);
+            std::error_code keep_ec;
+            fs::create_hard_link(target, kept, keep_ec);
+            // Where the file system has no hard links, a copy keeps the bytes (and the permissions).
+            if (keep_ec && keep_ec != std::errc::file_exists) {
+                keep_ec.clear();
+                if (fs::is_symlink(st)) fs::copy_symlink(target, kept, keep_ec);
+                else if (fs::is_regular_file(st)) fs::copy_file(target, kept, fs::copy_options::none, keep_ec);
+                else return false;
+            }
+            if (!keep_ec) {
+                changes_.push_back({target, std::move(kept), false});
+                return true;
+            }
+            if (keep_ec != std::errc::file_exists) return false;
+        }
+        return false;
+    }
+
+    struct Change {
+        fs::path target;
+        fs::path kept;  // empty: nothing was there
+        bool folder = false;
+    };
+
+    void roll_back() {
+        for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
+            std::error_code ec;
+            if (!it->kept.empty()) {
+                fs::rename(it->kept, it->target, ec);
+            } else if (it->folder) {
+                fs::remove(it->target, ec);  // only while empty: what another writer put there stays
+            } else if (!fs::is_directory(fs::symlink_status(it->target, ec))) {
+                fs::remove(it->target, ec);
+            }
+        }
+        changes_.clear();
+    }
+
+    std::vector<Change> changes_;
+    bool finished_ = false;
+};
+
+/// Copies a file through the atomic writer (never writing through a link at the target), through `journal` when
+/// given; true on success.
+bool copy_file_safely(const fs::path& from, const fs::path& to, ExportJournal* journal = nullptr) {
     std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(from);
-    return bytes && atomic_write_file(to, *bytes);
+    return bytes && (journal ? journal->write(to, *bytes, nullptr) : atomic_write_file(to, *bytes));
 }
 
 void add_execute_permission(const fs::path& path) {
@@ -227,9 +337,12 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     // The identifier goes into build scripts and property lists: refuse anything but the plain form.
     if (!is_valid_bundle_identifier(request.bundle_id)) return fail(error, "Invalid bundle identifier");
 
+    // Until the export succeeds, everything it writes can be taken back: a failed export leaves the folder as it was.
+    ExportJournal journal;
+
     std::error_code ec;
-    fs::create_directories(request.output_dir / "assets", ec);
-    if (!ec) fs::create_directories(request.output_dir / "shaders", ec);
+    journal.create_folders(request.output_dir / "assets", ec);
+    if (!ec) journal.create_folders(request.output_dir / "shaders", ec);
     if (ec) return fail(error, "Failed to create export directory: " + ec.message());
 
     QuorVfs vfs;
@@ -249,7 +362,7 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     report.archive_path = request.output_dir / "assets" / "game.quorpak";
     {
         const std::vector<std::uint8_t> image = vfs.write_quorpak();
-        if (!atomic_write_file(report.archive_path, image, error)) return std::nullopt;
+        if (!journal.write(report.archive_path, image, error)) return std::nullopt;
         report.archive_bytes = image.size();
         report.archive_crc32 = crc32_ieee(image);
     }
@@ -259,7 +372,7 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     report.written_files.push_back(report.archive_path);
 
     const fs::path manifest_path = request.output_dir / "manifest.json";
-    if (!atomic_write_text(manifest_path, manifest, error)) return std::nullopt;
+    if (!journal.write_text(manifest_path, manifest, error)) return std::nullopt;
     report.written_files.push_back(manifest_path);
 
     std::error_code shader_ec;
@@ -267,7 +380,7 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
         for (std::string_view name : kExportShaderNames) {
             const fs::path from = request.shader_dir / name;
             const fs::path to = request.output_dir / "shaders" / name;
-            if (regular_file_exists(from) && copy_file_safely(from, to)) report.written_files.push_back(to);
+            if (regular_file_exists(from) && copy_file_safely(from, to, &journal)) report.written_files.push_back(to);
         }
     }
 
@@ -275,9 +388,11 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     const TargetPlatform p = request.platform;
     auto write_main = [&](const std::string& file_name, const std::string& text, std::string command) -> bool {
         const fs::path target = request.output_dir / file_name;
-        if (!atomic_write_text(target, text, error)) return false;
+        if (!journal.write_text(target, text, error)) return false;
         report.written_files.push_back(target);
         report.build_command = std::move(command);
+        // The last step that can fail: what follows is written or not, and the export stands either way.
+        journal.finish();
         return true;
     };
     if (p == TargetPlatform::WebWasm) {
@@ -293,7 +408,7 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
         }
     } else if (platform_category(p) == PlatformCategory::Console) {
         std::error_code include_ec;
-        fs::create_directories(request.output_dir / "include", include_ec);
+        journal.create_folders(request.output_dir / "include", include_ec);
         if (!write_main("CONSOLE_CERTIFICATION_GUIDE.md", make_console_guide(request),
                         "Link libquor_runtime.a + include/quor_console_pal.h with vendor SDK toolchain"))
             return std::nullopt;

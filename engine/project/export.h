@@ -26,7 +26,8 @@ inline constexpr std::string_view kExportShaderNames[] = {"pbr.wgsl", "shadow.wg
 
 /// Exports the scene for the request's platform; `chunk_size_m` is the world streamer's chunk edge in
 /// metres. None with a one-line reason in `error` when a required step fails (an invalid bundle
-/// identifier is refused before anything is written); files written before a failure stay.
+/// identifier is refused before anything is written). A failed export leaves the folder as it was: what it wrote is
+/// removed, what it replaced is put back, the folders it made are removed while empty.
 std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene, double chunk_size_m,
                                            std::string* error = nullptr);
 

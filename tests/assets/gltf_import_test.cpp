@@ -9,6 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 
 #include "tests/assets/gltf_fixture.h"
@@ -207,6 +210,90 @@ TEST(GltfImport, APrimitiveWithoutNormalsMakesTheWholeAssetRecomputeThem) {
     const auto with_normals = import_glb(kept, nullptr);
     ASSERT_TRUE(with_normals);
     EXPECT_EQ(with_normals->vertices[0].normal, (Vec3{1, 0, 0}));
+}
+
+/// A unit cube of 24 corners (four a face, none shared) and 36 indices wound outwards; `normals` the face's.
+void unit_cube(std::vector<float>& positions, std::vector<std::uint16_t>& indices, std::vector<Vec3>& normals) {
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float sign : {1.0f, -1.0f}) {
+            // u x v is the face's outward normal.
+            float u[3] = {}, v[3] = {}, c[3] = {};
+            u[(axis + 1) % 3] = 1;
+            v[(axis + 2) % 3] = 1;
+            if (sign < 0) std::swap(u, v);
+            c[axis] = 0.5f * sign;
+            const auto first = static_cast<std::uint16_t>(positions.size() / 3);
+            for (const auto& [a, b] : {std::pair{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {
+                for (int k = 0; k < 3; ++k) positions.push_back(c[k] + a * u[k] + b * v[k]);
+                Vec3 n{};
+                (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = sign;
+                normals.push_back(n);
+            }
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(first + corner));
+        }
+    }
+}
+
+TEST(GltfImport, OnlyWholeTrianglesAreTakenSoTheNextPrimitiveStaysInStep) {
+    struct Row {
+        const char* what;
+        std::size_t listed;  // indices (or positions without indices) of the first primitive
+        bool indexed;
+        std::size_t kept;
+        std::string warning;  // empty: none
+    };
+    const Row rows[] = {
+        {"35 indices", 35, true, 33, "mesh 0 primitive 0: 35 indices are not whole triangles; the last 2 dropped"},
+        {"34 indices", 34, true, 33, "mesh 0 primitive 0: 34 indices are not whole triangles; the last 1 dropped"},
+        {"35 positions", 35, false, 33, "mesh 0 primitive 0: 35 indices are not whole triangles; the last 2 dropped"},
+        {"2 indices", 2, true, 0, "mesh 0 primitive 0: 2 indices are not whole triangles; the last 2 dropped"},
+        {"36 indices", 36, true, 36, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        GltfFixture f;
+        // The first primitive: separate corners of triangles in the XY plane, with normals of its own.
+        std::vector<float> flat;
+        for (std::size_t i = 0; i < (row.indexed ? 36 : row.listed); ++i)
+            flat.insert(flat.end(), {static_cast<float>(i / 3) + (i % 3 == 1 ? 1.0f : 0.0f), i % 3 == 2 ? 1.0f : 0.0f, 3.0f});
+        const std::size_t flat_vertices = flat.size() / 3;
+        const int flat_pos = f.add_floats(flat, "VEC3", 3);
+        json first = {{"attributes", {{"POSITION", flat_pos}}}};
+        if (row.indexed) {
+            std::vector<std::uint16_t> listed;
+            for (std::size_t i = 0; i < row.listed; ++i) listed.push_back(static_cast<std::uint16_t>(i));
+            first["indices"] = f.add_scalars(listed, kU16);
+        }
+        // The second: a cube without normals, so that the import computes every normal from the merged list.
+        std::vector<float> cube;
+        std::vector<std::uint16_t> cube_indices;
+        std::vector<Vec3> face_normals;
+        unit_cube(cube, cube_indices, face_normals);
+        const int cube_pos = f.add_floats(cube, "VEC3", 3);
+        const json second = {{"attributes", {{"POSITION", cube_pos}}}, {"indices", f.add_scalars(cube_indices, kU16)}};
+        f.add_mesh(json::array({first, second}));
+
+        std::string error;
+        std::vector<std::string> warnings;
+        const std::vector<std::uint8_t> bytes = f.glb();
+        const auto asset = load_gltf_bytes("mixed", bytes, &error, &warnings);
+        ASSERT_TRUE(asset) << error;
+        EXPECT_EQ(warnings, row.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.warning});
+        // Every vertex stays; the first primitive's range holds its whole triangles (none: no range).
+        ASSERT_EQ(asset->vertices.size(), flat_vertices + 24);
+        ASSERT_EQ(asset->indices.size(), row.kept + 36);
+        ASSERT_EQ(asset->submeshes.size(), row.kept == 0 ? 1u : 2u);
+        const SubMeshRange& cube_range = asset->submeshes.back();
+        EXPECT_EQ(cube_range.first_index, row.kept);
+        EXPECT_EQ(cube_range.index_count, 36u);
+        for (std::size_t i = 0; i < 36; ++i)
+            ASSERT_EQ(asset->indices[row.kept + i], flat_vertices + cube_indices[i]) << i;
+        for (std::size_t i = 0; i < row.kept; ++i) ASSERT_EQ(asset->indices[i], i);
+        // The cube's normals are its faces', exactly; the flat triangles' face +z.
+        for (std::size_t v = 0; v < 24; ++v)
+            EXPECT_EQ(asset->vertices[flat_vertices + v].normal, face_normals[v]) << v;
+        for (std::size_t v = 0; v < row.kept; ++v) EXPECT_EQ(asset->vertices[v].normal, (Vec3{0, 0, 1})) << v;
+    }
 }
 
 TEST(GltfImport, MaterialTexturesBecomeOneSetPerMaterialWithMetallicRoughnessTurnedIntoOrm) {

@@ -144,6 +144,46 @@ TEST(ImageImport, EncodedBytesAndFilesDecodeOrFailWithTheirTexts) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ImageImport, AHeaderTheLibraryRefusesFailsWithTheLibrarysReasonForItsFormat) {
+    const std::vector<std::uint8_t> two_colours{0, 0, 255, 0, 0, 255, 0, 0};
+    const auto with_palette = [&](const std::vector<std::uint8_t>& data) {
+        std::vector<std::uint8_t> out = two_colours;
+        out.insert(out.end(), data.begin(), data.end());
+        return out;
+    };
+    // 2 x 2 run-length images: two pixels of entry 1, end of row, two of entry 0, end of image.
+    const std::vector<std::uint8_t> rle8{2, 1, 0, 0, 2, 0, 0, 1};
+    const std::vector<std::uint8_t> rle4{2, 0x11, 0, 0, 2, 0, 0, 1};
+    // A PNG whose header chunk is one byte short.
+    std::vector<std::uint8_t> short_ihdr = text_bytes("\x89PNG\r\n\x1A\n", {0, 0, 0, 12, 'I', 'H', 'D', 'R'});
+    short_ihdr.insert(short_ihdr.end(), 16, 0);
+    struct Row {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"8-bit run-length BMP", test::bmp_bytes(40, 62, 2, 2, 8, 1, with_palette(rle8)), "BMP RLE"},
+        {"4-bit run-length BMP", test::bmp_bytes(40, 62, 2, 2, 4, 2, with_palette(rle4)), "BMP RLE"},
+        {"BMP holding a PNG", test::bmp_bytes(40, 54, 2, 2, 0, 5, std::vector<std::uint8_t>(8, 0)), "BMP JPEG/PNG"},
+        {"PNG with a short header chunk", short_ihdr, "bad IHDR len"},
+        {"bytes of no format", text_bytes("not an image", {}), "unknown image type"},
+    };
+    const auto dir = own_temp_folder("quor_image_refused_test");
+    std::filesystem::create_directories(dir);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string error;
+        EXPECT_FALSE(load_pbr_texture_image_bytes(row.bytes, 1.6f, 0.55f, 0.05f, &error));
+        EXPECT_EQ(error, std::string("stb_image decode failed: ") + row.reason);
+        std::ofstream(dir / "refused.bmp", std::ios::binary)
+            .write(reinterpret_cast<const char*>(row.bytes.data()), static_cast<std::streamsize>(row.bytes.size()));
+        EXPECT_FALSE(load_pbr_texture_image_file(dir / "refused.bmp", 1.6f, 0.55f, 0.05f, &error));
+        EXPECT_EQ(error, std::string("stb_image failed to load refused.bmp: ") + row.reason);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ImageImport, ImagesClaimingTooManyPixelsAreRefusedBeforeDecoding) {
     // A BMP header claiming 30000 x 30000 pixels with no pixel data behind it.
     std::vector<std::uint8_t> bmp(54, 0);

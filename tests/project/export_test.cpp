@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/archive.h"
@@ -405,4 +407,85 @@ TEST(Export, AnExportOverAnEarlierOneLeavesNoStartFileOfTheEarlierPlatform) {
     EXPECT_FALSE(quor::earlier_export_platform(plain));
     write_file(plain / "manifest.json", "not json");
     EXPECT_FALSE(quor::earlier_export_platform(plain));
+}
+
+namespace {
+
+/// Every entry beneath `root` with its type, permissions and content (a file's size and CRC-32, a link's target).
+std::map<std::string, std::string> tree_with_contents(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const fs::file_status st = fs::symlink_status(e.path());
+        std::string what = "type " + std::to_string(static_cast<int>(st.type())) + ", mode " +
+                           std::to_string(static_cast<unsigned>(st.permissions()));
+        if (fs::is_symlink(st)) what += ", to " + fs::read_symlink(e.path()).string();
+        if (fs::is_regular_file(st)) {
+            const std::string bytes = read_file(e.path());
+            what += ", " + std::to_string(bytes.size()) + " bytes, crc " +
+                    std::to_string(quor::crc32_ieee(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+        }
+        out[e.path().lexically_relative(root).generic_string()] = what;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Export, AFailedExportLeavesTheFolderAsItWas) {
+    struct Row {
+        const char* obstacle;  // what stands where the export writes
+        bool folder;           // a folder (with a file in it), else a file
+        TargetPlatform platform;
+    };
+    const Row rows[] = {
+        {"shaders", false, TargetPlatform::LinuxX64},
+        {"assets/game.quorpak", true, TargetPlatform::LinuxX64},
+        {"manifest.json", true, TargetPlatform::LinuxX64},
+        {"run-game.sh", true, TargetPlatform::LinuxX64},
+        {"run-game.sh", true, TargetPlatform::MacosArm64},
+        {"index.html", true, TargetPlatform::WebWasm},
+        {"CONSOLE_CERTIFICATION_GUIDE.md", true, TargetPlatform::Ps5Pal},
+        {"build.gradle.kts", true, TargetPlatform::AndroidArm64},
+        {"Info.plist", true, TargetPlatform::IosArm64},
+    };
+    const quor::Scene scene = small_scene();
+    TempDir dir;
+    // The earlier export's shaders differ from this one's, so a copy that stayed would show.
+    const fs::path old_shaders = dir.path() / "old" / "shaders";
+    const fs::path new_shaders = dir.path() / "new" / "shaders";
+    for (const std::string_view name : quor::kExportShaderNames) {
+        write_file(old_shaders / std::string(name), "old " + std::string(name));
+        write_file(new_shaders / std::string(name), "new " + std::string(name));
+    }
+    for (const Row& row : rows) {
+        for (const bool over_earlier : {false, true}) {
+            SCOPED_TRACE(std::string(row.obstacle) + " on " + std::string(quor::platform_slug(row.platform)) +
+                         (over_earlier ? " over an earlier export" : " in a folder of its own"));
+            const fs::path out = dir.path() / "out";
+            fs::remove_all(out);
+            fs::create_directories(out);
+            if (over_earlier) {
+                // Every platform's files, so whatever this export writes replaces something.
+                for (const TargetPlatform p : quor::kAllTargetPlatforms) {
+                    ExportRequest earlier = request_for(out, p);
+                    earlier.shader_dir = old_shaders;
+                    earlier.version = "0.9";
+                    ASSERT_TRUE(quor::export_project(earlier, scene, 128.0));
+                }
+                write_file(out / "notes.txt", "mine");
+            }
+            const fs::path obstacle = out / row.obstacle;
+            fs::remove_all(obstacle);
+            if (row.folder) write_file(obstacle / "inside.txt", "kept");
+            else write_file(obstacle, "kept");
+            const std::map<std::string, std::string> before = tree_with_contents(out);
+
+            ExportRequest request = request_for(out, row.platform);
+            request.shader_dir = new_shaders;
+            std::string error;
+            EXPECT_FALSE(quor::export_project(request, scene, 256.0, &error));
+            EXPECT_FALSE(error.empty());
+            EXPECT_EQ(tree_with_contents(out), before);
+        }
+    }
 }

@@ -197,6 +197,15 @@ TEST_F(RuntimeUserPaths, ExportHelpAndFailuresSpeakPlainly) {
     EXPECT_EQ(below_file.exit_code, 1);
     EXPECT_EQ(below_file.err, "Export to " + echoed_value((file / "out").string()) +
                                   " failed: Failed to create export directory: Not a directory\n");
+    // A failed export leaves the folder as it was: here the archive written before the manifest is taken back.
+    const fs::path blocked = dir_ / "blocked";
+    fs::create_directories(blocked / "manifest.json");
+    const auto into_blocked = exporter({"stadium", blocked.string()});
+    EXPECT_EQ(into_blocked.exit_code, 1);
+    EXPECT_EQ(into_blocked.err.rfind("Export to " + echoed_value(blocked.string()) + " failed: ", 0), 0u) << into_blocked.err;
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(blocked)) left.push_back(e.path().lexically_relative(blocked).string());
+    EXPECT_EQ(left, std::vector<std::string>{"manifest.json"});
 }
 
 // Each command line a user gets wrong: what the program says on standard error, line by line, and how it
