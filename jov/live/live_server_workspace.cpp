@@ -134,7 +134,7 @@ void LiveWorkspaceWriter::run() {
 // and never waits on the disk.
 void live_server::Server::answer_workspace_get(Connection& c, bool head_only) {
     using Kind = LiveWorkspaceRead::Kind;
-    if (!c.warmed && read_on_disk(c, -1, 0, 0)) {
+    if (!c.warmed && read_on_disk(c, -1, 0, kJovWorkspaceMaxBytes + 1)) {
         c.phase = Phase::reading;
         c.deadline = Clock::time_point::max();
         return;

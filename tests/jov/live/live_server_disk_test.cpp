@@ -12,7 +12,6 @@
 #include <string>
 
 #include "jov/live/live_game_server.h"
-#include "jov/live/live_server_connection.h"
 #include "jov/live/live_server_disk.h"
 #include "tests/jov/live/live_test_client.h"
 
@@ -75,13 +74,11 @@ TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
         {size - 10, 4096, 10}, {size - 5000, 4096, 4096},
     };
     for (const auto& row : rows) {
-        live_server::Connection c;
-        c.file = fd;
-        c.file_at = static_cast<off_t>(row.at);
-        c.file_due = size - row.at;
-        EXPECT_EQ(live_server::bytes_in_memory(c, row.length), row.in_memory) << row.at << " " << row.length;
-        live_server::stop_looking(c);
-        EXPECT_EQ(c.look, nullptr);
+        live_server::FileLook look;
+        EXPECT_EQ(look.in_memory(fd, size, row.at, row.length), row.in_memory) << row.at << " " << row.length;
+        EXPECT_TRUE(look.looking());
+        look.stop();
+        EXPECT_FALSE(look.looking());
     }
     ::close(fd);
 }
