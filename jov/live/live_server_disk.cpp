@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -43,46 +42,30 @@ DiskReader::DiskReader(std::function<void()> read) : read_(std::move(read)) {}
 DiskReader::~DiskReader() { finish(); }
 
 bool DiskReader::read(DiskRead* r) {
-    if (!thread_.joinable()) {
-        ending_ = false;
-        try {
-            thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error&) {
-            return false;
-        }
-    }
+    if (!helper_.start([this] { run(); })) return false;
     asked_.push(r);
-    signal_.raise();
+    helper_.wake();
     return true;
 }
 
 DiskRead* DiskReader::take_read() { return answered_.take_all(); }
 
-void DiskReader::finish() {
-    ending_ = true;
-    signal_.raise();
-    if (thread_.joinable()) thread_.join();
-    ending_ = false;
-}
+void DiskReader::finish() { helper_.stop(); }
 
 void DiskReader::run() {
     std::vector<char> buffer(std::size_t{128} << 10);  // the reader's own, freed by it
-    for (;;) {
-        const std::uint32_t seen = signal_.seen();
+    helper_.serve([&] {
         DiskRead* r = asked_.take_all();
-        if (!r) {
-            if (ending_.load()) return;
-            signal_.wait(seen);
-            continue;
-        }
+        if (!r) return false;
         while (r) {
             DiskRead* next = r->next;
-            if (!ending_.load()) read_through(*r, buffer);
+            if (!helper_.ending()) read_through(*r, buffer);
             answered_.push(r);  // back to the thread that made it, which frees it
             r = next;
         }
         if (read_) read_();
-    }
+        return true;
+    });
 }
 
 long long FileLook::in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length) {

@@ -6,12 +6,10 @@
 
 #include <sys/types.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "jov/live/live_server_handoff.h"
 
@@ -56,9 +54,7 @@ private:
 
     std::function<void()> read_;
     HandoffStack<DiskRead> asked_, answered_;
-    HandoffSignal signal_;
-    std::atomic<bool> ending_{false};
-    std::thread thread_;
+    HelperThread helper_;
 };
 
 /// Tells which bytes of an open file are in memory without reading any: the file is mapped once to look
