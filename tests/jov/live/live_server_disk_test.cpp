@@ -95,7 +95,8 @@ TEST_F(LiveServerDisk, ColdFilesAndWorkspacesAreSentWhole) {
         const std::string got = ask(port, get_request(port, "/cold.bin"), std::chrono::seconds(60));
         EXPECT_EQ(status_of(got), "HTTP/1.1 200 OK") << round;
         EXPECT_TRUE(body_of(got) == file_) << round << ": " << body_of(got).size() << " bytes";
-        const std::string part = ask(port, "GET /cold.bin HTTP/1.1\r\n" + host_line(port) + "Range: bytes=3000000-\r\n\r\n");
+        const std::string part =
+            ask(port, "GET /cold.bin HTTP/1.1\r\n" + host_line(port) + "Range: bytes=3000000-\r\n\r\n");
         EXPECT_EQ(status_of(part), "HTTP/1.1 206 Partial Content") << round;
         EXPECT_TRUE(body_of(part) == file_.substr(3000000)) << round;
         const std::string workspace = ask(port, get_request(port, "/quor-studio/workspace.json"));
