@@ -288,7 +288,8 @@ int main(int argc, char** argv) {
     std::vector<GetTimes> alone, beside;
     for (int round = 0; round < kRounds; ++round) {
         alone.push_back(get_times(server.port(), seconds, kGetClients));
-        beside.push_back(get_times(server.port(), seconds, kGetClients, [&] { return one_request(server.port(), put); }));
+        const auto put_once = [&] { return one_request(server.port(), put); };
+        beside.push_back(get_times(server.port(), seconds, kGetClients, put_once));
     }
     server.stop();
 

@@ -5,11 +5,12 @@ Prints one table row per build, pattern and rate: how far each download got, the
 waits up to 30 s, its connect included), those answered within 5 s, and the 99th-percentile time of all. Then the requests per second of each build next to Python's
 http.server, as bench_live_link measures them in the same run (the server must stay at 5x or more).
 With --puts N, instead: N workspace PUTs of a 100 KB document from clients that reset their connection
-as soon as the server has read the document (4 clients at once), and the server process's resident memory
-before, right after and once the writes are done, per 1,000 PUTs.
+2 ms after the server's side has taken every byte of it, without reading an answer (4 clients at once),
+and the server process's resident memory before, right after and once the writes are done, per 1,000 PUTs.
 Not a test: the figures depend on the machine.
 
-  live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] [--puts N] NAME=PROBE[:BENCH][@ARGS] ...
+  live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] [--puts N]
+                       NAME=PROBE[:BENCH][@ARGS] ...
     PROBE: a jov_live_server_probe binary (tests/jov/live_probe), run with its default limits or ARGS
            (space-separated probe options, such as "--stall-ms 1000")
     BENCH: the bench_live_link binary of the same build (optional)

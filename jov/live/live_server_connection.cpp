@@ -242,7 +242,8 @@ void live_server::Server::send_more(Connection& c) {
             // Only bytes in memory are sent from here: those still on the disk are read ahead on the disk's
             // reader's thread first, and the answer goes on once they are in memory.
             if (static_cast<std::uint64_t>(c.file_at) >= c.read_to) {
-                const long long in_memory = live_server::bytes_in_memory(c, want);
+                const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
+                                                                static_cast<std::uint64_t>(c.file_at), want);
                 if (in_memory == 0 && read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
                                                    std::min(c.file_due, live_server::kDiskReadAhead)))
                     return;

@@ -12,11 +12,11 @@
 
 #include "jov/live/live_request_head.h"
 #include "jov/live/live_request_reader.h"
+#include "jov/live/live_server_disk.h"
 
 namespace quor::jov::live_server {
 
 using Clock = std::chrono::steady_clock;
-struct DiskRead;
 
 /// A request: its head and the bytes that came after it.
 struct Request : LiveRequestHead {
@@ -53,9 +53,7 @@ struct Connection {
     /// The disk's reader reads for it (the workspace, or its file's next bytes); it waits on no client.
     DiskRead* disk = nullptr;
     bool warmed = false;  ///< the workspace was read from the disk for it: it is in memory now
-    /// Its file mapped (never read through) to tell which of its pages are in memory; null until looked.
-    void* look = nullptr;
-    std::uint64_t look_size = 0;
+    FileLook look;  ///< which of its file's bytes are in memory
     std::uint64_t read_to = 0;  ///< its file's bytes before this were just read from the disk for it
     LiveHeadRead head;
     std::optional<Request> request;

@@ -6,12 +6,10 @@
 
 #include <sys/types.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "jov/live/live_server_handoff.h"
 
@@ -24,10 +22,10 @@ struct Connection;
 struct DiskRead {
     DiskRead* next = nullptr;
     Connection* owner = nullptr;  ///< the server thread's own: null once its connection has ended
-    int fd = -1;                  ///< a file whose bytes [at, at + length) are read; -1: `workspace` read whole
+    int fd = -1;  ///< a file whose bytes [at, at + length) are read; -1: the regular file at `workspace`
     std::uint64_t at = 0;
     std::uint64_t length = 0;
-    std::filesystem::path workspace;
+    std::filesystem::path workspace;  ///< read from its start, `length` bytes at most, when `fd` is -1
 };
 
 /// How far past an answer's place in its file the disk's reader reads at once.
@@ -56,16 +54,28 @@ private:
 
     std::function<void()> read_;
     HandoffStack<DiskRead> asked_, answered_;
-    HandoffSignal signal_;
-    std::atomic<bool> ending_{false};
-    std::thread thread_;
+    HelperThread helper_;
 };
 
-/// How many of the `length` bytes of the connection's file from its place in it are in memory, counted
-/// from that place, without reading any (the file is mapped once to look, never touched); -1 where the
-/// system cannot tell.
-long long bytes_in_memory(Connection& c, std::size_t length);
-/// Ends the looking: the mapping goes.
-void stop_looking(Connection& c);
+/// Tells which bytes of an open file are in memory without reading any: the file is mapped once to look
+/// and never touched through the mapping.
+class FileLook {
+public:
+    FileLook() = default;
+    ~FileLook() { stop(); }
+    FileLook(const FileLook&) = delete;
+    FileLook& operator=(const FileLook&) = delete;
+
+    /// How many of the `length` bytes of `fd` from `at` are in memory, counted from `at`; `size` is how far
+    /// the file is looked at (mapped at the first look). -1 where the system cannot tell.
+    long long in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length);
+    /// The mapping goes.
+    void stop();
+    bool looking() const { return map_ != nullptr; }
+
+private:
+    void* map_ = nullptr;
+    std::uint64_t size_ = 0;
+};
 
 }  // namespace quor::jov::live_server

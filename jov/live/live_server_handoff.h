@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace quor::jov::live_server {
 
@@ -49,6 +52,53 @@ public:
 
 private:
     std::atomic<std::uint32_t> count_{0};
+};
+
+/// A helper's thread: started with the first piece of work, woken for each, and ended by stop() once it
+/// finds no more.
+class HelperThread {
+public:
+    HelperThread() = default;
+    ~HelperThread() { stop(); }
+    HelperThread(const HelperThread&) = delete;
+    HelperThread& operator=(const HelperThread&) = delete;
+
+    /// Runs `work` on the thread unless it runs already; false when the system cannot start it.
+    template <class Work>
+    bool start(Work work) {
+        if (thread_.joinable()) return true;
+        ending_ = false;
+        try {
+            thread_ = std::thread(std::move(work));
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+    void wake() { signal_.raise(); }
+    /// On the thread: runs `turn` (true when it found work) again and again, waiting while there is none,
+    /// until stop() was asked and none is left.
+    template <class Turn>
+    void serve(Turn turn) {
+        for (;;) {
+            const std::uint32_t seen = signal_.seen();
+            if (turn()) continue;
+            if (ending_.load()) return;
+            signal_.wait(seen);
+        }
+    }
+    bool ending() const { return ending_.load(); }
+    void stop() {
+        ending_ = true;
+        signal_.raise();
+        if (thread_.joinable()) thread_.join();
+        ending_ = false;
+    }
+
+private:
+    HandoffSignal signal_;
+    std::atomic<bool> ending_{false};
+    std::thread thread_;
 };
 
 }  // namespace quor::jov::live_server

@@ -14,6 +14,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <memory>
+#include <utility>
 
 #include "jov/live/live_server_disk.h"
 #include "jov/live/live_server_impl.h"
@@ -357,7 +359,7 @@ void live_server::Server::publish_counts() {
 
 // Closes an answer's file: one descriptor fewer.
 void live_server::Server::close_file(Connection& c) {
-    live_server::stop_looking(c);
+    c.look.stop();
     if (c.file < 0) return;
     ::close(c.file);
     c.file = -1;
@@ -377,7 +379,7 @@ void live_server::Server::end(Connection& c, bool reset) {
         // The disk's reader still reads its file: the read closes it when it comes back.
         c.disk->owner = nullptr;
         c.disk = nullptr;
-        live_server::stop_looking(c);
+        c.look.stop();
         c.file = -1;
     }
     ::close(c.fd);
@@ -400,6 +402,58 @@ void live_server::Server::end_all() {
     open_now.store(0);
     waiting_now.store(0);
     descriptors_now.store(0);
+}
+
+// Wakes the server's thread: a document was stored, or a read done.
+std::function<void()> live_server::Server::waker() const {
+    return [fd = wake_write] {
+        const char one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(fd, &one, 1);
+    };
+}
+
+// Gives the connection's read to the disk's reader: `length` bytes of `fd` from `at`, or the workspace
+// whole when `fd` is -1. False when the reader cannot start (the caller reads, waiting).
+bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, std::uint64_t length) {
+    if (!disk_reader) disk_reader = std::make_unique<live_server::DiskReader>(waker());
+    auto r = std::make_unique<live_server::DiskRead>();
+    r->owner = &c;
+    r->fd = fd;
+    r->at = at;
+    r->length = length;
+    if (fd < 0) r->workspace = roots.workspace_file;  // `length` is then the most read of it
+    if (!disk_reader->read(r.get())) return false;
+    c.disk = r.release();
+    c.waiting = false;
+    return true;
+}
+
+// The connections whose reads are done go on: the workspace is answered, a file's bytes sent. A read whose
+// connection ended meanwhile closes the file it kept open.
+void live_server::Server::answer_disk_reads() {
+    if (!disk_reader) return;
+    for (live_server::DiskRead* next = disk_reader->take_read(); next;) {
+        const std::unique_ptr<live_server::DiskRead> r(std::exchange(next, next->next));
+        Connection* c = r->owner;
+        if (!c) {
+            if (r->fd >= 0) {
+                ::close(r->fd);
+                --descriptors;
+                publish_counts();
+                accept_resumes = {};
+            }
+            continue;
+        }
+        c->disk = nullptr;
+        if (r->fd < 0) {
+            c->warmed = true;
+            c->phase = Phase::answer;
+            answer_request(*c);
+        } else {
+            c->read_to = r->at + r->length;
+            send_more(*c);
+        }
+    }
 }
 
 }  // namespace quor::jov

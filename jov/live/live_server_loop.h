@@ -76,8 +76,8 @@ struct RoomRules {
 /// has moved no byte for the quiet time), then an answer whose client has taken none of it for the stall
 /// time; within the first of these that has one, the connection that moved a byte least lately (the one
 /// accepted first, if two moved at once). Never `except`, nor a connection not waiting on its client (one
-/// whose document is being stored, or whose read is on the disk). None when no connection qualifies; `next` then tells when the first
-/// will (kept when sooner).
+/// whose document is being stored, or whose read is on the disk). None when no connection qualifies;
+/// `next` then tells when the first will (kept when sooner).
 Connection* room_victim(std::span<const std::unique_ptr<Connection>> connections, const RoomRules& rules,
                         Clock::time_point now, Clock::time_point* next = nullptr, const Connection* except = nullptr);
 

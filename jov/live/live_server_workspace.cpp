@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <memory>
 #include <mutex>
-#include <system_error>
+#include <exception>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -68,14 +68,7 @@ LiveWorkspaceWriter::LiveWorkspaceWriter(fs::path file, std::function<void()> st
 LiveWorkspaceWriter::~LiveWorkspaceWriter() { finish(); }
 
 bool LiveWorkspaceWriter::store(std::uint64_t ticket, std::string text) {
-    if (!thread_.joinable()) {
-        ending_ = false;
-        try {
-            thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error&) {
-            return false;
-        }
-    }
+    if (!helper_.start([this] { run(); })) return false;
     auto job = std::make_unique<Job>();
     job->ticket = ticket;
     job->text = std::move(text);
@@ -83,7 +76,7 @@ bool LiveWorkspaceWriter::store(std::uint64_t ticket, std::string text) {
     // one replaces it, and its write settles both.
     if (Job* replaced = waiting_.exchange(job.release(), std::memory_order_acq_rel)) delete replaced;
     else ++pending_;
-    signal_.raise();
+    helper_.wake();
     return true;
 }
 
@@ -101,22 +94,14 @@ void LiveWorkspaceWriter::drop_done() {
 }
 
 void LiveWorkspaceWriter::finish() {
-    ending_ = true;
-    signal_.raise();
-    if (thread_.joinable()) thread_.join();
+    helper_.stop();
     drop_done();
-    ending_ = false;
 }
 
 void LiveWorkspaceWriter::run() {
-    for (;;) {
-        const std::uint32_t seen = signal_.seen();
+    helper_.serve([this] {
         Job* job = waiting_.exchange(nullptr, std::memory_order_acq_rel);
-        if (!job) {
-            if (ending_.load()) return;
-            signal_.wait(seen);
-            continue;
-        }
+        if (!job) return false;
         try {
             std::lock_guard lock(jov_workspace_write_mutex());
             job->written = atomic_write_text(file_, job->text);
@@ -127,14 +112,15 @@ void LiveWorkspaceWriter::run() {
         written_.push(job);
         --pending_;
         if (stored_) stored_();
-    }
+        return true;
+    });
 }
 
 // The workspace is first read whole on the disk's reader's thread, so this thread then reads it from memory
 // and never waits on the disk.
 void live_server::Server::answer_workspace_get(Connection& c, bool head_only) {
     using Kind = LiveWorkspaceRead::Kind;
-    if (!c.warmed && read_on_disk(c, -1, 0, 0)) {
+    if (!c.warmed && read_on_disk(c, -1, 0, kJovWorkspaceMaxBytes + 1)) {
         c.phase = Phase::reading;
         c.deadline = Clock::time_point::max();
         return;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "jov/live/live_server_handoff.h"
@@ -83,9 +82,7 @@ private:
     std::atomic<Job*> waiting_{nullptr};
     std::atomic<std::size_t> pending_{0};
     live_server::HandoffStack<Job> written_;
-    live_server::HandoffSignal signal_;
-    std::atomic<bool> ending_{false};
-    std::thread thread_;
+    live_server::HelperThread helper_;
 };
 
 }  // namespace quor::jov

@@ -231,9 +231,9 @@ TEST_F(LiveServerCap, DownloadsArriveWholeBesideAnIdleFloodAtASmallCap) {
     server.set_limits(limits);
     ASSERT_TRUE(server.start(roots_, 0));
     const std::uint16_t port = server.port();
-    constexpr int kFlood = 1500;
+    constexpr int kFlood = 3000;
     constexpr int kHeld = 64;  // the flood's own descriptors: the oldest are let go
-    constexpr int kDownloads = 10;
+    constexpr int kDownloads = 30;
     std::atomic<bool> flooding{true};
     std::thread flood([&] {
         std::vector<int> held;

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "jov/live/live_game_server.h"
-#include "jov/live/live_server_connection.h"
 #include "jov/live/live_server_disk.h"
 #include "tests/jov/live/live_test_client.h"
 
@@ -75,13 +74,11 @@ TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
         {size - 10, 4096, 10}, {size - 5000, 4096, 4096},
     };
     for (const auto& row : rows) {
-        live_server::Connection c;
-        c.file = fd;
-        c.file_at = static_cast<off_t>(row.at);
-        c.file_due = size - row.at;
-        EXPECT_EQ(live_server::bytes_in_memory(c, row.length), row.in_memory) << row.at << " " << row.length;
-        live_server::stop_looking(c);
-        EXPECT_EQ(c.look, nullptr);
+        live_server::FileLook look;
+        EXPECT_EQ(look.in_memory(fd, size, row.at, row.length), row.in_memory) << row.at << " " << row.length;
+        EXPECT_TRUE(look.looking());
+        look.stop();
+        EXPECT_FALSE(look.looking());
     }
     ::close(fd);
 }
@@ -98,7 +95,8 @@ TEST_F(LiveServerDisk, ColdFilesAndWorkspacesAreSentWhole) {
         const std::string got = ask(port, get_request(port, "/cold.bin"), std::chrono::seconds(60));
         EXPECT_EQ(status_of(got), "HTTP/1.1 200 OK") << round;
         EXPECT_TRUE(body_of(got) == file_) << round << ": " << body_of(got).size() << " bytes";
-        const std::string part = ask(port, "GET /cold.bin HTTP/1.1\r\n" + host_line(port) + "Range: bytes=3000000-\r\n\r\n");
+        const std::string part =
+            ask(port, "GET /cold.bin HTTP/1.1\r\n" + host_line(port) + "Range: bytes=3000000-\r\n\r\n");
         EXPECT_EQ(status_of(part), "HTTP/1.1 206 Partial Content") << round;
         EXPECT_TRUE(body_of(part) == file_.substr(3000000)) << round;
         const std::string workspace = ask(port, get_request(port, "/quor-studio/workspace.json"));
