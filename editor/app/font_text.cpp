@@ -167,8 +167,10 @@ void fitted_text_line(const std::string& text) {
     if (shown != text && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", text.c_str());
 }
 
-void same_line_text_if_fits(const std::string& text) {
-    same_line_if_fits(ImGui::CalcTextSize(text.c_str()).x);
+void same_line_text_if_fits(const std::string& text) { same_line_text_if_fits(text, text); }
+
+void same_line_text_if_fits(const std::string& text, const std::string& laid_out_for) {
+    same_line_if_fits(std::max(ImGui::CalcTextSize(text.c_str()).x, ImGui::CalcTextSize(laid_out_for.c_str()).x));
     fitted_text_line(text);
 }
 
@@ -226,8 +228,11 @@ float colour_edit_width(int channels) {
     return number_fields_width(channels, "255") + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::GetFrameHeight();
 }
 
-bool begin_fitted_combo(const char* label, const char* preview) {
-    const std::string shown_label = label_beside_or_above(label, combo_field_width(preview));
+bool begin_fitted_combo(const char* label, const char* preview) { return begin_fitted_combo(label, preview, preview); }
+
+bool begin_fitted_combo(const char* label, const char* preview, const char* laid_out_for) {
+    const float content = std::max(combo_field_width(preview), combo_field_width(laid_out_for));
+    const std::string shown_label = label_beside_or_above(label, content);
     const float room = ImGui::CalcItemWidth() - ImGui::GetStyle().FramePadding.x - ImGui::GetFrameHeight();
     const std::string shown = fit_text(preview, room);
     const bool open = ImGui::BeginCombo(shown_label.c_str(), shown.c_str());

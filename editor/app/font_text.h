@@ -49,6 +49,9 @@ void wrapped_text(std::string_view text);
 void fitted_text_line(const std::string& text);
 /// The same beside the last item when it fits there, else on the next line.
 void same_line_text_if_fits(const std::string& text);
+/// The same, the place chosen for `laid_out_for` (the widest text the line may show), so that it stays while
+/// the text changes.
+void same_line_text_if_fits(const std::string& text, const std::string& laid_out_for);
 /// The label to give the next field: the label itself when it fits beside the field at its width and the field
 /// there still shows its content whole (`content_width`, one of the widths below), else the label is drawn on a
 /// line of its own above a field as wide as the region, and the field gets a hidden label. A hidden label ("##id")
@@ -70,6 +73,9 @@ float colour_edit_width(int channels);
 /// preview shortened with "..." to the frame, the whole preview in a tooltip then. True while its list is open
 /// (then end it with EndCombo).
 bool begin_fitted_combo(const char* label, const char* preview);
+/// The same, the label's place chosen for `laid_out_for` (the widest preview the combo may show) rather than the
+/// preview of the moment, so that it stays while a running game changes the choice.
+bool begin_fitted_combo(const char* label, const char* preview, const char* laid_out_for);
 /// The width of a button with this label, and of a checkbox with it.
 float button_width(const char* label);
 float checkbox_width(const char* label);

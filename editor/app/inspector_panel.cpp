@@ -109,6 +109,17 @@ constexpr auto kInspectorTexts = text_table<InspectorText>({
 
 const char* ui_text(const EditorState& s, InspectorText key) { return kInspectorTexts(key, s.language).data(); }
 
+/// The widest of the texts `name_of` gives for `items`, as the UI's font measures them (empty for none).
+template <class Items, class NameOf>
+std::string widest_text(const Items& items, NameOf name_of) {
+    std::string widest;
+    for (const auto& item : items) {
+        const std::string& name = name_of(item);
+        if (ImGui::CalcTextSize(name.c_str()).x > ImGui::CalcTextSize(widest.c_str()).x) widest = name;
+    }
+    return widest;
+}
+
 /// Copies a text into a fixed buffer, cut at a character boundary.
 template <std::size_t N>
 void fill_buffer(char (&buffer)[N], const std::string& text) {
@@ -304,7 +315,10 @@ void draw_animation_section(EditorState& s, Entity& e) {
         return;
     }
     AnimationPlayerComponent& p = *e.animation;
-    if (begin_fitted_combo("Active Clip", p.active_clip.c_str())) {
+    // The label's place is chosen for the rig's longest clip name: an animator switches the clip as the player
+    // runs, and the rows below must not move with it.
+    const std::string longest = widest_text(asset->skeleton.clips, [](const auto& clip) -> const std::string& { return clip.name; });
+    if (begin_fitted_combo("Active Clip", p.active_clip.c_str(), longest.c_str())) {
         for (std::size_t i = 0; i < asset->skeleton.clips.size(); ++i) {
             const std::string& clip = asset->skeleton.clips[i].name;
             const std::string label = clip + "##clip" + std::to_string(i);
@@ -329,8 +343,11 @@ void draw_animator_section(EditorState& s, Entity& e) {
     constexpr std::string_view type = "quor.Animator";
     field_row(s, e, type, "enabled");
     if (e.animation) {
+        // Placed for the longest clip the animator may switch to, so that the rows stay while it switches.
+        const std::string clips[] = {a.idle_clip, a.walk_clip, a.run_clip, a.action_clip};
+        const std::string longest = widest_text(clips, [](const std::string& clip) -> const std::string& { return clip; });
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.35f, 0.92f, 1.0f, 1.0f));
-        same_line_text_if_fits("[" + e.animation->active_clip + "]");
+        same_line_text_if_fits("[" + e.animation->active_clip + "]", "[" + longest + "]");
         ImGui::PopStyleColor();
     }
     field_rows(s, e, type, {"idle_clip", "walk_clip", "run_clip", "action_clip", "walk_speed_threshold",

@@ -296,10 +296,10 @@ float field_content_width(const FieldEditorHint& hint, FieldKind kind, const Fie
     switch (hint.widget) {
         case FieldWidget::Colour: return colour_edit_width(hint.channels == 3 ? 3 : 4);
         case FieldWidget::Choice: {
-            if (field.options.empty()) return 0.0f;
-            const std::int64_t* v = std::get_if<std::int64_t>(&value);
-            const auto index = static_cast<std::size_t>(clamp_enum_index(v != nullptr ? *v : 0, field.options.size()));
-            return combo_field_width(field.options[index].c_str());
+            // The widest option, whichever is chosen: a choice a running game makes does not move the rows.
+            float widest = 0.0f;
+            for (const std::string& option : field.options) widest = std::max(widest, combo_field_width(option.c_str()));
+            return widest;
         }
         case FieldWidget::Slider:
         case FieldWidget::Drag:

@@ -43,6 +43,15 @@ void dress_the_stadium(EditorState& s) {
     s.document.scene_dirty = false;
 }
 
+/// The cage template's scene saved in `folder`.
+fs::path saved_cage_scene(const fs::path& folder) {
+    const fs::path file = folder / "cage.quorscene";
+    EditorState cage;
+    cage.load_template(ProjectTemplate::FiveVsFiveCage);
+    std::ofstream(file) << cage.document.scene.to_json_pretty();
+    return file;
+}
+
 /// How the test leaves one kind of what the studio's table lets go with the old scene, and how it tells it went.
 struct OldSceneDressing {
     std::string_view part;  ///< the name the studio's table gives it
@@ -117,12 +126,7 @@ TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
     const fs::path folder = testing::test_home() / "forget-old-scene";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const fs::path cage_file = folder / "cage.quorscene";
-    {
-        EditorState cage;
-        cage.load_template(ProjectTemplate::FiveVsFiveCage);
-        std::ofstream(cage_file) << cage.document.scene.to_json_pretty();
-    }
+    const fs::path cage_file = saved_cage_scene(folder);
     // A project the hub opens, its manifest naming its scene, and the football game's folder.
     fs::path hub_project;
     {
@@ -184,12 +188,7 @@ TEST(ForgetOldScene, TheLowerThirdReadsTheArrivingVenuesOwnLine) {
     const fs::path folder = testing::test_home() / "venue-lines";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const fs::path cage_file = folder / "cage.quorscene";
-    {
-        EditorState cage;
-        cage.load_template(ProjectTemplate::FiveVsFiveCage);
-        std::ofstream(cage_file) << cage.document.scene.to_json_pretty();
-    }
+    const fs::path cage_file = saved_cage_scene(folder);
     struct Way {
         const char* name;
         std::function<bool(EditorState&, StudioShell&)> go;

@@ -2134,6 +2134,19 @@ std::vector<std::string> click_at(const StudioFrameProbe& probe, const UiRect& r
     return args;
 }
 
+/// Ends a run without the guard: the scene counts as saved and the quit is asked for.
+void quit_without_guard(EditorState& s) {
+    s.document.scene_dirty = false;
+    s.session.quit_requested = true;
+}
+
+/// A stepped run that waited 400 frames for its next step fails, naming where it stood, and ends.
+void end_if_stuck(const StudioFrameProbe& probe, std::uint64_t step_frame, const std::string& where) {
+    if (probe.frame <= step_frame + 400) return;
+    ADD_FAILURE() << "stuck at: " << where;
+    quit_without_guard(*probe.state);
+}
+
 bool any_popup_open() { return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel); }
 
 // Through the X server, as a user: over an unsaved scene that has no file Ctrl+Shift+N asks first; Escape is the
@@ -2298,16 +2311,11 @@ TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
                 replay_after = s.features.replay.playing;
                 combo_after = s.gameplay.combo.count != 0;
                 save_root_shot("studio_replay_after_new_scene.png");
-                s.document.scene_dirty = false;
-                s.session.quit_requested = true;
+                quit_without_guard(s);
                 next();
                 break;
         }
-        if (probe.frame > step_frame + 400) {
-            ADD_FAILURE() << "stuck at step " << step;
-            s.document.scene_dirty = false;
-            s.session.quit_requested = true;
-        }
+        end_if_stuck(probe, step_frame, "step " + std::to_string(step));
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
@@ -2374,15 +2382,10 @@ TEST_F(StudioWindow, AQuickLoadInPlayAndStopKeepTheSelection) {
                 if (!settled() || s.document.play_state != 0) break;
                 save_root_shot("studio_selection_after_stop.png");
                 next("stopped, " + selection());
-                s.document.scene_dirty = false;
-                s.session.quit_requested = true;
+                quit_without_guard(s);
                 break;
         }
-        if (probe.frame > step_frame + 400) {
-            ADD_FAILURE() << "stuck after: " << (seen.empty() ? std::string("start") : seen.back());
-            s.document.scene_dirty = false;
-            s.session.quit_requested = true;
-        }
+        end_if_stuck(probe, step_frame, seen.empty() ? std::string("start") : seen.back());
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
@@ -2450,16 +2453,11 @@ TEST_F(StudioWindow, TheInspectorOfARunningPlayerStandsStillAndTakesAClick) {
                 if (!s.dock.show_component_types && probe.frame < step_frame + 60) break;
                 opened = s.dock.show_component_types;
                 save_root_shot("studio_inspector_types_opened.png");
-                s.document.scene_dirty = false;
-                s.session.quit_requested = true;
+                quit_without_guard(s);
                 next();
                 break;
         }
-        if (probe.frame > step_frame + 400) {
-            ADD_FAILURE() << "stuck at step " << step;
-            s.document.scene_dirty = false;
-            s.session.quit_requested = true;
-        }
+        end_if_stuck(probe, step_frame, "step " + std::to_string(step));
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();

@@ -200,12 +200,10 @@ TEST_F(StudioLayoutFrames, TheViewMenusLanguageSwitchKeepsTheDockAndItsGameManag
     frame();
     frame();
     state_->dock.splits.tools = 0.42f;
-    tools_dock_items().clear();
+    state_->dock.requested_tool_tab = "lighting_sky";  // a tab brought to the front, as its command does
     frame();
-    ASSERT_TRUE(tools_dock_items().has("Console & Profiler"));
-    click(centre_of(tools_dock_items().rect("Console & Profiler")));
     frame();
-    ASSERT_EQ(tools_dock_state().open_tab, ToolTab::ConsoleProfiler);
+    ASSERT_EQ(tools_dock_state().open_tab, ToolTab::LightingSky);
     const UiRect tools_before = rect_of(DockArea::Tools);
     // From the menu's end: Up once is the language switch, three times the game manager's entry.
     const auto choose_from_the_end = [&](int ups) {
@@ -221,7 +219,7 @@ TEST_F(StudioLayoutFrames, TheViewMenusLanguageSwitchKeepsTheDockAndItsGameManag
     const UiRect tools_after = rect_of(DockArea::Tools);
     EXPECT_EQ(tools_after.y, tools_before.y);
     EXPECT_EQ(tools_after.height, tools_before.height);
-    EXPECT_EQ(tools_dock_state().open_tab, ToolTab::ConsoleProfiler) << "the open tab stays";
+    EXPECT_EQ(tools_dock_state().open_tab, ToolTab::LightingSky) << "the open tab stays";
 
     ASSERT_EQ(state_->dock.workspace_mode, 0);
     choose_from_the_end(3);

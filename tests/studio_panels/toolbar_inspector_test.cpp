@@ -587,26 +587,29 @@ TEST_F(ToolbarInspector, ThePanelStandsStillUnderARunningPlayerAndAClickLandsOnW
     frame();
     ASSERT_TRUE(last_dynamic_components_layout().count("types_button"));
     const float rest = last_dynamic_components_layout().at("types_button").y;
+    // Frames of the studio's edit loop: the demo match moves the player and its animator switches its clip.
     std::set<float> places;
-    Vec3 first_rotation = s.document.scene.get(player)->transform.euler_degrees();
+    std::set<std::string> clips;
+    const Vec3 first_rotation = s.document.scene.get(player)->transform.euler_degrees();
     bool moved = false;
-    for (int i = 0; i < 90; ++i) {
-        s.step_jov_match_demo(0.05f);
+    for (int i = 0; i < 240; ++i) {
+        s.run_frame(EditorFrameInput{});
         frame();
         places.insert(last_dynamic_components_layout().at("types_button").y);
-        const Vec3 r = s.document.scene.get(player)->transform.euler_degrees();
-        moved = moved || r.y != first_rotation.y;
+        const Entity& e = *s.document.scene.get(player);
+        moved = moved || e.transform.euler_degrees().y != first_rotation.y;
+        clips.insert(e.animation->active_clip);
     }
     ASSERT_TRUE(moved) << "the match did not move the player";
-    EXPECT_EQ(places, std::set<float>{rest});
+    EXPECT_EQ(places, std::set<float>{rest}) << clips.size() << " clips played";
 
     // The button under the pointer at the press is the one under it at the release, the match running between.
     ASSERT_FALSE(s.dock.show_component_types);
     const ImVec2 at_button = centre_of(last_dynamic_components_layout().at("types_button"));
     move_to(at_button);
-    s.step_jov_match_demo(0.05f);
+    s.run_frame(EditorFrameInput{});
     button(0, true);
-    s.step_jov_match_demo(0.05f);
+    s.run_frame(EditorFrameInput{});
     button(0, false);
     frame();
     EXPECT_TRUE(s.dock.show_component_types);
