@@ -19,10 +19,61 @@ void put_selection(StudioDocument& document, const SelectionMark& selection) {
     document.multi_selection = selection.multi;
 }
 
-// The scene as a change finds it, for the change that is not inside another one.
-SceneBefore take_start(const StudioDocument& document) {
+// The component types' revision the scene's document is written under (the document carries their descriptions).
+std::uint64_t types_revision(const Scene& scene) { return scene.component_store.registry()->revision(); }
+
+// Whether two stores hold the same data components: the same pools with the same rows and values.
+bool same_components(const ComponentStore& a, const ComponentStore& b) {
+    if (a.registry() != b.registry()) return false;
+    return std::equal(a.pools().begin(), a.pools().end(), b.pools().begin(), b.pools().end(),
+                      [](const auto& x, const auto& y) {
+                          return x.first == y.first && x.second.schema_version == y.second.schema_version &&
+                                 x.second.slots == y.second.slots && x.second.entities == y.second.entities &&
+                                 x.second.columns == y.second.columns;
+                      });
+}
+
+// Whether the two scenes are the same value in every part their documents are written from (the name, the
+// environment, the HUD, the visual script, every entity and the data components), so that their documents are the
+// same text. The instance batches and the next id are not written; the entities the document leaves out are compared
+// all the same, which at worst writes a document to find it unchanged.
+bool same_scene(const Scene& a, const Scene& b) {
+    return a.entities.size() == b.entities.size() && a.name == b.name && a.blueprint == b.blueprint &&
+           a.environment == b.environment && a.hud_canvas == b.hud_canvas && a.entities == b.entities &&
+           same_components(a.component_store, b.component_store);
+}
+
+// Whether the scene is the one the door wrote down last, under the same component types.
+bool scene_known(const StudioDocument& document) {
+    return document.known && document.known->types_revision == types_revision(document.scene) &&
+           same_scene(document.known->scene, document.scene);
+}
+
+// Writes the scene down as the door's copy, its document not written yet. The copy is assigned over the last one, so
+// that it reuses what that one holds.
+void write_down(StudioDocument& document) {
+    if (!document.known) document.known.emplace();
+    document.known->scene = document.scene;
+    document.known->text.reset();
+    document.known->types_revision = types_revision(document.scene);
+}
+
+// The document of the scene the door wrote down last, written now when it was not yet.
+std::string& known_text(SceneKnown& known) {
+    if (!known.text) known.text = known.scene.to_json_pretty();
+    return *known.text;
+}
+
+// The scene as a change finds it, for the change that is not inside another one. The scene is written down as a
+// copy, unless it is the one written down last (whose document may then be there already); a document is written only
+// when the change records a step. The document carries the descriptions of the scene's data component types as they
+// are when it is written, and a change may edit them: a scene with data components is written at once.
+SceneBefore take_start(StudioDocument& document) {
+    if (!scene_known(document)) {
+        write_down(document);
+        if (!document.scene.component_store.empty()) known_text(*document.known);
+    }
     SceneBefore start;
-    start.step.scene = document.scene.to_json_pretty();
     start.step.scene_template = document.current_template;
     start.beside = read_beside(document);
     start.selection = selection_of(document);
@@ -36,12 +87,29 @@ void keep_moved(std::optional<T>& kept, const std::optional<T>& before, const st
     if (before && before != now) kept = before;
 }
 
-// One step back to `start`, only when the scene or its template is not what it was; the scene is then unsaved.
+// One step back to `start`, only when the scene or its template is not what it was; the scene is then unsaved. The
+// scene as the change found it is the one the door wrote down (`take_start`): a scene of the same value costs no
+// document; one that differs costs the document of the scene now, which the next change starts from (and the start's
+// own when it was not written yet).
 bool record_step(StudioDocument& document, SceneBefore start) {
     const BesideScene now = read_beside(document);
-    if (document.current_template == start.step.scene_template && start.beside.blueprint == now.blueprint &&
-        document.scene.to_json_pretty() == start.step.scene)
-        return false;
+    const bool same_beside =
+        document.current_template == start.step.scene_template && start.beside.blueprint == now.blueprint;
+    if (!document.known) return false;  // never: every start writes the scene down
+    SceneKnown& known = *document.known;
+    const bool same_value =
+        known.types_revision == types_revision(document.scene) && same_scene(known.scene, document.scene);
+    if (same_beside && same_value) return false;
+    if (same_value) {
+        start.step.scene = known_text(known);
+    } else {
+        std::string after = document.scene.to_json_pretty();
+        std::string before = std::move(known_text(known));
+        write_down(document);
+        known.text = std::move(after);
+        if (same_beside && before == *known.text) return false;
+        start.step.scene = std::move(before);
+    }
     HistoryStep step = std::move(start.step);
     keep_moved(step.beside.blueprint, start.beside.blueprint, now.blueprint);
     keep_moved(step.beside.scene_file, start.beside.scene_file, now.scene_file);
@@ -64,7 +132,7 @@ bool step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::
     HistoryStep step = std::move(from.back());
     from.pop_back();
     HistoryStep left;
-    left.scene = document.scene.to_json_pretty();
+    left.scene = scene_known(document) ? known_text(*document.known) : document.scene.to_json_pretty();
     left.scene_template = document.current_template;
     const BesideScene now = read_beside(document);
     if (step.beside.blueprint) left.beside.blueprint = now.blueprint;

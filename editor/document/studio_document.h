@@ -90,6 +90,15 @@ struct ChangeStart {
     bool outer = false;
 };
 
+/// The scene as the door last wrote it down: a copy of it, its document once written, and the revision of the
+/// component types the document is written under. A change that finds the scene of the same value starts from it
+/// without writing the scene again; one that finds another scene writes that one down.
+struct SceneKnown {
+    Scene scene;
+    std::optional<std::string> text;
+    std::uint64_t types_revision = 0;
+};
+
 /// The history and the unsaved mark of the edit scene, kept while play runs on a copy of it.
 struct KeptHistory {
     std::deque<HistoryStep> undo_stack;
@@ -126,6 +135,8 @@ struct StudioDocument {
     std::optional<SceneBefore> change_start;
     /// The gesture under way (a dragged number, a gizmo drag): the scene as it found it.
     std::optional<SceneBefore> gesture;
+    /// The scene as the door last wrote it down, which the next change compares with.
+    std::optional<SceneKnown> known;
     /// What stands beside the scene, for the steps to keep.
     BesideLink beside;
 
@@ -141,10 +152,14 @@ struct StudioDocument {
 //   buttons, pulls, quick loads) pass `change_scene` (or its halves) and, for a continuous edit, a gesture. The door
 //   compares the scene's document form (its template and the visual script it is saved with included) before and
 //   after, and only when they differ records one undo step back to how it was, with what the change moved beside it,
-//   and marks the scene unsaved. A change that leaves the scene as it was records nothing and marks nothing;
-// - the running game (the frame's visual-script commands in any mode, the demo match, live frames, pulses, replays)
-//   passes `run_game_change`: beside the history, it never pushes, merges into or clears a step (redo stays), and
-//   its entity edits only mark the scene unsaved;
+//   and marks the scene unsaved. A change that leaves the scene as it was records nothing and marks nothing. The
+//   scene is compared as a value with the copy the door wrote down, so a change that records nothing writes no
+//   document, and a step writes one: the scene after it, which the next change starts from (two when the scene
+//   moved beside the door since the door last wrote it down);
+// - the running game changes the scene beside the history: it never pushes, merges into or clears a step (redo
+//   stays). The demo match, live frames, replays and the venue's behaviours write the scene as they run and mark
+//   nothing; the visual script's commands (in any mode, the light pulse included) pass `run_game_change`, whose
+//   entity edits only mark the scene unsaved;
 // - what comes with a scene rather than from anyone (a workspace's dressing of the venue it opens on) passes
 //   `take_with_scene`: no step and no mark.
 // A scene of its own, undo and redo, play's copy and a save reach the history only through the functions below.

@@ -3,10 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "editor/editor_state.h"
 #include "editor/services/studio_log.h"
+#include "editor/document/studio_document.h"
+#include "engine/components/builtin_catalog.h"
 #include "engine/core/home_folder.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
@@ -242,6 +245,79 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     state.undo();
     EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
     EXPECT_TRUE(state.document.scene_dirty);
+}
+
+// The door sees a change of every part the scene's document is written from and of none it is not: each row changes
+// one part of a scene the door has written down (after a step of its own), and a step's undo text is the document as
+// the change found it, also where the change edits the description of a data component type the scene uses, and
+// where the scene moved beside the door (as the running game moves it) before the change.
+TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
+    ComponentTypeDesc type;
+    type.id = "test.door.probe";
+    type.labels = {{"en", "Probe"}};
+    FieldDesc hp;
+    hp.name = "hp";
+    hp.kind = FieldKind::Float;
+    hp.default_value = 5.0;
+    type.fields = {hp};
+    ASSERT_TRUE(component_registry()->register_type(type).ok);
+    struct Row {
+        const char* what;
+        std::function<void(Scene&)> change;
+        bool step;
+        bool undone = true;  ///< undo brings the document back (a type's description stays as registered)
+    };
+    const Row rows[] = {
+        {"the name", [](Scene& s) { s.name += " II"; }, true},
+        {"the environment", [](Scene& s) { s.environment.time_of_day_hours += 1.0f; }, true},
+        {"the HUD",
+         [](Scene& s) {
+             HudWidget w;
+             w.id = s.hud_canvas.next_id++;
+             s.hud_canvas.widgets.push_back(w);
+         },
+         true},
+        {"the visual script", [](Scene& s) { s.blueprint = R"({"name":"Gate"})"; }, true},
+        {"an entity", [](Scene& s) { s.entities.front().transform.position.x += 1.0; }, true},
+        {"a data component", [](Scene& s) { s.set_field(s.entities.front().id, "test.door.probe", "hp", 7.0); }, true},
+        {"a data component type's description",
+         [&](Scene&) {
+             ComponentTypeDesc wider = type;
+             wider.fields.front().max = 50.0;
+             ASSERT_TRUE(component_registry()->register_type(wider).ok);
+         },
+         true, false},
+        {"the instance batches", [](Scene& s) { s.instance_batches.push_back(InstanceBatch{}); }, false},
+        {"the next id", [](Scene& s) { s.next_id += 5; }, false},
+        {"an entity the document leaves out",
+         [](Scene& s) { s.get(s.spawn("Streamed", Transform64{}))->persistent = false; }, false},
+    };
+    for (const bool moved_beside : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (moved_beside ? ", the scene moved beside the door" : ""));
+            ASSERT_TRUE(component_registry()->register_type(type).ok);
+            StudioDocument d;
+            const std::uint64_t first = d.scene.spawn("First", Transform64{});
+            ASSERT_TRUE(d.scene.add_component(first, "test.door.probe"));
+            ASSERT_TRUE(change_scene(d, [&] { d.scene.spawn("Second", Transform64{}); }));
+            if (moved_beside) d.scene.entities.back().transform.position.y += 3.0;
+            const std::string before = d.scene.to_json_pretty();
+            change_scene(d, [&] { row.change(d.scene); });
+            ASSERT_EQ(d.undo_stack.size(), row.step ? 2u : 1u);
+            if (!row.step) continue;
+            EXPECT_EQ(d.undo_stack.back().scene, before);
+            if (!row.undone) continue;
+            const std::string after = d.scene.to_json_pretty();
+            ASSERT_TRUE(undo_step(d));
+            EXPECT_EQ(d.scene.to_json_pretty(), before);
+            ASSERT_TRUE(redo_step(d));
+            EXPECT_EQ(d.scene.to_json_pretty(), after);
+            // The scene as this step left it is the next change's start.
+            change_scene(d, [&] { d.scene.name = "Next"; });
+            EXPECT_EQ(d.undo_stack.back().scene, after);
+        }
+    }
+    EXPECT_TRUE(component_registry()->unregister_type(type.id));
 }
 
 TEST(EditorUndo, UnparsableSnapshotIsDroppedSilently) {
