@@ -6,9 +6,9 @@
 // that drew its viewport's scene; the player's first frame, which is its image); the process's CPU time (every
 // thread's) is read at its third presented frame, and not before its image. Printed: every round's times and
 // ratios, the medians, the highest ratio, the phases of the studio's first image frame (median over the rounds,
-// cold and warm) and the machine's load before and after. With --baseline, the studio starts of another build of
-// this program run in the same rounds beside this build's (the order turned over the three), so two builds compare
-// on one machine.
+// cold and warm) and the machine's load before and after. With --baseline (up to three times), the studio starts of
+// other builds of this program run in the same rounds beside this build's (the order turned over them all), so
+// builds compare on one machine.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" build/bench/bench_first_image [rounds]
 // (rounds 1 to 100, default 13; "--help" and "--version" answer without a display).
 #include <fcntl.h>
@@ -54,6 +54,8 @@ namespace {
 constexpr std::string_view kProgram = "bench_first_image";
 constexpr int kDefaultRounds = 13;
 constexpr std::int64_t kMostRounds = 100;
+/// The other builds' studios one run compares at most.
+constexpr std::size_t kMostBaselines = 3;
 /// The child's environment variable with the launch time (CLOCK_MONOTONIC nanoseconds) its times count from.
 constexpr const char* kLaunchedVariable = "QUOR_BENCH_LAUNCHED_NS";
 /// Longest a start may take before it is ended and the run fails.
@@ -62,7 +64,7 @@ constexpr int kStartTimeoutMs = 180000;
 constexpr std::uint64_t kMostStudioFrames = 600;
 
 void print_usage(std::ostream& out) {
-    out << "Usage: bench_first_image [rounds] [--baseline <program>]\n"
+    out << "Usage: bench_first_image [rounds] [--baseline <program>]...\n"
         << "       bench_first_image --start studio|player [archive]\n"
         << "       bench_first_image --help | --version\n"
         << "Starts the studio and the windowed player (on the stadium exported into a game archive) as processes of\n"
@@ -70,8 +72,8 @@ void print_usage(std::ostream& out) {
         << "earlier start), and prints each start's time from launch to its first 3D image, the studio's against the\n"
         << "player's per round, the medians, the highest ratio, the CPU time to the third frame, the phases of the\n"
         << "studio's first image frame and the machine's load. --baseline runs the studio starts of another build\n"
-        << "of this program in the same rounds. --start runs one start in this process and prints its figures on one\n"
-        << "line (what each round's process does). Needs a display.\n";
+        << "of this program in the same rounds (given up to three times, three other builds). --start runs one start\n"
+        << "in this process and prints its figures on one line (what each round's process does). Needs a display.\n";
 }
 
 double monotonic_ms() {
@@ -270,7 +272,7 @@ std::vector<double> column(const std::vector<StartFigures>& starts, double Start
     return v;
 }
 
-int run_rounds(const std::string& self, int rounds, const std::optional<std::string>& baseline) {
+int run_rounds(const std::string& self, int rounds, const std::vector<std::string>& baselines) {
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_first_image_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     // The player's game: the stadium exported into an archive.
@@ -278,7 +280,10 @@ int run_rounds(const std::string& self, int rounds, const std::optional<std::str
     if (!archive) return 1;
     std::vector<Contender> contenders{{"studio", self, {"studio"}, {}, {}, {}},
                                       {"player", self, {"player", archive->string()}, {}, {}, {}}};
-    if (baseline) contenders.insert(contenders.begin() + 1, Contender{"baseline studio", *baseline, {"studio"}, {}, {}, {}});
+    for (std::size_t b = 0; b < baselines.size(); ++b) {
+        const std::string label = baselines.size() == 1 ? "baseline studio" : "baseline " + std::to_string(b + 1) + " studio";
+        contenders.insert(contenders.begin() + 1 + static_cast<std::ptrdiff_t>(b), Contender{label, baselines[b], {"studio"}, {}, {}, {}});
+    }
     const std::size_t player = contenders.size() - 1;
     const std::string load_before = load_average();
     // The warm homes: one start each that is not counted.
@@ -370,7 +375,7 @@ int main(int argc, char** argv) {
     };
     int rounds = kDefaultRounds;
     bool rounds_given = false;
-    std::optional<std::string> baseline;
+    std::vector<std::string> baselines;
     for (int i = 1; i < args.count(); ++i) {
         const std::string& arg = args.texts[i];
         const bool plain = !args.operand(i) && !args.attached(i);
@@ -387,7 +392,9 @@ int main(int argc, char** argv) {
         if (plain && arg == "--baseline") {
             const rt::OptionValue value = rt::take_option_value(args, i, "--baseline", "a program");
             if (!value.error.empty()) return refuse(value.error);
-            baseline = value.value;
+            if (baselines.size() == kMostBaselines)
+                return refuse("--baseline is given at most " + std::to_string(kMostBaselines) + " times");
+            baselines.push_back(value.value);
             continue;
         }
         if (plain && rt::looks_like_option(arg)) {
@@ -408,9 +415,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot find this program's own file: %s\n", ec.message().c_str());
         return 1;
     }
-    if (baseline && ::access(baseline->c_str(), X_OK) != 0)
-        return refuse("--baseline needs a program that runs, not " + rt::echoed_value(*baseline) + ": " + std::strerror(errno));
+    for (const std::string& baseline : baselines)
+        if (::access(baseline.c_str(), X_OK) != 0)
+            return refuse("--baseline needs a program that runs, not " + rt::echoed_value(baseline) + ": " + std::strerror(errno));
     quor::bench::keep_display_authority();  // the starts run with homes of their own
     const quor::bench::DisplayHold display;  // the display does not reset between the starts
-    return quor::bench::finish_printed_figures(run_rounds(self.string(), rounds, baseline));
+    return quor::bench::finish_printed_figures(run_rounds(self.string(), rounds, baselines));
 }

@@ -616,8 +616,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         if (!st.renderer->finish_set_up()) s.toast("Shader load warning: check " + s.services.shader_dir);
     };
     // The renderer's first drawing writes its targets, shadow maps and the window's images for the first time:
-    // their pages are faulted in beside its records, once, and only with no warm-up device running (whose memory
-    // may be released meanwhile); until the records end, the studio releases only what it wrote.
+    // their pages are faulted in beside its records, once, and only with no warm-up device running (whose memory,
+    // released when the warm-up ends, would be faulted in too).
     bool driver_memory_faulted = false;
     const auto fault_in_driver_memory = [&] {
         if (driver_memory_faulted || (warm_up && !warm_up->finished())) return gpu::DriverMemoryPrefault{};

@@ -81,10 +81,10 @@ Format library_format(std::span<const std::uint8_t> b) {
 
 // The library's reason for bytes its information call refused. That call tries every format in turn, so the reason it
 // leaves is the last format's ("unknown image type"), not that of the format the bytes are in. The loader tests the
-// formats as `library_format` does and reads the same header first, allocating nothing before it, so it fails at the
-// same place with that format's own reason (a run-length BMP: "BMP RLE"). Not for a PIC (whose loader allocates the
-// image before it reads the packets the information call checks) nor for what the run-length TGA test takes (its
-// loader accepts more than its information call).
+// formats as `library_format` does and reads the same header first, allocating nothing of the image's size before
+// it, so it fails at the same place with that format's own reason (a run-length BMP: "BMP RLE"). Not for a PIC (whose
+// loader allocates the image before it reads the packets the information call checks) nor for what the run-length
+// TGA test takes (its loader accepts more than its information call).
 std::string refused_header_text(std::span<const std::uint8_t> bytes) {
     const std::string tried_all = failure_text();
     const Format format = library_format(bytes);
@@ -676,7 +676,8 @@ std::optional<EmbeddedImage> decode_image_file_rgba(const std::filesystem::path&
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size == 0 || size > static_cast<std::uintmax_t>(INT_MAX)) {
-        if (reason) *reason = ec ? std::string("can't fopen") : size == 0 ? failure_text() : std::string("image data larger than 2 GiB");
+        if (reason)
+            *reason = ec ? std::string("can't fopen") : size == 0 ? failure_text() : std::string("image data larger than 2 GiB");
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

@@ -9,6 +9,12 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#ifndef MADV_POPULATE_READ
+#define MADV_POPULATE_READ 22  // Linux 5.14
+#endif
 #endif
 
 namespace quor::gpu {
@@ -68,7 +74,6 @@ std::vector<MemoryRange> driver_allocations(std::string_view maps_text, std::siz
 }
 
 DriverMemoryPrefault DriverMemoryPrefault::start(int threads) {
-    DriverMemoryPrefault prefault;
 #if defined(__linux__)
     std::ifstream maps("/proc/self/maps");
     const std::string text{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
@@ -76,7 +81,25 @@ DriverMemoryPrefault DriverMemoryPrefault::start(int threads) {
     std::vector<MemoryRange> ranges = driver_allocations(text, std::size_t{1} << 20);
     // Allocations already written (upload buffers, textures in use) have their pages.
     std::erase_if(ranges, [page](const MemoryRange& r) { return !mostly_absent(r, page); });
+    return over(std::move(ranges), threads);
+#else
+    static_cast<void>(threads);
+    return {};
+#endif
+}
+
+DriverMemoryPrefault DriverMemoryPrefault::over(std::vector<MemoryRange> ranges, int threads) {
+    DriverMemoryPrefault prefault;
+#if defined(__linux__)
     if (ranges.empty()) return prefault;
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    // The kernel faults the pages in as reads would, and answers a range that is no longer mapped with an error
+    // where a read would end the process. A kernel without it (before 5.14) refuses the advice: nothing is done.
+    const MemoryRange& first = ranges.front();
+    if (::madvise(reinterpret_cast<void*>(first.begin), std::min<std::size_t>(page, first.end - first.begin),
+                  MADV_POPULATE_READ) != 0 &&
+        errno == EINVAL)
+        return prefault;
     for (const MemoryRange& r : ranges) prefault.bytes_ += r.end - r.begin;
     const int count = std::clamp(threads, 1, 16);
     for (int t = 0; t < count; ++t) {
@@ -86,11 +109,13 @@ DriverMemoryPrefault DriverMemoryPrefault::start(int threads) {
                 const std::size_t pages = (r.end - r.begin) / page;
                 const std::uintptr_t from = r.begin + pages * t / count * page;
                 const std::uintptr_t to = r.begin + pages * (t + 1) / count * page;
-                for (std::uintptr_t p = from; p < to; p += page) static_cast<void>(*reinterpret_cast<const volatile char*>(p));
+                // A failure (the range went away, or a signal came) leaves the rest to the driver's own faults.
+                if (to > from) static_cast<void>(::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_READ));
             }
         });
     }
 #else
+    static_cast<void>(ranges);
     static_cast<void>(threads);
 #endif
     return prefault;

@@ -27,19 +27,20 @@ std::vector<MemoryRange> driver_allocations(std::string_view maps_text, std::siz
 
 /// The software driver's new allocations get their pages at their first writes, which come from its rasterizer
 /// threads all at once: their faults on the same pages wait on one another (about 70 ms for a 48 MB shadow map
-/// here, against 17 ms from four threads that each take a range of their own). DriverMemoryPrefault reads one byte
-/// of each page of the driver's allocations of at least 1 MiB that are mostly not in memory yet, on threads of its
-/// own, so that the first frame's writes find the pages there. Reading changes nothing the driver wrote, but a page
-/// must stay mapped while it is read: until `join` returns the caller releases no device, and no texture or
-/// buffer that may not have been written whole (one written whole has its pages and is not read, so the upload
-/// buffers a submission frees may go), and it starts none while devices it does not own may release theirs. Does
-/// nothing where the driver's allocations are not found (another driver, another system).
+/// here, against 17 ms from four threads that each take a range of their own). DriverMemoryPrefault has the kernel
+/// fault in the pages of the driver's allocations of at least 1 MiB that are mostly not in memory yet, as reads
+/// would (madvise MADV_POPULATE_READ), on threads of its own, so that the first frame's writes find the pages
+/// there. It changes nothing the driver wrote, and an allocation the driver releases meanwhile only ends its work
+/// on that range: the caller may release anything at any time. Does nothing where the driver's allocations are not
+/// found (another driver, another system) or the kernel lacks the advice (Linux before 5.14).
 class DriverMemoryPrefault {
 public:
     /// Nothing started.
     DriverMemoryPrefault() = default;
     /// Starts `threads` threads (1 to 16) over the allocations found now.
     static DriverMemoryPrefault start(int threads = 4);
+    /// Starts `threads` threads (1 to 16) over the given ranges, mapped or not.
+    static DriverMemoryPrefault over(std::vector<MemoryRange> ranges, int threads = 4);
     /// Joins the threads.
     ~DriverMemoryPrefault();
     DriverMemoryPrefault(DriverMemoryPrefault&&) noexcept = default;
@@ -49,7 +50,7 @@ public:
 
     /// Waits for the threads (nothing when none runs).
     void join();
-    /// The bytes the threads read the pages of.
+    /// The bytes of the ranges the threads fault in.
     std::size_t bytes() const { return bytes_; }
 
 private:

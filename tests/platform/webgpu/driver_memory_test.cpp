@@ -99,5 +99,34 @@ TEST(DriverMemory, APrefaultBringsInTheNewAllocationsPagesAndLeavesTheirBytesAnd
     EXPECT_EQ(again.bytes(), 0u);
 }
 
+TEST(DriverMemory, ARangeUnmappedBeforeOrWhileItIsFaultedInEndsNothing) {
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    // Unmapped before: a whole allocation, and the back half of one whose front half stays and is faulted in.
+    SharedMapping gone("allocation fd", std::size_t{4} << 20);
+    SharedMapping halved("allocation fd", std::size_t{4} << 20);
+    ASSERT_NE(gone.data, nullptr);
+    ASSERT_NE(halved.data, nullptr);
+    const auto range_of = [](const SharedMapping& m) {
+        return MemoryRange{reinterpret_cast<std::uintptr_t>(m.data), reinterpret_cast<std::uintptr_t>(m.data) + m.size};
+    };
+    const std::vector<MemoryRange> ranges{range_of(gone), range_of(halved)};
+    ASSERT_EQ(::munmap(gone.data, gone.size), 0);
+    gone.data = nullptr;
+    ASSERT_EQ(::munmap(halved.data + halved.size / 2, halved.size / 2), 0);
+    halved.size /= 2;
+    DriverMemoryPrefault::over(ranges, 3).join();
+    EXPECT_EQ(halved.resident_pages(), halved.size / page);
+
+    // Unmapped while the threads fault it in: found by the driver's name, released at once, several times over.
+    for (int round = 0; round < 8; ++round) {
+        SharedMapping big("allocation fd", std::size_t{64} << 20);
+        ASSERT_NE(big.data, nullptr);
+        DriverMemoryPrefault prefault = DriverMemoryPrefault::start(4);
+        ASSERT_EQ(::munmap(big.data, big.size), 0);
+        big.data = nullptr;
+        prefault.join();
+    }
+}
+
 }  // namespace
 }  // namespace quor::gpu
