@@ -1,15 +1,20 @@
 #include "engine/core/file_beneath.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/openat2.h>
 #include <sys/syscall.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,31 +22,211 @@ namespace quor {
 namespace {
 
 constexpr int kBeneathReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// A folder on the way is only looked through, never read.
+#if defined(O_PATH)
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#else
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#endif
+// As many links as the system itself follows in one name.
+constexpr int kMaxLinks = 40;
 
-// The names of a relative path, or false (errno set) when one of them is ".." or there is none.
-bool beneath_names(std::string_view relative, std::vector<std::string_view>& names) {
-    names.clear();
-    while (!relative.empty()) {
-        const auto slash = relative.find('/');
-        const std::string_view name = relative.substr(0, slash);
-        relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
-        if (name.empty() || name == ".") continue;
-        if (name == "..") {
-            errno = EXDEV;
+// The checks of the name itself, before anything is opened: false with errno set.
+bool name_allowed(std::string_view relative) {
+    if (relative.find('\0') != std::string_view::npos) {
+        errno = EINVAL;  // the system would read the name only up to it
+        return false;
+    }
+    if (relative.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (relative.size() >= PATH_MAX) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    for (std::size_t at = 0; at < relative.size();) {
+        const std::size_t slash = std::min(relative.find('/', at), relative.size());
+        if (slash - at > NAME_MAX) {
+            errno = ENAMETOOLONG;
             return false;
         }
-        names.push_back(name);
+        at = slash + 1;
     }
-    if (names.empty()) errno = ENOENT;
-    return !names.empty();
+    if (relative.front() == '/') {
+        errno = EXDEV;  // a name from the top of the file system is never beneath the folder
+        return false;
+    }
+    return true;
 }
 
-int open_retrying(int dir, const std::string& name, int flags) {
+int open_retrying(int dir, const char* name, int flags) {
     for (;;) {
-        const int fd = ::openat(dir, name.c_str(), flags);
+        const int fd = ::openat(dir, name, flags);
         if (fd >= 0 || errno != EINTR) return fd;
     }
 }
+
+// The next element of `text` from `at` (repeated "/" skipped): its name, and whether a "/" follows it.
+struct Element {
+    std::string_view name;
+    bool folder_wanted = false;
+};
+Element next_element(std::string_view text, std::size_t& at) {
+    while (at < text.size() && text[at] == '/') ++at;
+    const std::size_t end = std::min(text.find('/', at), text.size());
+    Element e{text.substr(at, end - at), end < text.size()};
+    at = end;
+    return e;
+}
+
+// One open by the rule, from the folder `root_`. It stands in one folder at a time (`here_`), and knows
+// the names of the folders between the root and there, all entered without following a link: ".." goes
+// back by those names from the root, so no folder moved elsewhere meanwhile can lead above the root.
+class BeneathWalk {
+public:
+    explicit BeneathWalk(int root) : root_(root) {}
+    ~BeneathWalk() { leave(); }
+    BeneathWalk(const BeneathWalk&) = delete;
+    BeneathWalk& operator=(const BeneathWalk&) = delete;
+
+    int open(std::string_view relative) {
+        std::string rest(relative);
+        std::size_t at = 0;
+        int links = 0;
+        for (;;) {
+            const Element e = next_element(rest, at);
+            // Nothing left: the name ends at the folder it stands in ("sub/", ".", a link to a folder).
+            if (e.name.empty()) return open_retrying(here_, ".", kBeneathReadFlags);
+            if (e.name == ".") continue;
+            if (e.name == "..") {
+                if (!up()) return -1;
+                continue;
+            }
+            const std::string name(e.name);
+            const int flags = e.folder_wanted ? kFolderFlags : kBeneathReadFlags | O_NOFOLLOW;
+            const int fd = open_retrying(here_, name.c_str(), flags);
+            if (fd >= 0) {
+                if (!e.folder_wanted) return fd;
+                enter(fd, name);
+                continue;
+            }
+            // A link there fails the open (ELOOP, or ENOTDIR where a folder is wanted): read it.
+            const int err = errno;
+            if (err != ELOOP && err != ENOTDIR) return -1;
+            char target[PATH_MAX];
+            const ssize_t n = ::readlinkat(here_, name.c_str(), target, sizeof target);
+            if (n < 0) {
+                // No link, or no more: ELOOP means one was there a moment ago, so the element is tried again.
+                if (errno != EINVAL) return -1;
+                if (err == ELOOP && ++links <= kMaxLinks) {
+                    at = static_cast<std::size_t>(e.name.data() - rest.data());
+                    continue;
+                }
+                errno = err;
+                return -1;
+            }
+            if (static_cast<std::size_t>(n) >= sizeof target) {
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+            if (++links > kMaxLinks) {
+                errno = ELOOP;
+                return -1;
+            }
+            std::string_view link(target, static_cast<std::size_t>(n));
+            if (!link.empty() && link.front() == '/') {
+                const std::optional<std::size_t> inside = beneath_real_path(link);
+                if (!inside) {
+                    errno = EXDEV;
+                    return -1;
+                }
+                leave();
+                link.remove_prefix(*inside);
+            } else if (link.empty()) {
+                errno = ENOENT;
+                return -1;
+            }
+            // The link's target takes its place in the name, walked on from the folder that holds it.
+            rest = std::string(link).append(rest, at, std::string::npos);
+            at = 0;
+        }
+    }
+
+private:
+    void enter(int fd, std::string name) {
+        if (here_ != root_) ::close(here_);
+        here_ = fd;
+        path_.push_back(std::move(name));
+    }
+
+    // Back at the root.
+    void leave() {
+        if (here_ != root_) ::close(here_);
+        here_ = root_;
+        path_.clear();
+    }
+
+    // One folder up, never above the root (EXDEV): the folders down to it entered again by their names.
+    bool up() {
+        if (path_.empty()) {
+            errno = EXDEV;
+            return false;
+        }
+        std::vector<std::string> names = std::move(path_);
+        names.pop_back();
+        leave();
+        for (std::string& name : names) {
+            const int fd = open_retrying(here_, name.c_str(), kFolderFlags);
+            if (fd < 0) return false;
+            enter(fd, std::move(name));
+        }
+        return true;
+    }
+
+    // How much of the absolute `link` names the root's own real path: the rest is walked on from the root.
+    // None when it names a place outside the root, or the root's path cannot be known for sure.
+    std::optional<std::size_t> beneath_real_path(std::string_view link) {
+        if (!real_asked_) {
+            real_asked_ = true;
+            real_ = root_real_path();
+        }
+        if (!real_) return std::nullopt;
+        std::size_t at = 0, in_real = 0;
+        for (;;) {
+            const Element want = next_element(*real_, in_real);
+            if (want.name.empty()) return at;
+            Element got;
+            do got = next_element(link, at);
+            while (got.name == ".");
+            if (got.name != want.name) return std::nullopt;
+        }
+    }
+
+    // The root's real path as the system names its descriptor, when that path still leads to it.
+    std::optional<std::string> root_real_path() const {
+#if defined(__linux__)
+        char link[64];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", root_);
+        char path[PATH_MAX];
+        const ssize_t n = ::readlink(link, path, sizeof path);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path || path[0] != '/') return std::nullopt;
+        std::string real(path, static_cast<std::size_t>(n));
+        struct stat by_fd{}, by_path{};
+        if (::fstat(root_, &by_fd) != 0 || ::stat(real.c_str(), &by_path) != 0) return std::nullopt;
+        if (by_fd.st_dev != by_path.st_dev || by_fd.st_ino != by_path.st_ino) return std::nullopt;
+        return real;
+#else
+        return std::nullopt;
+#endif
+    }
+
+    int root_;
+    int here_ = root_;
+    std::vector<std::string> path_;
+    std::optional<std::string> real_;
+    bool real_asked_ = false;
+};
 
 #if defined(__linux__)
 // Whether the system has refused openat2 as unknown (an older kernel, or a filter that forbids it).
@@ -51,44 +236,30 @@ std::atomic<bool> g_no_openat2{false};
 }  // namespace
 
 int open_beneath_by_walk(int folder_fd, std::string_view relative) {
-    std::vector<std::string_view> names;
     if (folder_fd < 0) {
         errno = EBADF;
         return -1;
     }
-    if (!beneath_names(relative, names)) return -1;
-    int dir = folder_fd;
-    for (std::size_t k = 0; k + 1 < names.size(); ++k) {
-        const int next = open_retrying(dir, std::string(names[k]), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int err = errno;
-        if (dir != folder_fd) ::close(dir);
-        if (next < 0) {
-            errno = err;
-            return -1;
-        }
-        dir = next;
+    if (!name_allowed(relative)) return -1;
+    int fd = -1, err = 0;
+    {
+        BeneathWalk walk(folder_fd);
+        fd = walk.open(relative);
+        err = errno;
     }
-    const int fd = open_retrying(dir, std::string(names.back()), kBeneathReadFlags | O_NOFOLLOW);
-    const int err = errno;
-    if (dir != folder_fd) ::close(dir);
-    errno = err;
+    errno = err;  // the walk's folders closed after its answer
     return fd;
 }
 
 int open_beneath(int folder_fd, std::string_view relative) {
-#if defined(__linux__)
-    std::vector<std::string_view> names;
     if (folder_fd < 0) {
         errno = EBADF;
         return -1;
     }
-    if (!beneath_names(relative, names)) return -1;
+    if (!name_allowed(relative)) return -1;
+#if defined(__linux__)
     if (!g_no_openat2.load(std::memory_order_relaxed)) {
-        std::string path;
-        for (const std::string_view name : names) {
-            if (!path.empty()) path.push_back('/');
-            path.append(name);
-        }
+        const std::string path(relative);
         open_how how{};
         how.flags = static_cast<std::uint64_t>(kBeneathReadFlags);
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
@@ -97,9 +268,10 @@ int open_beneath(int folder_fd, std::string_view relative) {
             const long fd = ::syscall(SYS_openat2, folder_fd, path.c_str(), &how, sizeof how);
             if (fd >= 0) return static_cast<int>(fd);
             if (errno == EINTR || errno == EAGAIN) continue;
-            // A system without it, or a filter that refuses it: the walk answers instead.
             if (errno == ENOSYS) g_no_openat2.store(true, std::memory_order_relaxed);
-            else if (errno != EPERM && errno != E2BIG) return -1;
+            // A system without it or a filter that refuses it, and the links it refuses where the rule may
+            // follow them (absolute ones, long chains): the walk answers. Any other answer is the walk's too.
+            else if (errno != EPERM && errno != E2BIG && errno != EXDEV && errno != ELOOP) return -1;
             break;
         }
     }

@@ -16,14 +16,16 @@ namespace quor::jov {
 
 namespace fs = std::filesystem;
 
-LiveServedFile open_live_file(const fs::path& folder, std::string_view relative) {
+LiveServedFile live_file_opened(int fd) {
     using Kind = LiveServedFile::Kind;
-    const int fd = open_beneath(folder, relative);
     if (fd < 0) {
         const int err = errno;
         if (live_server::out_of_descriptors(err)) return {Kind::busy};
-        // Nothing there, or no way to it that stays inside the folder.
-        if (err == ENOENT || err == ENOTDIR || err == EXDEV || err == ELOOP || err == ENAMETOOLONG) return {Kind::absent};
+        // Nothing there, no way to it that stays inside the folder, or a name that names nothing.
+        if (err == ENOENT || err == ENOTDIR || err == EXDEV || err == ELOOP || err == ENAMETOOLONG || err == EINVAL)
+            return {Kind::absent};
+        // A socket, or a device without its driver: there, though no file.
+        if (err == ENXIO) return {Kind::not_regular};
         return {Kind::failed};
     }
     struct stat st{};
@@ -32,6 +34,10 @@ LiveServedFile open_live_file(const fs::path& folder, std::string_view relative)
     ::close(fd);
     if (!status) return {Kind::failed};
     return {S_ISDIR(st.st_mode) ? Kind::absent : Kind::not_regular};
+}
+
+LiveServedFile open_live_file(const fs::path& folder, std::string_view relative) {
+    return live_file_opened(open_beneath(folder, relative));
 }
 
 LiveServedFile open_live_asset(const JovLiveGameRoots& roots, std::string_view path) {

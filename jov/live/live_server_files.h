@@ -25,8 +25,11 @@ struct LiveServedFile {
     std::uint64_t size = 0;  ///< of the file, when it opened
 };
 
-/// `relative` opened beneath `folder` (see quor::open_beneath): a regular file is kept open in the
-/// result, anything else is closed and named.
+/// What an open gave, named: `fd` (or -1, the cause in errno) kept open in the result when it is a regular
+/// file, else closed. A folder is absent, as is a name that leads nowhere or out of the folder.
+LiveServedFile live_file_opened(int fd);
+
+/// `relative` opened beneath `folder` (see quor::open_beneath) and named by live_file_opened.
 LiveServedFile open_live_file(const std::filesystem::path& folder, std::string_view relative);
 
 /// The file a decoded request path names in the roots, tried in the order of live_asset_places: the first

@@ -1,5 +1,7 @@
 #include "jov/live/live_server_workspace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,15 +34,17 @@ constexpr std::string_view kStoredWorkspaceBody = R"({"ok":true,"format":"DUDUDE
 
 LiveWorkspaceRead read_live_workspace(const fs::path& file, std::size_t max_bytes) {
     using Kind = LiveWorkspaceRead::Kind;
-    const LiveServedFile opened = open_live_file(file.parent_path(), file.filename().string());
+    // The file the studio reads, followed through a link as the studio follows it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st{};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return {Kind::not_regular, {}};  // a folder is there, though no document: never "missing"
+    }
+    const LiveServedFile opened = live_file_opened(fd);
     switch (opened.kind) {
         case LiveServedFile::Kind::file: break;
-        case LiveServedFile::Kind::absent: {
-            // A folder or a link out of the folder is there, though not a document: never "missing".
-            std::error_code ec;
-            const auto status = fs::symlink_status(file, ec);
-            return {ec || status.type() == fs::file_type::not_found ? Kind::absent : Kind::not_regular, {}};
-        }
+        case LiveServedFile::Kind::absent: return {Kind::absent, {}};
         case LiveServedFile::Kind::not_regular: return {Kind::not_regular, {}};
         case LiveServedFile::Kind::busy: return {Kind::busy, {}};
         case LiveServedFile::Kind::failed: return {Kind::failed, {}};

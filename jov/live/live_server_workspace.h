@@ -1,4 +1,4 @@
-// The workspace document as the live-game server serves and stores it: read beneath its folder without
+// The workspace document as the live-game server serves and stores it: read as the studio reads it, without
 // waiting, and written, synced and renamed into place on a thread of its own, so no save holds the thread
 // that serves every client and no flood of documents grows its memory.
 #pragma once
@@ -19,7 +19,7 @@ struct LiveWorkspaceRead {
     enum class Kind : std::uint8_t {
         document,     ///< `bytes` hold it (1 byte to the cap)
         absent,       ///< no file there, or an empty one
-        not_regular,  ///< a FIFO, socket, device or folder, or a link out of the workspace's folder
+        not_regular,  ///< a FIFO, socket, device or folder
         busy,         ///< the process is out of descriptors or memory for now
         failed,       ///< unreadable, or larger than the cap
     };
@@ -27,8 +27,8 @@ struct LiveWorkspaceRead {
     std::string bytes;
 };
 
-/// Reads the workspace file beneath its own folder: the name is opened without waiting and never through a
-/// link that leads out of that folder, only a regular file is read, and at most one byte past `max_bytes`.
+/// Reads the workspace file as the studio reads it, through a link too: opened without waiting, only a
+/// regular file is read, and at most one byte past `max_bytes`.
 LiveWorkspaceRead read_live_workspace(const std::filesystem::path& file, std::size_t max_bytes);
 
 /// Stores workspace documents in one file on a thread of its own that starts with the first document and

@@ -1,14 +1,35 @@
-// Opening beneath a folder: a file, a folder or a FIFO inside it opens without waiting; no link out of it,
-// absolute link or ".." is ever followed, and the walk follows no link at all.
+// Opening beneath a folder: a name opens exactly when the file it resolves to, following links, lies inside
+// the folder, and the same for the system's confined open and for the walk alone; a file, a folder or a
+// FIFO inside opens without waiting, and nothing outside is ever read, also while a folder is swapped for a
+// link.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/filter.h>
+#include <linux/openat2.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/file_beneath.h"
 
@@ -16,37 +37,88 @@ namespace quor {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// A name and what opening it beneath the served folder gives.
+struct NameRow {
+    std::string name;
+    std::string answer;
+};
 
 class FileBeneath : public ::testing::Test {
 protected:
     void SetUp() override {
         base_ = fs::temp_directory_path() / ("quor_beneath_" + std::to_string(::getpid()));
         fs::remove_all(base_);
-        fs::create_directories(base_ / "served" / "sub");
+        fs::create_directories(base_ / "served" / "sub" / "deeper");
         fs::create_directories(base_ / "outside");
-        std::ofstream(base_ / "served" / "a.txt") << "inside a";
-        std::ofstream(base_ / "served" / "sub" / "b.txt") << "inside b";
-        std::ofstream(base_ / "outside" / "secret") << "outside";
-        ASSERT_EQ(::mkfifo((base_ / "served" / "fifo").c_str(), 0600), 0);
-        fs::create_symlink(base_ / "outside" / "secret", base_ / "served" / "absolute_link");
-        fs::create_symlink("../outside/secret", base_ / "served" / "link_out");
-        fs::create_symlink("a.txt", base_ / "served" / "link_in");
-        fs::create_symlink("../outside", base_ / "served" / "folder_out");
-        fs::create_symlink("sub", base_ / "served" / "folder_in");
-        folder_ = ::open((base_ / "served").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        base_ = fs::canonical(base_);
+        served_ = base_ / "served";
+        std::ofstream(served_ / "a.txt") << "inside a";
+        std::ofstream(served_ / "sub" / "b.txt") << "inside b";
+        std::ofstream(served_ / "sub" / "deeper" / "c.txt") << "inside c";
+        std::ofstream(base_ / "outside" / "secret") << "outside secret";
+        std::ofstream(base_ / "outside" / "b.txt") << "outside b";
+        std::ofstream(base_ / "secret.txt") << "outside beside";
+        ASSERT_EQ(::mkfifo((served_ / "fifo").c_str(), 0600), 0);
+        const struct {
+            std::string target;
+            const char* link;
+        } links[] = {
+            {"a.txt", "link_in"},
+            {"sub", "folder_in"},
+            {"sub/", "folder_in_slash"},
+            {"../outside/secret", "link_out"},
+            {"../outside", "folder_out"},
+            {"../served/a.txt", "out_and_back"},
+            {"../a.txt", "sub/up_link"},
+            {"../../sub/b.txt", "sub/deeper/up_two"},
+            {"../../outside/secret", "sub/escape"},
+            {"chain_2", "chain_1"},
+            {"chain_3", "chain_2"},
+            {"sub/../a.txt", "chain_3"},
+            {"chain_out_2", "chain_out_1"},
+            {"absolute_out", "chain_out_2"},
+            {"loop_2", "loop_1"},
+            {"loop_1", "loop_2"},
+            {"self", "self"},
+            {"missing", "dangling"},
+            {served_.string() + "/a.txt", "absolute_in"},
+            {served_.string() + "//./sub/", "absolute_in_folder"},
+            {served_.string(), "absolute_root"},
+            {served_.string() + "/chain_1", "absolute_to_chain"},
+            {base_.string() + "/outside/secret", "absolute_out"},
+            {served_.string() + "/../outside/secret", "absolute_out_by_dots"},
+            {served_.string() + "/../served/a.txt", "absolute_out_and_back"},
+            {served_.string() + "x/a.txt", "absolute_beside"},
+            {"/", "absolute_top"},
+        };
+        for (const auto& l : links) fs::create_symlink(l.target, served_ / l.link);
+        folder_ = ::open(served_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ASSERT_GE(folder_, 0);
     }
     void TearDown() override {
         if (folder_ >= 0) ::close(folder_);
         fs::remove_all(base_);
     }
-    fs::path base_;
+    // The openers under test, each asked the same names: the system's confined open where it has one, the
+    // walk alone (what answers where the system lacks it or refuses it), and the open from the folder's path.
+    std::vector<std::pair<const char*, std::function<int(std::string_view)>>> openers() const {
+        return {
+            {"open_beneath", [this](std::string_view n) { return open_beneath(folder_, n); }},
+            {"open_beneath_by_walk", [this](std::string_view n) { return open_beneath_by_walk(folder_, n); }},
+            {"open_beneath(path)", [this](std::string_view n) { return open_beneath(served_, n); }},
+        };
+    }
+    // Names of the tree above, each with its answer (defined below, beside the answers' texts).
+    std::vector<NameRow> name_rows() const;
+    fs::path base_, served_;
     int folder_ = -1;
 };
 
-// What one open gave: the kind of what opened and its first bytes, or "refused".
+// What one open gave: the kind of what opened and its first bytes, or the refusal's cause.
 std::string opened(int fd) {
-    if (fd < 0) return "refused";
+    if (fd < 0) return "refused:"s + std::strerror(errno);
     struct stat st {};
     std::string what = "?";
     if (::fstat(fd, &st) == 0) {
@@ -62,49 +134,201 @@ std::string opened(int fd) {
     return what;
 }
 
-TEST_F(FileBeneath, OpensOnlyWhatLiesInsideAndNeverWaits) {
-    const struct {
-        const char* relative;
-        const char* beneath;  // open_beneath
-        const char* walk;     // open_beneath_by_walk
-    } rows[] = {
-        {"a.txt", "file:inside a", "file:inside a"},
-        {"sub/b.txt", "file:inside b", "file:inside b"},
-        {"./sub//b.txt", "file:inside b", "file:inside b"},
-        {"sub", "folder", "folder"},
-        {"fifo", "fifo", "fifo"},  // opened at once, no writer needed
-        {"absolute_link", "refused", "refused"},
-        {"link_out", "refused", "refused"},
-        {"folder_out/secret", "refused", "refused"},
-        {"../outside/secret", "refused", "refused"},
-        {"sub/../../outside/secret", "refused", "refused"},
-        {"link_in", "file:inside a", "refused"},          // a link that stays inside is followed by openat2 only
-        {"folder_in/b.txt", "file:inside b", "refused"},  // the walk follows no link at all
-        {"missing", "refused", "refused"},
-        {"sub/missing/x", "refused", "refused"},
-        {"a.txt/x", "refused", "refused"},
-        {"", "refused", "refused"},
-        {"/", "refused", "refused"},
+std::string repeat(std::string_view text, std::size_t times) {
+    std::string out;
+    for (std::size_t k = 0; k < times; ++k) out.append(text);
+    return out;
+}
+
+const std::string kNotThere = "refused:"s + std::strerror(ENOENT);
+const std::string kNoFolder = "refused:"s + std::strerror(ENOTDIR);
+const std::string kOutside = "refused:"s + std::strerror(EXDEV);
+const std::string kLoop = "refused:"s + std::strerror(ELOOP);
+const std::string kNoName = "refused:"s + std::strerror(EINVAL);
+const std::string kTooLong = "refused:"s + std::strerror(ENAMETOOLONG);
+
+std::vector<NameRow> FileBeneath::name_rows() const {
+    return {
+        {"a.txt", "file:inside a"},
+        {"sub/b.txt", "file:inside b"},
+        {"./sub//b.txt", "file:inside b"},
+        {"sub", "folder"},
+        {"sub/", "folder"},
+        {".", "folder"},
+        {"fifo", "fifo"},  // opened at once, no writer needed
+        // Relative links, in and out, through folders, chains and loops.
+        {"link_in", "file:inside a"},
+        {"folder_in/b.txt", "file:inside b"},
+        {"folder_in/../a.txt", "file:inside a"},  // ".." from the folder the link led to
+        {"folder_in_slash/deeper/c.txt", "file:inside c"},
+        {"sub/up_link", "file:inside a"},
+        {"sub/deeper/up_two", "file:inside b"},
+        {"chain_1", "file:inside a"},
+        {"link_out", kOutside},
+        {"folder_out/secret", kOutside},
+        {"folder_out/b.txt", kOutside},
+        {"out_and_back", kOutside},  // a way out and back in leaves the folder on the way
+        {"sub/escape", kOutside},
+        {"chain_out_1", kOutside},
+        {"loop_1", kLoop},
+        {"self", kLoop},
+        {"dangling", kNotThere},
+        // Absolute links: inside when they name the folder's real path or a place beneath it.
+        {"absolute_in", "file:inside a"},
+        {"absolute_in_folder/b.txt", "file:inside b"},
+        {"absolute_root/sub/b.txt", "file:inside b"},
+        {"absolute_root", "folder"},
+        {"absolute_to_chain", "file:inside a"},
+        {"absolute_out", kOutside},
+        {"absolute_out_by_dots", kOutside},
+        {"absolute_out_and_back", kOutside},
+        {"absolute_beside", kOutside},
+        {"absolute_top/etc/passwd", kOutside},
+        // ".." and names from the top.
+        {"sub/../a.txt", "file:inside a"},
+        {"..", kOutside},
+        {"../outside/secret", kOutside},
+        {"sub/../../outside/secret", kOutside},
+        {"/", kOutside},
+        {"/a.txt", kOutside},
+        {base_.string() + "/outside/secret", kOutside},
+        // A NUL inside the name, a "/" after a file, names past the limits.
+        {"..\0x/secret.txt"s, kNoName},
+        {"a.txt\0zz"s, kNoName},
+        {"a.txt/", kNoFolder},
+        {"a.txt/.", kNoFolder},
+        {"link_in/", kNoFolder},
+        {"a.txt/x", kNoFolder},
+        {std::string(NAME_MAX + 1, 'n'), kTooLong},
+        {"sub/" + std::string(NAME_MAX + 1, 'n') + "/b.txt", kTooLong},
+        {repeat("./", PATH_MAX / 2) + "a.txt", kTooLong},
+        {repeat("./", (PATH_MAX - 6) / 2) + "a.txt", "file:inside a"},  // PATH_MAX - 1 bytes: the longest
+        {std::string(NAME_MAX, 'n'), kNotThere},
+        {"missing", kNotThere},
+        {"sub/missing/x", kNotThere},
+        {"", kNotThere},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(opened(open_beneath(folder_, row.relative)), row.beneath) << row.relative;
-        EXPECT_EQ(opened(open_beneath_by_walk(folder_, row.relative)), row.walk) << row.relative;
-        EXPECT_EQ(opened(open_beneath(base_ / "served", row.relative)), row.beneath) << row.relative;
+}
+
+TEST_F(FileBeneath, EveryOpenerOpensExactlyWhatLiesInside) {
+    for (const auto& [opener, open] : openers()) {
+        for (const auto& row : name_rows()) {
+            const std::string answer = opened(open(row.name));
+            EXPECT_EQ(answer, row.answer) << opener << " " << row.name;
+            EXPECT_EQ(answer.find("outside"), std::string::npos) << opener << " " << row.name;
+        }
     }
 }
 
-TEST_F(FileBeneath, EachRefusalNamesItsCause) {
-    errno = 0;
-    EXPECT_LT(open_beneath(folder_, "folder_out/secret"), 0);
-    EXPECT_TRUE(errno == EXDEV || errno == ELOOP) << errno;
-    EXPECT_LT(open_beneath(folder_, "missing"), 0);
-    EXPECT_EQ(errno, ENOENT);
+#if defined(__linux__)
+// Makes the system answer every later openat2 of this process with `refusal`, as a filter or a kernel
+// without it does.
+bool refuse_openat2(int refusal) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(refusal) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Where the system refuses its confined open (a filter, an older kernel), every name answers as it does
+// where the system has it.
+TEST_F(FileBeneath, WhereTheSystemRefusesItsConfinedOpenEveryAnswerStays) {
+    for (const int refusal : {ENOSYS, EPERM, E2BIG}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!refuse_openat2(refusal)) ::_exit(100);
+            open_how how{};
+            if (::syscall(SYS_openat2, folder_, "a.txt", &how, sizeof how) >= 0 || errno != refusal) ::_exit(101);
+            int wrong = 0;
+            for (const auto& row : name_rows()) {
+                const std::string answer = opened(open_beneath(folder_, row.name));
+                if (answer == row.answer) continue;
+                std::fprintf(stderr, "%s: %s, not %s\n", row.name.c_str(), answer.c_str(), row.answer.c_str());
+                ++wrong;
+            }
+            ::_exit(std::min(wrong, 99));
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "this system lets no process filter its own calls";
+        // 101: the filter did not refuse; any other: that many names answered otherwise.
+        EXPECT_EQ(WEXITSTATUS(status), 0) << std::strerror(refusal);
+    }
+}
+#endif
+
+// A folder swapped for a link between opens: the same names then answer by where the link leads.
+TEST_F(FileBeneath, AFolderSwappedForALinkAnswersByWhereItLeads) {
+    fs::rename(served_ / "sub", served_ / "real_sub");
+    const struct {
+        std::string target;
+        std::string b_answer;    // "sub/b.txt"
+        std::string via_answer;  // "folder_in/b.txt", a link to the swapped name
+    } swaps[] = {
+        {"real_sub", "file:inside b", "file:inside b"},
+        {served_.string() + "/real_sub", "file:inside b", "file:inside b"},
+        {"../outside", kOutside, kOutside},
+        {base_.string() + "/outside", kOutside, kOutside},
+        {"sub", kLoop, kLoop},
+    };
+    for (const auto& swap : swaps) {
+        fs::remove(served_ / "sub");
+        fs::create_symlink(swap.target, served_ / "sub");
+        for (const auto& [opener, open] : openers()) {
+            EXPECT_EQ(opened(open("sub/b.txt")), swap.b_answer) << opener << " " << swap.target;
+            EXPECT_EQ(opened(open("folder_in/b.txt")), swap.via_answer) << opener << " " << swap.target;
+        }
+    }
+}
+
+// A folder swapped again and again for a link out while both openers open through it: each answer is the
+// inside file or a refusal, never the file outside.
+TEST_F(FileBeneath, AFolderSwappedWhileOpeningNeverLeadsOut) {
+    fs::create_symlink(base_ / "outside", served_ / "out_link");
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        const fs::path sub = served_ / "sub", held = served_ / "held";
+        while (!stop.load()) {
+            ::rename(sub.c_str(), held.c_str());
+            ::rename((served_ / "out_link").c_str(), sub.c_str());
+            ::rename(sub.c_str(), (served_ / "out_link").c_str());
+            ::rename(held.c_str(), sub.c_str());
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        for (const auto& [opener, open] : openers()) {
+            const std::string answer = opened(open(i % 2 ? "sub/b.txt" : "sub/deeper/../b.txt"));
+            EXPECT_TRUE(answer == "file:inside b" || answer.rfind("refused:", 0) == 0) << opener << " " << answer;
+        }
+    }
+    stop = true;
+    swapper.join();
+}
+
+TEST_F(FileBeneath, AFolderThatIsNoneHoldsNothing) {
     EXPECT_LT(open_beneath(-1, "a.txt"), 0);
     EXPECT_EQ(errno, EBADF);
-    EXPECT_LT(open_beneath(base_ / "served" / "a.txt", "x"), 0);  // not a folder
+    EXPECT_LT(open_beneath_by_walk(-1, "a.txt"), 0);
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_LT(open_beneath(served_ / "a.txt", "x"), 0);  // not a folder
     EXPECT_EQ(errno, ENOTDIR);
-    EXPECT_LT(open_beneath(base_ / "served" / "fifo", "x"), 0);   // and a FIFO as the folder holds nothing
+    EXPECT_LT(open_beneath(served_ / "fifo", "x"), 0);   // and a FIFO as the folder holds nothing
     EXPECT_EQ(errno, ENOTDIR);
+    const int file = ::open((served_ / "a.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    for (const char* name : {"x", "."}) {
+        EXPECT_LT(open_beneath(file, name), 0);
+        EXPECT_EQ(errno, ENOTDIR) << name;
+        EXPECT_LT(open_beneath_by_walk(file, name), 0);
+        EXPECT_EQ(errno, ENOTDIR) << name;
+    }
+    ::close(file);
 }
 
 }  // namespace

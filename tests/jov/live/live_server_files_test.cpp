@@ -1,5 +1,5 @@
 // The files the live-game server sends are opened beneath the folder that serves them and without waiting:
-// a FIFO, a folder or a link out of the folder in a file's place is never served and never holds the
+// a FIFO, a socket, a folder or a link out of the folder in a file's place is never served and never holds the
 // server (a real GET is answered meanwhile), also while a folder is swapped for a link between requests;
 // a process out of descriptors is told apart from a missing file.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -48,6 +49,8 @@ protected:
         ASSERT_EQ(::mkfifo((dir_ / "dist" / "shadow.txt").c_str(), 0600), 0);
         fs::create_symlink(dir_ / "outside" / "in.txt", dir_ / "dist" / "absolute.txt");
         fs::create_symlink("../outside", dir_ / "dist" / "out");
+        fs::create_symlink("sub/in.txt", dir_ / "dist" / "relative_in.txt");
+        fs::create_symlink(fs::canonical(dir_ / "dist") / "ten.txt", dir_ / "dist" / "absolute_in.txt");
         roots_.web_dist = fs::canonical(dir_ / "dist");
         roots_.public_dir = fs::canonical(dir_ / "public");
         roots_.workspace_file = dir_ / "ws" / "workspace.json";
@@ -88,8 +91,13 @@ TEST_F(LiveServerFiles, EachPathOpensWhatItsFirstPlaceHolds) {
         {"/sub", "absent"},                 // a folder
         {"/pipe.txt", "not regular"},       // opened at once although no one writes to it
         {"/shadow.txt", "file:public"},     // a FIFO in the web build: the public folder's file serves
-        {"/absolute.txt", "absent"},        // an absolute link
+        {"/absolute.txt", "absent"},        // an absolute link out of the root
+        {"/absolute_in.txt", "file:0123456789"},  // an absolute link to a file inside
+        {"/relative_in.txt", "file:inside"},
         {"/out/in.txt", "absent"},          // a folder that is a link out of the root
+        {"/ten.txt/", "absent"},            // a file is no folder
+        {"/index.html/", "absent"},
+        {"//ten.txt", "absent"},            // a name from the top of the file system
         {"/missing.txt", "absent"},
         {"/x/../ten.txt", "absent"},
         {"/.env", "absent"},
@@ -153,8 +161,44 @@ TEST_F(LiveServerFiles, AFifoIsRefusedAndNeverHoldsTheServer) {
     server.stop();
 }
 
-// A folder under the served folder, and the workspace file, swapped again and again for a link out of
-// them while the page asks: each answer is the inside file or a refusal, never the outside one.
+// A socket in a file's place is no file, as a FIFO is not: 403, under the served folder and at the
+// workspace's place; a link there to a document elsewhere is the workspace the studio reads.
+TEST_F(LiveServerFiles, EachPlaceIsAnsweredByWhatLiesThere) {
+    ASSERT_TRUE(bind_unix_socket(dir_ / "dist" / "socket.txt"));
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    const fs::path ws = roots_.workspace_file;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* path;
+        const char* status;
+        const char* body;
+    } rows[] = {
+        {"a socket served", [] {}, "/socket.txt", "HTTP/1.1 403 Forbidden", "Forbidden"},
+        {"a file with a slash after it", [] {}, "/ten.txt/", "HTTP/1.1 404 Not Found", "Not Found: /ten.txt/"},
+        {"an absolute link inside", [] {}, "/absolute_in.txt", "HTTP/1.1 200 OK", "0123456789"},
+        {"a socket as the workspace", [&] { ASSERT_TRUE(bind_unix_socket(ws)); }, "/quor-studio/workspace.json",
+         "HTTP/1.1 403 Forbidden", R"({"ok":false,"error":"not_a_file"})"},
+        {"a link to a document as the workspace", [&] { fs::create_symlink(dir_ / "outside" / "secret.json", ws); },
+         "/quor-studio/workspace.json", "HTTP/1.1 200 OK", R"({"secret":true})"},
+        {"a link to a folder as the workspace", [&] { fs::create_symlink(dir_ / "outside", ws); },
+         "/quor-studio/workspace.json", "HTTP/1.1 403 Forbidden", R"({"ok":false,"error":"not_a_file"})"},
+    };
+    for (const auto& row : rows) {
+        fs::remove_all(ws);
+        row.make();
+        const std::string answer = ask(port, get_request(port, row.path));
+        EXPECT_EQ(status_of(answer), row.status) << row.name;
+        EXPECT_EQ(body_of(answer), row.body) << row.name;
+    }
+    server.stop();
+}
+
+// A folder under the served folder swapped again and again for a link out of it while the page asks:
+// each answer is the inside file or a refusal, never the outside one. The workspace file swapped meanwhile
+// between a document and a link to another one is always one of them whole, or none.
 TEST_F(LiveServerFiles, AFolderSwappedForALinkIsNeverServed) {
     fs::rename(dir_ / "dist" / "sub", dir_ / "dist" / "real");
     fs::create_symlink(dir_ / "outside", dir_ / "dist" / "link");
@@ -182,10 +226,13 @@ TEST_F(LiveServerFiles, AFolderSwappedForALinkIsNeverServed) {
         const std::string file = ask(port, get_request(port, "/sub/in.txt"));
         const std::string ws = ask(port, get_request(port, "/quor-studio/workspace.json"));
         EXPECT_EQ(file.find("outside"), std::string::npos) << i << ": " << file;
-        EXPECT_EQ(ws.find("secret"), std::string::npos) << i << ": " << ws;
         const bool file_in = status_of(file) == "HTTP/1.1 200 OK" && body_of(file) == "inside";
         EXPECT_TRUE(file_in || status_of(file) == "HTTP/1.1 404 Not Found") << i << ": " << file;
-        EXPECT_TRUE(status_of(ws) == "HTTP/1.1 200 OK" || status_of(ws) == "HTTP/1.1 403 Forbidden") << i << ": " << ws;
+        EXPECT_EQ(status_of(ws), "HTTP/1.1 200 OK") << i << ": " << ws;
+        const std::string doc = body_of(ws);
+        EXPECT_TRUE(doc == R"({"format":"DUDUDER_IZIVOVEZO_V1"})" || doc == R"({"secret":true})" ||
+                    doc == "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"exists\":false}\n")
+            << i << ": " << ws;
         (file_in ? inside : refused)++;
     }
     stop = true;

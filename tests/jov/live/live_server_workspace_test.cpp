@@ -1,4 +1,4 @@
-// The workspace as the live-game server serves and stores it: read beneath its folder without waiting, and
+// The workspace as the live-game server serves and stores it: read as the studio reads it, without waiting, and
 // stored on a writer of its own, in order, the PUT answered once its document is stored, while a GET
 // meanwhile gets the document before it whole and every other client is served.
 #include <gtest/gtest.h>
@@ -71,10 +71,15 @@ TEST_F(LiveServerWorkspace, AReadNamesWhatIsAtTheWorkspacesPlace) {
         {"one byte past the cap", [&] { std::ofstream(file) << std::string(65, 'x'); }, ReadKind::failed, ""},
         {"a FIFO", [&] { ::mkfifo(file.c_str(), 0600); }, ReadKind::not_regular, ""},
         {"a folder", [&] { fs::create_directory(file); }, ReadKind::not_regular, ""},
-        {"a link out of its folder", [&] { fs::create_symlink(dir_ / "outside" / "secret.json", file); },
-         ReadKind::not_regular, ""},
+        // The file the studio reads, through a link too.
+        {"a link to a document in another folder", [&] { fs::create_symlink(dir_ / "outside" / "secret.json", file); },
+         ReadKind::document, R"({"secret":true})"},
+        {"a relative link to a document", [&] { fs::create_symlink("../outside/secret.json", file); },
+         ReadKind::document, R"({"secret":true})"},
+        {"a link to a folder", [&] { fs::create_symlink(dir_ / "outside", file); }, ReadKind::not_regular, ""},
         {"a link to a missing file", [&] { fs::create_symlink(dir_ / "outside" / "none.json", file); },
-         ReadKind::not_regular, ""},
+         ReadKind::absent, ""},
+        {"a unix socket", [&] { ASSERT_TRUE(bind_unix_socket(file)); }, ReadKind::not_regular, ""},
     };
     for (const auto& row : rows) {
         fs::remove_all(file);

@@ -6,11 +6,13 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -21,6 +23,22 @@
 namespace quor::jov::live_test {
 
 using Clock = std::chrono::steady_clock;
+
+// A unix socket bound at `path`, left there as a node of the file system (its descriptor closed).
+inline bool bind_unix_socket(const std::filesystem::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string text = path.string();
+    if (fd < 0 || text.size() >= sizeof address.sun_path) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    std::memcpy(address.sun_path, text.data(), text.size());
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
 
 inline int connect_to(std::uint16_t port, int receive_buffer = 0) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
