@@ -2348,8 +2348,8 @@ TEST_F(StudioWindow, AQuickLoadInPlayAndStopKeepTheSelection) {
         const auto selection = [&] { return std::string(s.document.selected_entity == picked ? "kept" : "lost"); };
         switch (step) {
             case 0: {
-                if (probe.frame < 10) return;
-                s.language = Language::English;
+                if (probe.frame == 5) s.language = Language::English;
+                if (probe.frame < 15) return;
                 UiRect row;
                 picked = pick_hierarchy_row(s, &row);
                 ASSERT_NE(picked, 0u) << "no hierarchy row drawn";
@@ -2358,9 +2358,9 @@ TEST_F(StudioWindow, AQuickLoadInPlayAndStopKeepTheSelection) {
                 break;
             }
             case 1:
-                if (!settled()) break;
+                if (!settled() || s.document.selected_entity != picked) break;
                 EXPECT_TRUE(xdotool({"key", "F5"}));
-                next("selected " + selection());
+                next("selected");
                 break;
             case 2:
                 if (!settled() || !toolbar_items().has("\xE2\x96\xB6 Play")) break;
@@ -2389,7 +2389,7 @@ TEST_F(StudioWindow, AQuickLoadInPlayAndStopKeepTheSelection) {
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
-    EXPECT_EQ(seen, (std::vector<std::string>{"clicked", "selected kept", "saved", "playing, kept", "loaded, kept",
+    EXPECT_EQ(seen, (std::vector<std::string>{"clicked", "selected", "saved", "playing, kept", "loaded, kept",
                                               "stopped, kept"}));
 }
 

@@ -569,50 +569,55 @@ TEST_F(ToolbarInspector, SkeletalSectionOnlyForARiggedMeshAndItsPlayer) {
     EXPECT_EQ(state_->document.scene.get(id)->animation->speed, 2.0f);
 }
 
-// A player the demo match runs and animates, in an inspector as narrow as the studio's: its values change every
-// frame, and the rows stay where they are (no label moves above its field and back as a number grows a digit), so
-// a press and release on "Component Types…" across frames of the running match opens the type editor.
+// A player the demo match runs and animates, in inspectors as wide as the studio's window sizes give: its values
+// change every frame, and the rows stay where they are (no label moves above its field and back as a number grows
+// a digit or the animator switches clips), so a press and release on "Component Types…" across frames of the
+// running match opens the type editor.
 TEST_F(ToolbarInspector, ThePanelStandsStillUnderARunningPlayerAndAClickLandsOnWhatWasUnderThePointer) {
-    inspector_width_ = 270.0f;
-    EditorState& s = *state_;
-    s.load_template(ProjectTemplate::FootballStadium);
-    std::uint64_t player = 0;
-    for (const Entity& e : s.document.scene.entities)
-        if (e.tag == "HomePlayer" && e.animation) {
-            player = e.id;
-            break;
-        }
-    ASSERT_NE(player, 0u);
-    s.select_single(player);
-    frame();
-    ASSERT_TRUE(last_dynamic_components_layout().count("types_button"));
-    const float rest = last_dynamic_components_layout().at("types_button").y;
-    // Frames of the studio's edit loop: the demo match moves the player and its animator switches its clip.
-    std::set<float> places;
-    std::set<std::string> clips;
-    const Vec3 first_rotation = s.document.scene.get(player)->transform.euler_degrees();
-    bool moved = false;
-    for (int i = 0; i < 240; ++i) {
-        s.run_frame(EditorFrameInput{});
+    for (const float width : {270.0f, 310.0f, 350.0f, 390.0f, 430.0f}) {
+        SCOPED_TRACE(width);
+        inspector_width_ = width;
+        state_ = english_state_with_empty_scene();
+        EditorState& s = *state_;
+        s.load_template(ProjectTemplate::FootballStadium);
+        std::uint64_t player = 0;
+        for (const Entity& e : s.document.scene.entities)
+            if (e.tag == "HomePlayer" && e.animation) {
+                player = e.id;
+                break;
+            }
+        ASSERT_NE(player, 0u);
+        s.select_single(player);
         frame();
-        places.insert(last_dynamic_components_layout().at("types_button").y);
-        const Entity& e = *s.document.scene.get(player);
-        moved = moved || e.transform.euler_degrees().y != first_rotation.y;
-        clips.insert(e.animation->active_clip);
-    }
-    ASSERT_TRUE(moved) << "the match did not move the player";
-    EXPECT_EQ(places, std::set<float>{rest}) << clips.size() << " clips played";
+        ASSERT_TRUE(last_dynamic_components_layout().count("types_button"));
+        const float rest = last_dynamic_components_layout().at("types_button").y;
+        // Frames of the studio's edit loop: the demo match moves the player and its animator switches its clip.
+        std::set<float> places;
+        std::set<std::string> clips;
+        const Vec3 first_rotation = s.document.scene.get(player)->transform.euler_degrees();
+        bool moved = false;
+        for (int i = 0; i < 240; ++i) {
+            s.run_frame(EditorFrameInput{});
+            frame();
+            places.insert(last_dynamic_components_layout().at("types_button").y);
+            const Entity& e = *s.document.scene.get(player);
+            moved = moved || e.transform.euler_degrees().y != first_rotation.y;
+            clips.insert(e.animation->active_clip);
+        }
+        ASSERT_TRUE(moved) << "the match did not move the player";
+        EXPECT_EQ(places, std::set<float>{rest}) << clips.size() << " clips played";
 
-    // The button under the pointer at the press is the one under it at the release, the match running between.
-    ASSERT_FALSE(s.dock.show_component_types);
-    const ImVec2 at_button = centre_of(last_dynamic_components_layout().at("types_button"));
-    move_to(at_button);
-    s.run_frame(EditorFrameInput{});
-    button(0, true);
-    s.run_frame(EditorFrameInput{});
-    button(0, false);
-    frame();
-    EXPECT_TRUE(s.dock.show_component_types);
+        // The button under the pointer at the press is the one under it at the release, the match running between.
+        ASSERT_FALSE(s.dock.show_component_types);
+        const ImVec2 at_button = centre_of(last_dynamic_components_layout().at("types_button"));
+        move_to(at_button);
+        s.run_frame(EditorFrameInput{});
+        button(0, true);
+        s.run_frame(EditorFrameInput{});
+        button(0, false);
+        frame();
+        EXPECT_TRUE(s.dock.show_component_types);
+    }
 }
 
 }  // namespace
