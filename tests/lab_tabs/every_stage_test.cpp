@@ -294,10 +294,12 @@ TEST_F(EveryStage, WithTheDemoMatchPlayingOnOneCtrlZTakesBackAStage) {
                 state.document.undo_stack.size() != 1)
                 continue;
             SCOPED_TRACE(std::string(Lab::place.en) + ": " + press.label);
+            const std::string staged = state.document.scene.to_json_pretty();
             for (int i = 0; i < 600; ++i) {
                 state.run_frame(testing::frame_of(1.0f / 20.0f));
                 if (i % 100 == 99) state.trigger_goal_celebration(i % 200 == 99, nullptr, false);
             }
+            EXPECT_NE(state.document.scene.to_json_pretty(), staged) << "the demo match moved the players";
             EXPECT_EQ(state.document.undo_stack.size(), 1u) << "the match's frames and goals are no steps";
             StudioKeyPress key;
             key.name = "Z";
