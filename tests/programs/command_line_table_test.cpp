@@ -285,8 +285,8 @@ TEST_F(ProgramCommandLines, AFullDiskIsNamedWithTheSystemsReason) {
                       false, env};
     expect_refusal(row, run(row.program, row.args, nullptr, row.env));
     EXPECT_EQ(runtime::test::last_line(run(row.program, row.args, nullptr, row.env).err).rfind("Export to ", 0), 0u);
-    // Nothing half-written is left: no archive, no temporary beside it.
-    EXPECT_TRUE(fs::is_empty(full / "out" / "assets"));
+    // Nothing is left: no archive, no temporary beside it, not even the folders the export made.
+    EXPECT_TRUE(fs::is_empty(full));
     // The same export where the disk has room.
     const RunResult roomy = run(Program::Export, {"stadium", path("roomy")}, nullptr, env);
     EXPECT_EQ(roomy.exit_code, 0) << roomy.err;
