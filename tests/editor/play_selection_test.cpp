@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/workspace_bridge.h"
+#include "engine/project/football_workspace_path.h"
 #include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
@@ -453,11 +455,14 @@ TEST(EditorPlayMode, AQuickLoadAPullAndStopKeepTheSelectionWhileItsIdsAreInTheSc
             loaded ? std::vector<std::uint64_t>{players[0], players[1]} : std::vector<std::uint64_t>{players[0], players[1], crate};
         EXPECT_EQ(s.document.multi_selection, kept) << row.name;
         EXPECT_EQ(s.document.selected_entity, loaded ? players[0] : crate) << row.name;
-        if (!row.in_play) continue;
-        // Stop: the edit scene holds all three again; what the selection kept stays.
-        s.stop_play();
-        EXPECT_EQ(s.document.multi_selection, kept) << row.name << ", then stop";
-        EXPECT_EQ(s.document.selected_entity, loaded ? players[0] : crate) << row.name << ", then stop";
+        if (row.in_play) {
+            // Stop: the edit scene holds all three again; what the selection kept stays.
+            s.stop_play();
+            EXPECT_EQ(s.document.multi_selection, kept) << row.name << ", then stop";
+            EXPECT_EQ(s.document.selected_entity, loaded ? players[0] : crate) << row.name << ", then stop";
+        }
+        // The pushed workspace is this row's alone: the next test finds the home as it was.
+        std::filesystem::remove(jov::default_jov_workspace_file());
     }
 }
 
