@@ -16,15 +16,20 @@ class EditorState;
 struct RendererLink;
 struct WorkspacePullRun;
 
-/// One step of the pull once a document is loaded: its name, the groups it reads and the groups of the studio's
-/// document it writes (keys parted by spaces; "every group" and "every lab group" for the whole table, "revision"
-/// for the header's), and what it does.
-struct WorkspacePullStep {
+/// One step of the pull or the push over `Run` (what the step works on): its name, the groups it reads and the
+/// groups it writes (keys parted by spaces), and what it does.
+template <class Run>
+struct WorkspaceStep {
     std::string_view name;
     std::string_view reads;
     std::string_view writes;
-    void (*run)(WorkspacePullRun& run);
+    void (*run)(Run& run);
 };
+
+/// One step of the pull once a document is loaded, over the loaded document and the studio: the groups it reads and
+/// the groups of the studio's document it writes ("every group" and "every lab group" for the whole table,
+/// "revision" for the header's).
+using WorkspacePullStep = WorkspaceStep<WorkspacePullRun>;
 
 /// The pull's steps in the order they run.
 std::span<const WorkspacePullStep> workspace_pull_steps();
@@ -32,14 +37,9 @@ std::span<const WorkspacePullStep> workspace_pull_steps();
 void run_workspace_pull_steps(EditorState& state, const jov::JovProjectWorkspace& doc, const RendererLink* renderer,
                               std::span<const WorkspacePullStep> steps);
 
-/// One step of the push before the document is built: its name, the groups of the studio's document it reads and
-/// those it refreshes from the studio's objects (keys parted by spaces), and what it does.
-struct WorkspacePushStep {
-    std::string_view name;
-    std::string_view reads;
-    std::string_view writes;
-    void (*run)(EditorState& state);
-};
+/// One step of the push before the document is built, over the studio: the groups of the studio's document it reads
+/// and those it refreshes from the studio's objects.
+using WorkspacePushStep = WorkspaceStep<EditorState>;
 
 /// The push's steps in the order they run.
 std::span<const WorkspacePushStep> workspace_push_steps();

@@ -194,11 +194,7 @@ private:
     int saved_ = -1;
 };
 
-std::string one_line(const char* text) {
-    std::string s = text != nullptr ? text : "";
-    std::replace(s.begin(), s.end(), '\n', ' ');
-    return s;
-}
+std::string one_line(const char* text) { return detail::printable_text(text != nullptr ? text : ""); }
 
 /// True when a text field or the page has the keyboard: a field that took it in the last frame has it now,
 /// whatever the UI reports next.

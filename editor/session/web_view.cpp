@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/text_util.h"
+
 namespace quor::editor {
 namespace {
 
@@ -121,7 +123,7 @@ bool web_view_may_open(std::string_view url, std::string_view server_base, const
 }
 
 std::uint32_t web_view_keysym_of_char(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return 0;
+    if (detail::control_code_point(c)) return 0;
     if (c <= 0xFF) return static_cast<std::uint32_t>(c);
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
     return 0x01000000u | static_cast<std::uint32_t>(c);

@@ -123,6 +123,20 @@ std::string printable_text(std::string_view text, std::size_t max_bytes) {
     return out;
 }
 
+std::string echoed_value(std::string_view value, char quote) {
+    const std::string shown = printable_text(value, kEchoedValueBytes);
+    std::string q;
+    if (quote != kNoQuote) q += quote;
+    for (const char c : shown) {
+        if (quote != kNoQuote && (c == quote || c == '\\')) q += '\\';
+        q += c;
+    }
+    if (quote != kNoQuote) q += quote;
+    // printable_text keeps the byte count: anything shorter was cut.
+    if (shown.size() < value.size()) q += "... (" + std::to_string(value.size()) + " bytes)";
+    return q;
+}
+
 std::string percent_encode(std::string_view text, std::string_view also_plain) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

@@ -57,6 +57,15 @@ inline constexpr std::size_t kWholeText = static_cast<std::size_t>(-1);
 /// neither end a line nor start a terminal sequence. Before that the text is cut to at most max_bytes, back to
 /// the start of the character (or the stray byte) the cut would split.
 std::string printable_text(std::string_view text, std::size_t max_bytes = kWholeText);
+
+/// Most bytes of an outside value a message repeats.
+inline constexpr std::size_t kEchoedValueBytes = 64;
+/// No quote marks around an echoed value.
+inline constexpr char kNoQuote = '\0';
+/// An outside value repeated in a message (a path in an error line too): printable_text cut to kEchoedValueBytes,
+/// in `quote` marks (a backslash before an embedded quote mark or backslash; none of either for kNoQuote); a cut
+/// value is followed by "... (<length> bytes)".
+std::string echoed_value(std::string_view value, char quote = '"');
 /// Text percent-encoded for a URL: "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_", "~" and the bytes of
 /// also_plain stay; every other byte becomes "%" and two upper-case hexadecimal digits.
 std::string percent_encode(std::string_view text, std::string_view also_plain = {});

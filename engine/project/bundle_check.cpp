@@ -5,7 +5,7 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/archive_file.h"
-#include "engine/project/export_texts.h"
+#include "engine/core/text_util.h"
 
 namespace quor {
 
@@ -95,7 +95,8 @@ std::string bundle_verification_notice(const BundleVerification& v) {
 
 std::string generate_ci_workflow_yaml(std::string_view project_name, std::string_view version) {
     const std::string title =
-        "QuorGameStudio C++20 Multi-Platform Build (" + single_line(project_name) + " v" + single_line(version) + ")";
+        "QuorGameStudio C++20 Multi-Platform Build (" + detail::printable_text(project_name) + " v" +
+        detail::printable_text(version) + ")";
     // A plain scalar cannot hold ": " or " #"; such titles are written double-quoted instead.
     const bool plain = title.find(": ") == std::string::npos && title.find(" #") == std::string::npos;
     std::string name_line = "name: ";

@@ -42,8 +42,9 @@ bool bundle_verification_passed(const BundleVerification& v);
 /// summary (with the missing files named).
 std::string bundle_verification_notice(const BundleVerification& v);
 
-/// The CI workflow text for a project; control characters in the values become spaces, and the name
-/// line is quoted when the values would otherwise not read back as one plain text.
+/// The CI workflow text for a project; the values are printed as detail::printable_text gives them (a control
+/// character or a byte of no UTF-8 as '?'), and the name line is quoted when the values would otherwise not read
+/// back as one plain text.
 std::string generate_ci_workflow_yaml(std::string_view project_name, std::string_view version);
 
 }  // namespace quor

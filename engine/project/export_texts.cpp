@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/text_util.h"
 #include "engine/project/export_request.h"
 
 namespace quor {
@@ -29,13 +30,6 @@ std::string xml_escape(std::string_view text) {
             default: out.push_back(c);
         }
     }
-    return out;
-}
-
-std::string single_line(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     return out;
 }
 
@@ -80,7 +74,8 @@ std::string make_android_gradle(std::string_view bundle_id) {
 
 std::string make_console_guide(const ExportRequest& request) {
     std::string s;
-    s += "# " + single_line(request.project_name) + " \xE2\x80\x94 Console Certification & PAL v2 Integration Guide\n";
+    s += "# " + detail::printable_text(request.project_name) +
+         " \xE2\x80\x94 Console Certification & PAL v2 Integration Guide\n";
     s += "\n";
     s += "Target: **" + std::string(platform_display_name(request.platform)) + "** (`" +
          std::string(platform_cmake_triple(request.platform)) + "`)\n";

@@ -23,14 +23,12 @@ std::string make_app_bundle_plist(std::string_view bundle_name, std::string_view
 std::string make_ios_plist(std::string_view bundle_id, std::string_view version);
 /// Android "build.gradle.kts"; the identifier must already be a valid bundle identifier.
 std::string make_android_gradle(std::string_view bundle_id);
-/// Console certification guide (Markdown).
+/// Console certification guide (Markdown); its heading holds the project's name as detail::printable_text gives it.
 std::string make_console_guide(const ExportRequest& request);
 /// The web page; the report's archive size, CRC-32 and entry count are written into it.
 std::string make_web_html(const ExportRequest& request, const ExportReport& report);
 
 /// `& < > " '` replaced by their character references; other bytes unchanged.
 std::string xml_escape(std::string_view text);
-/// Every byte below 0x20 and DEL replaced by a space.
-std::string single_line(std::string_view text);
 
 }  // namespace quor

@@ -147,10 +147,12 @@ std::unique_ptr<GameSession> GameSession::from_quorpak_file(const std::filesyste
     // Only a regular file, and never more than an archive can hold: a device or a pipe would never end.
     ArchiveFileRead file = read_archive_file(path);
     if (!file.bytes) {
+        // The path as every message repeats an outside value: cut to its first bytes, followed by its length.
+        const std::string shown = detail::echoed_value(path.string(), detail::kNoQuote);
         if (error)
-            *error = file.error == ArchiveFileError::CannotOpen     ? "Cannot open .quorpak file: " + path.string() + ": " + file.reason
+            *error = file.error == ArchiveFileError::CannotOpen     ? "Cannot open .quorpak file: " + shown + ": " + file.reason
                      : file.error == ArchiveFileError::NotAnArchive ? file.reason  // the archive reader's words
-                                                                    : path.string() + " " + file.reason;
+                                                                    : shown + " " + file.reason;
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes = std::move(*file.bytes);

@@ -18,7 +18,7 @@ inline constexpr Field<AiDecisionWeights> kAiFields[] = {
 };
 
 /// The mind-influence row the gameplay page slides.
-inline constexpr const Field<AiDecisionWeights>& kAiMindScaleRow = kAiFields[0];
+inline constexpr const Field<AiDecisionWeights>& kAiMindScaleRow = row_named(kAiFields, "mindInfluenceScale");
 
 /// The group in the workspace document.
 inline constexpr auto kAiGroup = document_group<kAiFields>("ai");

@@ -27,7 +27,7 @@ inline constexpr Field<BallPhysicsConfig> kBallFields[] = {
 };
 
 /// The model's key.
-inline constexpr const Field<BallPhysicsConfig>& kBallModelRow = kBallFields[4];
+inline constexpr const Field<BallPhysicsConfig>& kBallModelRow = row_named(kBallFields, "model");
 
 /// The write step: the model as its word, "classic" for any model but 0, else "realistic".
 void write_ball_model(const BallPhysicsConfig& ball, nlohmann::json& group);

@@ -76,9 +76,10 @@ inline constexpr Field<CameraRigWorkspaceSnapshot> kCameraRigFields[] = {
 
 /// The rows the camera page places on their own: its contexts, presets and shot camera (the sliders and the power
 /// shot's box it finds by their hints).
-inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigContextRow = kCameraRigFields[0];
-inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigPresetRow = kCameraRigFields[2];
-inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigShotCameraRow = kCameraRigFields[11];
+inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigContextRow = row_named(kCameraRigFields, "context");
+inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigPresetRow = row_named(kCameraRigFields, "preset");
+inline constexpr const Field<CameraRigWorkspaceSnapshot>& kCameraRigShotCameraRow =
+    row_named(kCameraRigFields, "shotCameraMode");
 
 /// The group in the workspace document.
 inline constexpr auto kCameraRigGroup = document_group<kCameraRigFields>("cameraRig");

@@ -32,7 +32,8 @@ inline constexpr Field<ChoreographyWorkspaceSnapshot> kChoreographyFields[] = {
 };
 
 /// The speed row the choreography page slides.
-inline constexpr const Field<ChoreographyWorkspaceSnapshot>& kChoreographySpeedRow = kChoreographyFields[3];
+inline constexpr const Field<ChoreographyWorkspaceSnapshot>& kChoreographySpeedRow =
+    row_named(kChoreographyFields, "speedScale");
 
 /// The group in the workspace document.
 inline constexpr auto kChoreographyGroup = document_group<kChoreographyFields>("choreography");

@@ -36,7 +36,7 @@ inline constexpr Field<CrowdTifoSnapshot> kCrowdTifoFields[] = {
 };
 
 /// The occupancy row (the share of seats that hold a card).
-inline constexpr const Field<CrowdTifoSnapshot>& kCrowdTifoDensityRow = kCrowdTifoFields[3];
+inline constexpr const Field<CrowdTifoSnapshot>& kCrowdTifoDensityRow = row_named(kCrowdTifoFields, "density");
 
 /// The group in the workspace document.
 inline constexpr auto kCrowdTifoGroup = document_group<kCrowdTifoFields>("crowdTifo");

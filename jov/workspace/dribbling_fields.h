@@ -29,9 +29,11 @@ inline constexpr Field<DribblingTuningSnapshot> kDribblingFields[] = {
 };
 
 /// The rows the pages slide.
-inline constexpr const Field<DribblingTuningSnapshot>& kDribblingProfileRow = kDribblingFields[0];
-inline constexpr const Field<DribblingTuningSnapshot>& kDribblingAutonomyRow = kDribblingFields[5];
-inline constexpr const Field<DribblingTuningSnapshot>& kDribblingRhythmRow = kDribblingFields[6];
+inline constexpr const Field<DribblingTuningSnapshot>& kDribblingProfileRow = row_named(kDribblingFields, "profileId");
+inline constexpr const Field<DribblingTuningSnapshot>& kDribblingAutonomyRow =
+    row_named(kDribblingFields, "ballAutonomy");
+inline constexpr const Field<DribblingTuningSnapshot>& kDribblingRhythmRow =
+    row_named(kDribblingFields, "footRhythmWeight");
 
 /// The start step: a known profile replaces the whole record first; the numbers that follow override single values.
 inline void start_dribbling(const nlohmann::json& group, DribblingTuningSnapshot& record) {

@@ -97,15 +97,18 @@ inline constexpr Field<GameplayControlSnapshot> kGameplayControlFields[] = {
 };
 
 /// The rows the camera page places on their own (the difficulty's buttons after its name) or reads the words of.
-inline constexpr const Field<GameplayControlSnapshot>& kGameplayDifficultyRow = kGameplayControlFields[1];
-inline constexpr const Field<GameplayControlSnapshot::Assist>& kGameplayAssistLevelRow = kGameplayAssistFields[0];
+inline constexpr const Field<GameplayControlSnapshot>& kGameplayDifficultyRow =
+    row_named(kGameplayControlFields, "difficulty");
+inline constexpr const Field<GameplayControlSnapshot::Assist>& kGameplayAssistLevelRow =
+    row_named(kGameplayAssistFields, "defence");
 
 /// The intensity row the camera page slides (in percent).
 inline constexpr const Field<GameplayControlSnapshot::Haptics>& kGameplayHapticsIntensityRow =
-    kGameplayHapticsFields[1];
+    row_named(kGameplayHapticsFields, "intensity");
 
 /// The gear row.
-inline constexpr const Field<GameplayControlSnapshot>& kGameplaySpeedGearRow = kGameplayControlFields[2];
+inline constexpr const Field<GameplayControlSnapshot>& kGameplaySpeedGearRow =
+    row_named(kGameplayControlFields, "gameSpeedGear");
 
 /// The read step: a gear given as any number becomes the nearest gear (GameplayControlSnapshot::normalize_speed_gear).
 inline void read_gameplay_speed_gear(const nlohmann::json& group, GameplayControlSnapshot& control) {

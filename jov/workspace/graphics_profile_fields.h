@@ -46,7 +46,8 @@ inline constexpr Field<GraphicsProfileSnapshot> kGraphicsProfileFields[] = {
 };
 
 /// The profile row.
-inline constexpr const Field<GraphicsProfileSnapshot>& kGraphicsProfileNameRow = kGraphicsProfileFields[0];
+inline constexpr const Field<GraphicsProfileSnapshot>& kGraphicsProfileNameRow =
+    row_named(kGraphicsProfileFields, "profile");
 
 /// The start step: a known profile replaces the whole record first; the keys that follow override single values.
 inline void start_graphics_profile(const nlohmann::json& group, GraphicsProfileSnapshot& record) {

@@ -138,8 +138,7 @@ constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
         group<&JovProjectWorkspace::match_momentum, kMatchMomentumGroup>()),
     group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileGroup>(),
     group<&JovProjectWorkspace::venue_preset, kVenuePresetGroup>(),
-    // No row describes the flags (a map keyed by outside names, two lists of names): see its header.
-    group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>(kV3FlagsGroupKey),
+    group<&JovProjectWorkspace::v3_flags, kV3FlagsGroup>(),
     group<&JovProjectWorkspace::stadium_environment, kStadiumEnvironmentGroup>(),
     group<&JovProjectWorkspace::choreography, kChoreographyGroup>(),
     group<&JovProjectWorkspace::crowd_tifo, kCrowdTifoGroup>(),

@@ -49,7 +49,7 @@ inline constexpr Field<MatchMomentumSnapshot> kMatchMomentumFields[] = {
 };
 
 /// The samples' key.
-inline constexpr const Field<MatchMomentumSnapshot>& kMomentumSamplesRow = kMatchMomentumFields[5];
+inline constexpr const Field<MatchMomentumSnapshot>& kMomentumSamplesRow = row_named(kMatchMomentumFields, "samples");
 
 /// The write step: the samples, oldest first, each an object of its rows.
 void write_momentum_samples(const MatchMomentumSnapshot& momentum, nlohmann::json& group);

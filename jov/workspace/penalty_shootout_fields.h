@@ -31,8 +31,10 @@ inline constexpr Field<PenaltyShootoutSnapshot> kPenaltyShootoutFields[] = {
 };
 
 /// The kick lists' keys.
-inline constexpr const Field<PenaltyShootoutSnapshot>& kShootoutHomeKicksRow = kPenaltyShootoutFields[9];
-inline constexpr const Field<PenaltyShootoutSnapshot>& kShootoutAwayKicksRow = kPenaltyShootoutFields[10];
+inline constexpr const Field<PenaltyShootoutSnapshot>& kShootoutHomeKicksRow =
+    row_named(kPenaltyShootoutFields, "homeKicks");
+inline constexpr const Field<PenaltyShootoutSnapshot>& kShootoutAwayKicksRow =
+    row_named(kPenaltyShootoutFields, "awayKicks");
 
 /// The write step: each side's kicks as a list of switches (scored or missed), in the order taken.
 void write_shootout_kicks(const PenaltyShootoutSnapshot& shootout, nlohmann::json& group);

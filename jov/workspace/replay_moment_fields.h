@@ -24,7 +24,8 @@ inline constexpr Field<ReplayMomentSnapshot> kReplayMomentFields[] = {
 };
 
 /// The playback speed row (the recorder's one speed).
-inline constexpr const Field<ReplayMomentSnapshot>& kReplayPlaybackSpeedRow = kReplayMomentFields[5];
+inline constexpr const Field<ReplayMomentSnapshot>& kReplayPlaybackSpeedRow =
+    row_named(kReplayMomentFields, "playbackSpeed");
 
 /// The group in the workspace document.
 inline constexpr auto kReplayMomentGroup = document_group<kReplayMomentFields>("replayMoment");

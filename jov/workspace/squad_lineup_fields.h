@@ -30,7 +30,7 @@ inline constexpr Field<SquadLineupSnapshot> kSquadLineupFields[] = {
 };
 
 /// The starters' key.
-inline constexpr const Field<SquadLineupSnapshot>& kSquadStartersRow = kSquadLineupFields[4];
+inline constexpr const Field<SquadLineupSnapshot>& kSquadStartersRow = row_named(kSquadLineupFields, "starters");
 
 /// The write step: each starter as an object of its shirt number, name, role, overall and place on the pitch.
 void write_squad_starters(const SquadLineupSnapshot& lineup, nlohmann::json& group);

@@ -19,7 +19,8 @@ inline constexpr Field<StudioBridgeSnapshot> kStudioBridgeFields[] = {
 };
 
 /// The speed gear row the launcher slides.
-inline constexpr const Field<StudioBridgeSnapshot>& kStudioBridgeGearRow = kStudioBridgeFields[0];
+inline constexpr const Field<StudioBridgeSnapshot>& kStudioBridgeGearRow =
+    row_named(kStudioBridgeFields, "gameSpeedGear");
 
 /// The group in the workspace document.
 inline constexpr auto kStudioBridgeGroup = document_group<kStudioBridgeFields>("studioBridge");

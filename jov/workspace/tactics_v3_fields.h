@@ -24,9 +24,10 @@ inline constexpr Field<TacticsV3Snapshot> kTacticsV3Fields[] = {
 };
 
 /// The formation row (its words are the formations the board offers).
-inline constexpr const Field<TacticsV3Snapshot>& kTacticsV3FormationRow = kTacticsV3Fields[0];
+inline constexpr const Field<TacticsV3Snapshot>& kTacticsV3FormationRow = row_named(kTacticsV3Fields, "formation");
 /// The roster fingerprint row (the board's payload sends the line-up's under its key).
-inline constexpr const Field<TacticsV3Snapshot>& kTacticsV3FingerprintRow = kTacticsV3Fields[6];
+inline constexpr const Field<TacticsV3Snapshot>& kTacticsV3FingerprintRow =
+    row_named(kTacticsV3Fields, "rosterFingerprint");
 
 /// The group in the workspace document.
 inline constexpr auto kTacticsV3Group = document_group<kTacticsV3Fields>("tacticsV3");

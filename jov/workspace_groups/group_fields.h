@@ -40,7 +40,7 @@ struct GroupEntry {
     std::string_view key;
     void (*write)(const Owner& owner, nlohmann::json& group);
     void (*read)(const nlohmann::json& group, Owner& owner);
-    /// Appends the group's leaves as its rows give them; null for a group written and read by hand.
+    /// Appends the group's leaves as its rows give them.
     void (*leaves)(std::vector<GroupLeaf>& leaves) = nullptr;
     /// The studio's pull of the group from a loaded document: the studio's record takes the document's (see
     /// kept_when_empty for the other rule).
@@ -96,16 +96,6 @@ constexpr auto group_with_shown(std::string_view key) {
         &take_record<Member, Owner>};
 }
 
-/// The entry of the record `Member` of its owner, written and read by hand, with no rows (its header says why no row
-/// describes it).
-template <auto Member, auto Write, auto Read>
-constexpr auto group_by(std::string_view key) {
-    using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
-    return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { Write(owner.*Member, g); },
-                             [](const nlohmann::json& g, Owner& owner) { Read(g, owner.*Member); }, nullptr,
-                             &take_record<Member, Owner>};
-}
-
 /// The record type of a field table.
 template <class Row>
 struct row_record;
@@ -159,8 +149,8 @@ void write_groups(const Entries& entries, const Owner& owner, nlohmann::json& do
 template <class Entries>
 void list_groups(const Entries& entries, std::vector<GroupLeaves>& groups) {
     for (const auto& entry : entries) {
-        GroupLeaves g{entry.key, entry.leaves == nullptr, {}};
-        if (entry.leaves) entry.leaves(g.leaves);
+        GroupLeaves g{entry.key, {}};
+        entry.leaves(g.leaves);
         groups.push_back(std::move(g));
     }
 }

@@ -10,19 +10,6 @@ namespace quor::runtime {
 
 std::string one_line(std::string_view text) { return detail::printable_text(text); }
 
-std::string echoed_value(std::string_view value, char quote) {
-    const std::string shown = detail::printable_text(value, kEchoedValueBytes);
-    std::string q(1, quote);
-    for (const char c : shown) {
-        if (c == quote || c == '\\') q += '\\';
-        q += c;
-    }
-    q += quote;
-    // printable_text keeps the byte count: anything shorter was cut.
-    if (shown.size() < value.size()) q += "... (" + std::to_string(value.size()) + " bytes)";
-    return q;
-}
-
 bool finish_output(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out) return true;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/product_version.h"
+#include "engine/core/text_util.h"
 
 namespace quor::runtime {
 
@@ -29,13 +30,9 @@ inline constexpr int kExitOutputFailed = 12;
 /// character become '?').
 std::string one_line(std::string_view text);
 
-/// Most bytes of an outside value a warning repeats.
-inline constexpr std::size_t kEchoedValueBytes = 64;
-
-/// An outside value repeated in a message (a path in an error line too): detail::printable_text cut to
-/// kEchoedValueBytes, in `quote` marks (a backslash before an embedded quote mark or backslash); a cut value
-/// is followed by "... (<length> bytes)".
-std::string echoed_value(std::string_view value, char quote = '"');
+/// An outside value repeated in a message, cut to detail::kEchoedValueBytes (see detail::echoed_value): the rule
+/// every line of the programs repeats a value by, the engine's own error texts included.
+using ::quor::detail::echoed_value;
 
 /// Flushes `out`; when it failed (now or at an earlier write) writes one line naming the cause to `err` and
 /// returns false.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text_util.h"
 #include "runtime/cli/cli_output.h"
 
 namespace quor::runtime_cli {
@@ -13,20 +14,12 @@ namespace {
 // A name no director knows: it audits whatever the director falls back to.
 constexpr std::string_view kNoSuchPreset = "\x01no such preset\x01";
 
-// The name as a document carries it: its writer replaces bytes of no UTF-8 character.
-std::string written_name(std::string_view name) {
-    const std::string text =
-        nlohmann::json(std::string(name)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const nlohmann::json back = nlohmann::json::parse(text, nullptr, false);
-    return back.is_string() ? back.get<std::string>() : std::string(name);
-}
-
-// Sets every string member equal to `name` (as given or as written) to null, at any depth.
-void blank_name(nlohmann::json& value, std::string_view name, std::string_view written) {
-    if (value.is_string() && (value.get_ref<const std::string&>() == name || value.get_ref<const std::string&>() == written))
-        value = nullptr;
+// Sets every string member equal to `name` to null, at any depth. The name is well-formed UTF-8 (see
+// refused_preset_cause), so every document writes it back as it is.
+void blank_name(nlohmann::json& value, std::string_view name) {
+    if (value.is_string() && value.get_ref<const std::string&>() == name) value = nullptr;
     if (value.is_structured())
-        for (auto& child : value) blank_name(child, name, written);
+        for (auto& child : value) blank_name(child, name);
 }
 
 // True when the two documents are equal once the strings repeating their own arguments are set aside.
@@ -34,8 +27,8 @@ bool same_audit(const std::string& a, std::string_view a_name, const std::string
     nlohmann::json x = nlohmann::json::parse(a, nullptr, false);
     nlohmann::json y = nlohmann::json::parse(b, nullptr, false);
     if (x.is_discarded() || y.is_discarded()) return a == b;
-    blank_name(x, a_name, written_name(a_name));
-    blank_name(y, b_name, written_name(b_name));
+    blank_name(x, a_name);
+    blank_name(y, b_name);
     return x == y;
 }
 
@@ -62,6 +55,11 @@ bool parse_runtime_audit_arg(int argc, const char* const* argv, int& index, Runt
 
 jov::AuditDocumentFn runtime_audit_builder(std::size_t row) {
     return row < kRuntimeAuditCount ? runtime_audit_rows()[row].audit : nullptr;
+}
+
+std::string refused_preset_cause(std::string_view option, std::string_view preset) {
+    if (detail::utf8_well_formed(preset)) return {};
+    return std::string(option) + " needs a preset name in UTF-8, not " + runtime::echoed_value(preset);
 }
 
 std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& request) {
@@ -98,6 +96,12 @@ std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& reque
         err << "Error: " << runtime_audit_rows()[*row].option << " is not available in this build\n";
         err.flush();
         return kExitNotInThisBuild;
+    }
+    if (const std::string cause = refused_preset_cause(runtime_audit_rows()[*row].option, request.presets[*row]);
+        !cause.empty()) {
+        err << "Error: " << cause << '\n';
+        err.flush();
+        return runtime::kExitUsage;
     }
     std::string document = build(request.presets[*row]);
     if (const std::string warning = unknown_preset_warning(*row, request.presets[*row], document); !warning.empty()) {

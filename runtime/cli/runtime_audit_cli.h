@@ -34,6 +34,12 @@ bool parse_runtime_audit_arg(int argc, const char* const* argv, int& index, Runt
 /// The document builder of table row `row`; null when that director is not part of this build.
 jov::AuditDocumentFn runtime_audit_builder(std::size_t row);
 
+/// The cause of the error for a preset no audit runs with ("--x-audit needs a preset name in UTF-8, not "a??""),
+/// or empty. A name that is no well-formed UTF-8 is refused: a document would write it with replacement marks,
+/// each writer in its own way, so neither the name nor whether the director knows it would read back. The command
+/// line and the runner refuse by this one rule.
+std::string refused_preset_cause(std::string_view option, std::string_view preset);
+
 /// Table row of the first requested audit; none when no audit option was given.
 std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& request);
 
@@ -51,8 +57,9 @@ std::string unknown_preset_warning(std::size_t row, std::string_view argument, c
 
 /// Runs the first requested audit in table order: writes its document and "\n" to `out` and returns 0. For a
 /// preset the director does not know it writes the unknown-preset warning on `err` and the document of the
-/// preset audited instead, which names that preset. For a director not part of this build
-/// writes one line to `err` and returns kExitNotInThisBuild. None when no audit was requested.
+/// preset audited instead, which names that preset. For a preset refused_preset_cause refuses it writes one
+/// "Error: " line to `err` and returns 1 (no document); for a director not part of this build
+/// one line to `err` and returns kExitNotInThisBuild. None when no audit was requested.
 std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& request, std::ostream& out,
                                              std::ostream& err);
 

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/session/web_view.h"
+#include "engine/core/text_util.h"
 
 namespace quor::editor {
 namespace {
@@ -266,6 +267,30 @@ TEST(WebView, TypedCharactersBecomeKeySymbols) {
         {char32_t(0xD800), 0}, {char32_t(0x110000), 0},
     };
     for (const Row& row : rows) EXPECT_EQ(web_view_keysym_of_char(row.c), row.keysym) << std::hex << std::uint32_t(row.c);
+}
+
+/// The bytes of `c` in UTF-8's form, also for a surrogate or a number past U+10FFFF (up to U+1FFFFF).
+std::string utf8_form(char32_t c) {
+    const auto byte = [](std::uint32_t v) { return static_cast<char>(static_cast<unsigned char>(v)); };
+    const auto cont = [&](int shift) { return byte(0x80 | ((c >> shift) & 0x3F)); };
+    if (c < 0x80) return std::string(1, byte(c));
+    if (c < 0x800) return {byte(0xC0 | (c >> 6)), cont(0)};
+    if (c < 0x10000) return {byte(0xE0 | (c >> 12)), cont(6), cont(0)};
+    return {byte(0xF0 | (c >> 18)), cont(12), cont(6), cont(0)};
+}
+
+// A typed character is sent to the page exactly when the printer of outside text keeps it: the two answer by one
+// rule, over every number a character could carry.
+TEST(WebView, ACharacterIsTypedExactlyWhenThePrinterKeepsIt) {
+    std::size_t typed = 0;
+    for (char32_t c = 0; c < 0x200000; ++c) {
+        const std::string form = utf8_form(c);
+        const bool kept = detail::printable_text(form) == form;
+        ASSERT_EQ(web_view_keysym_of_char(c) != 0, kept) << std::hex << std::uint32_t(c);
+        typed += kept ? 1 : 0;
+    }
+    // Every scalar value but the 65 controls and the 2,048 surrogates.
+    EXPECT_EQ(typed, 0x110000u - 65u - 2048u);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,22 +20,18 @@
 #include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/workspace_step_checks.h"
 
 namespace quor::editor {
 namespace {
 
-std::vector<std::string> pull_step_words(std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream in{std::string(text)};
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
+using testing::step_words;
 
 // The pull's order: the groups, the labs' directors (with the renderer's detail and the replay the calendar sets),
 // the story and the articulation, the line-up, the revision, the home squad's identity, the away squad the venue
 // names, then the studio views and the headline. A step left out, added or moved fails here.
 TEST(WorkspacePullSteps, RunInTheOrderOfThePull) {
-    const std::vector<std::string> want = {
+    testing::expect_step_order(workspace_pull_steps(), {
         "take every group",
         "set the lab directors",
         "set the renderer's level of detail",
@@ -56,10 +51,7 @@ TEST(WorkspacePullSteps, RunInTheOrderOfThePull) {
         "show the replay moment",
         "show the shoot-out",
         "show the scoreboard headline",
-    };
-    std::vector<std::string> got;
-    for (const WorkspacePullStep& step : workspace_pull_steps()) got.emplace_back(step.name);
-    EXPECT_EQ(got, want);
+    });
 }
 
 // Every group a step says it reads or writes is a group of the document (or the header's revision, or the whole
@@ -70,7 +62,7 @@ TEST(WorkspacePullSteps, NameOnlyGroupsOfTheDocument) {
     for (const WorkspacePullStep& step : workspace_pull_steps()) {
         for (std::string_view list : {step.reads, step.writes}) {
             if (list == "every group" || list == "every lab group") continue;
-            for (const std::string& key : pull_step_words(list))
+            for (const std::string& key : step_words(list))
                 EXPECT_TRUE(groups.count(key) != 0 || key == "revision") << step.name << " names " << key;
         }
     }
@@ -229,18 +221,9 @@ std::vector<bool> pull_cases_after(std::span<const WorkspacePullStep> steps) {
 // Each step has its case, the whole pull gives every case, and the pull without a step loses that step's case:
 // a step removed from the table, or one that stops doing its work, fails here.
 TEST(WorkspacePullSteps, EachStepDoesItsWorkAndThePullWithoutItLosesIt) {
-    const std::span<const WorkspacePullStep> steps = workspace_pull_steps();
-    ASSERT_EQ(pull_step_cases().size(), steps.size()) << "each step has one case";
-    for (std::size_t i = 0; i < steps.size(); ++i) ASSERT_EQ(pull_step_cases()[i].step, steps[i].name) << i;
-
-    const std::vector<bool> all = pull_cases_after(steps);
-    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_TRUE(all[i]) << steps[i].name << " did not show its case";
-
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        std::vector<WorkspacePullStep> without(steps.begin(), steps.end());
-        without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-        EXPECT_FALSE(pull_cases_after(without)[i]) << "the pull without " << steps[i].name << " still shows its case";
-    }
+    std::vector<std::string_view> names;
+    for (const PullStepCase& c : pull_step_cases()) names.push_back(c.step);
+    testing::expect_each_step_does_its_work<WorkspacePullRun>(workspace_pull_steps(), names, &pull_cases_after);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,28 +15,20 @@
 #include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/workspace_step_checks.h"
 
 namespace quor::editor {
 namespace {
 
-std::vector<std::string> push_step_words(std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream in{std::string(text)};
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
+using testing::step_words;
 
 // The push's order: the home squad's summaries (its roster, its identity, its line-up), the language, the replay,
 // then the shoot-out and the momentum the match views hold. A step left out, added or moved fails here.
 TEST(WorkspacePushSteps, RunInTheOrderOfThePush) {
-    const std::vector<std::string> want = {
-        "refresh the roster fingerprint",  "refresh the club identity", "refresh the line-up",
-        "refresh the commentary language", "refresh the replay moment", "refresh the shoot-out",
-        "refresh the momentum",
-    };
-    std::vector<std::string> got;
-    for (const WorkspacePushStep& step : workspace_push_steps()) got.emplace_back(step.name);
-    EXPECT_EQ(got, want);
+    testing::expect_step_order(workspace_push_steps(),
+                               {"refresh the roster fingerprint", "refresh the club identity", "refresh the line-up",
+                                "refresh the commentary language", "refresh the replay moment",
+                                "refresh the shoot-out", "refresh the momentum"});
 }
 
 // Every group a step says it reads or writes is a group of the document, every step refreshes one, and no step
@@ -47,13 +38,13 @@ TEST(WorkspacePushSteps, NameOnlyGroupsOfTheDocumentAndReadNoneALaterStepWrites)
     for (const jov::GroupLeaves& g : jov::workspace_group_leaves()) groups.insert(std::string(g.key));
     const std::span<const WorkspacePushStep> steps = workspace_push_steps();
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_FALSE(push_step_words(steps[i].writes).empty()) << steps[i].name << " refreshes no group";
+        EXPECT_FALSE(step_words(steps[i].writes).empty()) << steps[i].name << " refreshes no group";
         for (std::string_view list : {steps[i].reads, steps[i].writes})
-            for (const std::string& key : push_step_words(list))
+            for (const std::string& key : step_words(list))
                 EXPECT_EQ(groups.count(key), 1u) << steps[i].name << " names " << key;
-        for (const std::string& key : push_step_words(steps[i].reads))
+        for (const std::string& key : step_words(steps[i].reads))
             for (std::size_t later = i + 1; later < steps.size(); ++later)
-                for (const std::string& written : push_step_words(steps[later].writes))
+                for (const std::string& written : step_words(steps[later].writes))
                     EXPECT_NE(written, key) << steps[i].name << " reads " << key << " before " << steps[later].name;
     }
 }
@@ -117,18 +108,9 @@ std::vector<bool> push_cases_after(std::span<const WorkspacePushStep> steps) {
 // Each step has its case, the whole push gives every case, and the push without a step loses that step's case:
 // a step removed from the table, or one that stops doing its work, fails here.
 TEST(WorkspacePushSteps, EachStepDoesItsWorkAndThePushWithoutItLosesIt) {
-    const std::span<const WorkspacePushStep> steps = workspace_push_steps();
-    ASSERT_EQ(push_step_cases().size(), steps.size()) << "each step has one case";
-    for (std::size_t i = 0; i < steps.size(); ++i) ASSERT_EQ(push_step_cases()[i].step, steps[i].name) << i;
-
-    const std::vector<bool> all = push_cases_after(steps);
-    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_TRUE(all[i]) << steps[i].name << " did not show its case";
-
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        std::vector<WorkspacePushStep> without(steps.begin(), steps.end());
-        without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-        EXPECT_FALSE(push_cases_after(without)[i]) << "the push without " << steps[i].name << " still shows its case";
-    }
+    std::vector<std::string_view> names;
+    for (const PushStepCase& c : push_step_cases()) names.push_back(c.step);
+    testing::expect_each_step_does_its_work<EditorState>(workspace_push_steps(), names, &push_cases_after);
 }
 
 }  // namespace

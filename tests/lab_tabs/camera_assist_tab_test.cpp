@@ -240,7 +240,7 @@ TEST_F(CameraAssistTab, TheRigPayloadIsTheGroupAndTheTuningSlidersRunOverTheRows
     // The mode combo offers the broadcast director's modes (in its order): the row's words, every one.
     std::set<std::string_view> modes;
     for (const jov::BroadcastCameraModeSpec& m : jov::all_broadcast_camera_modes()) modes.insert(m.key);
-    const std::span<const std::string_view> words = jov::kCameraRigFields[1].group.read.words;
+    const std::span<const std::string_view> words = jov::row_named(jov::kCameraRigFields, "mode").group.read.words;
     EXPECT_EQ(modes, std::set<std::string_view>(words.begin(), words.end()));
 }
 

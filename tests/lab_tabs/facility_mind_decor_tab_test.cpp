@@ -56,7 +56,8 @@ TEST_F(FacilityColumnTabs, TheDecorProbeAccessoryMoraleAndLocaleReachLineAndGrou
         c.probe_world_y = p.y;
         lab::copy_config(decor().director, decor().record);
         // The group holds the probe's height as set, as a 32-bit float; the line shows the floor it finds.
-        EXPECT_EQ(std::get<double>(jov::group_value(jov::kFacilityDecorConfigFields[1], decor().record.config)),
+        EXPECT_EQ(std::get<double>(jov::group_value(jov::row_named(jov::kFacilityDecorConfigFields, "probeWorldY"),
+                                                    decor().record.config)),
                   static_cast<double>(static_cast<float>(p.y)))
             << p.y;
         EXPECT_EQ(decor().record.config.probe_world_y, p.y);

@@ -40,7 +40,8 @@ TEST_F(FacilityMindTab, TheFacilityOpensFromSevenUntilTwentyTwo) {
         EXPECT_EQ(mind().record.shown.facility_open, row.open) << row.hour;
         EXPECT_EQ(mind().record.config.facility_hour, row.hour);
         // The group holds the hour as a 32-bit float.
-        EXPECT_EQ(std::get<double>(jov::group_value(jov::kFacilityMindConfigFields[1], mind().record.config)),
+        EXPECT_EQ(std::get<double>(jov::group_value(jov::row_named(jov::kFacilityMindConfigFields, "facilityHour"),
+                                                    mind().record.config)),
                   static_cast<double>(static_cast<float>(row.hour)));
     }
 }
@@ -64,7 +65,8 @@ TEST_F(FacilityMindTab, TheGroupNamesTheBusinessAsItsAuditDoes) {
     for (const std::string_view id : rows) {
         mind().director.config.business_id = std::string(id);
         lab::copy_config(mind().director, mind().record);
-        const std::string written = std::get<std::string>(jov::group_value(jov::kFacilityMindConfigFields[4], mind().record.config));
+        const std::string written = std::get<std::string>(
+            jov::group_value(jov::row_named(jov::kFacilityMindConfigFields, "businessId"), mind().record.config));
         EXPECT_EQ(written, mind().director.evaluate_business().business_id) << id;
         EXPECT_EQ(written, id == "bakery" || id.empty() ? "club-market" : id);
     }

@@ -36,7 +36,8 @@ public:
     MatchBroadcastTabState& broadcast_tab() { return lab<labs::MatchBroadcastModule>().tab; }
     /// The offside margin as the group writes it (whole centimetres).
     std::int64_t margin_written() {
-        return std::get<std::int64_t>(jov::group_value(jov::kMatchBroadcastConfigFields[3], broadcast().record.config));
+        constexpr const auto& margin = jov::row_named(jov::kMatchBroadcastConfigFields, "offsideMarginM");
+        return std::get<std::int64_t>(jov::group_value(margin, broadcast().record.config));
     }
 };
 

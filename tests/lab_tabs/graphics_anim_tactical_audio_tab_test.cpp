@@ -27,11 +27,8 @@ public:
                                             features->jov_workspace.gfx_anim_tactical_audio.shown};
     }
     /// The config's row of that name (every row the page draws is one).
-    static const jov::Field<jov::GfxAnimTacticalAudioConfig>& row(std::string_view name) {
-        for (const auto& r : jov::kGfxAnimTacticalAudioConfigFields)
-            if (r.name == name) return r;
-        ADD_FAILURE() << name;
-        return jov::kGfxAnimTacticalAudioConfigFields[0];
+    static consteval const jov::Field<jov::GfxAnimTacticalAudioConfig>& row(std::string_view name) {
+        return jov::row_named(jov::kGfxAnimTacticalAudioConfigFields, name);
     }
 };
 

@@ -29,11 +29,8 @@ protected:
     }
     const jov::MindManagerTacticalResults& results() const { return features->jov_workspace.mind_manager_tactical.shown; }
     /// The config's row of that name (every row the page draws is one).
-    static const jov::Field<jov::MindManagerTacticalAdapterConfig>& row(std::string_view name) {
-        for (const auto& r : jov::kMindManagerTacticalAdapterConfigFields)
-            if (r.name == name) return r;
-        ADD_FAILURE() << name;
-        return jov::kMindManagerTacticalAdapterConfigFields[0];
+    static consteval const jov::Field<jov::MindManagerTacticalAdapterConfig>& row(std::string_view name) {
+        return jov::row_named(jov::kMindManagerTacticalAdapterConfigFields, name);
     }
 };
 

@@ -146,7 +146,8 @@ void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
     lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 900.0);
     EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 1.8);
     // The group holds the margin in the verdict's whole centimetres.
-    EXPECT_EQ(std::get<std::int64_t>(jov::group_value(jov::kMatchBroadcastConfigFields[3], group.config)),
+    EXPECT_EQ(std::get<std::int64_t>(
+                  jov::group_value(jov::row_named(jov::kMatchBroadcastConfigFields, "offsideMarginM"), group.config)),
               m.director.active_offside_verdict().margin_cm);
     t.language = Language::Turkish;
     press(t.page<Module>(), "3B Yayın Kameraları, VAR Çizgisi & 3G Halı Saha Kur");
@@ -341,7 +342,8 @@ void ai_v3_audit_preset_sliders_and_stage(LabPageTest& t) {
     // The anchor radius at its right end: the input and the group hold 0.35; the form at its left end.
     set_slider(t.page<Module>(), "Anchor Radius (0.02..0.35)", 0.35);
     EXPECT_DOUBLE_EQ(m.director.config.anchor_radius, static_cast<double>(0.35f));
-    EXPECT_EQ(std::get<double>(jov::group_value(jov::kAiV3DecisionAuditConfigFields[15], group.config)),
+    EXPECT_EQ(std::get<double>(
+                  jov::group_value(jov::row_named(jov::kAiV3DecisionAuditConfigFields, "anchorRadius"), group.config)),
               static_cast<double>(0.35f));
     set_slider(t.page<Module>(), "Form (1..8 -> Sharpness)", 1);
     EXPECT_EQ(m.director.config.form_value, 1);

@@ -107,8 +107,8 @@ TEST_F(SetPieceProbeTab, SliderChangesReStageOnEveryChangeOnlyWithAVenueLoaded) 
     }
     // The integer slider of the wall is one of the eight.
     EXPECT_EQ(std::size(jov::kSetPieceBallisticFields), 8u);
-    EXPECT_EQ(jov::kSetPieceBallisticFields[7].hint.tr, "Baraj Oyuncu (0-6)");
-    EXPECT_EQ(jov::kSetPieceBallisticFields[7].hint.format, "%d");
+    EXPECT_EQ(jov::row_named(jov::kSetPieceBallisticFields, "wallCount").hint.tr, "Baraj Oyuncu (0-6)");
+    EXPECT_EQ(jov::row_named(jov::kSetPieceBallisticFields, "wallCount").hint.format, "%d");
     EXPECT_EQ(lab::pick(setpiece_probe_preset_labels()[3], Language::Turkish), "Kale Vuruşu (2)");
 }
 

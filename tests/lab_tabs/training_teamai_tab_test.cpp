@@ -28,11 +28,8 @@ protected:
     }
     const jov::TrainingTeamAiFlResults& results() const { return features->jov_workspace.training_team_ai_fl.shown; }
     /// The config's row of that name (every row the page draws is one).
-    static const jov::Field<jov::TrainingTeamAiFlConfig>& row(std::string_view name) {
-        for (const auto& r : jov::kTrainingTeamAiFlConfigFields)
-            if (r.name == name) return r;
-        ADD_FAILURE() << name;
-        return jov::kTrainingTeamAiFlConfigFields[0];
+    static consteval const jov::Field<jov::TrainingTeamAiFlConfig>& row(std::string_view name) {
+        return jov::row_named(jov::kTrainingTeamAiFlConfigFields, name);
     }
 };
 

@@ -21,11 +21,15 @@
 
 #include "editor/services/studio_log.h"
 #include "engine/core/text_util.h"
+#include "engine/project/bundle_check.h"
+#include "engine/project/export_request.h"
+#include "engine/project/export_texts.h"
 #include "platform/sdl/window_title.h"
 #include "plugins/plugin_manifest.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/runtime_program.h"
+#include "runtime/cli/smoke_run.h"
 #include "tests/runtime/program_run.h"
 
 namespace quor::programs_test {
@@ -121,6 +125,32 @@ const std::vector<Printer>& printers() {
              return Printed{out.str() + err.str(), 1};
          },
          false, 200},
+        {"smoke run boot error of a path",
+         [](const std::string& s, const fs::path& dir) {
+             std::ostringstream out, err;
+             runtime::run_smoke((dir / "missing" / s).string(), TargetPlatform::LinuxX64, 1, out, err);
+             return Printed{out.str() + err.str(), 1};
+         },
+         false, 200},
+        {"windowed player boot error of a path",
+         [](const std::string& s, const fs::path& dir) {
+             const runtime::test::RunResult r =
+                 runtime::test::run_program(QUOR_RUNTIME_BINARY, {"--pak", (dir / "missing" / s).string()}, dir);
+             return Printed{r.out + r.err, 1};
+         },
+         false, 200},
+        {"console guide heading",
+         [](const std::string& s, const fs::path&) {
+             ExportRequest request;
+             request.project_name = s;
+             const std::string guide = make_console_guide(request);
+             return Printed{guide.substr(0, guide.find('\n') + 1), 1};
+         }},
+        {"CI workflow name line",
+         [](const std::string& s, const fs::path&) {
+             const std::string yaml = generate_ci_workflow_yaml(s, s);
+             return Printed{yaml.substr(0, yaml.find('\n') + 1), 1};
+         }},
         {"quor-runtime argument error",
          [](const std::string& s, const fs::path&) {
              const char* argv[] = {"quor-runtime", "--pak", "game.quorpak", s.c_str()};
@@ -262,7 +292,43 @@ TEST(OutsideTextLines, TheListingShowsAForgedLineInsideItsEntryAndErrorLinesCutP
     std::ostringstream out2, err2;
     EXPECT_EQ(runtime::run_archive_inspection(missing, out2, err2), 2);
     EXPECT_EQ(err2.str(), "Error: cannot open \"/nowhere/" + std::string(55, 'a') + "\"... (117 bytes): No such file or directory\n");
+    // The boot errors of the smoke run and the windowed player cut the path the same way.
+    const std::string cut = "/nowhere/" + std::string(55, 'a') + "... (117 bytes): No such file or directory\n";
+    std::ostringstream out3, err3;
+    EXPECT_EQ(runtime::run_smoke(missing, TargetPlatform::LinuxX64, 1, out3, err3), runtime::kExitBootError);
+    EXPECT_EQ(err3.str(), "Boot error: Cannot open .quorpak file: " + cut);
+    const runtime::test::RunResult player = runtime::test::run_program(QUOR_RUNTIME_BINARY, {"--pak", missing}, dir);
+    EXPECT_EQ(player.exit_code, 5);
+    EXPECT_EQ(player.err, "Failed to boot game archive: Cannot open .quorpak file: " + cut);
     fs::remove_all(dir);
+}
+
+// The export's texts print a project's name and version as the printer of outside text does, whatever they hold:
+// the console guide's heading and the CI workflow's name line.
+TEST(OutsideTextLines, TheExportTextsPrintTheNameAsThePrinterDoes) {
+    for (const Hostile& h : hostile_texts()) {
+        ExportRequest request;
+        request.project_name = h.text;
+        const std::string guide = make_console_guide(request);
+        EXPECT_EQ(guide.substr(0, guide.find('\n')),
+                  "# " + detail::printable_text(h.text) + " \xE2\x80\x94 Console Certification & PAL v2 Integration Guide")
+            << h.what;
+        const std::string title = "QuorGameStudio C++20 Multi-Platform Build (" + detail::printable_text(h.text) +
+                                  " v" + detail::printable_text(h.text) + ")";
+        std::string quoted = "\"";
+        for (const char c : title) quoted += c == '"' || c == '\\' ? std::string{'\\', c} : std::string(1, c);
+        quoted += '"';
+        const std::string yaml = generate_ci_workflow_yaml(h.text, h.text);
+        const std::string name_line = yaml.substr(0, yaml.find('\n'));
+        EXPECT_TRUE(name_line == "name: " + title || name_line == "name: " + quoted) << h.what;
+    }
+    // The name the escaping once let through: a C1 control, a stray byte and a terminal sequence.
+    ExportRequest request;
+    request.project_name = "Club\xC2\x85Name\xFF\x1b[31m";
+    EXPECT_EQ(make_console_guide(request).rfind("# Club??Name??[31m \xE2\x80\x94", 0), 0u);
+    EXPECT_EQ(generate_ci_workflow_yaml(request.project_name, "1.0").rfind(
+                  "name: QuorGameStudio C++20 Multi-Platform Build (Club??Name??[31m v1.0)\n", 0),
+              0u);
 }
 
 }  // namespace

@@ -306,11 +306,11 @@ TEST(Export, HostileValuesAreEscapedOrRefused) {
     EXPECT_NE(plist.find("<string>Tom &amp; &quot;Jerry&#39;s&quot; &lt;b&gt;\nrun: rm -rf ~</string>"),
               std::string::npos);
     const std::string guide = quor::make_console_guide(req);
-    EXPECT_EQ(guide.rfind("# Tom & \"Jerry's\" <b> run: rm -rf ~ \xE2\x80\x94", 0), 0u);
+    EXPECT_EQ(guide.rfind("# Tom & \"Jerry's\" <b>?run: rm -rf ~ \xE2\x80\x94", 0), 0u);
     const std::string yaml = quor::generate_ci_workflow_yaml(req.project_name, req.version);
     EXPECT_EQ(std::count(yaml.begin(), yaml.end(), '\n'), 18);
     EXPECT_EQ(yaml.substr(0, yaml.find('\n')),
-              "name: \"QuorGameStudio C++20 Multi-Platform Build (Tom & \\\"Jerry's\\\" <b> run: rm -rf ~ v1.0   evil: "
+              "name: \"QuorGameStudio C++20 Multi-Platform Build (Tom & \\\"Jerry's\\\" <b>?run: rm -rf ~ v1.0?  evil: "
               "true)\"");
 
     req.bundle_id = "x\")\nexec(\"rm";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/archive.h"
+#include "engine/core/text_util.h"
 #include "engine/scene/scene.h"
 #include "engine/session/game_session.h"
 #include "runtime/cli/runtime_program.h"
@@ -118,8 +119,10 @@ TEST_F(ArchivePlayModes, ArchivesThatDoNotBootEndTheSmokeRunWithFour) {
     };
     const std::vector<Case> cases = {
         {"corrupt.quorpak", "Boot error: Invalid QUORPAK1 header\n"},
-        {"missing.quorpak", "Boot error: Cannot open .quorpak file: " + (dir_ / "missing.quorpak").string() +
-                               ": No such file or directory\n"},
+        // The path as every line repeats it: cut to its first 64 bytes, followed by its length.
+        {"missing.quorpak", "Boot error: Cannot open .quorpak file: " +
+                                detail::echoed_value((dir_ / "missing.quorpak").string(), detail::kNoQuote) +
+                                ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const auto r = runtime({"--pak", (dir_ / c.file).string(), "--smoke-frames", "3"});

@@ -1,5 +1,5 @@
 // An audit option given a preset its director does not know audits the preset the director falls back to, says
-// so on standard error, and prints that preset's document, which names it.
+// so on standard error, and prints that preset's document, which names it; a preset that is no UTF-8 is refused.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/cli/cli_output.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_program.h"
 
@@ -37,11 +38,46 @@ TEST(AuditPresetWarnings, EveryDirectorWarnsOfAnUnknownPresetAndNamesWhatItAudit
         for (const std::string_view preset : jov::listed_presets(entry))
             EXPECT_EQ(unknown_preset_warning(row, preset, entry.audit(preset)), "") << option << " " << preset;
         EXPECT_EQ(unknown_preset_warning(row, used, entry.audit(used)), "") << option;
-        // A name that is no UTF-8 is unknown too, though the document writes it with replacement characters.
-        EXPECT_EQ(unknown_preset_warning(row, "\xFF\xFE", entry.audit("\xFF\xFE")),
-                  "Warning: unknown preset '?\?' for " + option + "; using '" + used + "'");
     }
     EXPECT_GE(built, 25u);
+}
+
+// A name that is no well-formed UTF-8 runs no audit, the default's included, whatever the director's writer would
+// make of it: the command line and the runner each answer one error line and exit 1, for every option.
+TEST(AuditPresetWarnings, EveryOptionRefusesANameThatIsNoUtf8) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } names[] = {
+        {"ab\xe2\x82", "ab??"},           // a character cut short
+        {"\xFF\xFE", "?\?"},              // bytes of no character
+        {"\xC0\x80", "?\?"},              // an overlong NUL
+        {"\xED\xA0\x80", "??\?"},         // a surrogate
+        {"x\xC2\x85\xC2", "x??\?"},       // a C1 control, then a stray lead byte
+    };
+    for (std::size_t row = 0; row < kRuntimeAuditCount; ++row) {
+        const RuntimeAuditRow& entry = runtime_audit_rows()[row];
+        const std::string option(entry.option);
+        for (const auto& n : names) {
+            const std::string cause = option + " needs a preset name in UTF-8, not \"" + n.shown + "\"";
+            EXPECT_EQ(refused_preset_cause(option, n.name), cause);
+            const char* argv[] = {"quor-runtime", option.c_str(), n.name.c_str()};
+            std::ostringstream out, err;
+            EXPECT_EQ(runtime::run_runtime(3, argv, out, err), runtime::kExitUsage) << option << " " << n.shown;
+            EXPECT_EQ(out.str(), "") << option;
+            EXPECT_EQ(err.str(), "Error: " + cause + " (run quor-runtime --help for the usage)\n") << option;
+            if (entry.audit == nullptr) continue;
+            RuntimeCliAuditRequest request;
+            request.presets[row] = n.name;
+            std::ostringstream run_out, run_err;
+            EXPECT_EQ(try_run_runtime_audit_cli(request, run_out, run_err), runtime::kExitUsage) << option;
+            EXPECT_EQ(run_out.str(), "") << option;
+            EXPECT_EQ(run_err.str(), "Error: " + cause + "\n") << option;
+        }
+        // Well-formed text is a name, known or not, control characters included.
+        EXPECT_EQ(refused_preset_cause(option, "free_kick\x01"), "");
+        EXPECT_EQ(refused_preset_cause(option, "\xC3\xA9t\xC3\xA9"), "");
+    }
 }
 
 // Names a director takes besides its listed presets are no unknown presets; a long or odd name is echoed
@@ -65,7 +101,6 @@ TEST(AuditPresetWarnings, AliasesAreKnownAndEchoedNamesAreCut) {
         {{"--figure-hub-builder-facilities-audit", accents},
          "Warning: unknown preset '" + cut +
              "'... (80000 bytes) for --figure-hub-builder-facilities-audit; using 'figure-dive-hub-builder-ok'\n"},
-        {{"--setpiece-audit", "\xFF\xFE"}, "Warning: unknown preset '?\?' for --setpiece-audit; using 'free-kick'\n"},
         {{"--figure-hub-builder-facilities-audit", "it's"},
          "Warning: unknown preset 'it\\'s' for --figure-hub-builder-facilities-audit; using "
          "'figure-dive-hub-builder-ok'\n"},

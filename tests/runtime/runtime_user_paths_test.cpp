@@ -339,6 +339,8 @@ TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
         {missing, ""},
     };
     for (const auto& p : paths) {
+        // Every line repeats the path cut the same way; the boot errors without quote marks.
+        const std::string bare = echoed_value(p.path, detail::kNoQuote);
         const struct {
             std::vector<std::string> args;
             int exit_code;
@@ -350,14 +352,14 @@ TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
                           : "Error: " + echoed_value(p.path) + " " + p.is + "\n"},
             {{"--pak", p.path, "--smoke-frames", "3"},
              4,
-             "Boot error: " + (p.is.empty() ? "Cannot open .quorpak file: " + p.path + ": No such file or directory"
-                                           : p.path + " " + p.is) +
+             "Boot error: " + (p.is.empty() ? "Cannot open .quorpak file: " + bare + ": No such file or directory"
+                                           : bare + " " + p.is) +
                  "\n"},
             {{"--pak", p.path},
              5,
              "Failed to boot game archive: " +
-                 (p.is.empty() ? "Cannot open .quorpak file: " + p.path + ": No such file or directory"
-                               : p.path + " " + p.is) +
+                 (p.is.empty() ? "Cannot open .quorpak file: " + bare + ": No such file or directory"
+                               : bare + " " + p.is) +
                  "\n"},
         };
         for (const auto& c : cases) {

@@ -437,6 +437,20 @@ constexpr Field<C> step_row(std::string_view key) {
     return row;
 }
 
+/// The row of `table` named `name`, looked up while compiling: a name that no row of the table has, or that two
+/// rows have, stops the build. A row taken by its name stays that row when rows are added above it or moved.
+template <class C, std::size_t N>
+consteval const Field<C>& row_named(const Field<C> (&table)[N], std::string_view name) {
+    std::size_t found = N;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (table[i].name != name) continue;
+        if (found != N) field_detail::row_does_not_fit("two rows have the name");
+        found = i;
+    }
+    if (found == N) field_detail::row_does_not_fit("no row has the name");
+    return table[found];
+}
+
 /// The value the row refers to in `c`.
 template <class C>
 FieldValue field_value(const Field<C>& row, C& c) {

@@ -45,11 +45,9 @@ void add_group_leaves(const Table& table, std::vector<GroupLeaf>& leaves) {
     }
 }
 
-/// One group of the document: its key and its leaves; `by_hand` for a group with no rows at all (written and read
-/// by hand).
+/// One group of the document: its key and its leaves.
 struct GroupLeaves {
     std::string_view key;
-    bool by_hand = false;
     std::vector<GroupLeaf> leaves;
 };
 

@@ -33,9 +33,8 @@ struct LeafCase {
     std::string rule;
 };
 
-/// The leaves whose cases no read rule gives: those of the group written and read by hand (no rows) and those the
-/// group's own steps read (a step row's key, a row read by the group), as keys of the group's object, with their
-/// cases. A case of a group with rows that names no such leaf fails the sweep, and so does a key the writer writes
+/// The leaves whose cases no read rule gives: those the group's own steps read (a step row's key, a row read by the
+/// group), as keys of the group's object, with their cases. A case of a group with rows that names no such leaf fails the sweep, and so does a key the writer writes
 /// that neither a row nor a case names (see hand_written_keys).
 struct HandLeaf {
     std::string_view group;

@@ -1,11 +1,11 @@
 // The sweep "every leaf round-trips", the document's half: for every leaf of every group (the groups' own rows, the
-// rows of their nested objects, the keys their steps write and read, and the group written by hand), a document with
-// that leaf set to an accepted value other than its default is read and written again, and gives the leaf back as
-// its rule says (a value kept as read comes back bit for bit, a float as its 32-bit value widened) while every other
-// leaf stays as the default document writes it. The leaves come from the rows the reader and writer walk, so a leaf
-// added to a row table is swept at once, a key the writer writes that no row and no case names fails, and so does a
-// key of the golden default document that the rows lost: an entry without its write step, its read step or a nested
-// row fails here, naming the key.
+// rows of their nested objects and the keys their steps write and read), a document with that leaf set to an
+// accepted value other than its default is read and written again, and gives the leaf back as its rule says (a value
+// kept as read comes back bit for bit, a float as its 32-bit value widened) while every other leaf stays as the
+// default document writes it. The leaves come from the rows the reader and writer walk, so a leaf added to a row
+// table is swept at once, a key the writer writes that no row and no case names fails, and so does a key of the
+// golden default document that the rows lost: an entry without its write step, its read step or a nested row fails
+// here, naming the key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,14 +45,11 @@ TEST(EveryLeafRoundTrips, EveryKeyTheWriterWritesIsALeafOfTheSweep) {
             EXPECT_TRUE(swept.insert(l.path()).second) << g.key << "." << l.path();
             if (l.read.kind == ReadRule::kByGroup) read_by_group.insert(l.path());
         }
-        // A case by hand is either a leaf of the group by hand or one of a row its group's own steps read.
+        // A case by hand is one of a row its group's own steps read.
         for (const HandLeaf& h : by_hand) {
             if (h.group != g.key) continue;
-            if (g.by_hand)
-                EXPECT_TRUE(swept.insert(std::string(h.key)).second) << g.key << "." << h.key << " has two cases";
-            else
-                EXPECT_EQ(read_by_group.count(std::string(h.key)), 1u)
-                    << g.key << "." << h.key << " has cases by hand but no row its group's steps read";
+            EXPECT_EQ(read_by_group.count(std::string(h.key)), 1u)
+                << g.key << "." << h.key << " has cases by hand but no row its group's steps read";
         }
         std::vector<std::string> written;
         hand_written_keys(defaults[std::string(g.key)], "", written);

@@ -226,14 +226,14 @@ TEST(FieldGroup, PayloadRowsAndHintsAreTheRowsOwn) {
     EXPECT_EQ(payload[0].second, GroupValue{std::string("calm")});
     EXPECT_EQ(payload[1].second, GroupValue{std::int64_t{7}});
     EXPECT_EQ(payload[2].second, GroupValue{std::string("in_progress")});
-    const EditorHint& hint = kGroupLabFields[1].hint;
+    const EditorHint& hint = row_named(kGroupLabFields, "level").hint;
     EXPECT_EQ(hint.widget, EditorWidget::kSlider);
     EXPECT_EQ(hint.en, "Level");
     EXPECT_EQ(hint.tr, "Seviye");
     EXPECT_EQ(hint.hi, 7.0);
     EXPECT_EQ(hint.format, "%d");
-    EXPECT_EQ(kGroupLabFields[0].hint.widget, EditorWidget::kNone);
-    EXPECT_EQ(kGroupLabFields[1].group.read.hi, 7.0);  // the bounds came from the row's limits
+    EXPECT_EQ(row_named(kGroupLabFields, "presetId").hint.widget, EditorWidget::kNone);
+    EXPECT_EQ(row_named(kGroupLabFields, "level").group.read.hi, 7.0);  // the bounds came from the row's limits
 }
 
 // A key-like word is taken whole when every byte is a letter, digit, "-" or "_" and it fits; anything else is
@@ -302,21 +302,23 @@ TEST(FieldGroup, AnEnumIsWrittenAsItsSlugAndReadBackFromIt) {
         json group = json::object();
         write_group_fields(kShapedFields, shaped, group);
         EXPECT_EQ(group.dump(), w.written) << static_cast<int>(w.shape);
-        EXPECT_EQ(group_value(kShapedFields[0], shaped), GroupValue{std::string(group["labShape"])});
+        EXPECT_EQ(group_value(row_named(kShapedFields, "shape"), shaped), GroupValue{std::string(group["labShape"])});
         EXPECT_EQ(group_form(kShapedFields, shaped).shape, w.held) << static_cast<int>(w.shape);
         Shaped read;
         read_group_fields(kShapedFields, group, read);
         EXPECT_EQ(read.shape, w.held) << static_cast<int>(w.shape);
     }
     // The pull takes the enumerator over; two records compare by it.
+    constexpr const Field<Shaped>& shape = row_named(kShapedFields, "shape");
+    constexpr const Field<Shaped>& name = row_named(kShapedFields, "name");
     Shaped record, config;
     record.shape = Shape::Wedge;
-    EXPECT_FALSE(equal_values(field_value(kShapedFields[0], record), field_value(kShapedFields[0], config)));
+    EXPECT_FALSE(equal_values(field_value(shape, record), field_value(shape, config)));
     take_group_fields(kShapedFields, record, config);
     EXPECT_EQ(config.shape, Shape::Wedge);
-    EXPECT_TRUE(equal_values(field_value(kShapedFields[0], record), field_value(kShapedFields[0], config)));
-    EXPECT_FALSE(equal_values(field_value(kShapedFields[0], record), field_value(kShapedFields[1], config)));
-    EXPECT_EQ(kShapedFields[0].group.read.kind, ReadRule::kSlug);
+    EXPECT_TRUE(equal_values(field_value(shape, record), field_value(shape, config)));
+    EXPECT_FALSE(equal_values(field_value(shape, record), field_value(name, config)));
+    EXPECT_EQ(shape.group.read.kind, ReadRule::kSlug);
 }
 
 TEST(FieldGroup, FloatMembersPrintWidenedHoldToTheirRangeAndSnapshotAsF64) {
@@ -668,10 +670,10 @@ TEST(FieldGroup, ANestedRowIsAnObjectOfItsOwnRowsAndAStepRowOnlyAKey) {
     for (const GroupLeaf& l : leaves) paths.push_back(l.path());
     EXPECT_EQ(paths, (std::vector<std::string>{"layout", "rumble.on", "rumble.strength", "macros"}));
     EXPECT_EQ(leaves[3].read.kind, ReadRule::kByGroup);
-    EXPECT_TRUE(is_step_row(kPadFields[2]));
-    EXPECT_FALSE(is_step_row(kPadFields[1]));
-    EXPECT_FALSE(taken_back(kPadFields[1]));
-    EXPECT_FALSE(taken_back(kPadFields[2]));
+    EXPECT_TRUE(is_step_row(row_named(kPadFields, "macros")));
+    EXPECT_FALSE(is_step_row(row_named(kPadFields, "rumble")));
+    EXPECT_FALSE(taken_back(row_named(kPadFields, "rumble")));
+    EXPECT_FALSE(taken_back(row_named(kPadFields, "macros")));
 }
 
 }  // namespace
