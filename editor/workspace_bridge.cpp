@@ -10,7 +10,7 @@
 
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"

@@ -1,8 +1,9 @@
 // The commands of the three built-in plugins and the reply data of the tab openers and staging
-// commands, in declaration order: the plugins' own rows, then one row per registered director (its lab
-// opener, its staging command) in registry order.
+// commands: the plugins' own rows, then one row per registered director (its lab opener, its staging command) in
+// registry order, the game manager's lab rows (its commands and openers) in bar order, by sub-tab.
 #include "plugins/builtin_studio_plugins.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -108,13 +109,32 @@ BuiltinCommandText palette_row(std::string_view id, const jov::PaletteTexts& t) 
     return {id, t.title_tr, t.title_en, t.description_tr, t.description_en};
 }
 
+/// The sub-tab of the lab a game manager command opens; 0 for a command that opens none.
+int sub_tab_opened_by(std::string_view command) {
+    for (const BuiltinLabOpener& opener : kLabOpeners)
+        if (opener.command == command) return opener.sub_tab;
+    for (const jov::DirectorEntry& director : jov::director_registry())
+        if (director.lab.command == command) return director.lab.sub_tab;
+    return 0;
+}
+
+// The game manager's lab rows in bar order, the rows that open no lab first: a lab of its own added after the
+// directors' labs takes the sub-tab after the last, as a new director's lab does, and its rows, put last in the
+// plugin's own tables, land after the directors' rows, so a new lab of either kind moves no other lab's row.
+template <class Row, class SubTab>
+std::vector<Row> in_bar_order(std::vector<Row> rows, SubTab sub_tab) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return sub_tab(a) < sub_tab(b); });
+    return rows;
+}
+
 }  // namespace
 
 std::span<const BuiltinCommandText> builtin_game_manager_commands() {
-    static const std::vector<BuiltinCommandText> rows =
+    static const std::vector<BuiltinCommandText> rows = in_bar_order(
         with_directors<BuiltinCommandText>(kGameManagerCommands, [](const jov::DirectorEntry& d) {
             return std::optional(palette_row(d.lab.command, d.lab.palette));
-        });
+        }),
+        [](const BuiltinCommandText& row) { return sub_tab_opened_by(row.id); });
     return rows;
 }
 
@@ -130,11 +150,12 @@ std::span<const BuiltinCommandText> builtin_arena_commands() {
 std::span<const BuiltinCommandText> builtin_rig_commands() { return kRigCommands; }
 
 std::span<const BuiltinLabOpener> builtin_lab_openers() {
-    static const std::vector<BuiltinLabOpener> rows =
+    static const std::vector<BuiltinLabOpener> rows = in_bar_order(
         with_directors<BuiltinLabOpener>(kLabOpeners, [](const jov::DirectorEntry& d) {
             return std::optional(
                 BuiltinLabOpener{d.lab.sub_tab, d.lab.command, d.lab.window_id, d.lab.opened.en, d.lab.opened.tr});
-        });
+        }),
+        [](const BuiltinLabOpener& row) { return row.sub_tab; });
     return rows;
 }
 

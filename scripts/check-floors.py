@@ -56,6 +56,8 @@ NEVER = (
     + [(area, "engine/session/") for area in ENGINE_AREAS if area != "engine/session/"]
     # The engine knows nothing of the football rule models.
     + [(area, "jov/") for area in ENGINE_AREAS]
+    # The match's records and tools know nothing of the live link that carries them (its datagrams, its server).
+    + [("jov/match/", "jov/live/")]
     # Platform layers implement interfaces the engine defines below the gameplay floor.
     + [("platform/", to) for to in ("engine/gameplay/", "engine/physics/", "engine/audio/", "engine/world/",
                                     "engine/project/", "engine/session/", "jov/")]

@@ -5,8 +5,8 @@
 
 #include "editor/rules/referee_view_rules.h"
 #include "imgui.h"
-#include "jov/live/live_datagrams.h"
 #include "jov/live/live_texts.h"
+#include "jov/match/match_records.h"
 
 namespace quor::editor {
 namespace {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quor::editor {
 
@@ -49,6 +51,17 @@ struct StudioHooks {
     /// does (off by default so that window tests do not spend the threads).
     bool shader_warm_up = false;
 };
+
+/// One step of the studio's start, in the order the start runs them: its name, the values of the start it reads
+/// and those it makes (names parted by spaces; "program_path" and "hooks" are run_studio's arguments).
+struct StudioStartStepNames {
+    std::string_view name;
+    std::string_view reads;
+    std::string_view makes;
+};
+
+/// The start's steps, in their order.
+std::vector<StudioStartStepNames> studio_start_steps();
 
 /// Runs the studio; 0 after a normal shutdown, else 1, 2 or 3 with the failure line on `err`.
 int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks = nullptr);

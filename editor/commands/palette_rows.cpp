@@ -10,7 +10,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/operations/blueprint_execution.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/rules/palette_operations.h"

@@ -73,7 +73,7 @@ struct LabPageContext {
     /// The football operations' parts over the studio (the features, document, services, viewport, live view and the
     /// studio's whole template load); none where a test builds without them.
     std::optional<FootballStage> football;
-    /// The studio's club match-up (editor/operations/club_matchup.h): the two squads become the lab's sides and the
+    /// The studio's club match-up (editor/club_matchup.h): the two squads become the lab's sides and the
     /// football scene is dressed for them; none does nothing.
     std::function<void(const jov::ClubSquad& home, const jov::ClubSquad& away)> club_matchup;
     /// The play-mode gameplay modules (the snapshot packer of the loopback test among them).

@@ -7,7 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/rules/workspace_appliers.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_log.h"
 #include "editor/shell/cockpit_operations.h"

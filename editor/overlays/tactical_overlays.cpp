@@ -7,7 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "engine/scene/scene.h"
-#include "jov/live/live_datagrams.h"
+#include "jov/match/match_records.h"
 #include "jov/live/live_texts.h"
 #include "jov/match/commentary_feed.h"
 #include "editor/rules/viewport_hud_layout.h"

@@ -10,11 +10,11 @@
 #include "editor/features/football_features.h"
 #include "editor/session/project_session.h"
 #include "engine/project/football_project_discovery.h"
-#include "jov/live/live_datagrams.h"
 #include "jov/live/live_scene.h"
 #include "jov/live/live_sim_launcher.h"
 #include "jov/live/live_texts.h"
 #include "jov/live/live_udp.h"
+#include "jov/match/match_records.h"
 
 namespace quor::editor {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "jov/live/live_datagrams.h"
 #include "jov/live/live_texts.h"
+#include "jov/match/match_records.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "editor/draw_kit/draw_sink.h"
 #include "engine/core/math.h"
 #include "engine/scene/environment.h"
-#include "jov/live/live_datagrams.h"
+#include "jov/match/match_records.h"
 
 namespace quor {
 struct Entity;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "jov/live/live_datagrams.h"
+#include "jov/match/match_records.h"
 #include "jov/match/tactical_overlay.h"
 
 namespace quor::jov {

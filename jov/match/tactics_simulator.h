@@ -10,7 +10,7 @@
 
 #include "engine/core/math.h"
 #include "jov/match/match_analytics.h"
-#include "jov/live/live_datagrams.h"
+#include "jov/match/match_records.h"
 #include "jov/match/tactical_overlay.h"
 
 namespace quor::jov {

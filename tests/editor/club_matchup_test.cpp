@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"

@@ -13,7 +13,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/labs/registered_labs.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/operations/forget_old_scene.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_files.h"

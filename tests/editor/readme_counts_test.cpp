@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,17 +63,35 @@ std::size_t editor_state_includers() {
     return count;
 }
 
+/// The most #include lines the floor check lets the editor state's header have.
+std::size_t state_header_includes() {
+    std::ifstream in(fs::path(QUOR_SOURCE_DIR) / "scripts" / "check-floors.py", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(R"(\nSTATE_HEADER_INCLUDES = (\d+)\n)"))) return 0;
+    return static_cast<std::size_t>(std::stoul(match[1].str()));
+}
+
 TEST(ReadmeCounts, EveryCountTheDocumentsGiveIsTheCodes) {
     // The game manager's bar: the cockpit tabs before the first lab, then the labs; the directors' labs after
     // the game manager's own.
-    std::size_t first = 1000, last = 0, own_last = 0, director_first = 1000;
+    std::size_t first = 1000, last = 0, director_first = 1000, director_last = 0;
+    std::vector<std::size_t> own;
     for_each_lab([&]<class Lab>() {
         const auto position = static_cast<std::size_t>(Lab::place.position);
         first = std::min(first, position);
         last = std::max(last, position);
-        if constexpr (LabWithDirector<Lab>) director_first = std::min(director_first, position);
-        else own_last = std::max(own_last, position);
+        if constexpr (LabWithDirector<Lab>) {
+            director_first = std::min(director_first, position);
+            director_last = std::max(director_last, position);
+        } else {
+            own.push_back(position);
+        }
     });
+    // The game manager's own labs ahead of the directors' (one added later follows them).
+    std::size_t own_last = 0;
+    for (const std::size_t position : own)
+        if (position < director_first) own_last = std::max(own_last, position);
     const std::size_t labs = kLabCount;
     const std::size_t staging = static_cast<std::size_t>(
         std::count_if(jov::director_registry().begin(), jov::director_registry().end(),
@@ -82,6 +101,9 @@ TEST(ReadmeCounts, EveryCountTheDocumentsGiveIsTheCodes) {
     const std::size_t rig_commands = builtin_articulation_manifest().commands.size();
     const std::size_t root_keys = nlohmann::json::parse(jov::JovProjectWorkspace{}.to_json_pretty()).size();
     const std::size_t types = kBuiltinComponents.size();
+    const std::size_t audits = static_cast<std::size_t>(
+        std::count_if(jov::director_registry().begin(), jov::director_registry().end(),
+                      [](const jov::DirectorEntry& e) { return !e.option.empty(); }));
 
     const std::string dock = "tool_dock_model.h (kToolTabCount, visible_tool_tabs)";
     const std::string bar = "registered_labs.h (RegisteredLabs, each module's place)";
@@ -111,19 +133,24 @@ TEST(ReadmeCounts, EveryCountTheDocumentsGiveIsTheCodes) {
         {"labs at sub-tabs # to #, ahead of the directors'", {first, own_last}, bar},
         {"to end at # (`open_tactics_v3_lab`)", {own_last}, bar},
         {"the next one is sub-tab #", {last + 1}, bar},
-        {"the sub-tab after the last lab (# in", {last + 1}, bar},
+        {"the last director lab's sub-tab (# in", {director_last}, bar},
+        {"# lab tabs that tune them", {labs}, bar},
         {"the # directors (`kDirectorCount`", {jov::kDirectorCount}, "director_registry.h (kDirectorCount)"},
+        {"render-budget and # football rule-model audits", {audits}, "director_registry.cpp (the rows with an audit option)"},
         {"the # staging commands", {staging}, "director_registry.cpp (the rows with a staging command)"},
         {"the arena builder's # commands", {arena_commands}, plugins},
         {"the game manager plugin's # commands", {jov_commands}, plugins},
         {"the plugin's # commands", {jov_commands}, plugins},
         {"`2u * (# + # + #)`", {jov_commands, arena_commands, rig_commands}, plugins},
         {"the document root's # keys", {root_keys}, "jov_workspace.h (a fresh document's root)"},
+        {"`assert len(root) == #`", {root_keys}, "jov_workspace.h (a fresh document's root)"},
         {"the # built-in component types", {types}, "builtin_catalog.h (kBuiltinComponents)"},
+        {"their store and the # built-in types", {types}, "builtin_catalog.h (kBuiltinComponents)"},
         {"the \"# built-in\" counts", {types}, "builtin_catalog.h (kBuiltinComponents)"},
         {"pins the # types apart from the catalogue", {types}, "builtin_catalog.h (kBuiltinComponents)"},
         {"the # inspector rows", {inspector_rows()}, "the built-in types' fields with a widget"},
         {"as # files include it", {editor_state_includers()}, "the repository's files that include editor/editor_state.h"},
+        {"`editor/editor_state.h`, which stays within its #", {state_header_includes()}, "scripts/check-floors.py (STATE_HEADER_INCLUDES)"},
     });
 }
 

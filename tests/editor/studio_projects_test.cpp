@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/viewport_hud_plan.h"

@@ -15,7 +15,7 @@
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/workspace_bridge.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/rules/club/facility_decor_director.h"

@@ -35,7 +35,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/workspace_bridge.h"
 #include "jov/workspace/jov_workspace.h"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,8 +60,8 @@ TEST(BuiltinPlugins, CommandRowsHoldTheirFixedTexts) {
     EXPECT_EQ(gm.commands[74].title_tr,
               "Kupa Kurulumu, Yayın/Tekrar, Motor Köprüsü & Koreografi Aç (74. Sekme ★ · 120K+ Sub-1K ★)");
     // Lab openers: English titles begin "Open ", Turkish descriptions end "yönet"; tab markers on rows
-    // 41, 46 and 51 to 75 hold the row number minus one.
-    for (std::size_t row = 10; row <= 75; ++row) {
+    // 41, 46 and from 51 on hold the row number minus one, the lab's sub-tab.
+    for (std::size_t row = 10; row <= gm.commands.size(); ++row) {
         const auto& c = gm.commands[row - 1];
         EXPECT_EQ(c.title_en.rfind("Open ", 0), 0u) << c.id;
         EXPECT_TRUE(c.description_tr.ends_with("yönet")) << c.id;
@@ -86,6 +87,15 @@ TEST(BuiltinPlugins, CommandRowsHoldTheirFixedTexts) {
     EXPECT_EQ(rig.commands[0].title_en, "Toggle Secondary Rig Articulation");
     EXPECT_EQ(rig.commands[3].id, "stage_aerial_gk_pose_3d");
     EXPECT_EQ(builtin_lab_openers().size(), 70u);
+    // Every lab's command row stands at its sub-tab, the openers in bar order: a lab of either kind added after
+    // the last takes the next row and moves none.
+    int previous = 0;
+    for (const BuiltinLabOpener& opener : builtin_lab_openers()) {
+        EXPECT_GT(opener.sub_tab, previous) << opener.command;
+        previous = opener.sub_tab;
+        ASSERT_LT(static_cast<std::size_t>(opener.sub_tab), gm.commands.size()) << opener.command;
+        EXPECT_EQ(gm.commands[static_cast<std::size_t>(opener.sub_tab)].id, opener.command);
+    }
     EXPECT_EQ(builtin_staging_replies().size(), 39u);
 }
 
@@ -97,8 +107,15 @@ TEST(BuiltinPlugins, DirectorRowsFollowThePluginsOwnRowsInRegistryOrder) {
     const auto replies = builtin_staging_replies();
     ASSERT_GE(commands.size(), registry.size());
     ASSERT_GE(openers.size(), registry.size());
-    const std::size_t own_commands = commands.size() - registry.size();
-    const std::size_t own_openers = openers.size() - registry.size();
+    // The plugin's own labs before the directors' (one added later follows them, at the next sub-tab).
+    const auto first_director = [&](const auto& rows, auto name) {
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return name(row) == registry.front().lab.command; });
+        return static_cast<std::size_t>(at - rows.begin());
+    };
+    const std::size_t own_commands = first_director(commands, [](const BuiltinCommandText& c) { return c.id; });
+    const std::size_t own_openers = first_director(openers, [](const BuiltinLabOpener& o) { return o.command; });
+    ASSERT_LE(own_commands + registry.size(), commands.size());
+    ASSERT_LE(own_openers + registry.size(), openers.size());
     EXPECT_EQ(commands[own_commands - 1].id, "open_tactics_v3_lab");
     EXPECT_EQ(openers[own_openers - 1].sub_tab, 28);
     std::size_t staged = 0;

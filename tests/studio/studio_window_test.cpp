@@ -66,7 +66,7 @@
 #include "editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/operations/blueprint_canvas_model.h"
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 #include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/viewport_hud_plan.h"
 #include "editor/app/viewport_panel.h"

@@ -118,10 +118,15 @@ TEST(DirectorRegistry, IdsAndStagingCommandsAreUniqueAndStagingGoesToItsVenue) {
 TEST(DirectorRegistry, EveryRowCarriesItsLabAndTheTextsOfItsPluginCommands) {
     std::set<std::string_view> commands;
     std::set<std::string_view> windows;
-    int sub_tab = 29;  // the game manager's sub-tabs before the directors' are its own labs
+    // The game manager's sub-tabs before the directors' are its own labs; then the directors' labs follow registry
+    // order, and a lab of the game manager's own added after them takes the next sub-tab between two directors'.
+    ASSERT_FALSE(director_registry().empty());
+    EXPECT_EQ(director_registry().front().lab.sub_tab, 29);
+    int sub_tab = 28;
     for (const DirectorEntry& entry : director_registry()) {
         const DirectorLab& lab = entry.lab;
-        EXPECT_EQ(lab.sub_tab, sub_tab++) << entry.id << ": sub-tabs follow registry order";
+        EXPECT_GT(lab.sub_tab, sub_tab) << entry.id << ": sub-tabs follow registry order";
+        sub_tab = lab.sub_tab;
         EXPECT_TRUE(lab.command.starts_with("open_") && lab.command.ends_with("_lab")) << lab.command;
         EXPECT_TRUE(commands.insert(lab.command).second) << lab.command;
         EXPECT_TRUE(lab.window_id.starts_with("###Jov") && lab.window_id.ends_with("Tab")) << lab.window_id;
@@ -141,7 +146,7 @@ TEST(DirectorRegistry, EveryRowCarriesItsLabAndTheTextsOfItsPluginCommands) {
         EXPECT_TRUE(staging.staged.en.starts_with("Staged ") && staging.staged.en.ends_with("(")) << entry.id;
         EXPECT_TRUE(staging.staged.tr.ends_with("(")) << entry.id;
     }
-    EXPECT_EQ(sub_tab, 75);
+    EXPECT_EQ(sub_tab, 74) << "the last director's lab";
     EXPECT_EQ(find_director_by(&DirectorEntry::staging_command, ""), nullptr) << "an empty value names no row";
     const DirectorEntry* wasm = find_director_by(&DirectorEntry::staging_command, "stage_wasm_ffi_gpf_3d");
     ASSERT_NE(wasm, nullptr);

@@ -1,4 +1,4 @@
-#include "editor/operations/club_matchup.h"
+#include "editor/club_matchup.h"
 
 #include <array>
 #include <string>
