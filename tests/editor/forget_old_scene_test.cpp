@@ -77,7 +77,7 @@ std::vector<OldSceneDressing> old_scene_dressings() {
          }},
         {"time trial panel",
          [](EditorState& s, StudioShell&) {
-             s.gameplay.time_trial.configure_circuit("Old Circuit", {TimeTrialGate{DVec3{0.0, 0.0, -28.0}}}, 2);
+             s.gameplay.time_trial.configure_circuit("Old Circuit", {TimeTrialGate{DVec3{0.0, 0.0, -28.0}, 6.5f, "Gate 1"}}, 2);
              s.gameplay.time_trial.start_run();
          },
          [](const EditorState& s, const StudioShell&) {
