@@ -19,16 +19,23 @@ function(quor_use_unity target batch)
   endif()
 endfunction()
 
-# quor_area(<target> <folder> [DEPS libs...]): a static library of every .cpp in <folder> (recursively).
-# An area whose folder has no sources yet becomes an interface library so dependants still link.
+# quor_area(<target> <folder> [DEPS libs...] [PCH headers...]): a static library of every .cpp in <folder>
+# (recursively). An area whose folder has no sources yet becomes an interface library so dependants still link.
+# PCH gives the library a precompiled header of its own: the shared one's headers and the given ones (for a
+# library built file by file whose files all read the same heavy headers).
 function(quor_area target folder)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(_src)
     add_library(${target} STATIC ${_src})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${A_DEPS})
-    quor_use_library_pch(${target})
+    if(A_PCH)
+      quor_position_independent(${target})
+      target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h ${A_PCH})
+    else()
+      quor_use_library_pch(${target})
+    endif()
     if(NOT target IN_LIST QUOR_NON_UNITY_LIBRARIES)
       quor_use_unity(${target} ${QUOR_UNITY_LIBRARY_BATCH})
     endif()
