@@ -19,16 +19,23 @@ function(quor_use_unity target batch)
   endif()
 endfunction()
 
-# quor_area(<target> <folder> [DEPS libs...]): a static library of every .cpp in <folder> (recursively).
-# An area whose folder has no sources yet becomes an interface library so dependants still link.
+# quor_area(<target> <folder> [DEPS libs...] [PCH headers...]): a static library of every .cpp in <folder>
+# (recursively). An area whose folder has no sources yet becomes an interface library so dependants still link.
+# PCH gives the library a precompiled header of its own: the shared one's headers and the given ones (for a
+# library built file by file whose files all read the same heavy headers).
 function(quor_area target folder)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(_src)
     add_library(${target} STATIC ${_src})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${A_DEPS})
-    quor_use_library_pch(${target})
+    if(A_PCH)
+      quor_position_independent(${target})
+      target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h ${A_PCH})
+    else()
+      quor_use_library_pch(${target})
+    endif()
     if(NOT target IN_LIST QUOR_NON_UNITY_LIBRARIES)
       quor_use_unity(${target} ${QUOR_UNITY_LIBRARY_BATCH})
     endif()
@@ -83,18 +90,25 @@ endfunction()
 
 # quor_use_test_pch(<target>): a test target (any executable of tests) takes the test flags and header and
 # is built in unity batches.
+# quor_use_test_pch(<target> [headers...]): with headers, the target gets a precompiled header of its own: the
+# shared test header's and the given ones (a folder whose batches all read the same heavy fixture).
 function(quor_use_test_pch target)
   target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS})
   target_include_directories(${target} PRIVATE ${QUOR_TEST_GENERATED_DIR})
-  target_precompile_headers(${target} REUSE_FROM quor_pch_tests)
+  if(ARGN)
+    target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h ${ARGN})
+  else()
+    target_precompile_headers(${target} REUSE_FROM quor_pch_tests)
+  endif()
   quor_use_unity(${target} ${QUOR_UNITY_TEST_BATCH})
 endfunction()
 
-# quor_tests(<target> <folder> [DEPS libs...] [APART <name> <filter>...]): one GoogleTest executable for a test folder,
+# quor_tests(<target> <folder> [DEPS libs...] [PCH headers...] [APART <name> <filter>...]): one GoogleTest executable for a test folder,
 # one CTest entry; each APART pair runs the tests its GoogleTest filter names as a CTest entry of its own, <target>_<name>
 # (left out of the first), so that `ctest -j` runs a long walk beside the rest.
 function(quor_tests target folder)
-  cmake_parse_arguments(A "" "" "DEPS;APART" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;PCH;APART" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _src)
     return()
@@ -102,7 +116,7 @@ function(quor_tests target folder)
   add_executable(${target} ${_src})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  quor_use_test_pch(${target})
+  quor_use_test_pch(${target} ${A_PCH})
   set(_apart_filters "")
   set(_pairs ${A_APART})
   while(_pairs)
