@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/overlays/viewport_hud_plan.h"
+#include "editor/rules/modular_lab_rules.h"
 #include "editor/rules/viewport_hud_layout.h"
 #include "editor/tools_dock/hud_canvas_model.h"
+#include "jov/lab/lab_squads.h"
 #include "jov/match/commentary_feed.h"
 #include "engine/scene/hud_canvas.h"
 #include "engine/world/scene_templates.h"
@@ -292,6 +295,36 @@ TEST(ViewportHudLayout, TheStudiosBoxesFitOverTheStadiumAtEverySize) {
             EXPECT_EQ(wanted(HudBox::Scoreboard), play == 0) << what;  // play shows the player line instead
             EXPECT_TRUE(wanted(HudBox::Toast)) << what;
             if (size.x >= 700) { EXPECT_TRUE(layout[HudBox::Toast]) << what << ": the toast found no room"; }
+        }
+    }
+}
+
+// The modular lab's match run over the stadium while its demo match plays: the lab's result is the lower third's
+// line, the demo match keeps its own score on the scoreboard, and with the match's boxes up no box covers another.
+TEST(ViewportHudLayout, TheLabsMatchResultOverTheDemoMatchCoversNoBox) {
+    (void)testing::test_home();
+    EditorState s;
+    s.language = Language::English;
+    s.load_template(ProjectTemplate::FootballStadium);
+    s.features.broadcast_hud.show_lower_third = true;
+    s.features.broadcast_hud.show_scoreboard = true;
+    s.features.broadcast_hud.show_radar = true;
+    s.viewport.show_commentary = true;
+    s.features.commentary.entries.push_back(jov::JovCommentaryEntry{0.0, 1, 0, "Basla", "[00:00] Kickoff! Live 11v11 action is underway"});
+    apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
+    run_lab_tab_match(s.features, s.services);
+    EXPECT_EQ(s.features.broadcast_hud.lower_third_text,
+              s.features.jov_workspace.match_telemetry.format_scoreboard_headline("CAS", "LOW"));
+    EXPECT_NE(scoreboard_text(s).find("CAS 0 - 0 LOW"), std::string::npos) << scoreboard_text(s);
+    const Vec2 o{20, 80};
+    for (const Vec2 size : {Vec2{330, 170}, Vec2{520, 330}, Vec2{700, 420}, Vec2{780, 500}, Vec2{900, 545}, Vec2{1480, 900}}) {
+        const std::vector<HudBoxWanted> up = viewport_hud_boxes_up(s, size, seven_per_char);
+        const HudLayout layout = viewport_hud_layout(s, o, size, seven_per_char);
+        const std::string what = std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
+        expect_sound_layout(layout, o, size, up, viewport_hud_widget_rects(s, o, size), what);
+        if (size.x >= 700) {
+            for (const HudBox b : {HudBox::Scoreboard, HudBox::LowerThird, HudBox::Minimap, HudBox::Toast, HudBox::CommentaryTicker})
+                EXPECT_TRUE(layout[b]) << what << ": " << name_of(b) << " left out";
         }
     }
 }
