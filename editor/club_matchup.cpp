@@ -30,7 +30,7 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
     const auto tpl = static_cast<ProjectTemplate>(state.document.current_template);
     const bool venue = tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
     // Loading the stadium would throw away unsaved edits of the scene without a step back.
-    if (!venue && state.document.scene_dirty) {
+    if (!venue && unsaved(state.document)) {
         state.toast(std::string(kMatchupTexts(MatchupText::UnsavedSceneSaveIt, state.language)));
         return;
     }

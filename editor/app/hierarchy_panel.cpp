@@ -224,7 +224,7 @@ const HierarchyPanelLayout& last_hierarchy_layout() { return g_layout; }
 
 void draw_hierarchy_panel_body(EditorState& s) {
     g_layout = HierarchyPanelLayout{};
-    const std::string header = hierarchy_header_text(s.session.scene_path, s.document.scene.name, s.document.scene_dirty,
+    const std::string header = hierarchy_header_text(s.session.scene_path, s.document.scene.name, unsaved(s.document),
                                                      s.document.scene.entities.size());
     ImGui::TextDisabled("%s", header.c_str());
     ImGui::SetNextItemWidth(-FLT_MIN);

@@ -167,7 +167,8 @@ void draw_studio_ui(StudioUiContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
     // A gesture whose widget let go where its frame did not see it (a panel closed under the drag) ends now.
-    if (s.document.gesture && !ImGui::IsAnyItemActive() && !s.viewport.gizmo_drag.dragging) end_gesture(s.document);
+    if (gesture_under_way(s.document) && !ImGui::IsAnyItemActive() && !s.viewport.gizmo_drag.dragging)
+        end_gesture(s.document);
     const StudioMenuServices services{ctx.renderer, ctx.build_runner};
     draw_main_menu_bar(s, shell, services);
     draw_top_toolbar(s, shell, ctx.link, ctx.frame_time);

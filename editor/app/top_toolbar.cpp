@@ -174,8 +174,8 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     toolbar_items().note("WorkspaceMode");
     ImGui::SameLine();
 
-    const std::string save_label = std::string(save_button_label(s.document.scene_dirty, s.language)) + "###Save";
-    if (coloured_small_button(save_label.c_str(), s.document.scene_dirty ? &kSaveDirtyColour : nullptr)) {
+    const std::string save_label = std::string(save_button_label(unsaved(s.document), s.language)) + "###Save";
+    if (coloured_small_button(save_label.c_str(), unsaved(s.document) ? &kSaveDirtyColour : nullptr)) {
         if (!save_current_scene(s))
             open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SaveSceneAs);
     }

@@ -27,7 +27,7 @@ bool tracked_edit(StudioDocument& document, T& field, Widget&& widget) {
     };
     if (ImGui::IsItemActivated()) {
         with_before([&] { begin_gesture(document); });
-    } else if (changed && !document.gesture) {
+    } else if (changed && !gesture_under_way(document)) {
         ChangeStart start;
         with_before([&] { start = begin_change(document); });
         finish_change(document, std::move(start));
@@ -41,9 +41,9 @@ bool tracked_edit(StudioDocument& document, T& field, Widget&& widget) {
 /// changed it (`activated`: the widget became active this frame, the scene still holding the old value).
 template <class Store>
 void tracked_copy_edit(StudioDocument& document, bool activated, bool changed, Store&& store) {
-    if (activated && !document.gesture) begin_gesture(document);
+    if (activated && !gesture_under_way(document)) begin_gesture(document);
     if (changed) {
-        if (document.gesture) {
+        if (gesture_under_way(document)) {
             store();
             gesture_moved(document);
         } else {

@@ -43,42 +43,10 @@ bool same_scene(const Scene& a, const Scene& b) {
            same_components(a.component_store, b.component_store);
 }
 
-// Whether the scene is the one the door wrote down last, under the same component types.
-bool scene_known(const StudioDocument& document) {
-    return document.known && document.known->types_revision == types_revision(document.scene) &&
-           same_scene(document.known->scene, document.scene);
-}
-
-// Writes the scene down as the door's copy, its document not written yet. The copy is assigned over the last one, so
-// that it reuses what that one holds.
-void write_down(StudioDocument& document) {
-    if (!document.known) document.known.emplace();
-    document.known->scene = document.scene;
-    document.known->text.reset();
-    document.known->types_revision = types_revision(document.scene);
-}
-
 // The document of the scene the door wrote down last, written now when it was not yet.
 std::string& known_text(SceneKnown& known) {
     if (!known.text) known.text = known.scene.to_json_pretty();
     return *known.text;
-}
-
-// The scene as a change finds it, for the change that is not inside another one. The scene is written down as a
-// copy, unless it is the one written down last (whose document may then be there already); a document is written only
-// when the change records a step. The document carries the descriptions of the scene's data component types as they
-// are when it is written, and a change may edit them: a scene with data components is written at once.
-SceneBefore take_start(StudioDocument& document) {
-    if (!scene_known(document)) {
-        write_down(document);
-        if (!document.scene.component_store.empty()) known_text(*document.known);
-    }
-    SceneBefore start;
-    start.step.scene_template = document.current_template;
-    start.beside = read_beside(document);
-    start.selection = selection_of(document);
-    start.unsaved = document.scene_dirty;
-    return start;
 }
 
 // Sets the part of `step` that the change moved: the part as it was before, when it is not what it is now.
@@ -87,16 +55,50 @@ void keep_moved(std::optional<T>& kept, const std::optional<T>& before, const st
     if (before && before != now) kept = before;
 }
 
+}  // namespace
+
+// Whether the scene is the one the door wrote down last, under the same component types.
+bool SceneHistory::scene_known(const StudioDocument& document) {
+    return document.history.known && document.history.known->types_revision == types_revision(document.scene) &&
+           same_scene(document.history.known->scene, document.scene);
+}
+
+// Writes the scene down as the door's copy, its document not written yet. The copy is assigned over the last one, so
+// that it reuses what that one holds.
+void SceneHistory::write_down(StudioDocument& document) {
+    if (!document.history.known) document.history.known.emplace();
+    document.history.known->scene = document.scene;
+    document.history.known->text.reset();
+    document.history.known->types_revision = types_revision(document.scene);
+}
+
+// The scene as a change finds it, for the change that is not inside another one. The scene is written down as a
+// copy, unless it is the one written down last (whose document may then be there already); a document is written only
+// when the change records a step. The document carries the descriptions of the scene's data component types as they
+// are when it is written, and a change may edit them: a scene with data components is written at once.
+SceneBefore SceneHistory::take_start(StudioDocument& document) {
+    if (!scene_known(document)) {
+        write_down(document);
+        if (!document.scene.component_store.empty()) known_text(*document.history.known);
+    }
+    SceneBefore start;
+    start.step.scene_template = document.current_template;
+    start.beside = read_beside(document);
+    start.selection = selection_of(document);
+    start.unsaved = document.history.scene_dirty;
+    return start;
+}
+
 // One step back to `start`, only when the scene or its template is not what it was; the scene is then unsaved. The
 // scene as the change found it is the one the door wrote down (`take_start`): a scene of the same value costs no
 // document; one that differs costs the document of the scene now, which the next change starts from (and the start's
 // own when it was not written yet).
-bool record_step(StudioDocument& document, SceneBefore start) {
+bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     const BesideScene now = read_beside(document);
     const bool same_beside =
         document.current_template == start.step.scene_template && start.beside.blueprint == now.blueprint;
-    if (!document.known) return false;  // never: every start writes the scene down
-    SceneKnown& known = *document.known;
+    if (!document.history.known) return false;  // never: every start writes the scene down
+    SceneKnown& known = *document.history.known;
     const bool same_value =
         known.types_revision == types_revision(document.scene) && same_scene(known.scene, document.scene);
     if (same_beside && same_value) return false;
@@ -117,22 +119,22 @@ bool record_step(StudioDocument& document, SceneBefore start) {
     keep_moved(step.beside.caption, start.beside.caption, now.caption);
     keep_moved(step.beside.view, start.beside.view, now.view);
     if (start.selection != selection_of(document)) step.selection = std::move(start.selection);
-    document.undo_stack.push_back(std::move(step));
-    while (document.undo_stack.size() > kUndoLimit) document.undo_stack.pop_front();
-    document.redo_stack.clear();
-    document.scene_dirty = true;
+    document.history.undo_stack.push_back(std::move(step));
+    while (document.history.undo_stack.size() > kUndoLimit) document.history.undo_stack.pop_front();
+    document.history.redo_stack.clear();
+    document.history.scene_dirty = true;
     return true;
 }
 
 // Moves the scene onto `to` and reads the last step of `from` back as the scene; what the step keeps beside the scene
 // swaps with what stands there now, so that going the other way brings it back.
-bool step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
-    if (document.gesture) end_gesture(document);
+bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
+    if (document.history.gesture) end_gesture(document);
     if (from.empty()) return false;
     HistoryStep step = std::move(from.back());
     from.pop_back();
     HistoryStep left;
-    left.scene = scene_known(document) ? known_text(*document.known) : document.scene.to_json_pretty();
+    left.scene = scene_known(document) ? known_text(*document.history.known) : document.scene.to_json_pretty();
     left.scene_template = document.current_template;
     const BesideScene now = read_beside(document);
     if (step.beside.blueprint) left.beside.blueprint = now.blueprint;
@@ -146,13 +148,11 @@ bool step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::
     if (!parsed) return false;
     document.scene = std::move(*parsed);
     document.current_template = step.scene_template;
-    document.scene_dirty = true;
+    document.history.scene_dirty = true;
     if (document.beside.put) document.beside.put(step.beside);
     if (step.selection) put_selection(document, *step.selection);
     return true;
 }
-
-}  // namespace
 
 bool change_scene(StudioDocument& document, const std::function<void()>& change) {
     ChangeStart start = begin_change(document);
@@ -163,101 +163,133 @@ bool change_scene(StudioDocument& document, const std::function<void()>& change)
 ChangeStart begin_change(StudioDocument& document) {
     ChangeStart start;
     // A change passing the door while a gesture is under way is the gesture's control changing a value.
-    if (document.open_changes == 0 && document.gesture) document.gesture->edited = true;
-    if (document.open_changes == 0 && !document.gesture) {
-        document.change_start = take_start(document);
+    if (document.history.open_changes == 0 && document.history.gesture) document.history.gesture->edited = true;
+    if (document.history.open_changes == 0 && !document.history.gesture) {
+        document.history.change_start = SceneHistory::take_start(document);
         start.outer = true;
     }
-    ++document.open_changes;
+    ++document.history.open_changes;
     return start;
 }
 
 bool finish_change(StudioDocument& document, ChangeStart start) {
-    if (document.open_changes > 0) --document.open_changes;
-    if (!start.outer || !document.change_start) return true;
-    SceneBefore before = std::move(*document.change_start);
-    document.change_start.reset();
-    return record_step(document, std::move(before));
+    if (document.history.open_changes > 0) --document.history.open_changes;
+    if (!start.outer || !document.history.change_start) return true;
+    SceneBefore before = std::move(*document.history.change_start);
+    document.history.change_start.reset();
+    return SceneHistory::record_step(document, std::move(before));
 }
 
 void take_with_scene(StudioDocument& document, const std::function<void()>& change) {
     // Open as a change that records nothing: what passes the door inside is part of it.
-    ++document.open_changes;
+    ++document.history.open_changes;
     if (change) change();
-    --document.open_changes;
+    --document.history.open_changes;
 }
 
 void run_game_change(StudioDocument& document, const std::function<bool()>& change) {
     if (!change || !change()) return;
-    document.scene_dirty = true;
+    document.history.scene_dirty = true;
     // A gesture that ends without a step puts back the mark it found: the game's edit is kept in it.
-    if (document.gesture) document.gesture->unsaved = true;
+    if (document.history.gesture) document.history.gesture->unsaved = true;
 }
 
 void begin_gesture(StudioDocument& document) {
-    if (document.gesture) end_gesture(document);
-    document.gesture = take_start(document);
+    if (document.history.gesture) end_gesture(document);
+    document.history.gesture = SceneHistory::take_start(document);
 }
 
 void gesture_moved(StudioDocument& document) {
-    if (!document.gesture) return;
-    document.gesture->edited = true;
-    document.scene_dirty = true;
+    if (!document.history.gesture) return;
+    document.history.gesture->edited = true;
+    document.history.scene_dirty = true;
 }
 
 bool end_gesture(StudioDocument& document) {
-    if (!document.gesture) return false;
-    SceneBefore start = std::move(*document.gesture);
-    document.gesture.reset();
-    const bool unsaved = start.unsaved;
-    if (start.edited && record_step(document, std::move(start))) return true;
-    document.scene_dirty = unsaved;
+    if (!document.history.gesture) return false;
+    SceneBefore start = std::move(*document.history.gesture);
+    document.history.gesture.reset();
+    const bool was_unsaved = start.unsaved;
+    if (start.edited && SceneHistory::record_step(document, std::move(start))) return true;
+    document.history.scene_dirty = was_unsaved;
     return false;
 }
 
-bool undo_step(StudioDocument& document) { return step_history(document, document.undo_stack, document.redo_stack); }
+bool undo_step(StudioDocument& document) {
+    return SceneHistory::step_history(document, document.history.undo_stack, document.history.redo_stack);
+}
 
-bool redo_step(StudioDocument& document) { return step_history(document, document.redo_stack, document.undo_stack); }
+bool redo_step(StudioDocument& document) {
+    return SceneHistory::step_history(document, document.history.redo_stack, document.history.undo_stack);
+}
 
 void mark_saved(StudioDocument& document) {
-    document.scene_dirty = false;
-    if (document.play_history) document.play_history->scene_dirty = false;
+    document.history.scene_dirty = false;
+    if (document.history.play_history) document.history.play_history->scene_dirty = false;
 }
 
 void start_history(StudioDocument& document) {
-    document.undo_stack.clear();
-    document.redo_stack.clear();
-    document.scene_dirty = false;
-    document.gesture.reset();
+    document.history.undo_stack.clear();
+    document.history.redo_stack.clear();
+    document.history.scene_dirty = false;
+    document.history.gesture.reset();
 }
 
 void start_play_copy(StudioDocument& document) {
-    if (document.gesture) end_gesture(document);
+    if (document.history.gesture) end_gesture(document);
     document.play_snapshot = document.scene;
-    document.play_history = KeptHistory{document.undo_stack, document.redo_stack, document.scene_dirty};
+    SceneHistory& history = document.history;
+    history.play_history = KeptHistory{history.undo_stack, history.redo_stack, history.scene_dirty};
 }
 
 void end_play_copy(StudioDocument& document) {
-    document.gesture.reset();
+    document.history.gesture.reset();
     if (document.play_snapshot) {
         document.scene = std::move(*document.play_snapshot);
         document.play_snapshot.reset();
     }
-    if (document.play_history) {
-        document.undo_stack = std::move(document.play_history->undo_stack);
-        document.redo_stack = std::move(document.play_history->redo_stack);
-        document.scene_dirty = document.play_history->scene_dirty;
-        document.play_history.reset();
+    if (document.history.play_history) {
+        document.history.undo_stack = std::move(document.history.play_history->undo_stack);
+        document.history.redo_stack = std::move(document.history.play_history->redo_stack);
+        document.history.scene_dirty = document.history.play_history->scene_dirty;
+        document.history.play_history.reset();
     }
     // A change that stops play is a change of the edit scene: it starts from it.
-    if (document.change_start) document.change_start = take_start(document);
+    if (document.history.change_start) document.history.change_start = SceneHistory::take_start(document);
 }
 
 Scene& edit_scene(StudioDocument& document) { return document.play_snapshot ? *document.play_snapshot : document.scene; }
 
-bool can_undo(const StudioDocument& document) { return !document.undo_stack.empty(); }
+bool can_undo(const StudioDocument& document) { return !document.history.undo_stack.empty(); }
 
-bool can_redo(const StudioDocument& document) { return !document.redo_stack.empty(); }
+bool can_redo(const StudioDocument& document) { return !document.history.redo_stack.empty(); }
+
+bool unsaved(const StudioDocument& document) { return document.history.scene_dirty; }
+
+bool gesture_under_way(const StudioDocument& document) { return document.history.gesture.has_value(); }
+
+std::size_t undo_steps(const StudioDocument& document) { return document.history.undo_stack.size(); }
+
+std::size_t redo_steps(const StudioDocument& document) { return document.history.redo_stack.size(); }
+
+const HistoryStep* last_undo_step(const StudioDocument& document) {
+    return document.history.undo_stack.empty() ? nullptr : &document.history.undo_stack.back();
+}
+
+void set_unsaved(StudioDocument& document, bool value) { document.history.scene_dirty = value; }
+
+void push_undo_step(StudioDocument& document, HistoryStep step) {
+    document.history.undo_stack.push_back(std::move(step));
+    while (document.history.undo_stack.size() > kUndoLimit) document.history.undo_stack.pop_front();
+}
+
+void push_redo_step(StudioDocument& document, HistoryStep step) {
+    document.history.redo_stack.push_back(std::move(step));
+}
+
+void forget_undo_steps(StudioDocument& document) { document.history.undo_stack.clear(); }
+
+void forget_redo_steps(StudioDocument& document) { document.history.redo_stack.clear(); }
 
 void select_single(StudioDocument& document, std::optional<std::uint64_t> id) {
     document.selected_entity = id;

@@ -106,6 +106,61 @@ struct KeptHistory {
     bool scene_dirty = false;
 };
 
+struct StudioDocument;
+struct ChangeStart;
+
+/// The scene's history (oldest step first), its unsaved mark and the door's own state: changes open now, the gesture
+/// under way and the copy of the scene the door last wrote down. Only the door's functions below write it; the rest
+/// of the studio reads it through `can_undo`, `can_redo`, `unsaved` and the other readers.
+class SceneHistory {
+private:
+    std::deque<HistoryStep> undo_stack;
+    std::deque<HistoryStep> redo_stack;
+    bool scene_dirty = false;
+    /// The edit scene's history and mark while play runs (stop brings them back with the edit scene).
+    std::optional<KeptHistory> play_history;
+    /// Changes open now, and the scene as the first of them found it (the ones inside it are part of its step).
+    int open_changes = 0;
+    std::optional<SceneBefore> change_start;
+    /// The gesture under way (a dragged number, a gizmo drag): the scene as it found it.
+    std::optional<SceneBefore> gesture;
+    /// The scene as the door last wrote it down, which the next change compares with.
+    std::optional<SceneKnown> known;
+
+    // The door's own steps (studio_document.cpp).
+    static bool scene_known(const StudioDocument& document);
+    static void write_down(StudioDocument& document);
+    static SceneBefore take_start(StudioDocument& document);
+    static bool record_step(StudioDocument& document, SceneBefore start);
+    static bool step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to);
+
+    friend ChangeStart begin_change(StudioDocument& document);
+    friend bool finish_change(StudioDocument& document, ChangeStart start);
+    friend void take_with_scene(StudioDocument& document, const std::function<void()>& change);
+    friend void run_game_change(StudioDocument& document, const std::function<bool()>& change);
+    friend void begin_gesture(StudioDocument& document);
+    friend void gesture_moved(StudioDocument& document);
+    friend bool end_gesture(StudioDocument& document);
+    friend bool undo_step(StudioDocument& document);
+    friend bool redo_step(StudioDocument& document);
+    friend void mark_saved(StudioDocument& document);
+    friend void start_history(StudioDocument& document);
+    friend void start_play_copy(StudioDocument& document);
+    friend void end_play_copy(StudioDocument& document);
+    friend bool can_undo(const StudioDocument& document);
+    friend bool can_redo(const StudioDocument& document);
+    friend bool unsaved(const StudioDocument& document);
+    friend bool gesture_under_way(const StudioDocument& document);
+    friend std::size_t undo_steps(const StudioDocument& document);
+    friend std::size_t redo_steps(const StudioDocument& document);
+    friend const HistoryStep* last_undo_step(const StudioDocument& document);
+    friend void set_unsaved(StudioDocument& document, bool value);
+    friend void push_undo_step(StudioDocument& document, HistoryStep step);
+    friend void push_redo_step(StudioDocument& document, HistoryStep step);
+    friend void forget_undo_steps(StudioDocument& document);
+    friend void forget_redo_steps(StudioDocument& document);
+};
+
 /// The scene and everything that edits it.
 struct StudioDocument {
     Scene scene;
@@ -124,19 +179,8 @@ struct StudioDocument {
     std::string clipboard;
     std::vector<PrefabAsset> prefabs;
 
-    // History (oldest first) and the unsaved mark: written only by the functions below, the scene's one door.
-    std::deque<HistoryStep> undo_stack;
-    std::deque<HistoryStep> redo_stack;
-    bool scene_dirty = false;
-    /// The edit scene's history and mark while play runs (stop brings them back with the edit scene).
-    std::optional<KeptHistory> play_history;
-    /// Changes open now, and the scene as the first of them found it (the ones inside it are part of its step).
-    int open_changes = 0;
-    std::optional<SceneBefore> change_start;
-    /// The gesture under way (a dragged number, a gizmo drag): the scene as it found it.
-    std::optional<SceneBefore> gesture;
-    /// The scene as the door last wrote it down, which the next change compares with.
-    std::optional<SceneKnown> known;
+    /// The history and the unsaved mark: written only by the functions below, the scene's one door.
+    SceneHistory history;
     /// What stands beside the scene, for the steps to keep.
     BesideLink beside;
 
@@ -233,6 +277,27 @@ Scene& edit_scene(StudioDocument& document);
 /// Whether an undo (redo) step is there to take.
 bool can_undo(const StudioDocument& document);
 bool can_redo(const StudioDocument& document);
+/// The unsaved mark: whether the scene holds changes its file does not.
+bool unsaved(const StudioDocument& document);
+/// Whether a gesture is under way.
+bool gesture_under_way(const StudioDocument& document);
+/// How many undo (redo) steps there are to take.
+std::size_t undo_steps(const StudioDocument& document);
+std::size_t redo_steps(const StudioDocument& document);
+/// The step an undo takes back to; null with none.
+const HistoryStep* last_undo_step(const StudioDocument& document);
+
+// --- setting a document up (a fixture, a test) ---------------------------------------------------------------------
+// These put the history into a given state without a change to the scene; the studio itself never calls them.
+
+/// The unsaved mark as given; nothing else moves.
+void set_unsaved(StudioDocument& document, bool value);
+/// One more undo (redo) step at the end, the oldest dropped beyond the limit; nothing else moves.
+void push_undo_step(StudioDocument& document, HistoryStep step);
+void push_redo_step(StudioDocument& document, HistoryStep step);
+/// No undo (redo) steps; the scene, the other steps and the mark stay.
+void forget_undo_steps(StudioDocument& document);
+void forget_redo_steps(StudioDocument& document);
 
 /// Selects the entity alone (or nothing).
 void select_single(StudioDocument& document, std::optional<std::uint64_t> id);

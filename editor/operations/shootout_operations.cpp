@@ -23,8 +23,8 @@ void announce_shootout_winner(StudioServices& services, std::int32_t winner) {
 
 bool prepare_shootout_stadium(EditorState& s, StudioShell* shell, const RendererLink* renderer) {
     if (s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) return true;
-    const bool unsaved = shell != nullptr ? has_unsaved_work(s, *shell) : s.document.scene_dirty;
-    if (unsaved) {
+    const bool work_unsaved = shell != nullptr ? has_unsaved_work(s, *shell) : unsaved(s.document);
+    if (work_unsaved) {
         if (shell != nullptr)
             request_guarded_action(s, *shell, PendingDirtyAction::LoadTemplate, {}, ProjectTemplate::FootballStadium);
         s.toast(std::string(gameplay_tab_text(GameplayTabText::UnsavedBeforeStadium, s.language)));

@@ -9,7 +9,7 @@ namespace quor::editor {
 
 std::string scene_switcher_preview(const StudioDocument& document, const std::filesystem::path& scene_path) {
     std::string text = scene_path.empty() ? document.scene.name : scene_path.filename().string();
-    if (document.scene_dirty) text += " *";
+    if (unsaved(document)) text += " *";
     return text;
 }
 

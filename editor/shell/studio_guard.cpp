@@ -187,7 +187,7 @@ void discard_unsaved_work(EditorState& state, StudioShell& shell) {
     if (state.document.play_state != 0) state.stop_play();
     // Quitting throws the scene away anyway; anything else goes on from the scene as its file (or its template) has
     // it, so that nothing discarded lives on in what follows.
-    if (!state.document.scene_dirty || shell.guard.pending_action == PendingDirtyAction::Quit) return;
+    if (!unsaved(state.document) || shell.guard.pending_action == PendingDirtyAction::Quit) return;
     const fs::path file = state.session.scene_path;
     if (!file.empty() && load_project_file(state, file, nullptr)) return;
     state.load_template(static_cast<ProjectTemplate>(state.document.current_template), shell.renderer);
@@ -204,7 +204,7 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
         }
         sync_active_tab_to_legacy_fields(shell);
     }
-    if (state.document.scene_dirty && !save_current_scene(state, &shell)) {
+    if (unsaved(state.document) && !save_current_scene(state, &shell)) {
         // A scene without a file of its own goes to a new file, and the toast says where.
         const fs::path autosave = fresh_autosave_file(state);
         const std::string where = path_for_toast(autosave);

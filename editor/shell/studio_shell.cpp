@@ -44,7 +44,7 @@ bool has_any_dirty_code_tab(const StudioShell& shell) {
 }
 
 bool has_unsaved_work(const EditorState& state, const StudioShell& shell) {
-    return state.document.scene_dirty || has_any_dirty_code_tab(shell);
+    return unsaved(state.document) || has_any_dirty_code_tab(shell);
 }
 
 void cancel_pending_dirty_action(ProjectModalsView& modals, UnsavedChangesGuard& guard) {

@@ -36,7 +36,7 @@ protected:
         s.language = Language::English;
         s.load_template(ProjectTemplate::BlankSandbox);
         s.document.scene.clear();
-        s.document.scene_dirty = false;
+        set_unsaved(s.document, false);
         s.select_single(std::nullopt);
     }
     void run(std::vector<BlueprintCommand> list) { execute_blueprint_commands(s, &link, list); }
@@ -58,7 +58,7 @@ TEST_F(BlueprintExecution, AnEmptyListDoesNothingAndAnyOtherRecordsTheAchievemen
     EXPECT_EQ(s.gameplay.achievements.unlocked_count(), before);
     run({command(BlueprintNodeKind::OnTick), command(BlueprintNodeKind::DelayTimer)});  // kinds without an effect
     EXPECT_EQ(s.gameplay.achievements.unlocked_count(), before + 1);
-    EXPECT_FALSE(s.document.scene_dirty);
+    EXPECT_FALSE(unsaved(s.document));
 }
 
 TEST_F(BlueprintExecution, TargetsByNameOrTagThenSelectionPlayerAndFirstEntity) {
@@ -95,7 +95,7 @@ TEST_F(BlueprintExecution, TargetsByNameOrTagThenSelectionPlayerAndFirstEntity) 
     s.document.scene.clear();
     EXPECT_EQ(find_blueprint_target(s.document, "Gate"), nullptr);
     run({command(BlueprintNodeKind::MoveOffset, 2.0f)});
-    EXPECT_FALSE(s.document.scene_dirty) << "nothing to act on";
+    EXPECT_FALSE(unsaved(s.document)) << "nothing to act on";
 }
 
 TEST_F(BlueprintExecution, EntityEditsAndTheirClamps) {
@@ -104,8 +104,8 @@ TEST_F(BlueprintExecution, EntityEditsAndTheirClamps) {
     run({command(BlueprintNodeKind::MoveOffset, 4.0f, "Box", -1.5f), command(BlueprintNodeKind::ToggleVisibility, 0.0f, "Box")});
     EXPECT_EQ(entity(id).transform.position, (DVec3{5.0, 0.5, 3.0}));
     EXPECT_FALSE(entity(id).visible);
-    EXPECT_TRUE(s.document.scene_dirty) << "entity edits mark the scene unsaved";
-    EXPECT_TRUE(s.document.undo_stack.empty()) << "the commands push no undo step";
+    EXPECT_TRUE(unsaved(s.document)) << "entity edits mark the scene unsaved";
+    EXPECT_FALSE(can_undo(s.document)) << "the commands push no undo step";
 
     struct Glow {
         float value;
@@ -135,7 +135,7 @@ TEST_F(BlueprintExecution, SceneWideEffectsWithTheirNumbers) {
     run({command(BlueprintNodeKind::PulseSceneLights, 100.0f)});
     EXPECT_EQ(entity(lamp).point_light->intensity, 70.0f);
     EXPECT_FALSE(entity(plain).point_light.has_value());
-    EXPECT_FALSE(s.document.scene_dirty) << "a pulse of the lights is no entity edit";
+    EXPECT_FALSE(unsaved(s.document)) << "a pulse of the lights is no entity edit";
 
     struct Sun {
         float hour, by, expect;
@@ -146,8 +146,8 @@ TEST_F(BlueprintExecution, SceneWideEffectsWithTheirNumbers) {
         run({command(BlueprintNodeKind::ShiftSunHour, c.by)});
         EXPECT_FLOAT_EQ(s.document.scene.environment.time_of_day_hours, c.expect) << c.hour << " + " << c.by;
     }
-    EXPECT_FALSE(s.document.scene_dirty) << "the sun's hour is no entity edit";
-    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_FALSE(unsaved(s.document)) << "the sun's hour is no entity edit";
+    EXPECT_FALSE(can_undo(s.document));
 
     // Four bursts of 18 sparks at intensity 1; the intensity is held to 0.5..3.
     run({command(BlueprintNodeKind::EmitSparks, 1.0f, {}, 0.0f, DVec3{10.0, 0.0, 0.0})});
@@ -189,7 +189,7 @@ TEST_F(BlueprintExecution, SpawnedPropsAreBoxBodiesWhateverTheirMesh) {
     EXPECT_EQ(plain.name, "Blueprint Prop");
     EXPECT_EQ(plain.mesh->kind, MeshKind::Cube);
     EXPECT_EQ(plain.transform.position.y, 5.0);
-    EXPECT_TRUE(s.document.scene_dirty);
+    EXPECT_TRUE(unsaved(s.document));
 }
 
 // A graph fired from the palette: it spawns a prop, moves it by its name, tints the selected entity, hides the

@@ -93,12 +93,12 @@ TEST(ClubMatchup, KeepsTheLoadedStadiumAndOnlyItsFirstElevenPlayers) {
         EXPECT_EQ(state.document.scene.get(other_case)->name, "Fan");
         EXPECT_EQ(state.features.lab_referee.phase, static_cast<std::uint8_t>(jov::MatchPhase::OpenPlay));
         EXPECT_EQ(state.features.lab_referee.clock, 0.0);
-        EXPECT_TRUE(state.document.scene_dirty);
+        EXPECT_TRUE(unsaved(state.document));
     }
 
     // Away from a football venue with unsaved edits nothing changes: the stadium would replace them.
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.document.scene_dirty = true;
+    set_unsaved(state.document, true);
     state.features.lab_home_squad = away;
     apply_jov_club_matchup(state, home, away, nullptr);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));

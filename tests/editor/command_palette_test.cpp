@@ -331,9 +331,9 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
             at.position = DVec3{0.3 + i * i * 7.0, 4.0, 0.6 * i};  // off the grid, unevenly apart
             s.document.multi_selection.push_back(s.document.scene.spawn("Box", at));
         }
-        s.document.undo_stack.clear();
+        forget_undo_steps(s.document);
     };
-    auto one_undo = [this] { EXPECT_EQ(s.document.undo_stack.size(), 1u); };
+    auto one_undo = [this] { EXPECT_EQ(undo_steps(s.document), 1u); };
     auto file_holds = [](std::filesystem::path path, std::string text) {
         return [path, text] {
             std::ifstream in(path);
@@ -398,7 +398,7 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
              EXPECT_EQ(e.time_of_day_hours, 8.4f);
              EXPECT_EQ(e.sun_intensity, 1.9f);
              EXPECT_FALSE(e.custom_atmosphere_override);
-             EXPECT_TRUE(s.document.scene_dirty);
+             EXPECT_TRUE(unsaved(s.document));
          }},
         {"Toggle Dynamic Weather Cycle (", nothing, toast_is("Dynamic Weather Director: ON")},
         {"Spawn 3D Spatial Audio Beacon", count_now, grew(1)},
@@ -636,7 +636,7 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
 }
 
 TEST_F(CommandPaletteTest, UnsavedEditsStopATemplateLoadAtTheGuard) {
-    s.document.scene_dirty = true;
+    set_unsaved(s.document, true);
     run("Load: Open World City (QuorCity)");
     EXPECT_TRUE(s.modals.show_unsaved_guard);
     EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
@@ -701,9 +701,9 @@ TEST_F(CommandPaletteTest, SelectionCommandsNeedEnoughSelected) {
         }
         at.position = DVec3{0.4, 2.3, -0.7};
         if (c.primary) s.document.selected_entity = s.document.scene.spawn("P", at);
-        s.document.undo_stack.clear();
+        forget_undo_steps(s.document);
         EXPECT_EQ(run_scene_operation(s.document, s.services, s.viewport, c.op), c.runs) << static_cast<int>(c.op) << " " << c.multi;
-        EXPECT_EQ(s.document.undo_stack.size(), c.runs ? 1u : 0u);
+        EXPECT_EQ(undo_steps(s.document), c.runs ? 1u : 0u);
     }
 }
 

@@ -43,13 +43,13 @@ TEST(EditorTemplates, PosesFlagsAndCleanState) {
         state.viewport.camera_view_entity = 5;
         state.viewport.hud_selected_widget = 3;
         state.viewport.gizmo_drag.dragging = true;
-        state.document.scene_dirty = true;
+        set_unsaved(state.document, true);
         state.gameplay.trail_points.push_back(TrailPoint{});
         state.features.celebration_time_left = 2.0f;
         state.viewport.camera.fov_deg = 50.0f;
         state.hierarchy.rename_entity = 4;
         state.session.scene_path = "/tmp/old.quorscene";
-        state.document.redo_stack.push_back({"{}"});
+        push_redo_step(state.document, {"{}"});
         state.gameplay.blueprint_commands.push_back(BlueprintCommand{});
         state.gameplay.floating_texts.emit(DVec3{}, "old", Vec3{1.0f, 1.0f, 1.0f}, 5.0f);
         state.load_template(r.tpl);
@@ -65,11 +65,11 @@ TEST(EditorTemplates, PosesFlagsAndCleanState) {
         EXPECT_FALSE(state.viewport.camera_view_entity);
         EXPECT_EQ(state.viewport.hud_selected_widget, 0u);
         EXPECT_FALSE(state.viewport.gizmo_drag.dragging);
-        EXPECT_FALSE(state.document.scene_dirty);
+        EXPECT_FALSE(unsaved(state.document));
         EXPECT_TRUE(state.gameplay.trail_points.empty());
         EXPECT_EQ(state.features.celebration_time_left, 0.0f);
-        EXPECT_TRUE(state.document.undo_stack.empty());
-        EXPECT_TRUE(state.document.redo_stack.empty());
+        EXPECT_FALSE(can_undo(state.document));
+        EXPECT_FALSE(can_redo(state.document));
         EXPECT_TRUE(state.session.scene_path.empty());
         EXPECT_FALSE(state.hierarchy.rename_entity);
         EXPECT_TRUE(state.gameplay.blueprint_commands.empty());
@@ -99,13 +99,13 @@ TEST(EditorEditing, DuplicateUsesTheMultiSelection) {
     state.document.multi_selection = {a, b, c};
     state.document.selected_entity = other;
     const std::size_t before = state.document.scene.entities.size();
-    state.document.undo_stack.clear();
+    forget_undo_steps(state.document);
     state.duplicate_selected_entities();
     EXPECT_EQ(state.document.scene.entities.size(), before + 3);
     ASSERT_EQ(state.document.multi_selection.size(), 3u);
     EXPECT_EQ(state.document.selected_entity, state.document.multi_selection.back());
     EXPECT_EQ(state.services.log.toast_text, "Duplicated 3 entity(s) (Ctrl+D)");
-    EXPECT_EQ(state.document.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(state.document), 1u);
     // The copy sits 2 m further along x and z than the scene's own duplicate puts it.
     const Entity* src = state.document.scene.get(a);
     const Entity* copy = state.document.scene.get(state.document.multi_selection[0]);
@@ -138,9 +138,9 @@ TEST(EditorEditing, CopyDeletePasteUndo) {
     EXPECT_EQ(state.document.scene.to_json_pretty(), before_paste);
     // A clipboard that is not a clipboard document pastes nothing and so records nothing.
     state.document.clipboard = "not a clipboard";
-    const std::size_t undo = state.document.undo_stack.size();
+    const std::size_t undo = undo_steps(state.document);
     state.paste_clipboard_entities();
-    EXPECT_EQ(state.document.undo_stack.size(), undo);
+    EXPECT_EQ(undo_steps(state.document), undo);
 }
 
 TEST(EditorEditing, SelectAllSkipsHiddenAndStreamedEntities) {
@@ -233,7 +233,7 @@ TEST(EditorSpawns, PlacementSelectionAndToasts) {
         const std::uint64_t a = state.spawn_empty_entity();
         const std::uint64_t b = state.spawn_empty_entity();
         state.document.multi_selection = {a, b};
-        state.document.undo_stack.clear();
+        forget_undo_steps(state.document);
         const std::uint64_t id = r.spawn(state);
         const Entity* e = state.document.scene.get(id);
         ASSERT_NE(e, nullptr) << r.what;
@@ -250,8 +250,8 @@ TEST(EditorSpawns, PlacementSelectionAndToasts) {
             EXPECT_EQ(state.document.multi_selection, (std::vector<std::uint64_t>{a, b})) << r.what;
         }
         if (r.toast != nullptr) { EXPECT_EQ(state.services.log.toast_text, r.toast) << r.what; }
-        EXPECT_EQ(state.document.undo_stack.size(), 1u) << r.what;
-        EXPECT_TRUE(state.document.scene_dirty);
+        EXPECT_EQ(undo_steps(state.document), 1u) << r.what;
+        EXPECT_TRUE(unsaved(state.document));
     }
 }
 
@@ -478,7 +478,7 @@ TEST(EditorScatter, SeedRuleAndPlacement) {
     ASSERT_EQ(state.document.scene.instance_batches.size(), 1u);
     EXPECT_EQ(state.document.scene.instance_batches[0].name, "Crowd");
     EXPECT_EQ(state.services.log.toast_text, "Cleared GPU Scattered Props");
-    EXPECT_TRUE(state.document.undo_stack.empty()) << "scatter takes no undo snapshot";
+    EXPECT_FALSE(can_undo(state.document)) << "scatter takes no undo snapshot";
 }
 
 TEST(EditorRoad, LaterRoadReplacesTheSharedMesh) {
@@ -495,7 +495,7 @@ TEST(EditorRoad, LaterRoadReplacesTheSharedMesh) {
     const long long length = static_cast<long long>(std::trunc(state.gameplay.road_spline.approximate_length_m(64)));
     EXPECT_EQ(state.services.log.toast_text, "Spawned 3D Spline Road (" + std::to_string(length) + "m)");
     EXPECT_EQ(state.document.scene.get(neon)->tag, "Road");
-    EXPECT_EQ(state.document.undo_stack.size(), 2u);
+    EXPECT_EQ(undo_steps(state.document), 2u);
 }
 
 

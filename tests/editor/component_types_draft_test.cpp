@@ -40,7 +40,7 @@ protected:
         fs::create_directories(root_);
         state_.session.project_root = root_;
         state_.language = Language::English;
-        state_.document.scene_dirty = false;
+        set_unsaved(state_.document, false);
     }
     void TearDown() override { component_types_reset_ui(); }
     fs::path file() const { return root_ / "Components" / "components.quorcomponents.json"; }
@@ -241,7 +241,7 @@ TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     EXPECT_NE(read_draft_file(file()).find("\"" + id + "\""), std::string::npos);
     EXPECT_FALSE(component_types_ui().draft.is_new);
     EXPECT_EQ(component_types_ui().selected_id, id);
-    EXPECT_FALSE(state_.document.scene_dirty);
+    EXPECT_FALSE(unsaved(state_.document));
 
     // Three entities carry it; a changed definition migrates them and marks the scene.
     for (const char* name : {"a", "b", "c"}) {
@@ -256,7 +256,7 @@ TEST_F(ComponentTypesDraft, ApplyThroughTheHostWritesTheFileWithBanners) {
     EXPECT_EQ(component_types_last_result().text.rfind(
                   "✓ Applied — 3 instance(s) in the scene migrated to the new definition · saved to file", 0),
               0u);
-    EXPECT_TRUE(state_.document.scene_dirty);
+    EXPECT_TRUE(unsaved(state_.document));
     EXPECT_EQ(state_.document.scene.component_store.layout_of(id).size(), 2u);
 
     // Unchanged: still rewrites the file.

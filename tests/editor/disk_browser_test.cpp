@@ -213,7 +213,7 @@ TEST(DiskBrowserActions, EachKindDoesItsAction) {
     EXPECT_EQ(state.dock.requested_tool_tab, "project_code");
     // A scene opens through the unsaved-work guard, with its full path.
     state.dock.requested_tool_tab.clear();
-    state.document.scene_dirty = true;
+    set_unsaved(state.document, true);
     const DiskAssetEntry scene = find(listed("scenes"), "Main.quorscene");
     open_disk_asset_entry(state, shell, nullptr, scene);
     EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::OpenProjectFile);

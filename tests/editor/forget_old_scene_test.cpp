@@ -40,7 +40,7 @@ void dress_the_stadium(EditorState& s) {
     s.features.broadcast_hud.scoreboard_headline = "CAS 2 - 1 LOW (90' | xG 1.20-0.40)";
     s.labs->get<labs::StreetMatchModule>().tab.status = {true, "Staged street formation in 3D arena (10)"};
     s.labs->get<labs::CareerTacticsFlTrainingModule>().tab.status = {false, "Synced"};
-    s.document.scene_dirty = false;
+    set_unsaved(s.document, false);
 }
 
 /// The cage template's scene saved in `folder`.
@@ -172,7 +172,7 @@ TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
             d.dress(s, shell);
             ASSERT_FALSE(d.gone(s, shell)) << d.part << " was not dressed";
         }
-        s.document.scene_dirty = false;
+        set_unsaved(s.document, false);
         ASSERT_TRUE(way.go(s, shell)) << way.name;
         for (const OldSceneDressing& d : dressings) EXPECT_TRUE(d.gone(s, shell)) << way.name << ": the " << d.part << " stayed";
         // A frame of the new scene is the match's, not a replay's.

@@ -30,7 +30,7 @@ protected:
         std::filesystem::remove_all(SaveSlotManager::default_saves_dir(), ec);
         s.refresh_save_slots();
         s.language = Language::English;
-        s.document.scene_dirty = false;
+        set_unsaved(s.document, false);
         s.services.log.toast_text.clear();
     }
     void TearDown() override {
@@ -132,7 +132,7 @@ TEST_F(GameplaySaves, TheCircuitTwiceLeavesTenGatesAndTheNewestCircuit) {
     EXPECT_EQ(trial.gates[4].label, "Time-Trial Gate #5");
     EXPECT_FLOAT_EQ(trial.gates[2].radius_m, 7.2f);
     EXPECT_TRUE(s.viewport.show_debug_gizmos);
-    EXPECT_EQ(s.document.undo_stack.size(), 2u);
+    EXPECT_EQ(undo_steps(s.document), 2u);
 
     // The first gate is gold, the others cyan, each with its light; the second course's first gate is entity 6.
     struct GateRow {
@@ -239,7 +239,7 @@ TEST_F(GameplaySaves, ArrangeToolsNeedTheirSelectionAndCountWhatMoved) {
         s.document.scene.clear();
         s.document.multi_selection.clear();
         s.document.selected_entity.reset();
-        s.document.undo_stack.clear();
+        forget_undo_steps(s.document);
         s.services.log.toast_text.clear();
         s.language = row.language;
         for (std::size_t i = 0; i < row.multi; ++i) {
@@ -251,7 +251,7 @@ TEST_F(GameplaySaves, ArrangeToolsNeedTheirSelectionAndCountWhatMoved) {
         off_grid.position = DVec3{0.4, 1.3, -0.6};
         if (row.primary) s.document.selected_entity = s.document.scene.spawn("P", off_grid);
         EXPECT_EQ(run_arrange_tool(s.document, s.services, s.viewport, s.language, row.op), row.runs) << int(row.op) << " " << row.multi;
-        EXPECT_EQ(s.document.undo_stack.size(), row.runs ? 1u : 0u) << int(row.op) << " " << row.multi;
+        EXPECT_EQ(undo_steps(s.document), row.runs ? 1u : 0u) << int(row.op) << " " << row.multi;
         EXPECT_EQ(s.services.log.toast_text, row.toast) << int(row.op) << " " << row.multi;
     }
     // The last row: two entities on a 14 m ring around the camera's target.
@@ -264,7 +264,7 @@ TEST_F(GameplaySaves, ArrangeToolsNeedTheirSelectionAndCountWhatMoved) {
 
 TEST_F(GameplaySaves, KicksLoadTheStadiumOnlyOverASavedScene) {
     s.load_template(ProjectTemplate::BlankSandbox);
-    s.document.scene_dirty = true;
+    set_unsaved(s.document, true);
     EXPECT_EQ(take_penalty_kick(s, nullptr, nullptr), PenaltyKickOutcome::Refused);
     EXPECT_FALSE(start_penalty_shootout(s, nullptr, nullptr));
     EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
@@ -280,7 +280,7 @@ TEST_F(GameplaySaves, KicksLoadTheStadiumOnlyOverASavedScene) {
     EXPECT_EQ(shell.guard.pending_template, ProjectTemplate::FootballStadium);
     EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
 
-    s.document.scene_dirty = false;
+    set_unsaved(s.document, false);
     ASSERT_TRUE(start_penalty_shootout(s, nullptr, nullptr));
     EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(s.features.shootout.active);
@@ -289,7 +289,7 @@ TEST_F(GameplaySaves, KicksLoadTheStadiumOnlyOverASavedScene) {
 
 TEST_F(GameplaySaves, KicksMarkTheBallAndAnnounceTheWinnerOnce) {
     s.load_template(ProjectTemplate::CharacterShowcase);
-    s.document.scene_dirty = false;
+    set_unsaved(s.document, false);
     RenderSettings settings;
     const RendererLink link{nullptr, &settings, nullptr};
     jov::JovPenaltyShootout& so = s.features.shootout;

@@ -31,12 +31,12 @@ TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
     StudioShell shell;
     s.session.project_root = root;
     s.session.scene_path = root / "scenes" / "a.quorscene";
-    s.document.scene_dirty = true;
+    set_unsaved(s.document, true);
     shell.code.tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
     shell.code.tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
     shell.code.active = 0;
     ASSERT_TRUE(guard_save_all(s, shell));
-    EXPECT_FALSE(s.document.scene_dirty);
+    EXPECT_FALSE(unsaved(s.document));
     EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
     std::ifstream in(root / "src" / "a.ts");
     std::stringstream text;
@@ -58,12 +58,12 @@ TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
     std::ofstream(root / "blocker") << "x";
     s.session.scene_path = root / "blocker" / "a.quorscene";
     s.session.export_dir = root / "blocker" / "export";
-    s.document.scene_dirty = true;
+    set_unsaved(s.document, true);
     // A code tab whose folder is a file.
     shell.code.tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
     shell.code.active = 0;
     EXPECT_FALSE(guard_save_all(s, shell));
-    EXPECT_TRUE(s.document.scene_dirty);
+    EXPECT_TRUE(unsaved(s.document));
     EXPECT_TRUE(shell.code.tabs[0].modified);
     EXPECT_NE(s.services.log.toast_text.find("blocker/b.ts"), std::string::npos) << s.services.log.toast_text;
     // The message itself, in each language, with every letter intact.
@@ -111,9 +111,9 @@ TEST(GuardSaving, ASceneWithoutAFileIsKeptInANewFileTheToastNames) {
         ASSERT_EQ(s.session.export_dir.parent_path(), studio);
         ASSERT_TRUE(s.session.scene_path.empty());
         change_scene(s.document, [&] { s.document.scene.name = "Pitch"; });
-        ASSERT_TRUE(s.document.scene_dirty);
+        ASSERT_TRUE(unsaved(s.document));
         ASSERT_TRUE(guard_save_all(s, shell));
-        EXPECT_FALSE(s.document.scene_dirty);
+        EXPECT_FALSE(unsaved(s.document));
         const fs::path file = s.session.scene_path;
         EXPECT_EQ(file.parent_path(), studio / "Autosaves");
         EXPECT_EQ(file.filename().string().rfind("autosave-", 0), 0u) << file;
@@ -184,7 +184,7 @@ TEST(GuardSaving, DiscardGoesBackToTheFileOrTheTemplateBeforeTheActionRuns) {
         ASSERT_TRUE(s.modals.show_unsaved_guard);
         discard_unsaved_work(s, shell);
         EXPECT_EQ(s.document.scene.to_json_pretty(), saved) << "the scene as its file or template has it";
-        EXPECT_FALSE(s.document.scene_dirty);
+        EXPECT_FALSE(unsaved(s.document));
         EXPECT_EQ(s.session.scene_path.empty(), !with_file);
         EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     }
@@ -193,7 +193,7 @@ TEST(GuardSaving, DiscardGoesBackToTheFileOrTheTemplateBeforeTheActionRuns) {
 TEST(GuardSaving, DiscardForgetsEveryMark) {
     EditorState s;
     StudioShell shell;
-    s.document.scene_dirty = true;
+    set_unsaved(s.document, true);
     shell.code.tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
     shell.code.tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
     shell.code.active = 1;

@@ -288,9 +288,9 @@ TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
     ViewportView view;
     const std::uint64_t id = doc.scene.spawn("Cam", Transform64{});
     view.show_debug_gizmos = false;
-    const std::size_t undo_before = doc.undo_stack.size();
+    const std::size_t undo_before = undo_steps(doc);
     ASSERT_TRUE(add_scene_camera(doc, view, id));
-    EXPECT_EQ(doc.undo_stack.size(), undo_before + 1);
+    EXPECT_EQ(undo_steps(doc), undo_before + 1);
     EXPECT_TRUE(view.show_debug_gizmos);
     const CameraComponent& c = *doc.scene.get(id)->camera;
     EXPECT_EQ(c.fov_y_deg, 60.0f);
@@ -305,7 +305,7 @@ TEST(InspectorRules, SceneCameraAddAndRemoveEndsThePilotView) {
     ASSERT_TRUE(remove_scene_camera(doc, view, id));
     EXPECT_FALSE(view.camera_view_entity.has_value());
     EXPECT_FALSE(doc.scene.get(id)->camera.has_value());
-    EXPECT_EQ(doc.undo_stack.size(), undo_before + 2);
+    EXPECT_EQ(undo_steps(doc), undo_before + 2);
     ASSERT_TRUE(undo_step(doc));
     EXPECT_TRUE(doc.scene.get(id)->camera.has_value());
 

@@ -306,7 +306,7 @@ TEST_F(ModularLabRules, TheHomeKitRecoloursAllButTheNamedGoalkeeper) {
         e.material.base_color = before;
         state.document.scene.entities.push_back(e);
     }
-    state.document.scene_dirty = false;
+    set_unsaved(state.document, false);
     f.lab_home_squad.kit_color = Vec3{1.0f, 0.2f, 0.0f};
     recolour_lab_home_kit(state.features, state.document);
     EXPECT_EQ(f.jov_workspace.club_override.primary_hex, "#ff3300");
@@ -316,7 +316,7 @@ TEST_F(ModularLabRules, TheHomeKitRecoloursAllButTheNamedGoalkeeper) {
         const Rgba want = rows[i].recoloured ? Rgba{1.0f, 0.2f, 0.0f, 1.0f} : before;
         EXPECT_EQ(c, want);
     }
-    EXPECT_TRUE(state.document.scene_dirty) << "the kit is saved with the scene";
+    EXPECT_TRUE(unsaved(state.document)) << "the kit is saved with the scene";
     f.lab_home_squad.kit_color = Vec3{0.0f, 0.5f, 1.0f};
     recolour_lab_home_kit(state.features, state.document);
     EXPECT_EQ(f.jov_workspace.club_override.primary_hex, "#0080ff");

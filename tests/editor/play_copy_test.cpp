@@ -47,8 +47,8 @@ protected:
         // An edit of the user's, unsaved, with its step: what play must leave as it is.
         s.spawn_quick_cube();
         edit_scene = s.document.scene.to_json_pretty();
-        ASSERT_TRUE(s.document.scene_dirty);
-        ASSERT_EQ(s.document.undo_stack.size(), 1u);
+        ASSERT_TRUE(unsaved(s.document));
+        ASSERT_EQ(undo_steps(s.document), 1u);
     }
 
     /// Moves an entity of the played scene, as the simulation does.
@@ -84,9 +84,9 @@ TEST_F(PlayCopy, CtrlSInPlayOrPauseWritesTheEditSceneThatStopBringsBack) {
         EXPECT_NE(s.document.play_state, 0) << "the save leaves play running";
         s.stop_play();
         EXPECT_EQ(s.document.scene.to_json_pretty(), scene_in(file)) << "the file holds the scene the editor shows";
-        EXPECT_FALSE(s.document.scene_dirty);
+        EXPECT_FALSE(unsaved(s.document));
         EXPECT_EQ(window_title_string(s, shell).find(" *"), std::string::npos);
-        EXPECT_EQ(s.document.undo_stack.size(), steps) << "the history of before play";
+        EXPECT_EQ(undo_steps(s.document), steps) << "the history of before play";
         // An edit after the save marks the scene again, for the next round.
         s.spawn_quick_cube();
         ++steps;
@@ -104,7 +104,7 @@ TEST_F(PlayCopy, SaveAsAndTheGuardsSaveWriteTheEditSceneFromPlay) {
     s.stop_play();
     EXPECT_EQ(scene_in(other), s.document.scene.to_json_pretty());
     EXPECT_EQ(s.session.scene_path, other);
-    EXPECT_FALSE(s.document.scene_dirty);
+    EXPECT_FALSE(unsaved(s.document));
 
     s.spawn_quick_cube();
     const std::string unsaved_edit = s.document.scene.to_json_pretty();
@@ -125,19 +125,19 @@ TEST_F(PlayCopy, StopBringsBackTheSceneMarkAndHistoryOfBeforePlayAfterAQuickLoad
     StudioKeyPress key;
     key.name = "F5";
     apply_studio_key(s, shell, key, nullptr);
-    const auto before_undo = s.document.undo_stack.size();
+    const auto before_undo = undo_steps(s.document);
     s.enter_play();
     for (int i = 0; i < 20; ++i) s.run_frame(testing::frame_of(1.0f / 60.0f));
     s.spawn_quick_cube();  // a change in play: a step of play's own
     key.name = "F9";
     apply_studio_key(s, shell, key, nullptr);
     ASSERT_EQ(s.services.log.toast_text, "Loaded slot: quicksave");
-    EXPECT_TRUE(s.document.scene_dirty);
+    EXPECT_TRUE(unsaved(s.document));
     s.stop_play();
     EXPECT_EQ(s.document.scene.to_json_pretty(), edit_scene);
-    EXPECT_TRUE(s.document.scene_dirty) << "the edit of before play is still unsaved";
-    EXPECT_EQ(s.document.undo_stack.size(), before_undo);
-    EXPECT_TRUE(s.document.redo_stack.empty());
+    EXPECT_TRUE(unsaved(s.document)) << "the edit of before play is still unsaved";
+    EXPECT_EQ(undo_steps(s.document), before_undo);
+    EXPECT_FALSE(can_redo(s.document));
     // The next undo takes back the edit of before play.
     s.undo();
     EXPECT_EQ(s.document.scene.to_json_pretty(), scene_in(file));
@@ -148,8 +148,8 @@ TEST_F(PlayCopy, StopBringsBackTheSceneMarkAndHistoryOfBeforePlayAfterAQuickLoad
     play_moves_the_scene();
     apply_studio_key(s, shell, key, nullptr);
     s.stop_play();
-    EXPECT_FALSE(s.document.scene_dirty);
-    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_FALSE(unsaved(s.document));
+    EXPECT_FALSE(can_undo(s.document));
     EXPECT_EQ(window_title_string(s, shell).find(" *"), std::string::npos);
 }
 

@@ -25,8 +25,8 @@ std::uint64_t sandbox_with_crate(EditorState& state) {
     state.load_template(ProjectTemplate::BlankSandbox);
     state.viewport.camera.target = DVec3{0.0, 6.0, 0.0};
     const std::uint64_t crate = state.spawn_quick_cube();
-    state.document.undo_stack.clear();
-    state.document.scene_dirty = false;
+    forget_undo_steps(state.document);
+    set_unsaved(state.document, false);
     return crate;
 }
 

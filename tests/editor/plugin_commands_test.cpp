@@ -1215,7 +1215,7 @@ protected:
     void load_with_unsaved_edit(ProjectTemplate tpl) {
         state.load_template(tpl);
         change_scene(state.document, [&] { state.document.scene.spawn("Unsaved edit", Transform64{}); });
-        ASSERT_TRUE(state.document.scene_dirty);
+        ASSERT_TRUE(unsaved(state.document));
     }
     StudioShell shell;
 };
@@ -1234,11 +1234,11 @@ TEST_F(GuardedCommandsTest, OverUnsavedWorkNoCommandLoadsATemplatePastTheGuard) 
                     load_with_unsaved_edit(before);
                     state.session.live_view = true;
                     const std::string scene = state.document.scene.to_json_pretty();
-                    const std::size_t steps = state.document.undo_stack.size();
+                    const std::size_t steps = undo_steps(state.document);
                     const std::uint64_t requests = shell.guard.requests;
                     const auto r = send(record.manifest.id, command.id);
                     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(before));
-                    EXPECT_TRUE(state.document.scene_dirty);
+                    EXPECT_TRUE(unsaved(state.document));
                     // Neither template is a football venue, and a loaded campus is built afresh: every loading
                     // command asks from both.
                     const LoadingCommand* row = find_loading(loading, record.manifest.id, command.id);
@@ -1251,7 +1251,7 @@ TEST_F(GuardedCommandsTest, OverUnsavedWorkNoCommandLoadsATemplatePastTheGuard) 
                     EXPECT_FALSE(r.ok);
                     EXPECT_EQ(r.message, turkish ? lab::kStageHeld.tr : lab::kStageHeld.en);
                     EXPECT_EQ(state.document.scene.to_json_pretty(), scene);
-                    EXPECT_EQ(state.document.undo_stack.size(), steps);
+                    EXPECT_EQ(undo_steps(state.document), steps);
                     EXPECT_TRUE(state.session.live_view);
                     EXPECT_EQ(shell.guard.requests, requests + 1);
                     EXPECT_TRUE(state.modals.show_unsaved_guard);
@@ -1271,7 +1271,7 @@ TEST_F(GuardedCommandsTest, WithoutUnsavedWorkEachCommandStagesAsOneUndoStep) {
     for (const LoadingCommand& row : loading_commands()) {
         SCOPED_TRACE(row.command);
         state.load_template(ProjectTemplate::BlankSandbox);
-        ASSERT_FALSE(state.document.scene_dirty);
+        ASSERT_FALSE(unsaved(state.document));
         auto r = send(row.plugin, row.command);
         EXPECT_TRUE(r.ok) << r.message;
         EXPECT_EQ(shell.guard.requests, 0u);
@@ -1285,12 +1285,12 @@ TEST_F(GuardedCommandsTest, WithoutUnsavedWorkEachCommandStagesAsOneUndoStep) {
         EXPECT_TRUE(r.ok) << r.message;
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.venue));
         if (!row.changes_scene) {
-            EXPECT_TRUE(state.document.undo_stack.empty());
-            EXPECT_FALSE(state.document.scene_dirty);
+            EXPECT_FALSE(can_undo(state.document));
+            EXPECT_FALSE(unsaved(state.document));
             continue;
         }
-        EXPECT_EQ(state.document.undo_stack.size(), 1u);
-        EXPECT_TRUE(state.document.scene_dirty);
+        EXPECT_EQ(undo_steps(state.document), 1u);
+        EXPECT_TRUE(unsaved(state.document));
         state.undo();
         EXPECT_EQ(state.document.scene.to_json_pretty(), before);
     }
@@ -1298,8 +1298,8 @@ TEST_F(GuardedCommandsTest, WithoutUnsavedWorkEachCommandStagesAsOneUndoStep) {
     state.load_template(ProjectTemplate::FootballStadium);
     const std::string stadium = state.document.scene.to_json_pretty();
     EXPECT_TRUE(send(kArenaBuilderPluginId, "cycle_match_ball_style").ok);
-    EXPECT_EQ(state.document.undo_stack.size(), 1u);
-    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_EQ(undo_steps(state.document), 1u);
+    EXPECT_TRUE(unsaved(state.document));
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), stadium);
 }
@@ -1308,7 +1308,7 @@ TEST_F(GuardedCommandsTest, WithoutUnsavedWorkEachCommandStagesAsOneUndoStep) {
 TEST_F(GuardedCommandsTest, AHeldLoadRunsWhenTheGuardIsAnswered) {
     load_with_unsaved_edit(ProjectTemplate::OpenWorldCity);
     EXPECT_FALSE(send(kArticulationPluginId, "spawn_3d_rig_mannequin").ok);
-    state.document.scene_dirty = false;  // discarded
+    set_unsaved(state.document, false);  // discarded
     execute_pending_dirty_action(state, shell);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.modals.show_unsaved_guard);

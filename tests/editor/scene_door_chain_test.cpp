@@ -67,8 +67,8 @@ protected:
         shell.guard = UnsavedChangesGuard{};
         s.modals = ProjectModalsView{};
         s.palette.open = false;
-        ASSERT_TRUE(s.document.undo_stack.empty());
-        ASSERT_FALSE(s.document.scene_dirty);
+        ASSERT_FALSE(can_undo(s.document));
+        ASSERT_FALSE(unsaved(s.document));
     }
 
     /// `frames` edit frames of the running game: the script's ticks, the demo match, the venue's behaviours, and every
@@ -91,12 +91,12 @@ protected:
         command();
         if (!s.modals.show_unsaved_guard && shell.guard.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, shell);
-        const std::size_t steps = s.document.undo_stack.size();
-        const std::size_t redo = s.document.redo_stack.size();
+        const std::size_t steps = undo_steps(s.document);
+        const std::size_t redo = redo_steps(s.document);
         EXPECT_LE(steps, 1u) << name << ": one command, one step at most";
         run_game(30);
-        EXPECT_EQ(s.document.undo_stack.size(), steps) << name << ": the running game changed the history";
-        EXPECT_EQ(s.document.redo_stack.size(), redo) << name << ": the running game changed the redo steps";
+        EXPECT_EQ(undo_steps(s.document), steps) << name << ": the running game changed the history";
+        EXPECT_EQ(redo_steps(s.document), redo) << name << ": the running game changed the redo steps";
         if (steps != 1 || s.document.play_state != 0) return false;
         s.undo();
         EXPECT_EQ(s.document.scene.to_json_pretty(), before) << name << ": the first undo is not the command's";
@@ -172,7 +172,7 @@ TEST_F(SceneDoorChain, ACommandRunBesideTheDoorIsNamed) {
         const auto again = std::find_if(now.begin(), now.end(), [&](const PaletteEntry& r) { return r.label == row.label; });
         ASSERT_NE(again, now.end());
         again->action();
-        if (shell.guard.pending_action == PendingDirtyAction::None && s.document.undo_stack.size() == 1 &&
+        if (shell.guard.pending_action == PendingDirtyAction::None && undo_steps(s.document) == 1 &&
             s.document.scene.to_json_pretty() != before) {
             label = row.label;
             break;
@@ -188,9 +188,8 @@ TEST_F(SceneDoorChain, ACommandRunBesideTheDoorIsNamed) {
         for (const PaletteEntry& row : now) {
             if (row.label != label) continue;
             testing::expect_through_door(s, shell, "palette: " + row.label, [&] {
-                ++s.document.open_changes;  // the door thinks a change is under way: this one records nothing
-                row.action();
-                --s.document.open_changes;
+                // Taken with the scene, as a change under way that records nothing.
+                take_with_scene(s.document, row.action);
             });
         }
     }
@@ -215,21 +214,21 @@ TEST_F(SceneDoorChain, TheRunningGameChangesTheSceneBesideTheHistory) {
     StudioKeyPress key;
     key.name = "T";  // the next weather: the user's step
     apply_studio_key(s, shell, key, nullptr);
-    ASSERT_EQ(s.document.undo_stack.size(), 1u);
+    ASSERT_EQ(undo_steps(s.document), 1u);
     const WeatherKind chosen = s.document.scene.environment.weather;
     ASSERT_NE(chosen, weather);
     const double x = s.document.scene.get(target)->transform.position.x;
     run_game(60);
     EXPECT_DOUBLE_EQ(s.document.scene.get(target)->transform.position.x, x + 60 * 0.25) << "the script ran every frame";
-    EXPECT_EQ(s.document.undo_stack.size(), 1u) << "the script's moves are no steps";
-    EXPECT_TRUE(s.document.redo_stack.empty());
-    EXPECT_TRUE(s.document.scene_dirty);
+    EXPECT_EQ(undo_steps(s.document), 1u) << "the script's moves are no steps";
+    EXPECT_FALSE(can_redo(s.document));
+    EXPECT_TRUE(unsaved(s.document));
     s.undo();
     EXPECT_EQ(s.document.scene.to_json_pretty(), before) << "the first undo takes back the user's change";
     EXPECT_EQ(s.document.scene.environment.weather, weather);
     run_game(60);
-    EXPECT_TRUE(s.document.undo_stack.empty());
-    EXPECT_EQ(s.document.redo_stack.size(), 1u) << "the game's frames keep the redo step";
+    EXPECT_FALSE(can_undo(s.document));
+    EXPECT_EQ(redo_steps(s.document), 1u) << "the game's frames keep the redo step";
     s.redo();
     EXPECT_EQ(s.document.scene.environment.weather, chosen);
 
@@ -238,16 +237,16 @@ TEST_F(SceneDoorChain, TheRunningGameChangesTheSceneBesideTheHistory) {
     back_at_saved_scene();
     s.gameplay.blueprint = ticking_graph(s.document.scene.entities.front().name);
     run_game(60);
-    EXPECT_TRUE(s.document.undo_stack.empty());
-    EXPECT_TRUE(s.document.scene_dirty) << "the script's entity edits mark the scene unsaved";
+    EXPECT_FALSE(can_undo(s.document));
+    EXPECT_TRUE(unsaved(s.document)) << "the script's entity edits mark the scene unsaved";
     back_at_saved_scene();
     const std::string still = s.document.scene.to_json_pretty();
     begin_gesture(s.document);  // a click on a value: the control becomes active and lets go, nothing changed
     run_game(60);
     ASSERT_NE(s.document.scene.to_json_pretty(), still) << "the demo match moved the players meanwhile";
     EXPECT_FALSE(end_gesture(s.document));
-    EXPECT_TRUE(s.document.undo_stack.empty()) << "a press that changed nothing is no step";
-    EXPECT_FALSE(s.document.scene_dirty) << "the demo match marks nothing";
+    EXPECT_FALSE(can_undo(s.document)) << "a press that changed nothing is no step";
+    EXPECT_FALSE(unsaved(s.document)) << "the demo match marks nothing";
     EXPECT_EQ(window_title_string(s, shell).find(" *"), std::string::npos);
 }
 

@@ -72,9 +72,9 @@ inline DoorBefore door_before(const EditorState& s, const StudioShell& shell) {
     b.title = title_without_mark(window_title_string(s, shell));
     b.view = view_of(s);
     b.selection = SelectionMark{s.document.selected_entity, s.document.multi_selection};
-    b.undo_steps = s.document.undo_stack.size();
-    b.redo_steps = s.document.redo_stack.size();
-    b.unsaved = s.document.scene_dirty;
+    b.undo_steps = undo_steps(s.document);
+    b.redo_steps = redo_steps(s.document);
+    b.unsaved = unsaved(s.document);
     b.log_lines = s.services.log.lines.size();
     return b;
 }
@@ -109,18 +109,18 @@ inline DoorOutcome expect_through_door(EditorState& s, StudioShell& shell, const
     const bool changed = after != before.scene || s.document.current_template != before.scene_template ||
                          s.gameplay.blueprint.to_json_pretty() != before.blueprint;
     if (!changed) {
-        EXPECT_EQ(s.document.undo_stack.size(), before.undo_steps) << name << ": a step where the scene did not change";
-        EXPECT_EQ(s.document.scene_dirty, before.unsaved) << name << ": the mark moved where the scene did not change";
+        EXPECT_EQ(undo_steps(s.document), before.undo_steps) << name << ": a step where the scene did not change";
+        EXPECT_EQ(unsaved(s.document), before.unsaved) << name << ": the mark moved where the scene did not change";
         return DoorOutcome::Unchanged;
     }
-    if (loaded_since(s, before) && s.document.undo_stack.empty()) {
-        EXPECT_FALSE(s.document.scene_dirty) << name << ": a scene of its own starts saved";
+    if (loaded_since(s, before) && !can_undo(s.document)) {
+        EXPECT_FALSE(unsaved(s.document)) << name << ": a scene of its own starts saved";
         return DoorOutcome::Loaded;
     }
-    EXPECT_EQ(s.document.undo_stack.size(), before.undo_steps + 1) << name << ": changed the scene without one undo step";
-    EXPECT_TRUE(s.document.scene_dirty) << name << ": changed the scene without the unsaved mark";
+    EXPECT_EQ(undo_steps(s.document), before.undo_steps + 1) << name << ": changed the scene without one undo step";
+    EXPECT_TRUE(unsaved(s.document)) << name << ": changed the scene without the unsaved mark";
     EXPECT_NE(window_title_string(s, shell).find(" *"), std::string::npos) << name << ": the title shows no \" *\"";
-    if (s.document.undo_stack.size() != before.undo_steps + 1) return DoorOutcome::Changed;
+    if (undo_steps(s.document) != before.undo_steps + 1) return DoorOutcome::Changed;
     const std::string changed_scene = after;
     s.undo();
     EXPECT_EQ(s.document.scene.to_json_pretty(), before.scene) << name << ": undo did not bring back the scene";
@@ -131,7 +131,7 @@ inline DoorOutcome expect_through_door(EditorState& s, StudioShell& shell, const
     EXPECT_EQ(view_of(s), before.view) << name << ": undo did not bring back the view";
     EXPECT_TRUE((SelectionMark{s.document.selected_entity, s.document.multi_selection} == before.selection))
         << name << ": undo did not bring back the selection";
-    EXPECT_TRUE(s.document.scene_dirty) << name << ": an undo leaves the scene unsaved";
+    EXPECT_TRUE(unsaved(s.document)) << name << ": an undo leaves the scene unsaved";
     s.redo();
     EXPECT_EQ(s.document.scene.to_json_pretty(), changed_scene) << name << ": redo did not bring the change back";
     return DoorOutcome::Changed;
@@ -165,9 +165,9 @@ inline DoorOutcome expect_through_door_in(EditorState& s, StudioShell& shell, co
         std::optional<Scene> kept = Scene::from_json(edit.scene);
         if (kept) kept->blueprint.clear();
         EXPECT_TRUE(kept && shown.to_json_pretty() == kept->to_json_pretty()) << label << ": stop brought back another scene";
-        EXPECT_EQ(s.document.undo_stack.size(), edit.undo_steps) << label << ": stop brought back another history";
-        EXPECT_EQ(s.document.redo_stack.size(), edit.redo_steps) << label << ": stop brought back another history";
-        EXPECT_FALSE(s.document.scene_dirty) << label << ": saved in play, the scene stop brings back is the saved one";
+        EXPECT_EQ(undo_steps(s.document), edit.undo_steps) << label << ": stop brought back another history";
+        EXPECT_EQ(redo_steps(s.document), edit.redo_steps) << label << ": stop brought back another history";
+        EXPECT_FALSE(unsaved(s.document)) << label << ": saved in play, the scene stop brings back is the saved one";
         if (saved) { EXPECT_EQ(opened_in(viewer, scratch).first, s.document.scene.to_json_pretty()) << label << ": the file"; }
         return outcome;
     }

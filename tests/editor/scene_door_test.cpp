@@ -1,6 +1,7 @@
 // The scene's one door: only editor/document/studio_document.cpp writes the history, the unsaved mark and the door's
 // own state; every other source of the studio changes the scene through its functions. A source that writes one of
-// them beside the door fails here, named with its line.
+// them beside the door fails here, named with its line. The compiler is the first net (they are private state of the
+// document's history, which only the door's functions reach); this scan is the second.
 #include <gtest/gtest.h>
 
 #include <filesystem>

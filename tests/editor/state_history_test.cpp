@@ -22,9 +22,9 @@ TEST(EditorConstruction, OpensOnTheCityTemplateWithCleanHistoryAndReadyLine) {
     EXPECT_EQ(state.document.play_state, 0);
     EXPECT_EQ(state.document.current_template, 0);
     EXPECT_EQ(state.language, Language::Turkish);
-    EXPECT_TRUE(state.document.undo_stack.empty());
-    EXPECT_TRUE(state.document.redo_stack.empty());
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_FALSE(can_undo(state.document));
+    EXPECT_FALSE(can_redo(state.document));
+    EXPECT_FALSE(unsaved(state.document));
     EXPECT_FALSE(state.document.play_snapshot.has_value());
     ASSERT_EQ(state.services.log.lines.size(), 2u);
     EXPECT_EQ(state.services.log.lines[0].rfind("QuorGameStudio 4.92.5 ready", 0), 0u);
@@ -133,16 +133,16 @@ TEST(EditorUndo, KeepsThe32NewestSnapshots) {
     for (int i = 0; i < 40; ++i) {
         before.push_back(state.document.scene.to_json_pretty());
         edit_once(state);
-        EXPECT_LE(state.document.undo_stack.size(), 32u);
+        EXPECT_LE(undo_steps(state.document), 32u);
     }
-    EXPECT_EQ(state.document.undo_stack.size(), 32u);
+    EXPECT_EQ(undo_steps(state.document), 32u);
     for (int i = 0; i < 32; ++i) state.undo();
     // Back to the scene before the ninth edit (index 8).
     EXPECT_EQ(state.document.scene.to_json_pretty(), before[8]);
     const std::string now = state.document.scene.to_json_pretty();
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), now);
-    EXPECT_EQ(state.document.redo_stack.size(), 32u);
+    EXPECT_EQ(redo_steps(state.document), 32u);
 }
 
 TEST(EditorUndo, RedoRules) {
@@ -154,10 +154,10 @@ TEST(EditorUndo, RedoRules) {
     edit_once(state);
 
     // Undo then redo gives back the same text; both mark the scene unsaved and toast.
-    state.document.scene_dirty = false;
+    set_unsaved(state.document, false);
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), one);
-    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_TRUE(unsaved(state.document));
     EXPECT_EQ(state.services.log.toast_text, "Undone");
     const std::string after_undo = state.document.scene.to_json_pretty();
     state.redo();
@@ -167,7 +167,7 @@ TEST(EditorUndo, RedoRules) {
 
     // A new edit empties the redo stack, so redo does nothing.
     edit_once(state);
-    EXPECT_TRUE(state.document.redo_stack.empty());
+    EXPECT_FALSE(can_redo(state.document));
     const std::string latest = state.document.scene.to_json_pretty();
     state.redo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), latest);
@@ -176,7 +176,7 @@ TEST(EditorUndo, RedoRules) {
     state.undo();
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), clean);
-    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_TRUE(unsaved(state.document));
 }
 
 // Every successful undo or redo marks the scene unsaved, also one that comes back to the scene the file holds; a
@@ -194,17 +194,17 @@ TEST(EditorUndo, EveryStepTakenMarksTheSceneUnsaved) {
         mark_saved(state.document);
         if (undo) state.undo();
         else state.redo();
-        EXPECT_TRUE(state.document.scene_dirty) << (undo ? "undo" : "redo");
+        EXPECT_TRUE(unsaved(state.document)) << (undo ? "undo" : "redo");
     }
     // Back at the saved scene, still unsaved.
     while (state.document.scene.to_json_pretty() != saved && can_redo(state.document)) state.redo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), saved);
-    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_TRUE(unsaved(state.document));
     // With nothing left to step to, the mark stays as it was.
     while (can_undo(state.document)) state.undo();
     mark_saved(state.document);
     state.undo();
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_FALSE(unsaved(state.document));
 }
 
 // A template load taken as an undo step goes back to the edit scene before it with its template and its file (the
@@ -221,8 +221,8 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     EXPECT_EQ(state.document.play_state, 0);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
     EXPECT_TRUE(state.session.scene_path.empty());
-    EXPECT_TRUE(state.document.scene_dirty);
-    ASSERT_EQ(state.document.undo_stack.size(), 1u);
+    EXPECT_TRUE(unsaved(state.document));
+    ASSERT_EQ(undo_steps(state.document), 1u);
     const std::string cage = state.document.scene.to_json_pretty();
 
     EXPECT_EQ(state.features.tactics_sim.arena_mode, 1);
@@ -232,7 +232,7 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     EXPECT_EQ(state.document.scene.to_json_pretty(), stadium);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
-    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_TRUE(unsaved(state.document));
     // The stadium's own match, from kick-off, rather than the cage's going on over it.
     EXPECT_EQ(state.features.tactics_sim.arena_mode, 0);
     EXPECT_EQ(state.features.match_clock, 0.0);
@@ -241,10 +241,10 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     EXPECT_EQ(state.document.scene.to_json_pretty(), cage);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
     EXPECT_TRUE(state.session.scene_path.empty());
-    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_TRUE(unsaved(state.document));
     state.undo();
     EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
-    EXPECT_TRUE(state.document.scene_dirty);
+    EXPECT_TRUE(unsaved(state.document));
 }
 
 // The door sees a change of every part the scene's document is written from and of none it is not: each row changes
@@ -303,9 +303,9 @@ TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
             if (moved_beside) d.scene.entities.back().transform.position.y += 3.0;
             const std::string before = d.scene.to_json_pretty();
             change_scene(d, [&] { row.change(d.scene); });
-            ASSERT_EQ(d.undo_stack.size(), row.step ? 2u : 1u);
+            ASSERT_EQ(undo_steps(d), row.step ? 2u : 1u);
             if (!row.step) continue;
-            EXPECT_EQ(d.undo_stack.back().scene, before);
+            EXPECT_EQ(last_undo_step(d)->scene, before);
             if (!row.undone) continue;
             const std::string after = d.scene.to_json_pretty();
             ASSERT_TRUE(undo_step(d));
@@ -314,7 +314,7 @@ TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
             EXPECT_EQ(d.scene.to_json_pretty(), after);
             // The scene as this step left it is the next change's start.
             change_scene(d, [&] { d.scene.name = "Next"; });
-            EXPECT_EQ(d.undo_stack.back().scene, after);
+            EXPECT_EQ(last_undo_step(d)->scene, after);
         }
     }
     EXPECT_TRUE(component_registry()->unregister_type(type.id));
@@ -323,13 +323,13 @@ TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
 TEST(EditorUndo, UnparsableSnapshotIsDroppedSilently) {
     EditorState state;
     state.load_template(ProjectTemplate::BlankSandbox);
-    state.document.undo_stack.push_back({"{ not a scene"});
+    push_undo_step(state.document, {"{ not a scene"});
     const std::string before = state.document.scene.to_json_pretty();
     state.services.log.toast_text.clear();
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), before);
-    EXPECT_TRUE(state.document.undo_stack.empty());
-    EXPECT_EQ(state.document.redo_stack.size(), 1u);
+    EXPECT_FALSE(can_undo(state.document));
+    EXPECT_EQ(redo_steps(state.document), 1u);
     EXPECT_TRUE(state.services.log.toast_text.empty());
 }
 
@@ -337,8 +337,8 @@ TEST(EditorUndo, NothingToUndoAfterATemplateLoad) {
     EditorState state;
     edit_once(state);
     state.load_template(ProjectTemplate::FootballStadium);
-    EXPECT_TRUE(state.document.undo_stack.empty());
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_FALSE(can_undo(state.document));
+    EXPECT_FALSE(unsaved(state.document));
     const std::string before = state.document.scene.to_json_pretty();
     state.undo();
     EXPECT_EQ(state.document.scene.to_json_pretty(), before);

@@ -134,7 +134,7 @@ TEST(StudioAssets, AssigningAClipAddsAnEmitterWithItsDefaults) {
     AssetStudio st;
     const std::uint64_t id = st.spawn("Box");
     st.state.select_single(id);
-    const std::size_t undo_before = st.state.document.undo_stack.size();
+    const std::size_t undo_before = undo_steps(st.state.document);
     ASSERT_TRUE(load_custom_audio_clip_file(st.state, dir / "beep.wav", false, true));
     const Entity* e = st.state.document.scene.get(id);
     ASSERT_TRUE(e->audio_emitter);
@@ -144,7 +144,7 @@ TEST(StudioAssets, AssigningAClipAddsAnEmitterWithItsDefaults) {
     EXPECT_FLOAT_EQ(e->audio_emitter->interval_sec, 3.5f);
     EXPECT_TRUE(e->audio_emitter->enabled);
     EXPECT_EQ(e->audio_emitter->clip_id, "wav:beep");
-    EXPECT_EQ(st.state.document.undo_stack.size(), undo_before + 1);
+    EXPECT_EQ(undo_steps(st.state.document), undo_before + 1);
 }
 
 TEST(StudioAssets, MaterialFilesApplyToTheSelection) {

@@ -110,11 +110,11 @@ TEST(StudioFiles, SaveAsAddsTheExtensionAndLoadsBack) {
     StudioShell shell;
     state.language = Language::English;
     const std::string name = state.document.scene.name;
-    state.document.scene_dirty = true;
+    set_unsaved(state.document, true);
     shell.dialogs.enqueue(dir / "level", PendingDialogKind::SaveSceneAs);
     poll_pending_project_dialog(state, shell);
     EXPECT_EQ(state.session.scene_path, dir / "level.quorscene");
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_FALSE(unsaved(state.document));
     EXPECT_EQ(state.services.log.toast_text, "Scene saved: level.quorscene");
     ASSERT_TRUE(fs::exists(dir / "level.quorscene"));
     EXPECT_FALSE(fs::exists(dir / "level.quorscene.tmp"));
@@ -232,7 +232,7 @@ TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.rfind("Loaded DUDUDER_IZIVOVEZO_V1", 0) == 0;
     })) << "the opening pulled the workspace";
-    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_FALSE(unsaved(state.document));
     EXPECT_FALSE(has_unsaved_work(state, shell)) << "quitting straight after the opening must not ask";
     EXPECT_EQ(window_title_string(state, shell).find(" *"), std::string::npos);
     fs::remove(jov::default_jov_workspace_file());
@@ -491,7 +491,7 @@ TEST(StudioDrops, EachKindOfFile) {
     EXPECT_FLOAT_EQ(placed->physics->half_extents.y, 2.0f);
     EXPECT_FLOAT_EQ(placed->physics->half_extents.z, 1.0f);
     EXPECT_EQ(state.services.log.toast_text.rfind("3D Asset Placed: ", 0), 0u) << state.services.log.toast_text;
-    EXPECT_FALSE(state.document.undo_stack.empty());
+    EXPECT_TRUE(can_undo(state.document));
 
     struct Row {
         const char* file;
@@ -511,7 +511,7 @@ TEST(StudioDrops, EachKindOfFile) {
     EXPECT_TRUE(handle_dropped_file(state, shell, dir / "Folder", nullptr, std::nullopt));
     EXPECT_TRUE(state.modals.show_unsaved_guard);
     EXPECT_TRUE(state.session.project_root.empty());
-    state.document.scene_dirty = false;
+    set_unsaved(state.document, false);
     execute_pending_dirty_action(state, shell);
     EXPECT_EQ(fs::path(state.session.project_root), fs::canonical(dir / "Folder"));
 }
@@ -561,7 +561,7 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
         if (row.code_tab_dirty)
             shell.code.tabs.push_back(OpenCodeTab{"notes.ts", 0, "changed", false, true});
         else
-            state.document.scene_dirty = true;
+            set_unsaved(state.document, true);
         const fs::path path = dir / row.file;
         if (row.via == Via::Dialog) {
             shell.dialogs.enqueue(path, row.kind);
@@ -578,7 +578,7 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
         EXPECT_TRUE(state.session.project_root.empty());
 
         // Discard Changes: the parked opening runs.
-        state.document.scene_dirty = false;
+        set_unsaved(state.document, false);
         if (row.code_tab_dirty) shell.code.tabs.clear();
         execute_pending_dirty_action(state, shell);
         EXPECT_FALSE(state.modals.show_unsaved_guard);

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         (void)testing::test_home();
         state_.language = Language::English;
-        state_.document.scene_dirty = false;
+        set_unsaved(state_.document, false);
         state_.session.scene_path.clear();
     }
     EditorState state_;
@@ -133,8 +133,8 @@ TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
         ASSERT_EQ(state_.document.play_state, mode);
         state_.select_single(picked);
         const std::string scene = state_.document.scene.to_json_pretty();
-        const std::size_t undo = state_.document.undo_stack.size();
-        const std::size_t redo = state_.document.redo_stack.size();
+        const std::size_t undo = undo_steps(state_.document);
+        const std::size_t redo = redo_steps(state_.document);
         const std::string toast = state_.services.log.toast_text;
         const std::uint8_t gizmo = state_.viewport.gizmo_operation;
         const float time_scale = state_.gameplay.time_scale;
@@ -147,8 +147,8 @@ TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
             key.modal_open = true;
             EXPECT_EQ(apply_studio_key(state_, shell_, key, nullptr), StudioKeyEffect::None);
             EXPECT_EQ(state_.document.scene.to_json_pretty(), scene);
-            EXPECT_EQ(state_.document.undo_stack.size(), undo);
-            EXPECT_EQ(state_.document.redo_stack.size(), redo);
+            EXPECT_EQ(undo_steps(state_.document), undo);
+            EXPECT_EQ(redo_steps(state_.document), redo);
             EXPECT_EQ(state_.document.selected_entity, std::optional<std::uint64_t>(picked));
             EXPECT_EQ(state_.document.play_state, mode);
             EXPECT_EQ(state_.viewport.gizmo_operation, gizmo);
@@ -167,7 +167,7 @@ TEST_F(StudioKeys, GuardedNewProjectAndHub) {
     EXPECT_TRUE(state_.modals.show_new_project_modal);
     apply_studio_key(state_, shell_, press("O", true), nullptr);
     EXPECT_TRUE(state_.modals.show_project_hub);
-    state_.document.scene_dirty = true;
+    set_unsaved(state_.document, true);
     state_.modals.show_new_project_modal = false;
     apply_studio_key(state_, shell_, press("N", true, true), nullptr);
     EXPECT_FALSE(state_.modals.show_new_project_modal);
@@ -332,8 +332,8 @@ TEST_F(StudioKeys, QuickSaveAndLoadThroughF5AndF9) {
     state_.gameplay.combo.last_label = "hit";
     state_.select_single(added);
     const std::string edited_text = state_.document.scene.to_json_pretty();
-    state_.document.scene_dirty = false;
-    const std::size_t undo_steps = state_.document.undo_stack.size();
+    set_unsaved(state_.document, false);
+    const std::size_t steps_before = undo_steps(state_.document);
     apply_studio_key(state_, shell_, press("F9"), nullptr);
     EXPECT_EQ(state_.services.log.toast_text, "Loaded slot: quicksave");
     EXPECT_EQ(state_.document.scene.get(added), nullptr) << "the cube spawned after the save is gone";
@@ -347,8 +347,8 @@ TEST_F(StudioKeys, QuickSaveAndLoadThroughF5AndF9) {
     EXPECT_FALSE(state_.document.selected_entity);
     EXPECT_TRUE(state_.document.multi_selection.empty());
     // The load replaced the edited scene: it is marked unsaved, and one undo brings the edited scene back.
-    EXPECT_TRUE(state_.document.scene_dirty) << "the loaded scene is not what is saved";
-    EXPECT_EQ(state_.document.undo_stack.size(), undo_steps + 1);
+    EXPECT_TRUE(unsaved(state_.document)) << "the loaded scene is not what is saved";
+    EXPECT_EQ(undo_steps(state_.document), steps_before + 1);
     state_.undo();
     EXPECT_EQ(state_.document.scene.to_json_pretty(), edited_text);
     EXPECT_NE(state_.document.scene.get(added), nullptr) << "the cube spawned after the save is back";
@@ -375,11 +375,11 @@ TEST_F(StudioKeys, QuickLoadRefusalsAndHealthLimits) {
     ASSERT_TRUE(SaveSlotManager::save_slot(dir, broken));
     const std::string before = state_.document.scene.to_json_pretty();
     state_.services.missions.score = 5;
-    state_.document.scene_dirty = false;
-    const std::size_t undo_steps = state_.document.undo_stack.size();
+    set_unsaved(state_.document, false);
+    const std::size_t steps_before = undo_steps(state_.document);
     EXPECT_FALSE(state_.quick_load_slot("broken"));
-    EXPECT_EQ(state_.document.undo_stack.size(), undo_steps) << "a refused load leaves no undo step";
-    EXPECT_FALSE(state_.document.scene_dirty) << "a refused load marks nothing unsaved";
+    EXPECT_EQ(undo_steps(state_.document), steps_before) << "a refused load leaves no undo step";
+    EXPECT_FALSE(unsaved(state_.document)) << "a refused load marks nothing unsaved";
     EXPECT_EQ(state_.services.log.toast_text.rfind("Scene parse error: ", 0), 0u) << state_.services.log.toast_text;
     EXPECT_EQ(state_.document.scene.to_json_pretty(), before);
     EXPECT_EQ(state_.services.missions.score, 5u) << "nothing changes on a refused load";
@@ -432,7 +432,7 @@ TEST_F(StudioKeys, EveryShortcutAMenuShowsWorks) {
              apply_studio_key(s, sh, k, nullptr);
              EXPECT_TRUE(s.modals.show_new_project_modal);
              s.modals.show_new_project_modal = false;
-             s.document.scene_dirty = true;
+             set_unsaved(s.document, true);
              apply_studio_key(s, sh, k, nullptr);
              EXPECT_FALSE(s.modals.show_new_project_modal);
              EXPECT_TRUE(s.modals.show_unsaved_guard);
@@ -448,10 +448,10 @@ TEST_F(StudioKeys, EveryShortcutAMenuShowsWorks) {
              const std::filesystem::path file = testing::test_home() / "menu-shortcut.quorscene";
              std::filesystem::remove(file);
              s.session.scene_path = file;
-             s.document.scene_dirty = true;
+             set_unsaved(s.document, true);
              EXPECT_EQ(apply_studio_key(s, sh, k, nullptr), StudioKeyEffect::None);
              EXPECT_TRUE(std::filesystem::exists(file));
-             EXPECT_FALSE(s.document.scene_dirty);
+             EXPECT_FALSE(unsaved(s.document));
          }},
         {MenuShortcut::SaveSceneAs, "Shift+S",
          [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
@@ -460,7 +460,7 @@ TEST_F(StudioKeys, EveryShortcutAMenuShowsWorks) {
         {MenuShortcut::Quit, "Q",
          [](EditorState& s, StudioShell& sh, const StudioKeyPress& k) {
              // Unsaved work: the guard asks and nothing quits yet; its answer quits.
-             s.document.scene_dirty = true;
+             set_unsaved(s.document, true);
              apply_studio_key(s, sh, k, nullptr);
              EXPECT_FALSE(s.session.quit_requested);
              EXPECT_TRUE(s.modals.show_unsaved_guard);
@@ -470,7 +470,7 @@ TEST_F(StudioKeys, EveryShortcutAMenuShowsWorks) {
              EXPECT_TRUE(s.session.quit_requested);
              // Nothing unsaved: it quits at once.
              s.session.quit_requested = false;
-             s.document.scene_dirty = false;
+             set_unsaved(s.document, false);
              apply_studio_key(s, sh, k, nullptr);
              EXPECT_TRUE(s.session.quit_requested);
              EXPECT_FALSE(s.modals.show_unsaved_guard);
@@ -604,7 +604,7 @@ TEST_F(StudioKeys, EveryShortcutAMenuShowsWorks) {
         StudioShell sh;
         s.language = Language::English;
         s.load_template(ProjectTemplate::BlankSandbox);  // a scene held whole in its document (no streamed city)
-        s.document.scene_dirty = false;
+        set_unsaved(s.document, false);
         ASSERT_FALSE(s.document.scene.entities.empty());
         row->check(s, sh, key_of(key));
     }

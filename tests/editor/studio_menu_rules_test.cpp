@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 
 TEST(MenuRules, EditItemsFollowHistorySelectionAndClipboard) {
     StudioDocument doc;
-    doc.undo_stack.clear();
-    doc.redo_stack.clear();
+    forget_undo_steps(doc);
+    forget_redo_steps(doc);
     doc.selected_entity.reset();
     doc.multi_selection.clear();
     doc.clipboard.clear();
@@ -35,7 +35,7 @@ TEST(MenuRules, EditItemsFollowHistorySelectionAndClipboard) {
     EXPECT_FALSE(e.copy);
     EXPECT_FALSE(e.paste);
     EXPECT_FALSE(e.rename);
-    doc.undo_stack.push_back({"{}"});
+    push_undo_step(doc, {"{}"});
     doc.multi_selection.push_back(7);
     doc.clipboard = "x";
     e = edit_menu_enabled(doc);
@@ -45,7 +45,7 @@ TEST(MenuRules, EditItemsFollowHistorySelectionAndClipboard) {
     EXPECT_TRUE(e.paste);
     EXPECT_FALSE(e.rename);  // but Rename, Focus and Create Empty Child need the selected entity
     doc.selected_entity = 7;
-    doc.redo_stack.push_back({"{}"});
+    push_redo_step(doc, {"{}"});
     e = edit_menu_enabled(doc);
     EXPECT_TRUE(e.redo);
     EXPECT_TRUE(e.rename);

@@ -53,7 +53,7 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
-    s.document.undo_stack.push_back({"{}"});
+    push_undo_step(s.document, {"{}"});
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "", "com.marlowind.x", 0, nullptr));
     EXPECT_EQ(s.document.scene.name, "Main");
     ASSERT_EQ(s.document.scene.entities.size(), 3u);
@@ -83,8 +83,8 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     EXPECT_EQ(s.session.bundle_id, "com.marlowind.x");
     EXPECT_EQ(s.session.scene_path.filename(), "Main.quorscene");
     EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
-    EXPECT_FALSE(s.document.scene_dirty);
-    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_FALSE(unsaved(s.document));
+    EXPECT_FALSE(can_undo(s.document));
     EXPECT_TRUE(shell.projects.workspace.browser_shows_project_files);
     EXPECT_EQ(s.viewport.camera.distance, 16.0f);
     EXPECT_EQ(s.document.selected_entity, s.document.scene.entities[0].id);
@@ -198,7 +198,7 @@ TEST(NewScene, EveryNewSceneStartsItsOwnMatch) {
         s.features.match_score = MatchScore{3, 2};
         s.features.cage_rebounds = 9;
         s.trigger_goal_celebration(true, nullptr, true);
-        s.document.scene_dirty = false;
+        set_unsaved(s.document, false);
         const std::string old_banner = s.features.broadcast_hud.lower_third_text;
         ASSERT_NE(old_banner.find("STADIUM EXPLODES!"), std::string::npos);
 

@@ -298,7 +298,7 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "scripts");
         state_.session.project_root = root_;
-        state_.document.scene_dirty = false;
+        set_unsaved(state_.document, false);
     }
     void write(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((root_ / rel).parent_path());
@@ -335,7 +335,7 @@ TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
     EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::None);
 
     // Dirty scene: the quit is parked behind the modal.
-    state_.document.scene_dirty = true;
+    set_unsaved(state_.document, true);
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     EXPECT_FALSE(state_.session.quit_requested);
     EXPECT_TRUE(state_.modals.show_unsaved_guard);
@@ -352,7 +352,7 @@ TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
     // Opening a file with an empty path does nothing when run.
     int opens = 0;
     shell_.guard.runners.open_project_file = [&](const std::string&) { ++opens; };
-    state_.document.scene_dirty = false;
+    set_unsaved(state_.document, false);
     request_guarded_action(state_, shell_, PendingDirtyAction::OpenProjectFile, {}, ProjectTemplate::OpenWorldCity);
     execute_pending_dirty_action(state_, shell_);
     EXPECT_EQ(opens, 0);
@@ -442,7 +442,7 @@ TEST(StudioTitle, TheTitleNamesTheGameAndTheSceneOnce) {
         state.session.game_name = r.game;
         state.document.scene.name = r.scene_name;
         state.session.scene_path = r.scene_file;
-        state.document.scene_dirty = r.dirty;
+        set_unsaved(state.document, r.dirty);
         EXPECT_EQ(window_title_string(state, shell), r.title) << r.game << " | " << r.scene_name << " | " << r.scene_file;
     }
 }

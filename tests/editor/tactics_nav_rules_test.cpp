@@ -123,7 +123,7 @@ protected:
         s.language = Language::English;
         s.document.scene.clear();
         s.document.selected_entity.reset();
-        s.document.undo_stack.clear();
+        forget_undo_steps(s.document);
         s.services.nav_grid = NavGrid2D{};
         s.viewport.camera.target = DVec3{0.0, 0.0, 0.0};
         s.viewport.show_debug_gizmos = false;
@@ -141,7 +141,7 @@ TEST_F(TacticsNav, AddingAnAgentBakesFirstAndRoutesTheSelection) {
     EXPECT_FALSE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     EXPECT_TRUE(s.services.nav_grid.baked());
     EXPECT_EQ(s.services.log.toast_text, "Select an entity first!");
-    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_FALSE(can_undo(s.document));
     s.language = Language::Turkish;
     EXPECT_FALSE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     EXPECT_EQ(s.services.log.toast_text, "\xC3\x96nce bir entity se\xC3\xA7in!");
@@ -152,7 +152,7 @@ TEST_F(TacticsNav, AddingAnAgentBakesFirstAndRoutesTheSelection) {
     s.services.log.toast_text.clear();
     EXPECT_FALSE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     EXPECT_TRUE(s.services.log.toast_text.empty());
-    EXPECT_TRUE(s.document.undo_stack.empty());
+    EXPECT_FALSE(can_undo(s.document));
 
     const std::uint64_t id = spawn_at(DVec3{4.0, 1.0, 6.0});
     s.document.selected_entity = id;
@@ -168,7 +168,7 @@ TEST_F(TacticsNav, AddingAnAgentBakesFirstAndRoutesTheSelection) {
     EXPECT_EQ(agent.path_index, 1u);
     EXPECT_TRUE(s.viewport.show_debug_gizmos);
     EXPECT_EQ(s.services.log.toast_text, "A* Path: " + std::to_string(agent.path.size()) + " smoothed waypoints");
-    EXPECT_EQ(s.document.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(s.document), 1u);
 
     // An existing agent keeps its goal and speed and is woken up.
     NavAgentComponent& own = *s.document.scene.get(id)->nav_agent;

@@ -33,11 +33,11 @@ TEST(ToolbarRules, SwitcherPreviewIsTheFileOrSceneNameWithAStarWhileModified) {
         {"/p/scenes/Main.quorscene", true, "Main.quorscene *"},
     };
     for (const Case& c : cases) {
-        document.scene_dirty = c.dirty;
+        set_unsaved(document, c.dirty);
         EXPECT_EQ(scene_switcher_preview(document, c.scene_path), c.preview) << c.scene_path << " dirty " << c.dirty;
     }
     // Any edit marks the scene modified, and the preview follows.
-    document.scene_dirty = false;
+    set_unsaved(document, false);
     change_scene(document, [&] { document.scene.spawn("edit", Transform64{}); });
     EXPECT_EQ(scene_switcher_preview(document, {}), "Arena *");
 }

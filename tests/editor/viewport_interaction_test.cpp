@@ -32,7 +32,7 @@ protected:
         s_->viewport.camera.yaw = 0.0f;
         s_->viewport.camera.pitch = 0.3f;
         s_->viewport.camera.trauma = 0.0f;
-        s_->document.undo_stack.clear();
+        forget_undo_steps(s_->document);
         area_ = make_viewport_area(Vec2{0.0f, 0.0f}, Vec2{1000.0f, 700.0f});
     }
     std::uint64_t cube_at(double x, double y, double z, const char* name = "Box") {
@@ -116,8 +116,8 @@ TEST_F(ViewportRules, MoveDragOffsetsTheWholeSelectionFromStartValuesAndSkipsDel
     ASSERT_EQ(s_->viewport.gizmo_drag.hover_handle, std::uint8_t(GizmoHandleKind::AxisX));
     input(at(press, true, true));
     ASSERT_TRUE(s_->viewport.gizmo_drag.dragging);
-    EXPECT_TRUE(s_->document.gesture.has_value()) << "the drag is one gesture of the scene's door";
-    EXPECT_TRUE(s_->document.undo_stack.empty()) << "its step comes when it lets go";
+    EXPECT_TRUE(gesture_under_way(s_->document)) << "the drag is one gesture of the scene's door";
+    EXPECT_FALSE(can_undo(s_->document)) << "its step comes when it lets go";
     s_->document.scene.remove(c);
     const Vec2 far{press.x + 95.0f, press.y};
     input(at(far, true));
@@ -134,21 +134,21 @@ TEST_F(ViewportRules, MoveDragOffsetsTheWholeSelectionFromStartValuesAndSkipsDel
     input(at(far, true));
     input(at(far));
     EXPECT_FALSE(s_->viewport.gizmo_drag.dragging);
-    EXPECT_EQ(s_->document.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(s_->document), 1u);
     s_->undo();
     EXPECT_EQ(s_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
     EXPECT_NE(s_->document.scene.get(c), nullptr) << "the step holds the scene as the drag found it";
     // A drag let go where it began changes nothing and records nothing.
-    const std::size_t steps = s_->document.undo_stack.size();
-    s_->document.scene_dirty = false;
+    const std::size_t steps = undo_steps(s_->document);
+    set_unsaved(s_->document, false);
     input(at(press));
     input(at(press, true, true));
     ASSERT_TRUE(s_->viewport.gizmo_drag.dragging);
     input(at(far, true));
     input(at(press, true));
     input(at(press));
-    EXPECT_EQ(s_->document.undo_stack.size(), steps);
-    EXPECT_FALSE(s_->document.scene_dirty);
+    EXPECT_EQ(undo_steps(s_->document), steps);
+    EXPECT_FALSE(unsaved(s_->document));
 }
 
 TEST_F(ViewportRules, RotateDragWithSnapReportsMultiplesOfTheStep) {
@@ -290,7 +290,7 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
         const MeshAsset* mesh = s_->services.assets.get(r.name);
         ASSERT_NE(mesh, nullptr) << r.name;
         const double half = (mesh->bounds.max.y - mesh->bounds.min.y) * 0.5;
-        const std::size_t undo_before = s_->document.undo_stack.size();
+        const std::size_t undo_before = undo_steps(s_->document);
         const std::uint64_t id = drop_builtin_mesh(parts(), r.name, DVec3{100.0, 0.0, 4.0});
         const Entity* e = s_->document.scene.get(id);
         ASSERT_NE(e, nullptr) << r.name;
@@ -298,16 +298,16 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
         EXPECT_EQ(e->mesh->kind, r.kind) << r.name;
         EXPECT_EQ(e->mesh->asset_id, r.asset) << r.name;
         EXPECT_EQ(s_->document.selected_entity, std::optional<std::uint64_t>(id));
-        EXPECT_EQ(s_->document.undo_stack.size(), undo_before + 1);
+        EXPECT_EQ(undo_steps(s_->document), undo_before + 1);
         EXPECT_EQ(s_->services.log.toast_text, "Placed in 3D Scene: " + e->name);
     }
-    const std::size_t undo_before = s_->document.undo_stack.size();
+    const std::size_t undo_before = undo_steps(s_->document);
     EXPECT_EQ(drop_builtin_mesh(parts(), "no such mesh", DVec3{}), 0u);
 
     s_->select_single(std::nullopt);
     EXPECT_FALSE(drop_builtin_texture(parts(), "grass", std::nullopt));
     EXPECT_FALSE(drop_builtin_texture(parts(), "grass", std::optional<std::uint64_t>(999)));
-    EXPECT_EQ(s_->document.undo_stack.size(), undo_before) << "nothing to do leaves no undo entry";
+    EXPECT_EQ(undo_steps(s_->document), undo_before) << "nothing to do leaves no undo entry";
     const std::uint64_t under = cube_at(0, 0, 0, "Under");
     const std::uint64_t chosen = cube_at(5, 0, 0, "Chosen");
     s_->select_single(chosen);
@@ -318,7 +318,7 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
     EXPECT_EQ(s_->services.log.toast_text, "Doku uyguland\xC4\xB1: grass -> Under");
     EXPECT_TRUE(drop_builtin_texture(parts(), "brick", std::nullopt));
     EXPECT_EQ(s_->document.scene.get(under)->material.texture_id, "brick") << "falls back to the selection";
-    EXPECT_EQ(s_->document.undo_stack.size(), undo_before + 2);
+    EXPECT_EQ(undo_steps(s_->document), undo_before + 2);
 }
 
 TEST_F(ViewportRules, ReleaseOutsideTheImageKeepsTheDragUntilTheMouseIsBack) {
@@ -364,11 +364,11 @@ TEST_F(ViewportRules, BrushesStampAndSculptOnlyWhereTheyHit) {
     s_->viewport.terrain_brush.mode = TerrainBrushMode::Raise;
     s_->viewport.camera.target = DVec3{48.0, 0.0, 48.0};
     s_->viewport.camera.pitch = 1.2f;
-    s_->document.scene_dirty = false;
+    set_unsaved(s_->document, false);
     const auto before = s_->services.assets.get("terrain_basin")->vertices.size();
     const MeshAsset copy = *s_->services.assets.get("terrain_basin");
     input(at(Vec2{500, 350}, true, true));
-    EXPECT_FALSE(s_->document.scene_dirty);
+    EXPECT_FALSE(unsaved(s_->document));
     EXPECT_EQ(s_->services.assets.get("terrain_basin")->vertices.size(), before);
     bool changed = false;
     for (std::size_t k = 0; k < before; ++k)
@@ -377,9 +377,9 @@ TEST_F(ViewportRules, BrushesStampAndSculptOnlyWhereTheyHit) {
     input(at(Vec2{500, 350}));
     // Without the basin nothing changes and the scene stays clean; the brush also starts no selection.
     s_->services.assets.meshes.erase("terrain_basin");
-    s_->document.scene_dirty = false;
+    set_unsaved(s_->document, false);
     input(at(Vec2{500, 350}, true, true));
-    EXPECT_FALSE(s_->document.scene_dirty);
+    EXPECT_FALSE(unsaved(s_->document));
     EXPECT_FALSE(s_->viewport.box_select.active);
 }
 

@@ -52,7 +52,7 @@ TEST_F(WorkspaceAppliers, APullDressesTheMatchUpAndPlacesTheStory) {
     doc.football_life.episode_id = "ep_3_1_locker_room_rivalry";  // the episode names its own chapter
     doc.football_life.coach_trust = 77;
     doc.football_life.player_morale = 64;
-    state.document.scene_dirty = false;
+    set_unsaved(state.document, false);
     pull(doc);
 
     // The home side is the pulled club, dressed on the stadium the pull loaded from the city.

@@ -426,7 +426,7 @@ TEST_F(ClubEconomyTab, CrowdSyncThroughTheStageTargetIsGuardedAndUndoable) {
             EXPECT_FALSE(status_.ok);
             EXPECT_EQ(status_.text, "Save or discard scene changes first (09:05:03)");
             EXPECT_EQ(asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
-            EXPECT_TRUE(document.undo_stack.empty());
+            EXPECT_FALSE(can_undo(document));
             EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.loaded));
             EXPECT_EQ(document.scene.entities.size(), entities);
             continue;
@@ -434,7 +434,7 @@ TEST_F(ClubEconomyTab, CrowdSyncThroughTheStageTargetIsGuardedAndUndoable) {
         EXPECT_GT(n, 0u);
         EXPECT_TRUE(status_.ok);
         EXPECT_TRUE(asked_loads.empty());
-        EXPECT_EQ(document.undo_stack.size(), row.steps);
+        EXPECT_EQ(undo_steps(document), row.steps);
         EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     }
 }

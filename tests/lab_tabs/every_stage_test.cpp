@@ -119,7 +119,7 @@ protected:
     void leave(ProjectTemplate tpl, bool unsaved) {
         state.load_template(tpl, nullptr);
         if (unsaved) state.document.scene.spawn(kUnsavedWork, Transform64{});
-        state.document.scene_dirty = unsaved;
+        set_unsaved(state.document, unsaved);
         state.modals.show_unsaved_guard = false;
         shell.guard = UnsavedChangesGuard{};
         loaded_scene.reset();
@@ -184,20 +184,20 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
                 if (start == ProjectTemplate::FootballStadium) staged_on_venue = true;
                 ++staging_presses;
                 if (loaded_scene) ++loading_presses;
-                EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";
-                EXPECT_EQ(state.document.undo_stack.size(), 1u) << "one undo step for one press";
+                EXPECT_TRUE(unsaved(state.document)) << "quitting now must ask";
+                EXPECT_EQ(undo_steps(state.document), 1u) << "one undo step for one press";
                 state.undo();
                 EXPECT_EQ(state.document.scene.to_json_pretty(), before) << "the step goes back to the scene before the press";
                 EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(start));
                 EXPECT_EQ(state.session.scene_path, kSavedFile);
-                EXPECT_TRUE(state.document.scene_dirty) << "every step taken leaves the scene unsaved";
+                EXPECT_TRUE(unsaved(state.document)) << "every step taken leaves the scene unsaved";
                 EXPECT_EQ(window_title_string(state, shell), saved_title + " *");
-                EXPECT_TRUE(state.document.undo_stack.empty());
+                EXPECT_FALSE(can_undo(state.document));
                 state.undo();  // nothing further back
                 EXPECT_EQ(state.document.scene.to_json_pretty(), before);
                 state.redo();
                 EXPECT_EQ(state.document.scene.to_json_pretty(), after) << "redo brings the stage back";
-                EXPECT_TRUE(state.document.scene_dirty);
+                EXPECT_TRUE(unsaved(state.document));
             }
             if (!staged) continue;
 
@@ -213,14 +213,14 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
             ASSERT_TRUE(shell.guard.held_press.has_value());
             EXPECT_EQ(shell.guard.held_press->label, press.label);
             // The guard's Discard Changes: the load runs, the next frame's page presses the control again.
-            state.document.scene_dirty = false;
+            set_unsaved(state.document, false);
             execute_pending_dirty_action(state, shell);
             lab::LabPage resumed = page_of<Lab>(lab_slot);
             EXPECT_TRUE(lab::resume_held_press(resumed, shell.guard, lab_slot));
             EXPECT_FALSE(shell.guard.held_press.has_value());
             EXPECT_FALSE(state.modals.show_unsaved_guard);
             if (staged_on_venue) {
-                EXPECT_TRUE(state.document.scene_dirty) << "the stage after the load leaves the scene unsaved";
+                EXPECT_TRUE(unsaved(state.document)) << "the stage after the load leaves the scene unsaved";
             }
             lab::LabPage shown = page_of<Lab>(lab_slot);
             for (const std::string& status : statuses(shown))
@@ -291,7 +291,7 @@ TEST_F(EveryStage, WithTheDemoMatchPlayingOnOneCtrlZTakesBackAStage) {
             lab::LabPage page = page_of<Lab>(lab_slot);
             const std::string before = state.document.scene.to_json_pretty();
             if (!press_on(page, press) || state.document.current_template != stadium ||
-                state.document.undo_stack.size() != 1)
+                undo_steps(state.document) != 1)
                 continue;
             SCOPED_TRACE(std::string(Lab::place.en) + ": " + press.label);
             const std::string staged = state.document.scene.to_json_pretty();
@@ -300,13 +300,13 @@ TEST_F(EveryStage, WithTheDemoMatchPlayingOnOneCtrlZTakesBackAStage) {
                 if (i % 100 == 99) state.trigger_goal_celebration(i % 200 == 99, nullptr, false);
             }
             EXPECT_NE(state.document.scene.to_json_pretty(), staged) << "the demo match moved the players";
-            EXPECT_EQ(state.document.undo_stack.size(), 1u) << "the match's frames and goals are no steps";
+            EXPECT_EQ(undo_steps(state.document), 1u) << "the match's frames and goals are no steps";
             StudioKeyPress key;
             key.name = "Z";
             key.command = true;
             apply_studio_key(state, shell, key, nullptr);
             EXPECT_EQ(state.document.scene.to_json_pretty(), before) << "one Ctrl+Z takes the stage back";
-            EXPECT_TRUE(state.document.undo_stack.empty());
+            EXPECT_FALSE(can_undo(state.document));
             ++undone;
         }
     });

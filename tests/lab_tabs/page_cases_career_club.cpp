@@ -83,7 +83,7 @@ void manager_brain_scenario_cards_and_lock(LabPageTest& t) {
     // The stage loads the stadium (no football venue yet) as one undo step and colours the home players.
     press(t.page<Module>(), "Apply Cards/Fatigue to 3D");
     EXPECT_EQ(t.template_loads, 1);
-    EXPECT_EQ(t.document.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(t.document), 1u);
     EXPECT_TRUE(contains(m.tab.status.text, "Applied discipline & fatigue to 3D pitch (")) << m.tab.status.text;
     EXPECT_EQ(lab::testing::page_lines(t.page<Module>()).front(),
               "JOV 2027 Manager Brain V3, 3-Sub Lineup & Referee Discipline Lab (Live 3D Pitch)");

@@ -83,7 +83,7 @@ void facility_mind_preset_focus_and_campus_stage(LabPageTest& t) {
     press(t.page<Module>(), "Stage 3D Facility Clock, 4 Businesses & Focus Grid");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
     EXPECT_EQ(t.template_loads, 1);
-    EXPECT_EQ(t.document.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(t.document), 1u);
     const std::vector<std::string> lines = page_lines(t.page<Module>());
     EXPECT_EQ(lines.front(), "JOV 2027 Facility Schedule, Mind Evidence, Club Businesses & 2D Spatial Focus (Sub-Tab 46)");
     EXPECT_TRUE(contains(lines[2], "✓ [09:05:03] Staged 3D facility clock beacon")) << lines[2];

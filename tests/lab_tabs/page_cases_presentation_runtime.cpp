@@ -75,7 +75,7 @@ void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
     // The stage loads the stadium as one undo step and builds the rig's twelve boxes.
     press(t.page<Module>(), "Stage 3D Career Dev, Sim & Staff Rig");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(t.document.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(t.document), 1u);
     EXPECT_EQ(m.tab.status.text,
               "[09:05:03] Staged 3D dev-rate tower, sim shots/rating obelisk, staff/severance vault & headroom meter "
               "(12 objs)");

@@ -60,7 +60,7 @@ protected:
     void leave_scene(ProjectTemplate loaded) {
         state.load_template(loaded, nullptr);
         state.document.scene.spawn("my-unsaved-work", Transform64{});
-        state.document.scene_dirty = true;
+        set_unsaved(state.document, true);
         state.session.live_view = true;
         state.modals.show_unsaved_guard = false;
     }
@@ -337,21 +337,21 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         state.load_template(row.loaded, nullptr);
-        ASSERT_FALSE(state.document.scene_dirty);
+        ASSERT_FALSE(unsaved(state.document));
         StudioShell shell;
         lab::LabStageTarget target = lab::studio_stage_target(state, &shell, nullptr);
         row.press(target);
         EXPECT_FALSE(state.modals.show_unsaved_guard);
-        EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";
-        EXPECT_EQ(state.document.undo_stack.size(), row.undo_steps);
+        EXPECT_TRUE(unsaved(state.document)) << "quitting now must ask";
+        EXPECT_EQ(undo_steps(state.document), row.undo_steps);
         if (row.undo_steps == 0) continue;
         // The one step goes back to the scene as it was before the stage (after any template load).
         const std::string staged = state.document.scene.to_json_pretty();
-        const std::string before = state.document.undo_stack.back().scene;
+        const std::string before = last_undo_step(state.document)->scene;
         EXPECT_NE(staged, before);
         state.undo();
         EXPECT_EQ(state.document.scene.to_json_pretty(), before);
-        EXPECT_TRUE(state.document.undo_stack.empty());
+        EXPECT_FALSE(can_undo(state.document));
     }
 }
 

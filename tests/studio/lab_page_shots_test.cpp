@@ -201,7 +201,7 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
         const std::uint64_t step = probe.frame - 4;
         const std::size_t index = static_cast<std::size_t>(step / kFramesPerShot);
         if (index >= shots.size()) {
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }

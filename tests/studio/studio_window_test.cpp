@@ -322,7 +322,7 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
             win_x = probe.window_x;
             win_y = probe.window_y;
             shot = grab_root();
-            EXPECT_FALSE(probe.state->document.scene_dirty);
+            EXPECT_FALSE(unsaved(probe.state->document));
             kill(getpid(), SIGTERM);  // the windowing layer turns it into a quit request
             sent = true;
         } else if (sent) {
@@ -472,14 +472,14 @@ TEST_F(StudioWindow, CtrlQQuitsThroughTheGuard) {
         constexpr int kCtrl = 0x0040;  // left Control
         constexpr int kQ = 20;         // scan code of Q
         if (probe.frame == 3) {
-            probe.state->document.scene_dirty = true;
+            set_unsaved(probe.state->document, true);
             push_studio_key_press(kQ, kCtrl);
         } else if (probe.frame == 6) {
             asked = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
                     probe.shell->guard.pending_action == PendingDirtyAction::Quit;
             // The guard's Cancel, then nothing left unsaved and the key again.
             cancel_pending_dirty_action(probe.state->modals, probe.shell->guard);
-            probe.state->document.scene_dirty = false;
+            set_unsaved(probe.state->document, false);
             push_studio_key_press(kQ, kCtrl);
             pressed_again_at = probe.frame;
         } else if (probe.frame == 60) {
@@ -533,11 +533,11 @@ TEST_F(StudioWindow, APaletteStagingCommandOverAnUnsavedSceneAsksTheGuard) {
                 const unsigned char* p = shot.at(cx, cy);
                 EXPECT_TRUE(near_colour(p, 17, 27, 46, 3)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
             }
-            s.document.scene_dirty = false;  // discarded
+            set_unsaved(s.document, false);  // discarded
             execute_pending_dirty_action(s, *probe.shell);
         } else if (probe.frame == 16) {
             loaded = s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         } else if (probe.frame == 200) {
             s.session.quit_requested = true;
@@ -595,7 +595,7 @@ TEST_F(StudioWindow, TheMatchUpsLowerThirdStaysWithTheFootballScene) {
             s.features.match_score = MatchScore{3, 2};
         } else if (probe.frame == 10) {
             save_root_shot("studio_lower_third_stadium.png");
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             ASSERT_TRUE(create_and_open_new_scene(s, *probe.shell, "Empty Lot", true, nullptr));
         } else if (probe.frame == 16) {
             save_root_shot("studio_lower_third_new_scene.png");
@@ -631,7 +631,7 @@ TEST_F(StudioWindow, ALoadedSceneShowsOnlyItsOwnBannersAndMatch) {
             result_line = hud.lower_third_text;
         } else if (probe.frame == 10) {
             save_root_shot("studio_lab_result_on_stadium.png");
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.load_template(ProjectTemplate::FiveVsFiveCage);
         } else if (probe.frame == 16) {
             save_root_shot("studio_lab_result_after_cage.png");
@@ -642,7 +642,7 @@ TEST_F(StudioWindow, ALoadedSceneShowsOnlyItsOwnBannersAndMatch) {
         } else if (probe.frame == 22) {
             save_root_shot("studio_lab_result_after_open.png");
             opened_line = hud.lower_third_text;
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -949,7 +949,7 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
                         stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
                     }
                 }
-                s.document.scene_dirty = false;  // the rename; nothing to keep
+                set_unsaved(s.document, false);  // the rename; nothing to keep
                 s.session.quit_requested = true;
                 next(probe);
                 return;
@@ -1038,7 +1038,7 @@ TEST_F(StudioWindow, KeysTypedRightAfterAFieldOpensOnSlowFramesGoIntoTheField) {
         if (probe.frame < 6) return;
         if (at == std::size(rows) || probe.frame > 300) {
             if (at < std::size(rows)) ADD_FAILURE() << "stuck at " << rows[at].opener;
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }
@@ -1111,7 +1111,7 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
             chunks = s.services.world_streamer.telemetry().loaded_chunks;
             save_shot("studio_play_test.png");
             s.stop_play();
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             probe.state->modals.show_new_project_modal = true;
         } else if (probe.frame == 46) {
             save_shot("studio_new_project_test.png");
@@ -1172,7 +1172,7 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
     std::string dirty_title;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         if (probe.frame == 5) {
-            probe.state->document.scene_dirty = true;
+            set_unsaved(probe.state->document, true);
             kill(getpid(), SIGTERM);
         } else if (probe.frame == 12) {
             guard_seen = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
@@ -1192,7 +1192,7 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
                 EXPECT_TRUE(near_colour(p, 17, 27, 46, 3)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
             }
             // The modal's Discard Changes.
-            probe.state->document.scene_dirty = false;
+            set_unsaved(probe.state->document, false);
             execute_pending_dirty_action(*probe.state, *probe.shell);
         } else if (probe.frame == 200) {
             ADD_FAILURE() << "the studio did not quit after the guard";
@@ -1227,7 +1227,7 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_game_manager_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1270,7 +1270,7 @@ TEST_F(StudioWindow, TheTacticsBoardOpensOnItsPluginCommandWithTheStartingEleven
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_tactics_board_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1309,7 +1309,7 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_v3_flags_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1347,7 +1347,7 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_wasm_gpf_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1393,7 +1393,7 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_ball_training_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1439,7 +1439,7 @@ TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_choreo_lab_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1481,7 +1481,7 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_career_sim_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1519,7 +1519,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             banner = s.features.broadcast_hud.lower_third_text;
             signed_deal = s.features.shared->club_media_press_director.is_sponsorship_signed("torvex_speed");
             save_root_shot("studio_media_press_test.png");
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1557,7 +1557,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             days = s.features.shared->player_development.days_simulated;
             meshes = s.plugins.last_render_budget ? s.plugins.last_render_budget->total_mesh_entities : 0;
             save_root_shot("studio_development_test.png");
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1596,7 +1596,7 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
             physios = s.features.shared->club_management.assigned_count("physiotherapist");
             loaded = s.document.current_template;
             save_root_shot("studio_club_economy_test.png");
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1663,7 +1663,7 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
         const int step = (probe.frame - 4) / 16, at = (probe.frame - 4) % 16;
         if (probe.frame < 4) return;
         if (step >= static_cast<int>(labs.size()) || probe.frame > 400) {
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }
@@ -1723,7 +1723,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_setpiece_probe_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1766,7 +1766,7 @@ TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_stadium_lab_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1809,7 +1809,7 @@ TEST_F(StudioWindow, TheStadiumArchitectLabBuildsItsEliteStadiumInTheViewport) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_stadium_architect_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1851,7 +1851,7 @@ TEST_F(StudioWindow, TheFacilityLabFliesToTheLoungeOverItsFloorPlan) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_facility_lab_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1899,7 +1899,7 @@ TEST_F(StudioWindow, TheBroadcastLabsStingerCoversTheViewportImage) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_broadcast_lab_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1941,7 +1941,7 @@ TEST_F(StudioWindow, TheCrowdLabLettersTheStadiumCrowd) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_crowd_lab_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -1980,7 +1980,7 @@ TEST_F(StudioWindow, TheTournamentsTabDrawsItsKitsAndLeagueOverTheStadium) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_competition_kit_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -2026,7 +2026,7 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_club_builder_test.png";
                 stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
             }
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -2110,7 +2110,7 @@ TEST_F(StudioWindow, DockTabsOpenAndTheStadiumPlaysWithItsOverlay) {
         } else if (probe.frame == clicked_at + 40) {
             save("studio_dock_stadium_play.png");
             s.stop_play();
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
         if (probe.frame > 900) s.session.quit_requested = true;
@@ -2136,7 +2136,7 @@ std::vector<std::string> click_at(const StudioFrameProbe& probe, const UiRect& r
 
 /// Ends a run without the guard: the scene counts as saved and the quit is asked for.
 void quit_without_guard(EditorState& s) {
-    s.document.scene_dirty = false;
+    set_unsaved(s.document, false);
     s.session.quit_requested = true;
 }
 
@@ -2179,7 +2179,7 @@ TEST_F(StudioWindow, EscapeClosesTheGuardModalsAndMenusAndSaveAndContinueSaysWhe
                 s.language = Language::English;
                 picked = s.document.scene.entities.front().id;
                 s.select_single(picked);
-                s.document.scene_dirty = true;
+                set_unsaved(s.document, true);
                 s.session.scene_path.clear();
                 EXPECT_TRUE(xdotool({"key", "ctrl+shift+n"}));
                 next(probe, "asked");
@@ -2194,7 +2194,7 @@ TEST_F(StudioWindow, EscapeClosesTheGuardModalsAndMenusAndSaveAndContinueSaysWhe
                 if (!settled()) break;
                 next(probe, std::string(!s.modals.show_unsaved_guard ? "guard closed" : "guard open") +
                                 (selection_kept ? ", selection kept" : ", selection lost") +
-                                (s.document.scene_dirty ? ", unsaved" : ", saved") +
+                                (unsaved(s.document) ? ", unsaved" : ", saved") +
                                 (probe.shell->guard.pending_action == PendingDirtyAction{} ? "" : ", parked"));
                 save_root_shot("studio_guard_after_escape.png");
                 EXPECT_TRUE(xdotool({"key", "ctrl+shift+n"}));
@@ -2230,13 +2230,13 @@ TEST_F(StudioWindow, EscapeClosesTheGuardModalsAndMenusAndSaveAndContinueSaysWhe
                 if (!settled()) break;
                 next(probe, std::string(any_popup_open() ? "menu open" : "menu closed") +
                                 (selection_kept ? ", selection kept" : ", selection lost"));
-                s.document.scene_dirty = false;
+                set_unsaved(s.document, false);
                 s.session.quit_requested = true;
                 break;
         }
         if (probe.frame > step_frame + 300) {
             ADD_FAILURE() << "stuck after: " << (seen.empty() ? std::string("start") : seen.back());
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -2290,7 +2290,7 @@ TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
                 if (!settled()) break;
                 replayed = s.features.replay.playing;
                 save_root_shot("studio_replay_before_new_scene.png");
-                s.document.scene_dirty = false;
+                set_unsaved(s.document, false);
                 s.modals.new_scene_clean = false;  // a clone of the stadium: a football scene with its match
                 s.modals.show_new_scene_modal = true;  // as File > New Scene opens it
                 next();
@@ -2495,7 +2495,7 @@ TEST_F(StudioWindow, DockTabsClickedQuicklyEachOpen) {
             if (opened.empty() || opened.back() != now) opened.push_back(now);
             if (probe.frame == clicked_at + 90) {
                 save_root_shot("studio_dock_quick_clicks.png");
-                s.document.scene_dirty = false;
+                set_unsaved(s.document, false);
                 s.session.quit_requested = true;
             }
         }
@@ -2546,7 +2546,7 @@ TEST_F(StudioWindow, ThePalettesFirstEnterRunsTheRowTheArrowsPicked) {
         } else if (step == 4 && settled) {
             closed = !s.palette.open;
             weather = s.document.scene.environment.weather;
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
         if (probe.frame > step_frame + 300) {
@@ -2610,7 +2610,7 @@ TEST_F(StudioWindow, TheClubCatalogsApplyNamesEachPlayerOnce) {
                 }
         } else if (clicked_at != 0 && probe.frame == clicked_at + 26) {
             save_root_shot("studio_club_catalog_names.png");
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -2971,7 +2971,7 @@ TEST_F(StudioWindow, CommandPaletteFilteredBySpawn) {
             win_x = probe.window_x;
             win_y = probe.window_y;
             s.palette.open = false;
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -3013,10 +3013,10 @@ TEST_F(StudioWindow, BlueprintEditorShowsASampleGraph) {
             shot = grab_root();
             win_x = probe.window_x;
             win_y = probe.window_y;
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         } else if (probe.frame > 200) {
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -3065,10 +3065,10 @@ DockTabShot capture_dock_tab(const char* home_name, ToolTab tab, const std::func
             out.shot = grab_root();
             out.win_x = probe.window_x;
             out.win_y = probe.window_y;
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         } else if (probe.frame > 200) {
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -3120,7 +3120,7 @@ TEST_F(StudioWindow, TacticsAndNavTabShowsTheMatchDesk) {
 TEST_F(StudioWindow, GameplayMarksShowOverTheStadium) {
     const DockTabShot got = capture_dock_tab("gameplay_marks", ToolTab::SaveTimeTrial, [](EditorState& s) {
         s.load_template(ProjectTemplate::FootballStadium);
-        s.document.scene_dirty = false;
+        set_unsaved(s.document, false);
         start_penalty_shootout(s, nullptr, nullptr);
         for (int k = 0; k < 5; ++k) take_penalty_kick(s, nullptr, nullptr);
         s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
@@ -3220,7 +3220,7 @@ TEST_F(StudioWindow, TheLayoutFollowsAResizeAndABorderDragAndPhotoModeTakesTheWi
         };
         if (probe.frame > 1500) {
             ADD_FAILURE() << "the layout steps did not finish";
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }
@@ -3302,7 +3302,7 @@ TEST_F(StudioWindow, TheLayoutFollowsAResizeAndABorderDragAndPhotoModeTakesTheWi
                 }
                 photo_pitch = pitch_pixels_in(shot, probe.window_x, probe.window_y, photo_viewport);
                 s.viewport.photo_mode = false;
-                s.document.scene_dirty = false;
+                set_unsaved(s.document, false);
                 s.session.quit_requested = true;
                 next(Step::Done);
                 return;
@@ -3350,7 +3350,7 @@ TEST_F(StudioWindow, TheViewportsBoxesStayApartAndInsideAtSmallAndUsualSizes) {
         EditorState& s = *probe.state;
         if (probe.frame > 900) {
             ADD_FAILURE() << "the overlay steps did not finish";
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }
@@ -3414,7 +3414,7 @@ TEST_F(StudioWindow, TheViewportsBoxesStayApartAndInsideAtSmallAndUsualSizes) {
         asked_size = false;
         if (at == std::size(views)) {
             if (s.document.play_state != 0) s.stop_play();
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
         }
     };
@@ -3455,7 +3455,7 @@ TEST_F(StudioWindow, TheTitleAndTheFileAgreeAroundAnEditPlaySaveAndStop) {
         EditorState& s = *probe.state;
         if (probe.frame > waited_from + 240) {
             ADD_FAILURE() << "step " << step << " did not come";
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }
@@ -3476,12 +3476,12 @@ TEST_F(StudioWindow, TheTitleAndTheFileAgreeAroundAnEditPlaySaveAndStop) {
                 break;
             case 2:  // the orb is an edit: the mark shows
                 if (s.document.scene.entities.size() == entities || probe.frame < waited_from + 4) return;
-                EXPECT_TRUE(s.document.scene_dirty);
+                EXPECT_TRUE(unsaved(s.document));
                 next(probe, "door_2_edited.png");
                 EXPECT_TRUE(xdotool({"key", "ctrl+s"}));
                 break;
             case 3:  // saved: clean again
-                if (s.document.scene_dirty || probe.frame < waited_from + 4) return;
+                if (unsaved(s.document) || probe.frame < waited_from + 4) return;
                 next(probe, "door_3_saved_again.png");
                 s.enter_play();
                 break;
@@ -3547,7 +3547,7 @@ TEST_F(StudioWindow, DiscardBeforeOpenJovGoesBackToTheSceneItsFileHolds) {
         ledger.ids.clear();
         if (probe.frame > waited_from + 300) {
             ADD_FAILURE() << "step " << step << " did not come";
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }
@@ -3582,7 +3582,7 @@ TEST_F(StudioWindow, DiscardBeforeOpenJovGoesBackToTheSceneItsFileHolds) {
             case 2:  // applied: the players carry the clubs' names, the scene is unsaved
                 if (first_home_player(s) == saved_name) return;
                 applied_name = first_home_player(s);
-                EXPECT_TRUE(s.document.scene_dirty);
+                EXPECT_TRUE(unsaved(s.document));
                 save_root_shot("door_7_club_applied.png");
                 if (const auto it = studio_item_rects().find("project:open-jov"); it != studio_item_rects().end()) {
                     EXPECT_TRUE(click_at(probe, it->second));
@@ -3645,7 +3645,7 @@ TEST_F(StudioWindow, ASceneOpenedFromTheHubShowsItsOwnMatch) {
         EditorState& s = *probe.state;
         if (probe.frame > waited_from + 300) {
             ADD_FAILURE() << "step " << step << " did not come";
-            s.document.scene_dirty = false;
+            set_unsaved(s.document, false);
             s.session.quit_requested = true;
             return;
         }

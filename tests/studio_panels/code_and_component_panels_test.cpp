@@ -365,8 +365,8 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
         const std::uint64_t target = state_->document.scene.spawn("Target", Transform64{});
         entity_ = state_->document.scene.spawn("Holder", Transform64{});
         ASSERT_TRUE(state_->document.scene.add_component(entity_, d.id));
-        state_->document.undo_stack.clear();
-        state_->document.scene_dirty = false;
+        forget_undo_steps(state_->document);
+        set_unsaved(state_->document, false);
         frame();
         frame();
         const auto value = [&](const char* name) { return *state_->document.scene.get_field(entity_, d.id, name); };
@@ -374,8 +374,8 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
 
         click(where("flag"));
         EXPECT_EQ(value("flag"), FieldValue(true));
-        EXPECT_EQ(state_->document.undo_stack.size(), 1u);  // the undo step comes before the change
-        EXPECT_TRUE(state_->document.scene_dirty);
+        EXPECT_EQ(undo_steps(state_->document), 1u);  // the undo step comes before the change
+        EXPECT_TRUE(unsaved(state_->document));
 
         // Slider from 1 to 9: its left end gives 1, its right end 9.
         const UiRect lv = section().at("field:" + d.id + "/level");
@@ -413,12 +413,12 @@ TEST_F(CodeAndComponentPanels, DynamicSectionEditsAFieldOfEveryKind) {
 
         // One step for each field that changed (the level's click at its left end left it as it was); the field still
         // typed in records its step when it lets go.
-        EXPECT_EQ(state_->document.undo_stack.size(), 8u);
+        EXPECT_EQ(undo_steps(state_->document), 8u);
 
         // Remove the component through its button; the section then offers it in the add combo.
         click(at(section(), "remove:" + d.id));
         EXPECT_FALSE(state_->document.scene.has_component(entity_, d.id));
-        EXPECT_EQ(state_->document.undo_stack.size(), 10u) << "the mesh field's typing, then the removal";
+        EXPECT_EQ(undo_steps(state_->document), 10u) << "the mesh field's typing, then the removal";
         click(at(section(), "add"));
         click(at(section(), std::string("item:") + (turkish ? "Her Tür" : "Every Kind") + "   " + d.id));
         EXPECT_TRUE(state_->document.scene.has_component(entity_, d.id));

@@ -852,7 +852,7 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         state_->load_template(ProjectTemplate::OpenWorldCity, nullptr);
-        state_->document.scene_dirty = true;
+        set_unsaved(state_->document, true);
         state_->modals.show_unsaved_guard = false;
         shell_.guard.pending_action = PendingDirtyAction::None;
         state_->plugins.requested_game_manager_subtab = row.request;
@@ -865,7 +865,7 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
     }
     state_->modals.show_unsaved_guard = false;
     shell_.guard.pending_action = PendingDirtyAction::None;
-    state_->document.scene_dirty = false;
+    set_unsaved(state_->document, false);
 }
 
 }  // namespace

@@ -129,9 +129,9 @@ TEST_F(GameplaySavesTab, ButtonsActOnTheState) {
 
     press(text(GameplayTabText::Distribute));
     EXPECT_EQ(state_->services.log.toast_text, "Select 3+ entities (Shift+Click) to distribute");
-    const std::size_t undo = state_->document.undo_stack.size();
+    const std::size_t undo = undo_steps(state_->document);
     press(text(GameplayTabText::Circle));
-    EXPECT_EQ(state_->document.undo_stack.size(), undo);
+    EXPECT_EQ(undo_steps(state_->document), undo);
 
     press(text(GameplayTabText::SpawnCircuit));
     frame();
@@ -145,7 +145,7 @@ TEST_F(GameplaySavesTab, ButtonsActOnTheState) {
     press(text(GameplayTabText::StopWaves));
     EXPECT_FALSE(state_->gameplay.waves.active);
 
-    state_->document.scene_dirty = false;
+    set_unsaved(state_->document, false);
     press(text(GameplayTabText::TakeKick));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(state_->features.match_demo_enabled);

@@ -59,13 +59,14 @@ protected:
 TEST_F(InspectorWidgets, AClickThatSetsTheSliderSnapshotsTheValueFromBeforeTheClick) {
     frame();
     ASSERT_GT(slider_.width, 0.0f);
-    EXPECT_FALSE(document_.scene_dirty);
+    EXPECT_FALSE(unsaved(document_));
     // A click at 80 % of the slider sets the value in the very frame the slider becomes active.
     click(ImVec2(slider_.x + slider_.width * 0.8f, slider_.y + slider_.height * 0.5f));
     EXPECT_GT(scale_x(), 7.0f);
-    EXPECT_TRUE(document_.scene_dirty);
-    ASSERT_EQ(document_.undo_stack.size(), 1u) << "one snapshot for the click";
-    EXPECT_EQ(scale_x_in(document_.undo_stack.back().scene), 1.0f) << "the snapshot holds the scale from before the click";
+    EXPECT_TRUE(unsaved(document_));
+    ASSERT_EQ(undo_steps(document_), 1u) << "one snapshot for the click";
+    EXPECT_EQ(scale_x_in(last_undo_step(document_)->scene), 1.0f)
+        << "the snapshot holds the scale from before the click";
     ASSERT_TRUE(undo_step(document_));
     EXPECT_EQ(scale_x(), 1.0f);
 }
@@ -74,12 +75,12 @@ TEST_F(InspectorWidgets, ADragIsOneUndoStepAndAFrameWithoutInputChangesNothing) 
     frame();
     const float y = slider_.y + slider_.height * 0.5f;
     drag(ImVec2(slider_.x + slider_.width * 0.3f, y), ImVec2(slider_.x + slider_.width * 0.6f, y), 8);
-    EXPECT_EQ(document_.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(document_), 1u);
     EXPECT_GT(scale_x(), 5.0f);
-    document_.scene_dirty = false;
+    set_unsaved(document_, false);
     frame();
-    EXPECT_FALSE(document_.scene_dirty);
-    EXPECT_EQ(document_.undo_stack.size(), 1u);
+    EXPECT_FALSE(unsaved(document_));
+    EXPECT_EQ(undo_steps(document_), 1u);
 }
 
 // A click on a number that leaves it as it was changes nothing: no step, no unsaved mark, the redo steps kept.
@@ -87,25 +88,25 @@ TEST_F(InspectorWidgets, AClickOnANumberWithoutAChangeRecordsNothing) {
     ASSERT_TRUE(change_scene(document_, [&] { document_.scene.get(id_)->name = "Renamed"; }));
     ASSERT_TRUE(undo_step(document_));
     mark_saved(document_);
-    ASSERT_EQ(document_.redo_stack.size(), 1u);
+    ASSERT_EQ(redo_steps(document_), 1u);
     frame();
     ASSERT_GT(number_.width, 0.0f);
     click(ImVec2(number_.x + number_.width * 0.5f, number_.y + number_.height * 0.5f));
     frame();
     EXPECT_EQ(document_.scene.get(id_)->transform.scale.y, 1.0f);
-    EXPECT_TRUE(document_.undo_stack.empty());
-    EXPECT_FALSE(document_.scene_dirty);
-    EXPECT_EQ(document_.redo_stack.size(), 1u) << "the redo step is still there";
-    EXPECT_FALSE(document_.gesture.has_value()) << "the gesture ended with the click";
+    EXPECT_FALSE(can_undo(document_));
+    EXPECT_FALSE(unsaved(document_));
+    EXPECT_EQ(redo_steps(document_), 1u) << "the redo step is still there";
+    EXPECT_FALSE(gesture_under_way(document_)) << "the gesture ended with the click";
 }
 
 TEST_F(InspectorWidgets, ACommitIsOneUndoStepThatTheUndoTakesBack) {
-    document_.redo_stack.push_back({document_.scene.to_json_pretty()});
+    push_redo_step(document_, {document_.scene.to_json_pretty()});
     commit(document_, [&] { document_.scene.get(id_)->name = "Renamed"; });
     EXPECT_EQ(document_.scene.get(id_)->name, "Renamed");
-    EXPECT_TRUE(document_.scene_dirty);
-    EXPECT_EQ(document_.undo_stack.size(), 1u);
-    EXPECT_TRUE(document_.redo_stack.empty()) << "a new edit drops the redo steps";
+    EXPECT_TRUE(unsaved(document_));
+    EXPECT_EQ(undo_steps(document_), 1u);
+    EXPECT_FALSE(can_redo(document_)) << "a new edit drops the redo steps";
     ASSERT_TRUE(undo_step(document_));
     EXPECT_EQ(document_.scene.get(id_)->name, "Crate");
 }

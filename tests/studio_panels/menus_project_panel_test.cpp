@@ -36,9 +36,9 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        state_->document.undo_stack.clear();
-        state_->document.redo_stack.clear();
-        state_->document.scene_dirty = false;
+        forget_undo_steps(state_->document);
+        forget_redo_steps(state_->document);
+        set_unsaved(state_->document, false);
         state_->select_single(std::nullopt);
         shell_ = std::make_unique<StudioShell>();
     }
@@ -133,7 +133,7 @@ TEST_F(StudioMenus, UndoIsGreyedWithAnEmptyStackAndWorksWithOne) {
     ASSERT_TRUE(has("Undo"));
     click("Undo");
     EXPECT_EQ(state_->document.scene.entities.size(), 1u);  // nothing happened
-    EXPECT_TRUE(state_->document.redo_stack.empty());
+    EXPECT_FALSE(can_redo(state_->document));
     click_away();
 
     change_scene(state_->document, [&] { state_->document.scene.spawn("Bravo", Transform64{}); });
@@ -141,7 +141,7 @@ TEST_F(StudioMenus, UndoIsGreyedWithAnEmptyStackAndWorksWithOne) {
     click("menu:Edit");
     click("Undo");
     EXPECT_EQ(state_->document.scene.entities.size(), 1u);
-    EXPECT_EQ(state_->document.redo_stack.size(), 1u);
+    EXPECT_EQ(redo_steps(state_->document), 1u);
 }
 
 TEST_F(StudioMenus, CreateEmptyChildOnlyWithASelection) {
@@ -246,7 +246,7 @@ TEST_F(StudioMenus, NewSceneOverUnsavedWorkGoesThroughTheGuard) {
         state_->document.scene = Scene{"Unsaved Work"};
         state_->document.scene.spawn("Edited", Transform64{});
         state_->session.scene_path = old_file;
-        state_->document.scene_dirty = true;
+        set_unsaved(state_->document, true);
         state_->modals.new_scene_name = "After Guard";
         state_->modals.new_scene_clean = row.clean;
         state_->modals.show_new_scene_modal = true;
@@ -265,7 +265,7 @@ TEST_F(StudioMenus, NewSceneOverUnsavedWorkGoesThroughTheGuard) {
         EXPECT_FALSE(state_->modals.show_unsaved_guard);
         EXPECT_EQ(fs::exists(old_file), row.old_file_written);
         EXPECT_EQ(state_->document.scene.name, row.switched ? "After Guard" : "Unsaved Work");
-        EXPECT_EQ(state_->document.scene_dirty, !row.switched);
+        EXPECT_EQ(unsaved(state_->document), !row.switched);
         if (row.switched) {
             EXPECT_TRUE(fs::is_regular_file(state_->session.scene_path));
             const bool edited_kept = std::any_of(state_->document.scene.entities.begin(), state_->document.scene.entities.end(),
@@ -284,7 +284,7 @@ TEST_F(StudioMenus, NewSceneThatCannotBeMadeAfterTheGuardReopensItsModal) {
     fs::create_directories(folder);
     std::ofstream(folder / "scenes") << "a file where the scene folder belongs";
     state_->session.project_root = folder;
-    state_->document.scene_dirty = true;
+    set_unsaved(state_->document, true);
     state_->modals.new_scene_name = "Kept Name";
     request_guarded_action(*state_, *shell_, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
     ASSERT_TRUE(state_->modals.show_unsaved_guard);
@@ -298,7 +298,7 @@ TEST_F(StudioMenus, NewSceneThatCannotBeMadeAfterTheGuardReopensItsModal) {
 }
 
 TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
-    state_->document.scene_dirty = true;
+    set_unsaved(state_->document, true);
     state_->document.scene.spawn("Alpha", Transform64{});
     shell_->code.tabs.push_back(OpenCodeTab{"a.ts", 0, "edited", false, true});
     shell_->code.active = 0;
@@ -310,7 +310,7 @@ TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
     click("guard:cancel");
     EXPECT_FALSE(state_->modals.show_unsaved_guard);
     EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::None);
-    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_TRUE(unsaved(state_->document));
     EXPECT_EQ(state_->document.scene.entities.size(), 1u);
     ASSERT_EQ(shell_->code.tabs.size(), 1u);
     EXPECT_TRUE(shell_->code.tabs[0].modified);
@@ -342,7 +342,7 @@ TEST_F(StudioMenus, EscapeClosesWhatLiesOnTopAndKeepsTheSelection) {
     const Row rows[] = {
         {"the unsaved-changes guard",
          [&] {
-             state_->document.scene_dirty = true;
+             set_unsaved(state_->document, true);
              request_guarded_action(*state_, *shell_, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
          },
          "guard:cancel", [&] { return state_->modals.show_unsaved_guard; }},
@@ -370,7 +370,7 @@ TEST_F(StudioMenus, EscapeClosesWhatLiesOnTopAndKeepsTheSelection) {
         EXPECT_FALSE(state_->modals.escape_pending);
     }
     // The guard's Escape was its Cancel: nothing saved, nothing discarded, no parked action.
-    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_TRUE(unsaved(state_->document));
     EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::None);
     EXPECT_FALSE(state_->modals.show_new_project_modal);
     // Nothing on top: Escape clears the selection.
@@ -379,7 +379,7 @@ TEST_F(StudioMenus, EscapeClosesWhatLiesOnTopAndKeepsTheSelection) {
 }
 
 TEST_F(StudioMenus, GuardSaveThatFailsKeepsTheQuitParked) {
-    state_->document.scene_dirty = true;
+    set_unsaved(state_->document, true);
     const fs::path blocker = panels_home() / "blocker";
     std::ofstream(blocker) << "x";
     state_->session.scene_path = blocker / "a.quorscene";
@@ -489,14 +489,14 @@ TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {
 }
 
 TEST_F(StudioMenus, GuardSaveThatWorksRunsTheParkedAction) {
-    state_->document.scene_dirty = true;
+    set_unsaved(state_->document, true);
     state_->session.scene_path = panels_home() / "saved.quorscene";
     request_guarded_action(*state_, *shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     frame();
     frame();
     click("guard:save");
     EXPECT_TRUE(fs::is_regular_file(panels_home() / "saved.quorscene"));
-    EXPECT_FALSE(state_->document.scene_dirty);
+    EXPECT_FALSE(unsaved(state_->document));
     EXPECT_TRUE(state_->session.quit_requested);
     EXPECT_FALSE(state_->modals.show_unsaved_guard);
 }
@@ -517,7 +517,7 @@ TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
     EXPECT_EQ(fs::path(state_->session.project_root), fs::canonical(root));
 
     // With unsaved work the opening waits behind the guard, and the hub closes.
-    state_->document.scene_dirty = true;
+    set_unsaved(state_->document, true);
     shell_->projects.workspace.discovered = {listed};
     state_->modals.show_project_hub = true;
     frame();
@@ -528,7 +528,7 @@ TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
     EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::OpenProjectWorkspace);
     frame();
     click("guard:discard");
-    EXPECT_FALSE(state_->document.scene_dirty);
+    EXPECT_FALSE(unsaved(state_->document));
     EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::None);
 }
 

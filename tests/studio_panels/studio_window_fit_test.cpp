@@ -63,7 +63,7 @@ protected:
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
         state_ = std::make_unique<EditorState>();
         state_->document.scene = Scene{};
-        state_->document.scene_dirty = false;
+        set_unsaved(state_->document, false);
         shell_ = std::make_unique<StudioShell>();
     }
     void TearDown() override {

@@ -180,7 +180,7 @@ TEST_F(ToolbarInspector, ToolbarClicksDriveTheEditorState) {
 }
 
 TEST_F(ToolbarInspector, SceneSwitcherTemplateRowGoesThroughTheGuard) {
-    state_->document.scene_dirty = true;
+    set_unsaved(state_->document, true);
     frame();
     click_toolbar("SceneSwitch");
     frame();
@@ -207,14 +207,14 @@ TEST_F(ToolbarInspector, PositionDragMovesTheEntityAndOneUndoRestoresIt) {
     const UiRect field = inspector_items().rect("Position");
     ASSERT_GT(field.width, 0.0f);
     const ImVec2 x_part(field.x + field.width * 0.1f, field.y + field.height * 0.5f);
-    const std::size_t undo_before = state_->document.undo_stack.size();
+    const std::size_t undo_before = undo_steps(state_->document);
     drag(x_part, ImVec2(x_part.x + 40.0f, x_part.y), 8);
     const DVec3 moved = state_->document.scene.get(id)->transform.position;
     EXPECT_GT(moved.x, 1.0);
     EXPECT_EQ(moved.y, 2.0);
     EXPECT_EQ(moved.z, 3.0);
-    EXPECT_TRUE(state_->document.scene_dirty);
-    EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1) << "one snapshot for the whole drag";
+    EXPECT_TRUE(unsaved(state_->document));
+    EXPECT_EQ(undo_steps(state_->document), undo_before + 1) << "one snapshot for the whole drag";
     state_->undo();
     EXPECT_EQ(state_->document.scene.get(id)->transform.position, (DVec3{1.0, 2.0, 3.0}));
 }
@@ -229,7 +229,7 @@ TEST_F(ToolbarInspector, RenameThroughTheNameFieldAndAnEmptiedNameKeepsTheOld) {
     EXPECT_EQ(state_->document.scene.get(id)->name, "Alpha") << "an emptied field changes nothing";
     type("Keeper");
     EXPECT_EQ(state_->document.scene.get(id)->name, "Keeper");
-    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_TRUE(unsaved(state_->document));
     state_->undo();
     EXPECT_EQ(state_->document.scene.get(id)->name, "Alpha");
 
@@ -269,7 +269,7 @@ TEST_F(ToolbarInspector, StaticBoxThenFitBounds) {
     click_inspector("+ Add Static Box");
     ASSERT_TRUE(state_->document.scene.get(id)->physics.has_value());
     EXPECT_FLOAT_EQ(state_->document.scene.get(id)->physics->half_extents.x, 0.05f);
-    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_TRUE(unsaved(state_->document));
     click_inspector("Fit Bounds");
     EXPECT_EQ(state_->document.scene.get(id)->physics->half_extents.x, 0.1f);
     EXPECT_EQ(state_->document.scene.get(id)->physics->half_extents.z, 0.1f);
@@ -283,12 +283,12 @@ TEST_F(ToolbarInspector, ParticlePresetChoiceIsOneUndoStep) {
     ASSERT_TRUE(state_->document.scene.get(id)->particle_emitter.has_value());
     state_->document.scene.get(id)->particle_emitter->color_start = {0.1f, 0.2f, 0.3f, 0.4f};
     frame();
-    const std::size_t undo_before = state_->document.undo_stack.size();
+    const std::size_t undo_before = undo_steps(state_->document);
     click_inspector("VFX Preset");
     frame();
     click_inspector("Smoke Plume");
     EXPECT_EQ(state_->document.scene.get(id)->particle_emitter->color_start, (Rgba{0.58f, 0.62f, 0.68f, 0.52f}));
-    EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
+    EXPECT_EQ(undo_steps(state_->document), undo_before + 1);
     state_->undo();
     EXPECT_EQ(state_->document.scene.get(id)->particle_emitter->color_start, (Rgba{0.1f, 0.2f, 0.3f, 0.4f}));
 }
@@ -490,13 +490,13 @@ TEST_F(ToolbarInspector, MaterialAndPartEditsMarkTheSceneModifiedInOneUndoStep) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slider);
-        state_->document.scene_dirty = false;
-        const std::size_t undo_before = state_->document.undo_stack.size();
+        set_unsaved(state_->document, false);
+        const std::size_t undo_before = undo_steps(state_->document);
         const UiRect r = inspector_items().rect(c.slider);
         click(ImVec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f));  // the slider jumps to the click
         EXPECT_GT(c.value(), c.before);
-        EXPECT_TRUE(state_->document.scene_dirty);
-        EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
+        EXPECT_TRUE(unsaved(state_->document));
+        EXPECT_EQ(undo_steps(state_->document), undo_before + 1);
         state_->undo();
         EXPECT_EQ(c.value(), c.before) << "the snapshot holds the value before the click";
         frame();
@@ -528,14 +528,14 @@ TEST_F(ToolbarInspector, FlagAndCountRowsAreOneUndoStepEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        state_->document.scene_dirty = false;
-        const std::size_t undo_before = state_->document.undo_stack.size();
+        set_unsaved(state_->document, false);
+        const std::size_t undo_before = undo_steps(state_->document);
         ASSERT_TRUE(inspector_items().has(c.label));
         const UiRect r = inspector_items().rect(c.label);
         click(ImVec2(r.x + r.width * c.at, r.y + r.height * 0.5f));
         EXPECT_NE(c.value(), c.before);  // the flag flips; the slider jumps to the click
-        EXPECT_TRUE(state_->document.scene_dirty);
-        EXPECT_EQ(state_->document.undo_stack.size(), undo_before + 1);
+        EXPECT_TRUE(unsaved(state_->document));
+        EXPECT_EQ(undo_steps(state_->document), undo_before + 1);
         state_->undo();
         EXPECT_EQ(c.value(), c.before) << "the snapshot holds the value before the click";
         frame();

@@ -206,19 +206,19 @@ TEST_F(ToolsDock, WorldMapClickMovesTheCameraTarget) {
         EXPECT_EQ(state_->services.log.toast_text, c.toast);
     }
     // A weather button applies its preset, which the scene's file holds: one undo step, the scene unsaved.
-    const std::size_t undo = state_->document.undo_stack.size();
+    const std::size_t undo = undo_steps(state_->document);
     press("Neon Rain");
     EXPECT_EQ(state_->document.scene.environment.weather, WeatherKind::NeonRain);
     EXPECT_FLOAT_EQ(state_->document.scene.environment.time_of_day_hours, 22.4f);
-    EXPECT_EQ(state_->document.undo_stack.size(), undo + 1);
-    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_EQ(undo_steps(state_->document), undo + 1);
+    EXPECT_TRUE(unsaved(state_->document));
 }
 
 TEST_F(ToolsDock, LightingPresetsAndTheResetPushUndoSteps) {
     open_tab(ToolTab::LightingSky);
     EnvironmentSettings& env = state_->document.scene.environment;
     const EnvironmentSettings before = env;
-    const std::size_t undo = state_->document.undo_stack.size();
+    const std::size_t undo = undo_steps(state_->document);
     press("Studio Neutral Clay");
     EXPECT_EQ(env.weather, WeatherKind::ClearDay);
     EXPECT_TRUE(env.custom_atmosphere_override);
@@ -226,7 +226,7 @@ TEST_F(ToolsDock, LightingPresetsAndTheResetPushUndoSteps) {
     EXPECT_EQ(state_->services.log.toast_text, "Applied lighting preset: Studio Neutral Clay");
     press("Studio Neutral Clay");
     // The second press changed nothing and records nothing: one undo brings back the start.
-    EXPECT_EQ(state_->document.undo_stack.size(), undo + 1);
+    EXPECT_EQ(undo_steps(state_->document), undo + 1);
     state_->undo();
     EXPECT_EQ(state_->document.scene.environment, before);
     frame();
@@ -246,7 +246,7 @@ TEST_F(ToolsDock, HudStageMovesWithFivePercentSnapAndResizes) {
     EXPECT_EQ(state_->viewport.hud_selected_widget, id);
     EXPECT_FLOAT_EQ(canvas.widgets[0].norm_x, 0.08f);
     EXPECT_FLOAT_EQ(canvas.widgets[0].norm_y, 0.12f);
-    const std::size_t undo = state_->document.undo_stack.size();
+    const std::size_t undo = undo_steps(state_->document);
     ASSERT_TRUE(tools_dock_items().has("move:Health Bar"));
     const UiRect move = tools_dock_items().rect("move:Health Bar");
     const ImVec2 from(move.x + 6.0f, move.y + 6.0f);
@@ -259,8 +259,8 @@ TEST_F(ToolsDock, HudStageMovesWithFivePercentSnapAndResizes) {
     EXPECT_NEAR(w->norm_y * 20.0f, std::round(w->norm_y * 20.0f), 1e-4);
     EXPECT_GT(w->norm_x, 0.08f);
     EXPECT_GT(w->norm_y, 0.12f);
-    EXPECT_EQ(state_->document.undo_stack.size(), undo + 1);
-    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_EQ(undo_steps(state_->document), undo + 1);
+    EXPECT_TRUE(unsaved(state_->document));
     // The grip grows the widget by the movement over the stage scale, never past its limits.
     const UiRect grip = tools_dock_items().rect("resize:Health Bar");
     const float width_before = w->width_px;
@@ -269,7 +269,7 @@ TEST_F(ToolsDock, HudStageMovesWithFivePercentSnapAndResizes) {
     ASSERT_NE(w, nullptr);
     EXPECT_GT(w->width_px, width_before);
     EXPECT_FLOAT_EQ(w->height_px, 540.0f);
-    EXPECT_EQ(state_->document.undo_stack.size(), undo + 2);
+    EXPECT_EQ(undo_steps(state_->document), undo + 2);
     // Delete in the inspector clears the selection.
     frame();
     press("Delete Widget");

@@ -36,7 +36,7 @@ protected:
         state_->viewport.camera.yaw = 0.0f;
         state_->viewport.camera.pitch = 0.3f;
         state_->viewport.camera.trauma = 0.0f;
-        state_->document.undo_stack.clear();
+        forget_undo_steps(state_->document);
     }
     void TearDown() override {
         state_.reset();
@@ -184,10 +184,10 @@ TEST_F(ViewportPanel, GizmoDragMovesFromStartValuesAndOneUndoRestores) {
     EXPECT_EQ(moved.x * 2.0, std::round(moved.x * 2.0)) << "half-metre snapping";
     EXPECT_EQ(moved.y, 0.0);
     EXPECT_EQ(moved.z, 0.0);
-    EXPECT_TRUE(state_->document.scene_dirty);
+    EXPECT_TRUE(unsaved(state_->document));
     button(0, false);
     EXPECT_FALSE(state_->viewport.gizmo_drag.dragging);
-    EXPECT_EQ(state_->document.undo_stack.size(), 1u);
+    EXPECT_EQ(undo_steps(state_->document), 1u);
     state_->undo();
     EXPECT_EQ(state_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
     frame();
@@ -223,7 +223,7 @@ TEST_F(ViewportPanel, DropsSpawnMeshesAndApplyTextures) {
     EXPECT_EQ(cube.transform.position.y, 0.5) << "standing on the ground";
     EXPECT_EQ(cube.material.texture_id, "grass");
     EXPECT_EQ(state_->document.selected_entity, std::optional<std::uint64_t>(cube.id));
-    EXPECT_EQ(state_->document.undo_stack.size(), 2u);
+    EXPECT_EQ(undo_steps(state_->document), 2u);
     // An image file (extension in capitals) dropped on the cube selects it before the file is handled.
     state_->select_single(std::nullopt);
     payload_id_ = "QUOR_DISK_ASSET";
