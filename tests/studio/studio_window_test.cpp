@@ -840,11 +840,7 @@ TEST_F(StudioWindow, ClicksOnAValueThatChangeNothingLeaveTheTitleClean) {
             players_moved = s.document.scene.to_json_pretty() != scene_at_first_click;
             any_step = can_undo(s.document);
             stand_y_after = e != nullptr ? e->transform.position.y : 0.0;
-            const Shot shot = grab_root();
-            if (shot.width > 0) {
-                const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_click_no_change.png";
-                stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
-            }
+            save_root_shot("studio_click_no_change.png");
             s.session.quit_requested = true;
         }
         if (probe.frame == 900) s.session.quit_requested = true;
