@@ -1,28 +1,19 @@
 // The history, the unsaved mark and the door's own state are private to the scene's door: a source beside the door
 // that writes them, in any form, does not compile, and reads them through the door's readers. Shown by compiling
 // small sources with the project's compiler.
-#include <unistd.h>
-
 #include <cstddef>
-#include <cstdlib>
-#include <iterator>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "quor_source_dir.h"
+#include "tests/compile_probe.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(SceneHistoryPrivate, OnlyTheDoorWritesTheHistoryAndTheMark) {
-    const fs::path dir = fs::temp_directory_path() / ("quor_scene_history_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
     const struct {
         const char* what;
         std::string_view body;
@@ -44,38 +35,25 @@ TEST(SceneHistoryPrivate, OnlyTheDoorWritesTheHistoryAndTheMark) {
         {"the change's start", "d.history.change_start.reset();", false},
         {"the door's copy of the scene", "d.history.known.reset();", false},
     };
-    // Every source is compiled at once, each to its own log and exit status.
-    std::ostringstream command;
-    const std::size_t count = std::size(cases);
-    for (std::size_t i = 0; i < count; ++i) {
-        const fs::path source = dir / ("beside_door_" + std::to_string(i) + ".cpp");
-        std::ofstream(source) << "#include <utility>\n"
-                                 "#include \"editor/document/studio_document.h\"\n"
-                                 "namespace quor::editor {\n"
-                                 "void beside_the_door(StudioDocument& d) {\n"
-                              << cases[i].body << "\n}\n}\n";
-        const fs::path log = dir / ("beside_door_" + std::to_string(i) + ".log");
-        const fs::path status = dir / ("beside_door_" + std::to_string(i) + ".status");
-        command << "(" << QUOR_CXX_COMPILER << " -std=c++20 -fsyntax-only -I'" << QUOR_SOURCE_DIR << "' '"
-                << source.string() << "' >'" << log.string() << "' 2>&1; echo $? >'" << status.string() << "') & ";
+    std::vector<std::string> sources;
+    for (const auto& c : cases) {
+        sources.push_back(std::string("#include <utility>\n"
+                                      "#include \"editor/document/studio_document.h\"\n"
+                                      "namespace quor::editor {\n"
+                                      "void beside_the_door(StudioDocument& d) {\n") +
+                          std::string(c.body) + "\n}\n}\n");
     }
-    command << "wait";
-    ASSERT_EQ(std::system(command.str().c_str()), 0);
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<quor::testing::CompileOutcome> outcomes = quor::testing::compile_sources("quor_scene_history", sources);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
-        int status = -1;
-        std::ifstream(dir / ("beside_door_" + std::to_string(i) + ".status")) >> status;
-        std::stringstream said;
-        said << std::ifstream(dir / ("beside_door_" + std::to_string(i) + ".log")).rdbuf();
-        const std::string text = said.str();
-        EXPECT_EQ(status == 0, c.compiles) << c.what << "\n" << text;
+        const std::string& text = outcomes[i].said;
+        EXPECT_EQ(outcomes[i].compiles, c.compiles) << c.what << "\n" << text;
         // Refused for reaching past the door, not for anything else in the source.
         if (!c.compiles) {
             EXPECT_TRUE(text.find("private") != std::string::npos || text.find("has no member") != std::string::npos)
                 << c.what << "\n" << text;
         }
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,24 +1,20 @@
 // A row taken by its name is looked up while compiling: it stays that row when rows are added above it, and a
 // name that no row has, or that two rows have, stops the build. The refusals are shown by compiling small
 // sources with the project's compiler.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "jov/rules/common/field_table.h"
 #include "quor_source_dir.h"
+#include "tests/compile_probe.h"
 
 namespace quor::jov {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Pair {
     float first = 0.0f;
@@ -45,8 +41,6 @@ TEST(RowNamed, TheRowOfANameStaysItsRowWhenRowsAreAddedAboveIt) {
 }
 
 TEST(RowNamed, ANameNoRowHasOrTwoRowsHaveDoesNotCompile) {
-    const fs::path dir = fs::temp_directory_path() / ("quor_row_named_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
     const struct {
         const char* what;
         std::string_view rows;
@@ -58,26 +52,26 @@ TEST(RowNamed, ANameNoRowHasOrTwoRowsHaveDoesNotCompile) {
         {"a name cut short", R"(field<&Pair::first>("first"), field<&Pair::second>("second"))", "secon", false},
         {"a name two rows have", R"(field<&Pair::first>("first"), field<&Pair::second>("first"))", "first", false},
     };
+    std::vector<std::string> sources;
     for (const auto& c : cases) {
-        const fs::path source = dir / "row.cpp", log = dir / "row.log";
-        std::ofstream(source) << "#include \"jov/rules/common/field_table.h\"\n"
-                                 "namespace quor::jov {\n"
-                                 "struct Pair { float first = 0.0f; float second = 0.0f; };\n"
-                                 "inline constexpr Field<Pair> kRows[] = {" << c.rows << "};\n"
-                                 "inline constexpr const Field<Pair>& kRow = row_named(kRows, \"" << c.name << "\");\n"
-                                 "}\n";
-        const std::string command = std::string(QUOR_CXX_COMPILER) + " -std=c++20 -fsyntax-only -I'" +
-                                    QUOR_SOURCE_DIR + "' '" + source.string() + "' >'" + log.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::stringstream said;
-        said << std::ifstream(log).rdbuf();
-        EXPECT_EQ(status == 0, c.compiles) << c.what << "\n" << said.str();
+        sources.push_back(std::string("#include \"jov/rules/common/field_table.h\"\n"
+                                      "namespace quor::jov {\n"
+                                      "struct Pair { float first = 0.0f; float second = 0.0f; };\n"
+                                      "inline constexpr Field<Pair> kRows[] = {") +
+                          std::string(c.rows) + "};\n" +
+                          "inline constexpr const Field<Pair>& kRow = row_named(kRows, \"" + std::string(c.name) +
+                          "\");\n}\n");
+    }
+    const std::vector<quor::testing::CompileOutcome> outcomes = quor::testing::compile_sources("quor_row_named", sources);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const std::string& said = outcomes[i].said;
+        EXPECT_EQ(outcomes[i].compiles, c.compiles) << c.what << "\n" << said;
         // Refused for the name, not for anything else in the source.
         if (!c.compiles) {
-            EXPECT_NE(said.str().find("row_does_not_fit"), std::string::npos) << c.what << "\n" << said.str();
+            EXPECT_NE(said.find("row_does_not_fit"), std::string::npos) << c.what << "\n" << said;
         }
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
