@@ -9,7 +9,9 @@
 // - the stadium idle and the blank sandbox idle with the dock's Console & Profiler tab shown: what the tab that shows
 //   the frame's cost adds to it, and whether an idle frame under it is still left out when nothing changed;
 // - the time from start to the first presented frame against the windowed player's, which plays the stadium
-//   exported into a game archive (its whole loop at 1280 x 720); its frame is printed too. The studio's first
+//   exported into a game archive (its whole loop at 1280 x 720); its frame is printed too, drawn from the cameras
+//   the studio's orbit showed (the same pictures; the scene document leaves out the crowd, which the studio still
+//   draws) and from the game's own camera, and its passes are timed on the device beside the studio's. The studio's first
 //   frame shows its windows before the viewport's image, so the time to the frame that first draws that image is
 //   printed beside it (the player's first frame is its image). Both are started cold (each start from a fresh
 //   home, so no cache of an earlier start, the device's shader cache among them, is there) and warm (again
@@ -45,6 +47,7 @@
 #include "editor/services/frame_phases.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/core/target_platform.h"
+#include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -68,10 +71,11 @@ void print_bench_usage(std::ostream& out) {
         << "Measures the studio's frame at 1480x920 on ten runs (idle on the blank sandbox with its image kept and\n"
         << "drawn every frame, the stadium idle and orbiting with the panels and in photo mode, those three with\n"
         << "each pass timed on the device, and the stadium and the blank sandbox idle with the Console & Profiler\n"
-        << "tab shown) and the windowed player's frame on the stadium, each for [frames] measured frames (1 to\n"
-        << "100000, default 120) after 10 warm-up frames, and both programs' cold and warm starts (a fresh home for\n"
-        << "each cold one); prints each run's frame times, where the frame goes by phase, the start times and the\n"
-        << "ratios against their anchors. Needs a display.\n";
+        << "tab shown) and the windowed player's frame on the stadium (drawn from the views the studio's orbit\n"
+        << "showed, with and without its passes timed on the device, and from its own camera), each for [frames]\n"
+        << "measured frames (1 to 100000, default 120) after 10 warm-up frames, and both programs' cold and warm\n"
+        << "starts (a fresh home for each cold one); prints each run's frame times, where the frame goes by phase,\n"
+        << "the start times and the ratios against their anchors. Needs a display.\n";
 }
 
 /// The frame count of the command line, or the exit code to end with at once (the help, the version or one
@@ -122,6 +126,7 @@ FramesArgument read_frames(int argc, char** argv) {
 using quor::bench::mean_ms;
 using quor::bench::median_ms;
 using quor::editor::FramePhaseTimes;
+using quor::ViewportCamera;
 
 /// One studio run: what it shows and how.
 struct StudioRun {
@@ -178,6 +183,9 @@ struct RunResult {
     double start_ms = 0.0;        ///< from the call to the first presented frame
     double first_image_ms = 0.0;  ///< from the call to the first presented frame that drew the viewport's image
     std::uint32_t draw_calls = 0;
+    std::uint32_t scene_width = 0;  ///< the viewport's image at the last frame
+    std::uint32_t scene_height = 0;
+    std::vector<ViewportCamera> cameras;  ///< the camera the image was drawn from, per measured frame
 };
 
 /// A home of its own for one start: nothing of an earlier start (settings, caches) is found there. The XDG folders
@@ -232,6 +240,7 @@ int main(int argc, char** argv) {
                 const FramePhaseTimes& phases = quor::editor::studio_frame_phases().last();
                 for (std::size_t k = 0; k < phases.size(); ++k) out.phases[k] += phases[k];
                 ++out.phase_frames;
+                out.cameras.push_back(probe.state->active_render_camera());
             }
             if (probe.frame == kWarmUpFrames) {
                 reused_at_warm_up = probe.viewport_frames_reused;
@@ -239,6 +248,8 @@ int main(int argc, char** argv) {
             }
             last = now;
             out.draw_calls = probe.ui_draw_calls;
+            out.scene_width = probe.scene_width;
+            out.scene_height = probe.scene_height;
             if (probe.frame == 1) {
                 if (run.blank_sandbox) probe.shell->guard.runners.load_template(quor::ProjectTemplate::BlankSandbox);
                 if (run.photo) probe.state->viewport.photo_mode = true;
@@ -282,37 +293,62 @@ int main(int argc, char** argv) {
     const std::optional<fs::path> archive = quor::bench::export_bench_stadium(dir);
     if (!archive) return 1;
     const quor::runtime::WindowedPlayerRequest play{archive->string(), quor::TargetPlatform::LinuxX64, argv[0]};
-    // One player run: its start, and `frames_after` frames measured after the warm-up (none: a start alone).
-    const auto run_player = [&](double& start_ms, std::vector<double>* ms, int frames_after) {
+    // The player's runs: a start alone, or frames measured after the warm-up. A measured run shows what the studio
+    // showed while it orbited, frame by frame (its warm-up the first of those views), unless it follows the game's
+    // own camera; its passes can be waited for on the device and summed there (shadows, main, post).
+    const std::vector<ViewportCamera>& studio_view = results[kStadiumOrbit].cameras;
+    struct PlayerRun {
+        double start_ms = 0.0;
+        std::vector<double> ms;
+        std::array<double, 3> passes{};  ///< mean per measured frame when timed on the device
+    };
+    const auto run_player = [&](PlayerRun& out, int frames_after, bool own_camera, bool on_device) {
         Clock::time_point last{};
         const Clock::time_point started = Clock::now();
         quor::runtime::PlayerHooks hooks;
+        hooks.time_passes_on_device = on_device;
         hooks.before_frame = [&](quor::runtime::PlayerFrameProbe& probe) {
             const auto now = Clock::now();
-            if (probe.presented_frames >= 1 && start_ms == 0.0)
-                start_ms = std::chrono::duration<double, std::milli>(now - started).count();
-            if (ms != nullptr && probe.frame > kWarmUpFrames) ms->push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            if (probe.presented_frames >= 1 && out.start_ms == 0.0)
+                out.start_ms = std::chrono::duration<double, std::milli>(now - started).count();
+            const bool measured = frames_after > 0 && probe.frame > kWarmUpFrames;
+            if (measured) out.ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            if (frames_after > 0 && !own_camera && !studio_view.empty()) {
+                const std::size_t at = probe.frame > kWarmUpFrames ? probe.frame - kWarmUpFrames - 1 : 0;
+                probe.view_camera = studio_view[std::min(at, studio_view.size() - 1)];
+            }
+            if (measured && on_device) {
+                out.passes[0] += probe.shadows_ms;
+                out.passes[1] += probe.main_ms;
+                out.passes[2] += probe.post_ms;
+            }
             last = now;
             const std::uint64_t end = frames_after == 0 ? 3 : static_cast<std::uint64_t>(kWarmUpFrames + frames_after);
-            if ((frames_after == 0 && start_ms > 0.0 && probe.frame >= end) || (frames_after > 0 && probe.frame == end))
+            if ((frames_after == 0 && out.start_ms > 0.0 && probe.frame >= end) || (frames_after > 0 && probe.frame == end))
                 quor::runtime::push_player_close_request();
         };
         const int code = quor::runtime::run_windowed_player(play, std::cerr, &hooks);
         if (code != 0) std::fprintf(stderr, "player exited with %d\n", code);
+        if (!out.ms.empty())
+            for (double& v : out.passes) v /= static_cast<double>(out.ms.size());
         return code == 0;
     };
-    std::vector<double> player_cold(kStarts, 0.0), player_warm(kStarts, 0.0);
+    std::vector<PlayerRun> player_cold_runs(kStarts), player_warm_runs(kStarts);
     for (int k = 0; k < kStarts; ++k) {
         use_fresh_home(dir, "player-cold-" + std::to_string(k));
-        if (!run_player(player_cold[k], nullptr, 0)) return 1;
+        if (!run_player(player_cold_runs[k], 0, false, false)) return 1;
     }
     for (int k = 0; k < kStarts; ++k)
-        if (!run_player(player_warm[k], nullptr, 0)) return 1;
-    std::vector<double> player_ms;
-    double player_start_ms = 0.0;
-    const bool player_ok = run_player(player_start_ms, &player_ms, frames);
+        if (!run_player(player_warm_runs[k], 0, false, false)) return 1;
+    PlayerRun player, player_on_device, player_own_camera;
+    const bool player_ok = run_player(player, frames, false, false) && run_player(player_on_device, frames, false, true) &&
+                           run_player(player_own_camera, frames, true, false);
     fs::remove_all(dir);
     if (!player_ok) return 1;
+    std::vector<double> player_cold, player_warm;
+    for (const PlayerRun& r : player_cold_runs) player_cold.push_back(r.start_ms);
+    for (const PlayerRun& r : player_warm_runs) player_warm.push_back(r.start_ms);
+    const std::vector<double>& player_ms = player.ms;
 
     const auto fps = [](double ms) { return ms > 0.0 ? 1000.0 / ms : 0.0; };
     const auto ratio = [](double a, double b) { return b > 0.0 ? a / b : 0.0; };
@@ -323,8 +359,10 @@ int main(int argc, char** argv) {
         std::printf("  %-54s mean %7.2f ms  median %7.2f ms  (%5.1f frames/s, %llu images kept)\n", kStudioRuns[r].label,
                     mean_ms(res.ms), median_ms(res.ms), fps(mean_ms(res.ms)), static_cast<unsigned long long>(res.reused));
     }
-    std::printf("  windowed player, stadium, 1280x720                     mean %7.2f ms  median %7.2f ms  (%5.1f frames/s)\n",
+    std::printf("  windowed player, stadium, 1280x720, the studio's views  mean %7.2f ms  median %7.2f ms  (%5.1f frames/s)\n",
                 mean_ms(player_ms), median_ms(player_ms), fps(mean_ms(player_ms)));
+    std::printf("  windowed player, stadium, 1280x720, its own camera      mean %7.2f ms  median %7.2f ms  (%5.1f frames/s)\n",
+                mean_ms(player_own_camera.ms), median_ms(player_own_camera.ms), fps(mean_ms(player_own_camera.ms)));
     std::printf("where the studio's frame goes (mean per frame; share of the measured phases). A normal frame shows\n"
                 "where the program waits for the device; the runs timed on the device wait after each pass instead\n");
     for (const RunIndex r : {kStadiumIdle, kStadiumOrbit, kPhotoOrbit, kIdle, kStadiumIdleOnDevice, kStadiumOrbitOnDevice,
@@ -366,13 +404,42 @@ int main(int argc, char** argv) {
         std::printf("panels' share of the frame (%s): UI build and drawing %.2f ms of %.2f ms in phases, %.0f%%\n",
                     kStudioRuns[r].label, ui, work_ms(r), 100.0 * ratio(ui, work_ms(r)));
     }
+    // Pass by pass on the device: the studio orbiting with its panels against the player, each pass waited for.
+    {
+        const RunResult& studio = results[kStadiumOrbitOnDevice];
+        const FramePhaseTimes phases = per_frame(studio);
+        const auto at = [&](quor::editor::FramePhase p) { return phases[static_cast<std::size_t>(p)]; };
+        using quor::editor::FramePhase;
+        const double studio_passes[4] = {at(FramePhase::ViewportShadows), at(FramePhase::ViewportMain),
+                                         at(FramePhase::ViewportPost), at(FramePhase::UiDraw)};
+        const std::array<double, 3>& p = player_on_device.passes;
+        const double player_row[4] = {p[0], p[1], p[2], 0.0};
+        const char* names[4] = {"shadow passes", "main pass", "tone-mapping pass", "UI pass (studio only)"};
+        std::printf("on the device, stadium orbiting: studio (image %ux%u in a 1480x920 window) / player (1280x720)\n",
+                    studio.scene_width, studio.scene_height);
+        double studio_sum = 0.0, player_sum = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            std::printf("  %-24s studio %7.2f ms  player %7.2f ms\n", names[k], studio_passes[k], player_row[k]);
+            studio_sum += studio_passes[k];
+            player_sum += player_row[k];
+        }
+        std::printf("  %-24s studio %7.2f ms  player %7.2f ms  ratio %.2f\n", "passes in all", studio_sum, player_sum,
+                    ratio(studio_sum, player_sum));
+        std::printf("  frame, passes waited for: studio %.2f ms, player %.2f ms\n", mean_ms(studio.ms),
+                    mean_ms(player_on_device.ms));
+    }
     std::printf("photo mode (the image over the whole window, a larger view) / panels shown, stadium orbiting: %.2f\n",
                 ratio(mean_ms(results[kPhotoOrbit].ms), mean_ms(results[kStadiumOrbit].ms)));
     std::printf("idle frame's work: image kept %.3f ms, drawn every frame %.2f ms\n", work_ms(kIdle), work_ms(kIdleRedrawn));
     std::printf("idle speed-up against the anchor: %.2fx (goal >= 5)\n", ratio(work_ms(kIdleRedrawn), work_ms(kIdle)));
     std::printf("warm start to first frame / player start: %.2f (goal <= 1.5)\n", ratio(studio_start, player_start));
-    std::printf("studio orbiting with panels / player frame (stadium): %.2f\n",
+    // The player draws what the studio's viewport showed, at its own window size; its own camera follows one
+    // player closely (a few thousand triangles against the studio's wide view of the whole stadium), so that
+    // ratio sets two pictures against each other and is printed for comparison only.
+    std::printf("studio orbiting with panels / player frame, the same views (stadium): %.2f (goal <= 1.1)\n",
                 ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_ms)));
+    std::printf("studio orbiting with panels / player frame on its own camera: %.2f\n",
+                ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_own_camera.ms)));
     // The tab that shows what the frame costs must not be what costs it.
     std::printf("stadium idle with the Console & Profiler tab / without it: %.2f (goal <= 1.2)\n",
                 ratio(mean_ms(results[kStadiumProfiler].ms), mean_ms(results[kStadiumIdle].ms)));

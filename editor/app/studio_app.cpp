@@ -340,7 +340,14 @@ bool present_ui(Studio& st, FramePhaseProfile& phases) {
         wgpuRenderPassEncoderRelease(pass);
         WGPUCommandBuffer commands = wgpuCommandEncoderFinish(encoder, nullptr);
         wgpuQueueSubmit(st.gpu.queue(), 1, &commands);
-        if (st.time_passes_on_device) gpu::wait_for_device(st.gpu.device(), std::chrono::seconds(10));
+        // The UI's pass is timed while the viewport's passes are: a wait the device does not end in time (or one
+        // of the renderer's) ends the timing, so that no later frame waits behind the work still owed.
+        st.time_passes_on_device = st.time_passes_on_device && st.renderer->time_passes_on_device;
+        if (st.time_passes_on_device && !gpu::wait_for_device(st.gpu.device(), WgpuRenderer::kPassWaitLimit)) {
+            st.time_passes_on_device = false;
+            st.renderer->time_passes_on_device = false;
+            st.renderer->device_timing_ended = true;
+        }
         phases.lap(FramePhase::UiDraw);
         wgpuSurfacePresent(st.gpu.surface());
         wgpuCommandBufferRelease(commands);
@@ -834,6 +841,8 @@ struct StudioFrameSteps {
         SDL_GetWindowPosition(st.window, &probe.window_x, &probe.window_y);
         probe.surface_width = st.surface.width;
         probe.surface_height = st.surface.height;
+        probe.scene_width = run.scene_width;
+        probe.scene_height = run.scene_height;
         probe.ui_draw_calls = st.ui_gpu.last_draw_calls();
         probe.text_input_active = SDL_TextInputActive(st.window);
         probe.viewport_frames_drawn = st.viewport_frames_drawn;

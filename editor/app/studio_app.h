@@ -32,6 +32,8 @@ struct StudioFrameProbe {
     int window_y = 0;
     std::uint32_t surface_width = 0;
     std::uint32_t surface_height = 0;
+    std::uint32_t scene_width = 0;        ///< the viewport's image in pixels
+    std::uint32_t scene_height = 0;
     std::uint32_t ui_draw_calls = 0;      ///< draw calls of the last presented UI
     bool text_input_active = false;       ///< the window receives typed text
     std::uint64_t viewport_frames_drawn = 0;   ///< frames that drew the viewport's image

@@ -33,6 +33,14 @@ std::uint64_t bytes_in(Clock::duration time, std::uint32_t rate) {
     return static_cast<std::uint64_t>(us) / 1000000 * r + static_cast<std::uint64_t>(us) % 1000000 * r / 1000000;
 }
 
+void resume_after_disk(Connection& c, Clock::duration on_disk) {
+    if (on_disk <= Clock::duration::zero()) return;
+    c.progress += on_disk;
+    c.marked += on_disk;
+    c.send_began += on_disk;
+    c.deadline += on_disk;
+}
+
 short wanted_events(const Connection& c) {
     if (c.disk) return 0;  // it waits on the disk, not on its client
     const bool sending = c.out_at < c.out.size() || c.file_due > 0;

@@ -52,6 +52,7 @@ struct Connection {
     std::uint64_t stored_as = 0;  ///< the ticket its document was given to the writer under
     /// The disk's reader reads for it (the workspace, or its file's next bytes); it waits on no client.
     DiskRead* disk = nullptr;
+    Clock::time_point disk_since{};  ///< when that read began
     bool warmed = false;  ///< the workspace was read from the disk for it: it is in memory now
     FileLook look;  ///< which of its file's bytes are in memory
     std::uint64_t read_to = 0;  ///< its file's bytes before this were just read from the disk for it
@@ -88,6 +89,11 @@ std::uint64_t bytes_in(Clock::duration time, std::uint32_t rate);
 /// still to be sent; its client's bytes while its head is read, while its body is read and nothing is to be
 /// sent, and after its answer was handed whole to the socket.
 short wanted_events(const Connection& c);
+
+/// An answer's bytes came back from the disk after `on_disk`: that time was the server's, not its client's, so
+/// the client's stall, the rate of what it took and the answer's pace count on from where they stood when the
+/// read began.
+void resume_after_disk(Connection& c, Clock::duration on_disk);
 /// How many bytes written to the socket its peer has not taken yet (sent and not acknowledged, or not sent
 /// at all, a closing FIN counted as one); -1 where the system does not tell.
 long untaken_bytes(int fd);

@@ -424,6 +424,7 @@ bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, 
     if (fd < 0) r->workspace = roots.workspace_file;  // `length` is then the most read of it
     if (!disk_reader->read(r.get())) return false;
     c.disk = r.release();
+    c.disk_since = now;
     c.waiting = false;
     return true;
 }
@@ -451,6 +452,7 @@ void live_server::Server::answer_disk_reads() {
             answer_request(*c);
         } else {
             c->read_to = r->at + r->length;
+            live_server::resume_after_disk(*c, now - c->disk_since);
             send_more(*c);
         }
     }

@@ -231,6 +231,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                                    pw.renderer->shader_directory().string() + "\"",
                                    false);
         for (const auto& [name, set] : session->textures) pw.renderer->upload_pbr_texture(name, set);
+        pw.renderer->time_passes_on_device = hooks != nullptr && hooks->time_passes_on_device;
 
         pw.gamepad = std::make_unique<Sdl3GamepadPoller>();
         ViewportCamera camera = initial_play_camera();
@@ -243,6 +244,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         for (;;) {
             HeldKeys extra_held;
             bool hold_clock = false;
+            std::optional<ViewportCamera> view_camera;
             if (hooks != nullptr && hooks->before_frame) {
                 PlayerFrameProbe probe;
                 probe.frame = frames;
@@ -253,9 +255,13 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                 if (const char* t = SDL_GetWindowTitle(pw.window)) probe.window_title = t;
                 probe.surface_width = pw.surface.width;
                 probe.surface_height = pw.surface.height;
+                probe.shadows_ms = pw.renderer->pass_times.shadows_ms;
+                probe.main_ms = pw.renderer->pass_times.main_ms;
+                probe.post_ms = pw.renderer->pass_times.post_ms;
                 hooks->before_frame(probe);
                 extra_held = probe.extra_held;
                 hold_clock = probe.hold_play_clock;
+                view_camera = probe.view_camera;
             }
 
             // Events come before the time step so a key pressed this frame steers this frame's simulation, and the
@@ -308,7 +314,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
             }
 
             // Draw and present; a surface without a texture skips this frame.
-            if (draw_and_present(pw, *session, camera)) ++presented;
+            if (draw_and_present(pw, *session, view_camera ? *view_camera : camera)) ++presented;
             pw.gpu.process_events();
             last_input = input;
             ++frames;

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/gameplay_input.h"
+#include "engine/render/camera.h"
 #include "runtime/cli/player_request.h"
 #include "runtime/player/player_frame.h"
 #include "runtime/player/player_state.h"
@@ -38,14 +40,24 @@ struct PlayerFrameProbe {
     std::string window_title;            ///< the window's title
     std::uint32_t surface_width = 0;     ///< configured surface size in pixels
     std::uint32_t surface_height = 0;
+    /// Milliseconds the last frame's shadow, main and tone-mapping passes took on the device (zeros unless the
+    /// hooks time them).
+    double shadows_ms = 0.0;
+    double main_ms = 0.0;
+    double post_ms = 0.0;
     HeldKeys extra_held;                 ///< set by the observer: held this frame besides the keyboard's keys
     bool hold_play_clock = false;        ///< set by the observer: the play time does not advance this frame
+    /// Set by the observer: this frame is drawn from this camera instead of the rig's (which follows on as before).
+    std::optional<ViewportCamera> view_camera;
 };
 
 /// Observers of the loop for tests and benchmarks; the program sets none.
 struct PlayerHooks {
     /// Called at the start of every frame, before the frame's events are read.
     std::function<void(PlayerFrameProbe&)> before_frame;
+    /// Waits for the device after each pass, so the probe shows what the device took for each (slower than a
+    /// normal frame; for profiling).
+    bool time_passes_on_device = false;
 };
 
 /// Queues a key press (or a repeat) for the loop's next event drain, as the windowing layer would deliver it;

@@ -230,7 +230,11 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         wgpuQueueSubmit(im.queue, 1, &recorded);
         wgpuCommandBufferRelease(recorded);
         wgpuCommandEncoderRelease(encoder);
-        gpu::wait_for_device(im.device, std::chrono::seconds(10));
+        const auto wait = wait_for_pass != nullptr ? wait_for_pass : gpu::wait_for_device;
+        if (!wait(im.device, kPassWaitLimit)) {
+            time_passes_on_device = false;
+            device_timing_ended = true;
+        }
         encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
     };
     finish_on_device();  // the uploads

@@ -116,8 +116,16 @@ public:
     };
     PassTimes pass_times;
     /// With it set each pass is handed to the device on its own and waited for, so pass_times hold what the
-    /// device took for it (for profiling only: the frame then waits on the device three more times).
+    /// device took for it (for profiling only: the frame then waits on the device three more times). A wait that
+    /// does not end within kPassWaitLimit clears it: the frame's other passes and later frames no longer wait
+    /// (their work would queue behind what the device still owes, so every later wait would run out too), and
+    /// device_timing_ended says so.
     bool time_passes_on_device = false;
+    bool device_timing_ended = false;
+    static constexpr std::chrono::seconds kPassWaitLimit{10};
+    /// How a pass is waited for: true when the device finished it within the limit (gpu::wait_for_device;
+    /// replaceable for tests).
+    bool (*wait_for_pass)(WGPUDevice device, std::chrono::milliseconds limit) = nullptr;
 
     /// The pipelines a frame draws with (RendererPipelineBits); a draw or pass whose pipeline is left out is
     /// skipped, so the image is incomplete. A shader warm-up draws with only some of them; every frame of a

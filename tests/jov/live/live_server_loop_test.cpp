@@ -98,6 +98,43 @@ TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
     }
 }
 
+// A download whose next bytes were read from the disk is not stalled by the time they took: after a 3 s read,
+// an answer its client had just been taking is not the one that makes room until its client then stalls for the
+// whole stall time, while one whose client had stalled before the read still is; the rate of what it took and
+// its send deadline move on by the same time.
+TEST(LiveServerLoop, TheTimeAnAnswersBytesSpentOnTheDiskIsNotItsClientsStall) {
+    using Clock = live_server::Clock;
+    const Clock::time_point t0 = Clock::time_point{} + std::chrono::hours(1);
+    const auto ms = [](int n) { return std::chrono::milliseconds(n); };
+    const live_server::RoomRules rules{ms(20), ms(1000)};
+    const auto on_disk = std::chrono::seconds(3);
+    const Clock::time_point back = t0 + on_disk;  // when the read came back
+    const auto answer = [&](int moved_before_ms) {
+        auto c = std::make_unique<Connection>();
+        c->phase = Phase::answer;
+        c->progress = c->marked = t0 - ms(moved_before_ms);
+        c->send_began = t0 - ms(moved_before_ms);
+        c->deadline = t0 + ms(500);
+        live_server::resume_after_disk(*c, on_disk);
+        c->waiting = true;  // its socket filled again at once
+        return c;
+    };
+    std::vector<std::unique_ptr<Connection>> taking;
+    taking.push_back(answer(25));
+    EXPECT_EQ(taking[0]->progress, back - ms(25));
+    EXPECT_EQ(taking[0]->marked, back - ms(25));
+    EXPECT_EQ(taking[0]->send_began, back - ms(25));
+    EXPECT_EQ(taking[0]->deadline, back + ms(500));
+    Clock::time_point next = Clock::time_point::max();
+    EXPECT_EQ(live_server::room_victim(taking, rules, back + ms(100), &next), nullptr);
+    EXPECT_EQ(next, back + ms(975));
+    EXPECT_EQ(live_server::room_victim(taking, rules, back + ms(975), nullptr), taking[0].get());
+
+    std::vector<std::unique_ptr<Connection>> stalled;
+    stalled.push_back(answer(1200));
+    EXPECT_EQ(live_server::room_victim(stalled, rules, back, nullptr), stalled[0].get());
+}
+
 // An answer's file counts at the cap from its connection's acceptance: with two downloads holding two
 // descriptors each and room for five, a third request is not taken, since its answer's file would find no
 // room (it waits in the listen queue, never answered 503 for want of a place its own connection took);

@@ -43,6 +43,49 @@ TEST_F(RendererScene, LitCubeOnAPlaneCastsAShadowThatShadowsOffRemoves) {
     EXPECT_EQ(rec.ground_shadows[3], 0.0f);
 }
 
+// Timing each pass on the device waits for it; a wait the device does not end in time ends the timing at once,
+// so the frame's other passes and the frames after it no longer wait behind the work still owed, and every frame
+// still draws the same picture.
+int g_pass_waits = 0;
+bool g_pass_wait_ends = true;
+bool recorded_pass_wait(WGPUDevice device, std::chrono::milliseconds limit) {
+    ++g_pass_waits;
+    return g_pass_wait_ends && gpu::wait_for_device(device, limit);
+}
+
+TEST_F(RendererScene, APassWaitThatRunsOutEndsTimingOnTheDeviceAndTheFramesStillDraw) {
+    auto r = make_renderer(96, 64);
+    std::string why;
+    if (!r->is_valid()) r->reload_shaders(&why);
+    ASSERT_TRUE(r->is_valid()) << why;
+    Scene scene;
+    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {30, 1, 30}, {}, "Ground");
+    add_mesh(scene, MeshKind::Cube, {0, 1, 0}, {2, 2, 2}, {}, "Box");
+    const ViewportCamera cam = camera_at({0, 0, 0}, 9.0f, 0.55f, 0.6f);
+    const Frame untimed = draw(*r, scene, cam);
+
+    r->wait_for_pass = recorded_pass_wait;
+    r->time_passes_on_device = true;
+    g_pass_waits = 0;
+    g_pass_wait_ends = true;
+    const Frame timed = draw(*r, scene, cam);
+    EXPECT_EQ(g_pass_waits, 4) << "the uploads, the shadows, the main pass and the tone mapping";
+    EXPECT_TRUE(r->time_passes_on_device);
+    EXPECT_FALSE(r->device_timing_ended);
+    EXPECT_EQ(timed.rgba, untimed.rgba);
+
+    g_pass_waits = 0;
+    g_pass_wait_ends = false;  // the first wait of the frame runs out
+    const Frame ran_out = draw(*r, scene, cam);
+    EXPECT_EQ(g_pass_waits, 1);
+    EXPECT_FALSE(r->time_passes_on_device);
+    EXPECT_TRUE(r->device_timing_ended);
+    EXPECT_EQ(ran_out.rgba, untimed.rgba);
+    const Frame after = draw(*r, scene, cam);
+    EXPECT_EQ(g_pass_waits, 1) << "a later frame waits no more";
+    EXPECT_EQ(after.rgba, untimed.rgba);
+}
+
 TEST_F(RendererScene, SkyFillsEveryPixelOfAnEmptyScene) {
     auto r = make_renderer();
     Scene scene;
