@@ -105,8 +105,9 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     if (same_value) {
         start.step.scene = known_text(known);
     } else {
-        std::string after = document.scene.to_json_pretty();
+        // The scene's last document tells about how long this one is, so it is written without growing.
         std::string before = std::move(known_text(known));
+        std::string after = document.scene.to_json_pretty(before.size() + before.size() / 8 + 4096);
         write_down(document);
         known.text = std::move(after);
         if (same_beside && before == *known.text) return false;

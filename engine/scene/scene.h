@@ -97,7 +97,10 @@ public:
 
     // --- documents --------------------------------------------------------------------------------
     /// The QUORSCENE2 document of the persistent entities, without a final line break; cannot fail.
-    std::string to_json_pretty() const;
+    /// `expected_bytes` (the size of a document of this scene written before, say) is reserved at once, so the
+    /// text is written without growing; 0 reserves a guess from the number of entities. A text of many megabytes
+    /// is laid in huge pages where the system gives them, so writing it takes a few page faults.
+    std::string to_json_pretty(std::size_t expected_bytes = 0) const;
     /// A new scene read from a QUORSCENE2 document; none with the library's message in *error.
     /// Registers the document's component types in the process-wide registry.
     static std::optional<Scene> from_json(std::string_view text, std::string* error = nullptr);

@@ -7,6 +7,7 @@
 #include "engine/components/component_json.h"
 #include "engine/scene/documents.h"
 #include "engine/scene/entity_json.h"
+#include "engine/core/huge_pages.h"
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
@@ -26,9 +27,10 @@ void clear_player_flags(Entity& e) {
 // Written straight to text, member by member in the order the library sorts keys: the same bytes as
 // printing the whole document tree, without building it. Only the small parts (environment, data
 // components, their types, the HUD canvas and the blueprint) go through a tree.
-std::string Scene::to_json_pretty() const {
+std::string Scene::to_json_pretty(std::size_t expected_bytes) const {
     std::string text;
-    text.reserve(4096 + entities.size() * 1024);
+    text.reserve(expected_bytes != 0 ? expected_bytes : 4096 + entities.size() * 1024);
+    advise_huge_pages(text.data(), text.capacity());
     detail::JsonTextWriter w(text, 2);
     w.begin_object();
     if (!blueprint.empty()) {
