@@ -140,7 +140,6 @@ struct Studio {
     ShownUiFrame shown_ui;       // what the window shows, to leave out frames that would draw the same
     bool window_changed = true;  // resized, exposed or shown again since the last frame: it is drawn anew
     std::uint64_t viewport_frames_drawn = 0;
-    bool time_passes_on_device = false;  // profiling: the UI's pass is waited for before the present
     TextFieldHandover handover;               // keys wait while a text field takes the keyboard
     bool sdl_started = false;
 
@@ -340,14 +339,8 @@ bool present_ui(Studio& st, FramePhaseProfile& phases) {
         wgpuRenderPassEncoderRelease(pass);
         WGPUCommandBuffer commands = wgpuCommandEncoderFinish(encoder, nullptr);
         wgpuQueueSubmit(st.gpu.queue(), 1, &commands);
-        // The UI's pass is timed while the viewport's passes are: a wait the device does not end in time (or one
-        // of the renderer's) ends the timing, so that no later frame waits behind the work still owed.
-        st.time_passes_on_device = st.time_passes_on_device && st.renderer->time_passes_on_device;
-        if (st.time_passes_on_device && !gpu::wait_for_device(st.gpu.device(), WgpuRenderer::kPassWaitLimit)) {
-            st.time_passes_on_device = false;
-            st.renderer->time_passes_on_device = false;
-            st.renderer->device_timing_ended = true;
-        }
+        // The UI's pass is timed while the viewport's passes are, and ends the timing the same way.
+        st.renderer->wait_for_timed_work();
         phases.lap(FramePhase::UiDraw);
         wgpuSurfacePresent(st.gpu.surface());
         wgpuCommandBufferRelease(commands);
@@ -670,8 +663,7 @@ struct StudioStartSteps {
         }
         // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
         st.renderer->reuse_unchanged_frames = run.hooks == nullptr || !run.hooks->redraw_viewport_every_frame;
-        st.time_passes_on_device = run.hooks != nullptr && run.hooks->time_passes_on_device;
-        st.renderer->time_passes_on_device = st.time_passes_on_device;
+        st.renderer->time_passes_on_device = run.hooks != nullptr && run.hooks->time_passes_on_device;
         st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
         return std::nullopt;
     }

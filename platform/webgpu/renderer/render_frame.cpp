@@ -153,6 +153,15 @@ std::uint64_t frame_digest(const WgpuRenderer::Impl& im, const FrameBuild& fb, S
 
 }  // namespace
 
+void WgpuRenderer::wait_for_timed_work() {
+    if (!time_passes_on_device) return;
+    const auto wait = wait_for_pass != nullptr ? wait_for_pass : gpu::wait_for_device;
+    if (!wait(impl_->device, kPassWaitLimit)) {
+        time_passes_on_device = false;
+        device_timing_ended = true;
+    }
+}
+
 void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets, const ViewportCamera& camera,
                                 const DVec3& origin, std::optional<std::uint64_t> selected, ShadingMode mode,
                                 TextureViewHandle target) {
@@ -230,11 +239,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         wgpuQueueSubmit(im.queue, 1, &recorded);
         wgpuCommandBufferRelease(recorded);
         wgpuCommandEncoderRelease(encoder);
-        const auto wait = wait_for_pass != nullptr ? wait_for_pass : gpu::wait_for_device;
-        if (!wait(im.device, kPassWaitLimit)) {
-            time_passes_on_device = false;
-            device_timing_ended = true;
-        }
+        wait_for_timed_work();
         encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
     };
     finish_on_device();  // the uploads

@@ -126,6 +126,10 @@ public:
     /// How a pass is waited for: true when the device finished it within the limit (gpu::wait_for_device;
     /// replaceable for tests).
     bool (*wait_for_pass)(WGPUDevice device, std::chrono::milliseconds limit) = nullptr;
+    /// While passes are timed on the device: waits for what was handed to it so far, as after each of the frame's
+    /// passes (the host's own pass into the window, too), ending the timing when the wait runs out. Nothing
+    /// otherwise.
+    void wait_for_timed_work();
 
     /// The pipelines a frame draws with (RendererPipelineBits); a draw or pass whose pipeline is left out is
     /// skipped, so the image is incomplete. A shader warm-up draws with only some of them; every frame of a
