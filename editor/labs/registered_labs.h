@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -203,12 +202,27 @@ struct LabDirecting<D, LabList<Lab, Labs...>> {
     using type = std::conditional_t<kLabDirects<Lab, D>, Lab, typename LabDirecting<D, LabList<Labs...>>::type>;
 };
 
-/// The modules of a list of labs, in its order, as one tuple type.
+/// One module of a set, by value.
+template <class M>
+struct LabSlot {
+    M module;
+};
+
+/// The modules of a list of labs, each in its own slot. A flat set of slots rather than a tuple: a tuple of every lab
+/// instantiates its constraints and its nested bases once per lab, on every file that holds the set.
 template <class List>
-struct LabModules;
+struct LabSlots;
 template <class... Labs>
-struct LabModules<LabList<Labs...>> {
-    using type = std::tuple<Labs...>;
+struct LabSlots<LabList<Labs...>> : LabSlot<Labs>... {
+    /// Calls f(module) for every module, in the list's order.
+    template <class F>
+    void each(F& f) {
+        (f(static_cast<LabSlot<Labs>&>(*this).module), ...);
+    }
+    template <class F>
+    void each(F& f) const {
+        (f(static_cast<const LabSlot<Labs>&>(*this).module), ...);
+    }
 };
 
 /// The registered labs, each module by value in bar order, built once with the studio (a lab director applies its
@@ -219,11 +233,11 @@ public:
     /// The module of type M (each registered lab once).
     template <class M>
     M& get() {
-        return std::get<M>(modules_);
+        return static_cast<LabSlot<M>&>(modules_).module;
     }
     template <class M>
     const M& get() const {
-        return std::get<M>(modules_);
+        return static_cast<const LabSlot<M>&>(modules_).module;
     }
 
     /// The director of type D, held by the one registered lab that directs it; for any other D (a shared director,
@@ -242,11 +256,11 @@ public:
     /// Calls f(module) for every module, in bar order.
     template <class F>
     void for_each(F&& f) {
-        std::apply([&](auto&... module) { (f(module), ...); }, modules_);
+        modules_.each(f);
     }
     template <class F>
     void for_each(F&& f) const {
-        std::apply([&](const auto&... module) { (f(module), ...); }, modules_);
+        modules_.each(f);
     }
 
     /// Calls f(director) for every registered director, in bar order (the registry's order).
@@ -264,7 +278,7 @@ public:
     }
 
 private:
-    typename LabModules<RegisteredLabs>::type modules_;
+    LabSlots<RegisteredLabs> modules_;
 };
 
 }  // namespace quor::editor

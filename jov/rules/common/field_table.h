@@ -103,11 +103,19 @@ struct last_member<First, Second, Rest...> : last_member<Second, Rest...> {};
 
 }  // namespace field_detail
 
-/// Reference to one member of a record `C` (possibly inside a nested record), by type; an enum member of any
-/// enum type through its EnumRef.
+/// Reference to one member of a record `C` (possibly inside a nested record): a function that gives the member as a
+/// FieldValue (an enum member of any enum type through its EnumRef), and which of FieldValue's alternatives it gives.
+/// No member (a flag-word, result or step row): no function, alternative 0. One value type for every record, so a
+/// record's table instantiates no variant of its own.
 template <class C>
-using FieldAccess = std::variant<std::monostate, bool& (*)(C&), std::int32_t& (*)(C&), std::uint32_t& (*)(C&),
-                                 double& (*)(C&), std::string& (*)(C&), float& (*)(C&), EnumRef (*)(C&), char& (*)(C&)>;
+struct FieldAccess {
+    FieldValue (*get)(C&) = nullptr;
+    std::size_t kind = 0;  ///< FieldValue's index: 1 bool, 2 int32, 3 uint32, 4 double, 5 text, 6 float, 7 enum, 8 char
+
+    constexpr std::size_t index() const { return kind; }
+    constexpr bool has_member() const { return get != nullptr; }
+    constexpr bool is_switch() const { return kind == 1; }
+};
 
 /// Whether the studio's pull takes a group field back into its director's config.
 enum class GroupPull : std::uint8_t {
@@ -401,11 +409,14 @@ constexpr auto field(std::string_view name, FieldLimits range = {},
     using C = typename field_detail::member_traits<decltype(First)>::owner;
     using T = typename field_detail::last_member<First, Rest...>::value;
     if constexpr (std::is_enum_v<T>) {
-        EnumRef (*access)(C&) = [](C& c) { return enum_ref(field_detail::follow<First, Rest...>(c)); };
-        return Field<C>{name, FieldAccess<C>{access}, range, spellings, print, snapshot};
+        FieldValue (*get)(C&) = [](C& c) -> FieldValue { return enum_ref(field_detail::follow<First, Rest...>(c)); };
+        return Field<C>{name, FieldAccess<C>{get, FieldValue{std::in_place_type<EnumRef>}.index()}, range, spellings,
+                        print, snapshot};
     } else {
-        T& (*access)(C&) = [](C& c) -> T& { return field_detail::follow<First, Rest...>(c); };
-        return Field<C>{name, FieldAccess<C>{access}, range, spellings, print, snapshot};
+        // A member of a type FieldValue has no alternative for does not compile.
+        constexpr std::size_t kind = FieldValue{static_cast<T*>(nullptr)}.index();
+        FieldValue (*get)(C&) = [](C& c) -> FieldValue { return &field_detail::follow<First, Rest...>(c); };
+        return Field<C>{name, FieldAccess<C>{get, kind}, range, spellings, print, snapshot};
     }
 }
 
@@ -454,16 +465,7 @@ consteval const Field<C>& row_named(const Field<C> (&table)[N], std::string_view
 /// The value the row refers to in `c`.
 template <class C>
 FieldValue field_value(const Field<C>& row, C& c) {
-    return std::visit(
-        [&](auto access) -> FieldValue {
-            if constexpr (std::is_same_v<decltype(access), std::monostate>)
-                return std::monostate{};
-            else if constexpr (std::is_same_v<decltype(access), EnumRef (*)(C&)>)
-                return access(c);
-            else
-                return &access(c);
-        },
-        row.access);
+    return row.access.get ? row.access.get(c) : FieldValue{};
 }
 
 namespace field_detail {
@@ -527,11 +529,10 @@ void write_snapshot_fields(const Table& table, const C& c, std::vector<std::uint
         if (row.snapshot == SnapshotForm::kFlagWord) {
             std::uint32_t word = 0, bit = 0;
             for (const Field<C>& flag : table)
-                if (const auto* b = std::get_if<bool& (*)(C&)>(&flag.access);
-                    b && flag.snapshot == SnapshotForm::kByType && bit < 32)
-                    word |= static_cast<std::uint32_t>((*b)(held) ? 1u : 0u) << bit++;
+                if (flag.access.is_switch() && flag.snapshot == SnapshotForm::kByType && bit < 32)
+                    word |= static_cast<std::uint32_t>(*std::get<bool*>(flag.access.get(held)) ? 1u : 0u) << bit++;
             writer.put_flags(word);
-        } else if (!std::holds_alternative<bool& (*)(C&)>(row.access)) {
+        } else if (!row.access.is_switch()) {
             writer.put(field_value(row, held));
         }
     }
@@ -549,10 +550,9 @@ bool read_snapshot_fields(const Table& table, const std::uint8_t* data, std::siz
             std::uint32_t word = 0, bit = 0;
             if (!reader.get_flags(word)) return false;
             for (const Field<C>& flag : table)
-                if (const auto* b = std::get_if<bool& (*)(C&)>(&flag.access);
-                    b && flag.snapshot == SnapshotForm::kByType && bit < 32)
-                    (*b)(c) = ((word >> bit++) & 1u) != 0;
-        } else if (!std::holds_alternative<bool& (*)(C&)>(row.access)) {
+                if (flag.access.is_switch() && flag.snapshot == SnapshotForm::kByType && bit < 32)
+                    *std::get<bool*>(flag.access.get(c)) = ((word >> bit++) & 1u) != 0;
+        } else if (!row.access.is_switch()) {
             if (!reader.get(field_value(row, c))) return false;
         }
     }
@@ -570,7 +570,7 @@ constexpr bool is_group_row(const Field<C>& row) {
 /// Whether the row is a key the group's own steps write and read (step_row).
 template <class C>
 constexpr bool is_step_row(const Field<C>& row) {
-    return is_group_row(row) && std::holds_alternative<std::monostate>(row.access) && !row.group.result &&
+    return is_group_row(row) && !row.access.has_member() && !row.group.result &&
            row.nested.write == nullptr;
 }
 
@@ -634,7 +634,7 @@ C group_form(const Table& table, const C& c) {
 /// marked not taken).
 template <class C>
 constexpr bool taken_back(const Field<C>& row) {
-    return is_group_row(row) && !std::holds_alternative<std::monostate>(row.access) &&
+    return is_group_row(row) && row.access.has_member() &&
            row.group.pull == GroupPull::kTaken;
 }
 
