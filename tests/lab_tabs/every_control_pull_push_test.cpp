@@ -44,6 +44,7 @@
 #include "tests/editor/keys_the_pull_copies.h"
 #include "tests/editor/studio_set_leaves.h"
 #include "tests/jov/workspace/every_leaf_cases.h"
+#include "tests/lab_tabs/lab_refs.h"
 #include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
@@ -51,8 +52,9 @@ namespace {
 
 using nlohmann::json;
 
-template <class M>
-concept BuildsItsPage = requires(M& m, LabPageContext& c, lab::LabPage& p) { m.page(c, p); };
+using testing::lab_ref;
+using testing::lab_refs;
+using testing::LabRef;
 
 // --- one studio and the page of one of its labs -------------------------------------------------------------------
 
@@ -106,13 +108,8 @@ struct Studio {
         pushed = json::parse(pushed_text);
     }
 
-    /// Lab M's page as it is built now (press its controls before the next one is built).
-    template <class M>
-    lab::LabPage page() {
-        lab::LabPage built;
-        state->labs->get<M>().page(context(), built);
-        return built;
-    }
+    /// The lab's page as it is built now (press its controls before the next one is built).
+    lab::LabPage page(const LabRef& ref) { return ref.page(*state->labs, context()); }
 
     /// The document pulled as the studio pulls a file: read, then every step of the pull.
     void pull(const json& document) {
@@ -351,11 +348,10 @@ struct LabSweep {
     std::set<std::string> declared_leaves;  ///< leaves the second push wrote otherwise, declared by their rows
 };
 
-/// The button of lab M's page whose press pushes the workspace (its sync), pressed in a studio of its own; none for a
+/// The button of the lab's page whose press pushes the workspace (its sync), pressed in a studio of its own; none for a
 /// lab without one (its settings reach the file through any push).
-template <class M>
-std::optional<std::string> push_button(Studio& scratch) {
-    const lab::LabPage first = scratch.page<M>();
+std::optional<std::string> push_button(const LabRef& ref, Studio& scratch) {
+    const lab::LabPage first = scratch.page(ref);
     std::vector<std::string> labels;
     lab::testing::walk_page(first, [&](const lab::PageItem& item) {
         if (const auto* b = std::get_if<lab::PageButton>(&item.what)) labels.push_back(b->label);
@@ -363,7 +359,7 @@ std::optional<std::string> push_button(Studio& scratch) {
     for (const lab::PageButton& b : first.actions) labels.push_back(b.label);
     for (const std::string& label : labels) {
         const int before = scratch.pushes;
-        const lab::LabPage p = scratch.page<M>();
+        const lab::LabPage p = scratch.page(ref);
         bool found = false;
         for (const lab::PageButton& b : p.actions)
             if (!found && b.label == label && b.press) found = true, b.press();
@@ -379,15 +375,14 @@ std::optional<std::string> push_button(Studio& scratch) {
     return std::nullopt;
 }
 
-/// Presses the button labelled `label` on lab M's page in `studio`, or pushes as the studio does without it.
-template <class M>
-void push(Studio& studio, const std::optional<std::string>& label) {
+/// Presses the button labelled `label` on the lab's page in `studio`, or pushes as the studio does without it.
+void push(const LabRef& ref, Studio& studio, const std::optional<std::string>& label) {
     studio.pushed.reset();
     if (!label) {
         studio.keep_push();
         return;
     }
-    const lab::LabPage p = studio.page<M>();
+    const lab::LabPage p = studio.page(ref);
     for (const lab::PageButton& b : p.actions)
         if (b.label == *label && b.press) return b.press();
     std::function<void()> press;
@@ -413,14 +408,13 @@ struct ControlRound {
 
 /// The file `first` (the one a pull and a push wrote) pulled and pushed twice more, in a fresh studio and again in it:
 /// the leaves in which a round wrote other bytes than the round before (none when every round writes the same).
-template <class M>
-std::vector<std::string> drift_of(const std::optional<std::string>& sync, const std::string& first) {
+std::vector<std::string> drift_of(const LabRef& ref, const std::optional<std::string>& sync, const std::string& first) {
     std::vector<std::string> drift;
     Studio c;
     std::string file = first;
     for (int round = 2; round <= 3; ++round) {
         c.pull(json::parse(file));
-        push<M>(c, sync);
+        push(ref, c, sync);
         if (!c.pushed) return {"(round " + std::to_string(round) + " wrote nothing)"};
         if (without_revision(c.pushed_text) != without_revision(file)) {
             std::vector<std::string> leaves;
@@ -438,25 +432,24 @@ std::vector<std::string> drift_of(const std::optional<std::string>& sync, const 
     return drift;
 }
 
-/// Moves control `c` of lab M's page in a fresh studio, pushes, pulls into another fresh studio, reads the page there
+/// Moves control `c` of the lab's page in a fresh studio, pushes, pulls into another fresh studio, reads the page there
 /// and pushes again; `untouched` is what the first studio pushes with nothing moved.
-template <class M>
-ControlRound round_of(const Control& c, const std::optional<std::string>& sync, const json& untouched) {
+ControlRound round_of(const LabRef& ref, const Control& c, const std::optional<std::string>& sync, const json& untouched) {
     ControlRound r;
     Studio a;
     {
-        const std::vector<Control> now = page_controls(a.page<M>());
+        const std::vector<Control> now = page_controls(a.page(ref));
         const Control* target = same_control(now, c);
         if (target == nullptr || !target->move) return r;
         target->move();
     }
     r.moved = true;
-    push<M>(a, sync);
+    push(ref, a, sync);
     if (!a.pushed) return r;
     const json written = *a.pushed;
     r.written = written;
     {
-        const std::vector<Control> shown = page_controls(a.page<M>());
+        const std::vector<Control> shown = page_controls(a.page(ref));
         const Control* d = same_control(shown, c);
         r.before = d != nullptr ? d->shown : std::string("(gone)");
     }
@@ -467,34 +460,33 @@ ControlRound round_of(const Control& c, const std::optional<std::string>& sync, 
     Studio b;
     b.pull(written);
     {
-        const std::vector<Control> shown = page_controls(b.page<M>());
+        const std::vector<Control> shown = page_controls(b.page(ref));
         const Control* d = same_control(shown, c);
         r.after = d != nullptr ? d->shown : std::string("(gone)");
     }
-    push<M>(b, sync);
+    push(ref, b, sync);
     if (!b.pushed) {
         r.leaves.push_back("(the second push wrote nothing)");
         return r;
     }
     r.second = *b.pushed;
     document_differences(written, *b.pushed, "", r.leaves);
-    r.drift = drift_of<M>(sync, b.pushed_text);
+    r.drift = drift_of(ref, sync, b.pushed_text);
     return r;
 }
 
-/// Every control of lab M's page moved alone, pushed, pulled into a fresh studio, shown and pushed again; `only`
+/// Every control of the lab's page moved alone, pushed, pulled into a fresh studio, shown and pushed again; `only`
 /// limits the sweep to the controls it names by key (all when empty).
-template <class M>
-LabSweep sweep_lab(Studio& scratch, const std::vector<std::string>& only = {}) {
+LabSweep sweep_lab(const LabRef& ref, Studio& scratch, const std::vector<std::string>& only = {}) {
     LabSweep r;
-    r.lab = std::string(M::place.en);
-    const std::optional<std::string> sync = push_button<M>(scratch);
+    r.lab = std::string(ref.name);
+    const std::optional<std::string> sync = push_button(ref, scratch);
     std::vector<Control> first;
     json untouched;
     {
         Studio a0;
-        first = page_controls(a0.page<M>());
-        push<M>(a0, sync);
+        first = page_controls(a0.page(ref));
+        push(ref, a0, sync);
         if (!a0.pushed) {
             r.file_faults.push_back("the push wrote nothing");
             return r;
@@ -503,16 +495,16 @@ LabSweep sweep_lab(Studio& scratch, const std::vector<std::string>& only = {}) {
         // The file of an untouched lab, pulled and pushed: the same bytes every round.
         Studio b0;
         b0.pull(untouched);
-        push<M>(b0, sync);
+        push(ref, b0, sync);
         if (b0.pushed)
-            for (const std::string& d : drift_of<M>(sync, b0.pushed_text))
+            for (const std::string& d : drift_of(ref, sync, b0.pushed_text))
                 r.file_faults.push_back("the untouched file drifts: " + d);
     }
     r.controls = first.size();
     for (const Control& c : first) {
         if (!c.move) continue;
         if (!only.empty() && std::find(only.begin(), only.end(), c.key()) == only.end()) continue;
-        const ControlRound round = round_of<M>(c, sync, untouched);
+        const ControlRound round = round_of(ref, c, sync, untouched);
         if (!round.moved) continue;
         ++r.moved;
         for (const std::string& d : round.drift) r.file_faults.push_back(c.key() + " -> the file drifts: " + d);
@@ -562,28 +554,25 @@ TEST(EveryControlPullPush, EveryControlOfEveryLabComesBackOnThePageAndInTheFile)
     Studio scratch;
     std::size_t labs = 0, controls = 0, moved = 0, faults = 0, not_saved = 0, declared = 0;
     std::set<std::string> leaves;
-    LabSet all;
-    all.for_each([&]<class M>(M&) {
-        if constexpr (BuildsItsPage<M>) {
-            const LabSweep r = sweep_lab<M>(scratch);
-            ++labs;
-            controls += r.controls;
-            moved += r.moved;
-            not_saved += r.not_saved.size();
-            declared += r.declared.size();
-            leaves.insert(r.declared_leaves.begin(), r.declared_leaves.end());
-            for (const std::string& f : r.page_faults)
-                if (++faults <= 400) ADD_FAILURE() << r.lab << ": page: " << f;
-            for (const std::string& f : r.file_faults)
-                if (++faults <= 400) ADD_FAILURE() << r.lab << ": file: " << f;
-            for (const std::string& s : r.stale)
-                ADD_FAILURE() << r.lab << ": " << s << " is marked as not read back, but it comes back";
-            if (std::getenv("QUOR_SWEEP_REPORT") != nullptr) {
-                for (const std::string& d : r.declared) std::printf("declared  %s: %s\n", r.lab.c_str(), d.c_str());
-                for (const std::string& n : r.not_saved) std::printf("not saved %s: %s\n", r.lab.c_str(), n.c_str());
-            }
+    for (const LabRef& ref : lab_refs()) {
+        const LabSweep r = sweep_lab(ref, scratch);
+        ++labs;
+        controls += r.controls;
+        moved += r.moved;
+        not_saved += r.not_saved.size();
+        declared += r.declared.size();
+        leaves.insert(r.declared_leaves.begin(), r.declared_leaves.end());
+        for (const std::string& f : r.page_faults)
+            if (++faults <= 400) ADD_FAILURE() << r.lab << ": page: " << f;
+        for (const std::string& f : r.file_faults)
+            if (++faults <= 400) ADD_FAILURE() << r.lab << ": file: " << f;
+        for (const std::string& s : r.stale)
+            ADD_FAILURE() << r.lab << ": " << s << " is marked as not read back, but it comes back";
+        if (std::getenv("QUOR_SWEEP_REPORT") != nullptr) {
+            for (const std::string& d : r.declared) std::printf("declared  %s: %s\n", r.lab.c_str(), d.c_str());
+            for (const std::string& n : r.not_saved) std::printf("not saved %s: %s\n", r.lab.c_str(), n.c_str());
         }
-    });
+    }
     if (std::getenv("QUOR_SWEEP_REPORT") != nullptr)
         for (const std::string& l : leaves) std::printf("row says  %s\n", l.c_str());
     EXPECT_EQ(faults, 0u);
@@ -635,29 +624,28 @@ const std::vector<HeldEdit>& held_edits() {
     return edits;
 }
 
-/// Every key of lab M's group edited alone in the file the lab writes (pulled and pushed once, as a studio leaves a
+/// Every key of the lab's group edited alone in the file the lab writes (pulled and pushed once, as a studio leaves a
 /// file it read), pulled into a fresh studio and pushed by the lab again: what the push writes for it is what the file
 /// gave when its row says it comes back, what the pull works out from the key's source when its row says it is
 /// derived, and not what the file gave when its row says the director computes it or it is not kept. The faults,
 /// each where a key came back otherwise; `edited` counts the keys, `unchanged` lists the keys no value but the
 /// file's can be written for (a key the pull copies is always edited).
-template <class M>
-std::vector<std::string> edited_key_faults(const std::vector<jov::GroupLeaves>& groups,
+std::vector<std::string> edited_key_faults(const LabRef& ref, const std::vector<jov::GroupLeaves>& groups,
                                            const std::vector<jov::leaf_sweep::SweptCase>& cases, std::size_t& edited,
                                            std::vector<std::string>& unchanged) {
     using jov::ComesBack;
     std::vector<std::string> faults;
     Studio scratch;
-    const std::optional<std::string> sync = push_button<M>(scratch);
+    const std::optional<std::string> sync = push_button(ref, scratch);
     Studio a0;
-    push<M>(a0, sync);
+    push(ref, a0, sync);
     if (!a0.pushed) return {"the push wrote nothing"};
     Studio b0;
     b0.pull(*a0.pushed);
-    push<M>(b0, sync);
+    push(ref, b0, sync);
     if (!b0.pushed) return {"the push after the pull wrote nothing"};
     const json base = *b0.pushed;
-    const std::string group(M::group.key);
+    const std::string group(ref.group);
     for (const jov::GroupLeaves& g : groups) {
         if (g.key != group) continue;
         for (const jov::GroupLeaf& leaf : g.leaves) {
@@ -691,7 +679,7 @@ std::vector<std::string> edited_key_faults(const std::vector<jov::GroupLeaves>& 
             }
             Studio s;
             s.pull(doc);
-            push<M>(s, sync);
+            push(ref, s, sync);
             if (!s.pushed) {
                 faults.push_back(name + ": the push wrote nothing");
                 continue;
@@ -732,14 +720,12 @@ TEST(EveryControlPullPush, EveryKeyOfEveryLabsGroupEditedInTheFileComesBackAsIts
     const std::vector<jov::leaf_sweep::SweptCase> cases = jov::leaf_sweep::sweep_cases(groups, defaults);
     std::size_t labs = 0, edited = 0, faults = 0;
     std::vector<std::string> unchanged;
-    LabSet all;
-    all.for_each([&]<class M>(M&) {
-        if constexpr (BuildsItsPage<M> && LabWithGroup<M>) {
-            ++labs;
-            for (const std::string& f : edited_key_faults<M>(groups, cases, edited, unchanged))
-                if (++faults <= 300) ADD_FAILURE() << M::place.en << ": " << f;
-        }
-    });
+    for (const LabRef& ref : lab_refs()) {
+        if (ref.group.empty()) continue;
+        ++labs;
+        for (const std::string& f : edited_key_faults(ref, groups, cases, edited, unchanged))
+            if (++faults <= 300) ADD_FAILURE() << ref.name << ": " << f;
+    }
     EXPECT_EQ(faults, 0u);
     EXPECT_EQ(labs, workspace_lab_rows().size());  // every lab whose group the pull gives its director
     EXPECT_GT(edited, 700u);
@@ -757,20 +743,19 @@ struct OneControl {
     json value;
 };
 
-template <class M>
-void expect_back_as_given(const OneControl& want) {
-    SCOPED_TRACE(std::string(M::place.en) + ": " + want.key);
+void expect_back_as_given(const LabRef& ref, const OneControl& want) {
+    SCOPED_TRACE(std::string(ref.name) + ": " + want.key);
     Studio scratch;
-    const std::optional<std::string> sync = push_button<M>(scratch);
+    const std::optional<std::string> sync = push_button(ref, scratch);
     ASSERT_TRUE(sync.has_value());
     Studio a0;
-    const std::vector<Control> controls = page_controls(a0.page<M>());
+    const std::vector<Control> controls = page_controls(a0.page(ref));
     const auto c = std::find_if(controls.begin(), controls.end(),
                                 [&](const Control& k) { return k.key().rfind(want.key, 0) == 0; });
     ASSERT_NE(c, controls.end());
-    push<M>(a0, sync);
+    push(ref, a0, sync);
     ASSERT_TRUE(a0.pushed.has_value());
-    const ControlRound round = round_of<M>(*c, sync, *a0.pushed);
+    const ControlRound round = round_of(ref, *c, sync, *a0.pushed);
     ASSERT_TRUE(round.moved);
     EXPECT_TRUE(round.reached_the_file);
     EXPECT_EQ(round.before, want.shown);
@@ -787,25 +772,32 @@ void expect_back_as_given(const OneControl& want) {
 // centimetres, the crowd intensity and the pet's wander radius to hundredths.
 TEST(EveryControlPullPush, TheControlsThatOnceWentBackComeBack) {
     (void)testing::test_home();
-    expect_back_as_given<labs::TrophiesFinancesFriendlyMediaModule>(
-        {"check \"Server tour lock\"", "on", "trophiesFinancesFriendlyMedia", "financesSimLocked", true});
-    expect_back_as_given<labs::TrophiesFinancesFriendlyMediaModule>(
-        {"check \"Business expense waits on 409\"", "on", "trophiesFinancesFriendlyMedia", "financesOpWaiting", true});
-    expect_back_as_given<labs::MatchLoopLabPauseModule>({"combo \"Max FPS Cap\"", "0", "matchLoopLabPause", "maxFps", 0});
-    expect_back_as_given<labs::ManagerDisciplineModule>(
-        {"check \"Zuzadere Vivi Owner Sub Lock", "on", "managerDiscipline", "ownerSubLocked", true});
-    expect_back_as_given<labs::CalendarReplayModule>(
-        {"slider \"Slow-Mo Speed\"", "0.803", "calendarReplay", "replaySpeed", static_cast<double>(0.803f)});
-    expect_back_as_given<labs::CalendarReplayModule>(
-        {"slider \"Slow-Mo Speed\"", "0.803", "replayMoment", "playbackSpeed", static_cast<double>(0.803f)});
+    expect_back_as_given(lab_ref<labs::TrophiesFinancesFriendlyMediaModule>(),
+                         {"check \"Server tour lock\"", "on", "trophiesFinancesFriendlyMedia",
+                          "financesSimLocked", true});
+    expect_back_as_given(lab_ref<labs::TrophiesFinancesFriendlyMediaModule>(),
+                         {"check \"Business expense waits on 409\"", "on", "trophiesFinancesFriendlyMedia",
+                          "financesOpWaiting", true});
+    expect_back_as_given(lab_ref<labs::MatchLoopLabPauseModule>(),
+                         {"combo \"Max FPS Cap\"", "0", "matchLoopLabPause", "maxFps", 0});
+    expect_back_as_given(lab_ref<labs::ManagerDisciplineModule>(),
+                         {"check \"Zuzadere Vivi Owner Sub Lock", "on", "managerDiscipline", "ownerSubLocked", true});
+    expect_back_as_given(lab_ref<labs::CalendarReplayModule>(),
+                         {"slider \"Slow-Mo Speed\"", "0.803", "calendarReplay",
+                          "replaySpeed", static_cast<double>(0.803f)});
+    expect_back_as_given(lab_ref<labs::CalendarReplayModule>(),
+                         {"slider \"Slow-Mo Speed\"", "0.803", "replayMoment",
+                          "playbackSpeed", static_cast<double>(0.803f)});
     // 37% of -25..180 cm is 50.85 cm: the slider sets 51, as the group keeps it.
-    expect_back_as_given<labs::MatchBroadcastModule>(
-        {"slider \"Offside Margin (cm)\"", "51", "matchBroadcastOffside", "offsideMarginCm", 51});
+    expect_back_as_given(lab_ref<labs::MatchBroadcastModule>(),
+                         {"slider \"Offside Margin (cm)\"", "51", "matchBroadcastOffside", "offsideMarginCm", 51});
     // 37% of 0.5..1.6 is 0.907 and of 0.5..20 m is 7.715 m: the sliders set 0.91 and 7.72.
-    expect_back_as_given<labs::SoundStadiumMudPetModule>(
-        {"slider \"Crowd Intensity (0.5..1.6)\"", "0.91", "soundStadiumMudPet", "crowdIntensity", static_cast<double>(0.91f)});
-    expect_back_as_given<labs::SoundStadiumMudPetModule>(
-        {"slider \"Wander Radius (m)\"", "7.72", "soundStadiumMudPet", "petWanderRadiusM", static_cast<double>(7.72f)});
+    expect_back_as_given(lab_ref<labs::SoundStadiumMudPetModule>(),
+                         {"slider \"Crowd Intensity (0.5..1.6)\"", "0.91", "soundStadiumMudPet",
+                          "crowdIntensity", static_cast<double>(0.91f)});
+    expect_back_as_given(lab_ref<labs::SoundStadiumMudPetModule>(),
+                         {"slider \"Wander Radius (m)\"", "7.72", "soundStadiumMudPet",
+                          "petWanderRadiusM", static_cast<double>(7.72f)});
 }
 
 // The player motor lab's frame target is an input of its frame probe: the group keeps the P95 the probe measures from
@@ -814,22 +806,22 @@ TEST(EveryControlPullPush, TheControlsThatOnceWentBackComeBack) {
 // the slider, and a file pulled and pushed again keeps its P95 however often it goes round.
 TEST(EveryControlPullPush, ThePlayerMotorFrameTargetDoesNotShrinkThroughPullAndPush) {
     (void)testing::test_home();
-    using M = labs::PlayerMotorPerfModule;
+    const LabRef ref = lab_ref<labs::PlayerMotorPerfModule>();
     constexpr std::string_view kTarget = "Target P95 Frame (ms)";
     const auto target_slider = [&](Studio& studio) {
         std::optional<Control> found;
-        for (const Control& c : page_controls(studio.page<M>()))
+        for (const Control& c : page_controls(studio.page(ref)))
             if (c.kind == "slider" && c.label == kTarget) found = c;
         return found;
     };
     const auto p95_of = [](const json& document) { return document["playerMotorPerf"]["frameP95Ms"].get<double>(); };
     Studio scratch;
-    const std::optional<std::string> sync = push_button<M>(scratch);
+    const std::optional<std::string> sync = push_button(ref, scratch);
     ASSERT_TRUE(sync.has_value());
 
     Studio a;
-    lab::testing::set_slider(a.page<M>(), kTarget, 12.0);
-    push<M>(a, sync);
+    lab::testing::set_slider(a.page(ref), kTarget, 12.0);
+    push(ref, a, sync);
     ASSERT_TRUE(a.pushed.has_value());
     EXPECT_NEAR(p95_of(*a.pushed), 11.952, 1e-5);  // measured from the target set
 
@@ -845,7 +837,7 @@ TEST(EveryControlPullPush, ThePlayerMotorFrameTargetDoesNotShrinkThroughPullAndP
         ASSERT_TRUE(shown.has_value());
         EXPECT_EQ(shown->shown, "8.33");
         EXPECT_EQ(shown->mark, std::optional(lab::NotReadBack::Computed));
-        push<M>(studio, sync);
+        push(ref, studio, sync);
         ASSERT_TRUE(studio.pushed.has_value());
         EXPECT_NEAR(p95_of(*studio.pushed), 8.29668, 1e-5);
         if (settled) {

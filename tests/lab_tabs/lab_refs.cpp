@@ -1,0 +1,18 @@
+#include "tests/lab_tabs/lab_refs.h"
+
+namespace quor::editor::testing {
+
+const std::vector<LabRef>& lab_refs() {
+    static const std::vector<LabRef> refs = [] {
+        std::vector<LabRef> all;
+        std::size_t slot = 0;
+        for_each_lab([&]<class M>() {
+            if constexpr (BuildsItsPage<M>) all.push_back(lab_ref<M>(slot));
+            ++slot;
+        });
+        return all;
+    }();
+    return refs;
+}
+
+}  // namespace quor::editor::testing
