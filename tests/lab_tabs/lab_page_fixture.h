@@ -29,6 +29,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "engine/world/world_streamer.h"
+#include "tests/lab_tabs/lab_refs.h"
 #include "tests/lab_tabs/recorded_link.h"
 
 namespace quor::editor::testing {
@@ -129,6 +130,10 @@ public:
         lab::LabPage built;
         lab::build_studio_lab_page(lab<M>(), *page_context, built);
         return built;
+    }
+    lab::LabPage page(const LabRef& ref) {
+        page_context = std::make_unique<LabPageContext>(context());
+        return ref.studio_page(*labs, *page_context);
     }
 
     lab::ScopedLabClock clock_;

@@ -27,8 +27,8 @@ using lab::testing::page_lines;
 using lab::testing::press;
 using testing::contains;
 
-template <class M>
-concept BuildsItsPage = requires(M& m, LabPageContext& c, lab::LabPage& p) { m.page(c, p); };
+using testing::lab_refs;
+using testing::LabRef;
 
 /// Labels that stand twice in one list of items (one id scope of the drawer), with the list's name.
 void collect_repeats(const lab::PageItems& list, const std::string& where, std::vector<std::string>& repeats) {
@@ -46,36 +46,34 @@ class LabPages : public testing::LabPageTest {};
 
 TEST_F(LabPages, EveryPageIsBuiltInBothLanguagesAndEveryPresetAndActionRuns) {
     std::size_t built = 0;
-    labs->for_each([&]<class M>(M&) {
-        if constexpr (BuildsItsPage<M>) {
-            ++built;
-            for (const Language lang : {Language::English, Language::Turkish}) {
-                language = lang;
-                const std::string name = std::string(M::place.en) + (is_turkish(lang) ? " (tr)" : " (en)");
-                const lab::LabPage first = page<M>();
-                EXPECT_FALSE(first.header.text.empty()) << name;
-                std::vector<std::string> repeats;
-                for (const lab::PageSection& s : first.sections) collect_repeats(s.items, name + " > " + s.heading, repeats);
-                collect_repeats(first.results, name + " > results", repeats);
-                EXPECT_TRUE(repeats.empty()) << repeats.front();
-                std::set<std::string> actions;
-                for (const lab::PageButton& b : first.actions)
-                    EXPECT_TRUE(actions.insert(b.label).second) << name << ": action " << b.label << " twice";
-                // Every preset and every action, each on a page built afresh as the studio builds one each frame.
-                for (std::size_t i = 0; i < first.presets.labels.size(); ++i) {
-                    const lab::LabPage p = page<M>();
-                    ASSERT_LT(i, p.presets.labels.size()) << name;
-                    press(p, p.presets.labels[i]);
-                }
-                for (std::size_t i = 0; i < first.actions.size(); ++i) {
-                    const lab::LabPage p = page<M>();
-                    ASSERT_LT(i, p.actions.size()) << name;
-                    press(p, p.actions[i].label);
-                }
-                EXPECT_FALSE(page<M>().header.text.empty()) << name << " after its actions";
+    for (const LabRef& ref : lab_refs()) {
+        ++built;
+        for (const Language lang : {Language::English, Language::Turkish}) {
+            language = lang;
+            const std::string name = std::string(ref.name) + (is_turkish(lang) ? " (tr)" : " (en)");
+            const lab::LabPage first = page(ref);
+            EXPECT_FALSE(first.header.text.empty()) << name;
+            std::vector<std::string> repeats;
+            for (const lab::PageSection& s : first.sections) collect_repeats(s.items, name + " > " + s.heading, repeats);
+            collect_repeats(first.results, name + " > results", repeats);
+            EXPECT_TRUE(repeats.empty()) << repeats.front();
+            std::set<std::string> actions;
+            for (const lab::PageButton& b : first.actions)
+                EXPECT_TRUE(actions.insert(b.label).second) << name << ": action " << b.label << " twice";
+            // Every preset and every action, each on a page built afresh as the studio builds one each frame.
+            for (std::size_t i = 0; i < first.presets.labels.size(); ++i) {
+                const lab::LabPage p = page(ref);
+                ASSERT_LT(i, p.presets.labels.size()) << name;
+                press(p, p.presets.labels[i]);
             }
+            for (std::size_t i = 0; i < first.actions.size(); ++i) {
+                const lab::LabPage p = page(ref);
+                ASSERT_LT(i, p.actions.size()) << name;
+                press(p, p.actions[i].label);
+            }
+            EXPECT_FALSE(page(ref).header.text.empty()) << name << " after its actions";
         }
-    });
+    }
     EXPECT_GT(built, 0u);
 }
 
@@ -84,50 +82,48 @@ TEST_F(LabPages, EveryPageIsBuiltInBothLanguagesAndEveryPresetAndActionRuns) {
 // no game is connected. With a game connected the line goes.
 TEST_F(LabPages, EverySendSaysItsCommandWaitsWhileNoGameIsConnected) {
     std::size_t sends = 0;
-    labs->for_each([&]<class M>(M&) {
-        if constexpr (BuildsItsPage<M>) {
-            // In one language: which buttons send does not depend on it (the note's words are the kit's rule).
-            for (const Language lang : {Language::English}) {
-                language = lang;
-                const std::string waiting = "queued for the game, no game connected";
-                std::vector<std::string> buttons;
-                const lab::LabPage first = page<M>();
-                for (const lab::PageButton& b : first.actions) buttons.push_back(b.label);
-                lab::testing::walk_page(first, [&](const lab::PageItem& item) {
-                    if (const auto* b = std::get_if<lab::PageButton>(&item.what)) buttons.push_back(b->label);
-                });
-                for (const std::string& label : buttons) {
-                    recorded.commands.clear();
-                    recorded.game_connected = false;
-                    studio_status = {};
-                    const lab::LabPage p = page<M>();
-                    if (lab::testing::find_item(p, label) == nullptr &&
-                        std::none_of(p.actions.begin(), p.actions.end(), [&](const lab::PageButton& b) { return b.label == label; }))
-                        continue;  // a button an earlier press took away
-                    press(p, label);
-                    if (recorded.commands.empty()) continue;
-                    ++sends;
-                    std::string where(M::place.en);
-                    where.append(": ").append(label);
-                    lab::LabPage after = page<M>();
-                    lab::finish_lab_page(after, page_context->link, lang);
-                    if (after.status && !after.status->text.empty()) {
-                        EXPECT_NE(after.status_note.find(waiting), std::string::npos) << where << " -> " << after.status->text;
-                        EXPECT_EQ(after.status_note.rfind(std::to_string(recorded.commands.size()), 0), 0u) << where;
-                    } else {
-                        EXPECT_FALSE(studio_status.text.empty()) << where << ": a send that reports nowhere";
-                        const auto note = lab::delivery_note(page_context->link.delivery(), lang);
-                        ASSERT_TRUE(note.has_value()) << where;
-                        EXPECT_NE(note->find(waiting), std::string::npos) << where;
-                    }
-                    recorded.game_connected = true;
-                    lab::LabPage connected = page<M>();
-                    lab::finish_lab_page(connected, page_context->link, lang);
-                    EXPECT_TRUE(connected.status_note.empty()) << where;
+    for (const LabRef& ref : lab_refs()) {
+        // In one language: which buttons send does not depend on it (the note's words are the kit's rule).
+        for (const Language lang : {Language::English}) {
+            language = lang;
+            const std::string waiting = "queued for the game, no game connected";
+            std::vector<std::string> buttons;
+            const lab::LabPage first = page(ref);
+            for (const lab::PageButton& b : first.actions) buttons.push_back(b.label);
+            lab::testing::walk_page(first, [&](const lab::PageItem& item) {
+                if (const auto* b = std::get_if<lab::PageButton>(&item.what)) buttons.push_back(b->label);
+            });
+            for (const std::string& label : buttons) {
+                recorded.commands.clear();
+                recorded.game_connected = false;
+                studio_status = {};
+                const lab::LabPage p = page(ref);
+                if (lab::testing::find_item(p, label) == nullptr &&
+                    std::none_of(p.actions.begin(), p.actions.end(), [&](const lab::PageButton& b) { return b.label == label; }))
+                    continue;  // a button an earlier press took away
+                press(p, label);
+                if (recorded.commands.empty()) continue;
+                ++sends;
+                std::string where(ref.name);
+                where.append(": ").append(label);
+                lab::LabPage after = page(ref);
+                lab::finish_lab_page(after, page_context->link, lang);
+                if (after.status && !after.status->text.empty()) {
+                    EXPECT_NE(after.status_note.find(waiting), std::string::npos) << where << " -> " << after.status->text;
+                    EXPECT_EQ(after.status_note.rfind(std::to_string(recorded.commands.size()), 0), 0u) << where;
+                } else {
+                    EXPECT_FALSE(studio_status.text.empty()) << where << ": a send that reports nowhere";
+                    const auto note = lab::delivery_note(page_context->link.delivery(), lang);
+                    ASSERT_TRUE(note.has_value()) << where;
+                    EXPECT_NE(note->find(waiting), std::string::npos) << where;
                 }
+                recorded.game_connected = true;
+                lab::LabPage connected = page(ref);
+                lab::finish_lab_page(connected, page_context->link, lang);
+                EXPECT_TRUE(connected.status_note.empty()) << where;
             }
         }
-    });
+    }
     EXPECT_GE(sends, 114u) << sends;  // every button that sends, on every page
 }
 
@@ -135,30 +131,28 @@ TEST_F(LabPages, EverySendSaysItsCommandWaitsWhileNoGameIsConnected) {
 // first preset (or, without presets, its first action) pressed in one language, the page drawn in the other.
 TEST_F(LabPages, AStatusFollowsALanguageSwitchWhereItsWriterGaveBoth) {
     std::size_t followed = 0;
-    labs->for_each([&]<class M>(M&) {
-        if constexpr (BuildsItsPage<M>) {
-            for (const Language written : {Language::English, Language::Turkish}) {
-                const Language shown = is_turkish(written) ? Language::English : Language::Turkish;
-                language = written;
-                const lab::LabPage first = page<M>();
-                if (!first.presets.labels.empty() && first.presets.pick) first.presets.pick(0);
-                else if (!first.actions.empty()) press(first, first.actions.front().label);
-                else continue;
-                const lab::LabPage again = page<M>();
-                if (!again.status || again.status->text_en.empty()) continue;  // written in one language
-                const std::string before = again.status->text;
-                language = shown;
-                lab::LabPage switched = page<M>();
-                lab::finish_lab_page(switched, page_context->link, shown);
-                ASSERT_TRUE(switched.status.has_value()) << M::place.en;
-                EXPECT_EQ(switched.status->text, is_turkish(shown) ? again.status->text_tr : again.status->text_en) << M::place.en;
-                if (again.status->text_en != again.status->text_tr) {
-                    EXPECT_NE(switched.status->text, before) << M::place.en << ": " << before;
-                }
-                ++followed;
+    for (const LabRef& ref : lab_refs()) {
+        for (const Language written : {Language::English, Language::Turkish}) {
+            const Language shown = is_turkish(written) ? Language::English : Language::Turkish;
+            language = written;
+            const lab::LabPage first = page(ref);
+            if (!first.presets.labels.empty() && first.presets.pick) first.presets.pick(0);
+            else if (!first.actions.empty()) press(first, first.actions.front().label);
+            else continue;
+            const lab::LabPage again = page(ref);
+            if (!again.status || again.status->text_en.empty()) continue;  // written in one language
+            const std::string before = again.status->text;
+            language = shown;
+            lab::LabPage switched = page(ref);
+            lab::finish_lab_page(switched, page_context->link, shown);
+            ASSERT_TRUE(switched.status.has_value()) << ref.name;
+            EXPECT_EQ(switched.status->text, is_turkish(shown) ? again.status->text_tr : again.status->text_en) << ref.name;
+            if (again.status->text_en != again.status->text_tr) {
+                EXPECT_NE(switched.status->text, before) << ref.name << ": " << before;
             }
+            ++followed;
         }
-    });
+    }
     EXPECT_GE(followed, 2 * 27u) << followed;  // the labs whose writers give both languages, each way
 }
 
@@ -219,12 +213,11 @@ struct PressResult {
 struct LanguageWalk : testing::LabPageTest {
     void TestBody() override {}
 
-    /// Presses lab M's button `i` on its page in `written`, then reads the statuses in the other language.
-    template <class M>
-    PressResult press_and_switch(std::size_t i, Language written) {
+    /// Presses the lab's button `i` on its page in `written`, then reads the statuses in the other language.
+    PressResult press_and_switch(const LabRef& ref, std::size_t i, Language written) {
         PressResult r;
         language = written;
-        const lab::LabPage p = page<M>();
+        const lab::LabPage p = page(ref);
         const std::vector<PageClick> clicks = page_clicks(p);
         if (i >= clicks.size()) return r;  // a button an earlier press took away
         const lab::LabStatus own_before = p.status.value_or(lab::LabStatus{});
@@ -237,10 +230,10 @@ struct LanguageWalk : testing::LabPageTest {
             r.toasted = true;
             r.toast = toast_log.toast_text;
         }
-        const lab::LabPage after = page<M>();
+        const lab::LabPage after = page(ref);
         const Language shown = is_turkish(written) ? Language::English : Language::Turkish;
         language = shown;
-        lab::LabPage switched = page<M>();
+        lab::LabPage switched = page(ref);
         lab::finish_lab_page(switched, page_context->link, shown);
         if (after.status && switched.status && !after.status->text.empty() && !same_status(own_before, *after.status)) {
             r.own_written = true;
@@ -268,46 +261,43 @@ TEST(LabStatusLanguages, EveryButtonThatWritesAStatusLeavesItInBothLanguages) {
     std::size_t written_statuses = 0;
     std::size_t repeated_toasts = 0;
     std::set<std::string> labs_writing;
-    LabSet bar;
-    bar.for_each([&]<class M>(M&) {
-        if constexpr (BuildsItsPage<M>) {
-            LanguageWalk in_en, in_tr;
-            in_en.language = Language::English;
-            const std::size_t count = page_clicks(in_en.page<M>()).size();
-            for (std::size_t i = 0; i < count; ++i) {
-                const PressResult en = in_en.press_and_switch<M>(i, Language::English);
-                const PressResult tr = in_tr.press_and_switch<M>(i, Language::Turkish);
-                const auto expect_in_both = [&](const PressResult& r, const PressResult& other, bool own, Language written) {
-                    const bool wrote = own ? r.own_written : r.shared_written;
-                    if (!r.pressed || !wrote) return;
-                    const lab::LabStatus& status = own ? r.own : r.shared;
-                    const std::string& switched = own ? r.own_switched : r.shared_switched;
-                    const std::string where = std::string(M::place.en) + ": " + r.label + (own ? " (page's status" : " (shared status") +
-                                              (is_turkish(written) ? ", pressed in tr)" : ", pressed in en)");
-                    ++written_statuses;
-                    labs_writing.insert(std::string(M::place.en));
-                    ASSERT_FALSE(status.text_en.empty() || status.text_tr.empty()) << where << " in one language: " << status.text;
-                    EXPECT_EQ(status.text, is_turkish(written) ? status.text_tr : status.text_en) << where;
-                    EXPECT_EQ(switched, is_turkish(written) ? status.text_en : status.text_tr) << where;
-                    // A toast that repeats the status follows the switch as the status does.
-                    if (r.toasted && r.toast == status.text) {
-                        ++repeated_toasts;
-                        EXPECT_EQ(r.toast_switched, switched) << where << ": its toast stayed " << r.toast;
-                    }
-                    // The same in both: the same press in the other language says exactly it.
-                    const bool other_wrote = own ? other.own_written : other.shared_written;
-                    if (status.text_en == status.text_tr && other.pressed && other_wrote) {
-                        EXPECT_EQ((own ? other.own : other.shared).text, status.text)
-                            << where << ": one language's text given as both";
-                    }
-                };
-                for (const bool own : {true, false}) {
-                    expect_in_both(en, tr, own, Language::English);
-                    expect_in_both(tr, en, own, Language::Turkish);
+    for (const LabRef& ref : lab_refs()) {
+        LanguageWalk in_en, in_tr;
+        in_en.language = Language::English;
+        const std::size_t count = page_clicks(in_en.page(ref)).size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const PressResult en = in_en.press_and_switch(ref, i, Language::English);
+            const PressResult tr = in_tr.press_and_switch(ref, i, Language::Turkish);
+            const auto expect_in_both = [&](const PressResult& r, const PressResult& other, bool own, Language written) {
+                const bool wrote = own ? r.own_written : r.shared_written;
+                if (!r.pressed || !wrote) return;
+                const lab::LabStatus& status = own ? r.own : r.shared;
+                const std::string& switched = own ? r.own_switched : r.shared_switched;
+                const std::string where = std::string(ref.name) + ": " + r.label + (own ? " (page's status" : " (shared status") +
+                                          (is_turkish(written) ? ", pressed in tr)" : ", pressed in en)");
+                ++written_statuses;
+                labs_writing.insert(std::string(ref.name));
+                ASSERT_FALSE(status.text_en.empty() || status.text_tr.empty()) << where << " in one language: " << status.text;
+                EXPECT_EQ(status.text, is_turkish(written) ? status.text_tr : status.text_en) << where;
+                EXPECT_EQ(switched, is_turkish(written) ? status.text_en : status.text_tr) << where;
+                // A toast that repeats the status follows the switch as the status does.
+                if (r.toasted && r.toast == status.text) {
+                    ++repeated_toasts;
+                    EXPECT_EQ(r.toast_switched, switched) << where << ": its toast stayed " << r.toast;
                 }
+                // The same in both: the same press in the other language says exactly it.
+                const bool other_wrote = own ? other.own_written : other.shared_written;
+                if (status.text_en == status.text_tr && other.pressed && other_wrote) {
+                    EXPECT_EQ((own ? other.own : other.shared).text, status.text)
+                        << where << ": one language's text given as both";
+                }
+            };
+            for (const bool own : {true, false}) {
+                expect_in_both(en, tr, own, Language::English);
+                expect_in_both(tr, en, own, Language::Turkish);
             }
         }
-    });
+    }
     EXPECT_GE(labs_writing.size(), 70u) << labs_writing.size();  // every lab whose buttons write a status
     EXPECT_GE(written_statuses, 1300u) << written_statuses;
     EXPECT_GT(repeated_toasts, 0u);
@@ -318,49 +308,47 @@ TEST(LabStatusLanguages, EveryButtonThatWritesAStatusLeavesItInBothLanguages) {
 TEST_F(LabPages, NoPageShowsAnUnfilledPlaceholder) {
     const std::regex placeholder("\\{[A-Z][A-Z_]*\\}");
     std::size_t checked = 0;
-    labs->for_each([&]<class M>(M&) {
-        if constexpr (BuildsItsPage<M>) {
-            for (const Language lang : {Language::English, Language::Turkish}) {
-                language = lang;
-                const std::size_t presets = page<M>().presets.labels.size();
-                for (std::size_t i = 0; i <= presets; ++i) {
-                    const lab::LabPage p = page<M>();
-                    std::vector<std::string> texts = page_lines(p);
-                    const std::vector<std::string> labels = lab::testing::page_labels(p);
-                    texts.insert(texts.end(), labels.begin(), labels.end());
-                    for (const std::string& text : texts) {
-                        EXPECT_FALSE(std::regex_search(text, placeholder)) << M::place.en << ": " << text;
-                        ++checked;
-                    }
-                    if (i < presets && p.presets.pick) p.presets.pick(i);
+    for (const LabRef& ref : lab_refs()) {
+        for (const Language lang : {Language::English, Language::Turkish}) {
+            language = lang;
+            const std::size_t presets = page(ref).presets.labels.size();
+            for (std::size_t i = 0; i <= presets; ++i) {
+                const lab::LabPage p = page(ref);
+                std::vector<std::string> texts = page_lines(p);
+                const std::vector<std::string> labels = lab::testing::page_labels(p);
+                texts.insert(texts.end(), labels.begin(), labels.end());
+                for (const std::string& text : texts) {
+                    EXPECT_FALSE(std::regex_search(text, placeholder)) << ref.name << ": " << text;
+                    ++checked;
                 }
+                if (i < presets && p.presets.pick) p.presets.pick(i);
             }
         }
-    });
+    }
     EXPECT_GT(checked, 0u);
 }
 
 // The two labs under collapsing headers write their marks into their messages after the time stamp: their status
 // line shows the text alone, never a verdict mark before the stamp (the other labs' pages put the mark in front).
 TEST_F(LabPages, TheCollapsingLabsShowTheirStatusTextAlone) {
-    const auto expect_alone = [this]<class M>(const char* preset_message) {
+    const auto expect_alone = [this](const LabRef& ref, const char* preset_message) {
         for (const Language lang : {Language::English, Language::Turkish}) {
             language = lang;
-            const lab::LabPage first = page<M>();
-            ASSERT_FALSE(first.presets.labels.empty()) << M::place.en;
+            const lab::LabPage first = page(ref);
+            ASSERT_FALSE(first.presets.labels.empty()) << ref.name;
             first.presets.pick(0);
-            const lab::LabPage p = page<M>();
-            ASSERT_TRUE(p.status.has_value()) << M::place.en;
+            const lab::LabPage p = page(ref);
+            ASSERT_TRUE(p.status.has_value()) << ref.name;
             const auto line = lab::page_status_line(*p.status, p.status_form);
-            ASSERT_TRUE(line.has_value()) << M::place.en;
-            EXPECT_EQ(line->text, p.status->text) << M::place.en;
+            ASSERT_TRUE(line.has_value()) << ref.name;
+            EXPECT_EQ(line->text, p.status->text) << ref.name;
             if (!is_turkish(lang)) {
                 EXPECT_EQ(line->text.rfind(std::string("[09:05:03] ") + preset_message, 0), 0u) << line->text;
             }
         }
     };
-    expect_alone.template operator()<labs::LiveMatchRuntimeModule>("Preset applied: ");
-    expect_alone.template operator()<labs::RouteMenuPadDialogueModule>("Preset applied: ");
+    expect_alone(testing::lab_ref<labs::LiveMatchRuntimeModule>(), "Preset applied: ");
+    expect_alone(testing::lab_ref<labs::RouteMenuPadDialogueModule>(), "Preset applied: ");
 }
 
 // Each case on a fresh fixture, so that no case sees what another did.

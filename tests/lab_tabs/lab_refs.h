@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/lab_group.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
@@ -29,6 +30,12 @@ struct LabRef {
     lab::LabPage page(LabSet& labs, LabPageContext& ctx) const {
         lab::LabPage built;
         build(labs, ctx, built);
+        return built;
+    }
+    /// The page as the game manager shows it: its controls passing the context's door.
+    lab::LabPage studio_page(LabSet& labs, LabPageContext& ctx) const {
+        lab::LabPage built = page(labs, ctx);
+        lab::pass_through_studio_door(ctx, built);
         return built;
     }
 };
