@@ -32,6 +32,7 @@
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/scene_door_check.h"
+#include "tests/lab_tabs/lab_refs.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 #include "tests/lab_tabs/recorded_link.h"
 
@@ -91,10 +92,9 @@ bool press_on(lab::LabPage& page, const Press& press) {
 
 class EveryStage : public LabTabTest {
 protected:
-    /// Lab `Lab`'s page as the game manager builds it at slot `slot`, over the studio's context with a recording
+    /// The lab's page as the game manager builds it at its slot, over the studio's context with a recording
     /// live-game link (no workspace file, no web game) and template loads that note the scene they leave.
-    template <class Lab>
-    lab::LabPage page_of(std::size_t slot) {
+    lab::LabPage page_of(const testing::LabRef& ref) {
         context_ = std::make_unique<LabPageContext>(studio_lab_context(state, shell, nullptr));
         context_->link = recorded.link();
         context_->launch_venue_live = [] {};
@@ -109,10 +109,14 @@ protected:
             if (football) football(tpl, renderer);
             note();
         };
-        lab::LabPage page;
-        lab::build_studio_lab_page(state.labs->get<Lab>(), *context_, page);
-        lab::remember_held_presses(page, shell.guard, slot);
+        lab::LabPage page = ref.studio_page(*state.labs, *context_);
+        lab::remember_held_presses(page, shell.guard, ref.slot);
         return page;
+    }
+    /// Lab `Lab`'s page at slot `slot`.
+    template <class Lab>
+    lab::LabPage page_of(std::size_t slot) {
+        return page_of(testing::lab_ref<Lab>(slot));
     }
 
     /// The scene a user left: the template, an entity of their own, saved (or not), nothing pending.
@@ -154,12 +158,10 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
     std::size_t staging_presses = 0;
     std::size_t loading_presses = 0;  ///< of those, the ones that loaded a venue first
     std::size_t guarded_presses = 0;
-    std::size_t slot = 0;
-    for_each_lab([&]<class Lab>() {
-        const std::size_t lab_slot = slot++;
-        SCOPED_TRACE(std::string(Lab::place.en));
+    const auto each = [&](const testing::LabRef& ref) {
+        SCOPED_TRACE(std::string(ref.name));
         leave(ProjectTemplate::FootballStadium, false);
-        lab::LabPage first = page_of<Lab>(lab_slot);
+        lab::LabPage first = page_of(ref);
         for (const Press& press : presses_of(first)) {
             SCOPED_TRACE(press.label);
             // From a saved scene, on the stadium and away from any venue (where a stage loads one): a press that
@@ -171,7 +173,7 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
                 leave(start, false);
                 state.session.scene_path = kSavedFile;
                 const std::string saved_title = window_title_string(state, shell);
-                lab::LabPage page = page_of<Lab>(lab_slot);
+                lab::LabPage page = page_of(ref);
                 const std::string before = state.document.scene.to_json_pretty();
                 const std::size_t loads = loads_logged();
                 if (!press_on(page, press)) continue;  // a control the page shows only in another state
@@ -203,7 +205,7 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
 
             // Over unsaved work away from a venue: the work stays, and a template load the press needs is the guard's.
             leave(ProjectTemplate::OpenWorldCity, true);
-            lab::LabPage guarded = page_of<Lab>(lab_slot);
+            lab::LabPage guarded = page_of(ref);
             if (!press_on(guarded, press)) continue;
             EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
             EXPECT_TRUE(work_kept()) << "unsaved work thrown away without the guard";
@@ -215,18 +217,19 @@ TEST_F(EveryStage, EveryLabThatChangesTheSceneIsOneUndoStepAndHonoursTheGuard) {
             // The guard's Discard Changes: the load runs, the next frame's page presses the control again.
             set_unsaved(state.document, false);
             execute_pending_dirty_action(state, shell);
-            lab::LabPage resumed = page_of<Lab>(lab_slot);
-            EXPECT_TRUE(lab::resume_held_press(resumed, shell.guard, lab_slot));
+            lab::LabPage resumed = page_of(ref);
+            EXPECT_TRUE(lab::resume_held_press(resumed, shell.guard, ref.slot));
             EXPECT_FALSE(shell.guard.held_press.has_value());
             EXPECT_FALSE(state.modals.show_unsaved_guard);
             if (staged_on_venue) {
                 EXPECT_TRUE(unsaved(state.document)) << "the stage after the load leaves the scene unsaved";
             }
-            lab::LabPage shown = page_of<Lab>(lab_slot);
+            lab::LabPage shown = page_of(ref);
             for (const std::string& status : statuses(shown))
                 EXPECT_EQ(status.find(kHeldText), std::string::npos) << status;
         }
-    });
+    };
+    for (const testing::LabRef& ref : testing::lab_refs()) each(ref);
     // The walk reached the labs that stage (the column labs, the street match, the table labs...).
     EXPECT_GT(staging_presses, 30u);
     EXPECT_GT(loading_presses, 20u);
@@ -247,19 +250,17 @@ TEST_F(EveryStage, EveryPressOfEveryLabInEveryModePassesTheDoor) {
     EditorState viewer;  // another studio, started on the city, that opens what is saved
     std::size_t presses = 0;
     std::size_t changed = 0;
-    std::size_t slot = 0;
-    for_each_lab([&]<class Lab>() {
-        const std::size_t lab_slot = slot++;
+    const auto each = [&](const testing::LabRef& ref) {
         ASSERT_TRUE(load_project_file(state, base, nullptr));
-        lab::LabPage first = page_of<Lab>(lab_slot);
+        lab::LabPage first = page_of(ref);
         for (const Press& press : presses_of(first)) {
             for (const testing::DoorMode mode :
                  {testing::DoorMode::Edit, testing::DoorMode::Playing, testing::DoorMode::Paused}) {
                 ASSERT_TRUE(load_project_file(state, base, nullptr));
                 state.modals.show_unsaved_guard = false;
                 shell.guard = UnsavedChangesGuard{};
-                lab::LabPage page = page_of<Lab>(lab_slot);
-                std::string name(Lab::place.en);
+                lab::LabPage page = page_of(ref);
+                std::string name(ref.name);
                 name.append(": ").append(press.label);
                 ++presses;
                 const testing::DoorOutcome outcome = testing::expect_through_door_in(
@@ -267,7 +268,8 @@ TEST_F(EveryStage, EveryPressOfEveryLabInEveryModePassesTheDoor) {
                 changed += outcome == testing::DoorOutcome::Changed ? 1 : 0;
             }
         }
-    });
+    };
+    for (const testing::LabRef& ref : testing::lab_refs()) each(ref);
     EXPECT_GT(presses, 300u);
     EXPECT_GT(changed, 60u) << "the walk reached the presses that change the scene";
 }
@@ -279,21 +281,19 @@ TEST_F(EveryStage, WithTheDemoMatchPlayingOnOneCtrlZTakesBackAStage) {
     constexpr std::size_t kStages = 3;
     const auto stadium = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
     std::size_t undone = 0;
-    std::size_t slot = 0;
-    for_each_lab([&]<class Lab>() {
-        const std::size_t lab_slot = slot++;
+    const auto each = [&](const testing::LabRef& ref) {
         if (undone >= kStages) return;
         leave(ProjectTemplate::FootballStadium, false);
-        lab::LabPage first = page_of<Lab>(lab_slot);
+        lab::LabPage first = page_of(ref);
         for (const Press& press : presses_of(first)) {
             if (undone >= kStages) return;
             leave(ProjectTemplate::FootballStadium, false);
-            lab::LabPage page = page_of<Lab>(lab_slot);
+            lab::LabPage page = page_of(ref);
             const std::string before = state.document.scene.to_json_pretty();
             if (!press_on(page, press) || state.document.current_template != stadium ||
                 undo_steps(state.document) != 1)
                 continue;
-            SCOPED_TRACE(std::string(Lab::place.en) + ": " + press.label);
+            SCOPED_TRACE(std::string(ref.name) + ": " + press.label);
             const std::string staged = state.document.scene.to_json_pretty();
             for (int i = 0; i < 600; ++i) {
                 state.run_frame(testing::frame_of(1.0f / 20.0f));
@@ -309,7 +309,8 @@ TEST_F(EveryStage, WithTheDemoMatchPlayingOnOneCtrlZTakesBackAStage) {
             EXPECT_FALSE(can_undo(state.document));
             ++undone;
         }
-    });
+    };
+    for (const testing::LabRef& ref : testing::lab_refs()) each(ref);
     EXPECT_EQ(undone, kStages);
 }
 
