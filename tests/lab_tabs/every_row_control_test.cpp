@@ -17,13 +17,11 @@
 #include "editor/labs/registered_labs.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/lab_refs.h"
 #include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor::row_control_sweep {
 namespace {
-
-template <class M>
-concept BuildsItsPage = requires(M& m, LabPageContext& c, lab::LabPage& p) { m.page(c, p); };
 
 /// A row of a document group with an editor hint: its group, its leaf.
 struct HintedRow {
@@ -94,31 +92,29 @@ TEST_F(EveryRowControl, EveryHintedRowOfAShownDocumentGroupHasOneControlOfItsKin
     ASSERT_GT(rows.size(), 50u);
     std::set<const void*> shown_anywhere;
     std::set<std::string> pages_showing;
-    for_each_lab([&]<class M>() {
-        if constexpr (BuildsItsPage<M>) {
-            const std::string lab(M::place.en);
-            const lab::LabPage built = page<M>();
-            std::map<const void*, std::vector<const lab::PageItem*>> controls;
-            lab::testing::walk_page(built, [&](const lab::PageItem& item) {
-                if (item.row != nullptr) controls[item.row].push_back(&item);
-            });
-            std::set<std::string> groups;
-            for (const auto& [row, items] : controls)
-                if (const auto it = rows.find(row); it != rows.end()) groups.insert(it->second.group);
-            for (const auto& [row, hinted] : rows) {
-                if (groups.count(hinted.group) == 0) continue;
-                pages_showing.insert(lab);
-                const auto found = controls.find(row);
-                if (found == controls.end()) {
-                    ADD_FAILURE() << lab << ": " << hinted.name() << " has no control on the page that shows its group";
-                    continue;
-                }
-                shown_anywhere.insert(row);
-                const std::string fault = kind_fault(hinted.leaf.hint, found->second);
-                EXPECT_TRUE(fault.empty()) << lab << ": " << hinted.name() << ": " << fault;
+    for (const testing::LabRef& ref : testing::lab_refs()) {
+        const std::string lab(ref.name);
+        const lab::LabPage built = page(ref);
+        std::map<const void*, std::vector<const lab::PageItem*>> controls;
+        lab::testing::walk_page(built, [&](const lab::PageItem& item) {
+            if (item.row != nullptr) controls[item.row].push_back(&item);
+        });
+        std::set<std::string> groups;
+        for (const auto& [row, items] : controls)
+            if (const auto it = rows.find(row); it != rows.end()) groups.insert(it->second.group);
+        for (const auto& [row, hinted] : rows) {
+            if (groups.count(hinted.group) == 0) continue;
+            pages_showing.insert(lab);
+            const auto found = controls.find(row);
+            if (found == controls.end()) {
+                ADD_FAILURE() << lab << ": " << hinted.name() << " has no control on the page that shows its group";
+                continue;
             }
+            shown_anywhere.insert(row);
+            const std::string fault = kind_fault(hinted.leaf.hint, found->second);
+            EXPECT_TRUE(fault.empty()) << lab << ": " << hinted.name() << ": " << fault;
         }
-    });
+    }
     for (const auto& [row, hinted] : rows)
         EXPECT_EQ(shown_anywhere.count(row), 1u) << hinted.name() << " has a hint but no page shows its group";
     EXPECT_GE(pages_showing.size(), 1u);
