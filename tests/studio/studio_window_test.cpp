@@ -2250,8 +2250,9 @@ TEST_F(StudioWindow, EscapeClosesTheGuardModalsAndMenusAndSaveAndContinueSaysWhe
 }
 
 // Through the X server, as a user: a goal replay plays on the stadium ("INSTANT REPLAY 0.35x"), the combo card of
-// the goal over it; a real click on the New Scene window's Create clones the stadium into a new scene, and the new
-// scene's match runs from kick-off (its clock moving, no replay, no card of the old goal).
+// the goal over it; a real click on the New Scene window's Create clones the stadium into a new scene, which arrives
+// with no replay and no card of the old goal, and its match runs from kick-off (its clock moving). The replay and the
+// card are read on the frame the new scene arrives: later, the new match may score a goal of its own.
 TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
     if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
     const auto home = fresh_home("replay-arrival");
@@ -2259,7 +2260,7 @@ TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
     StudioHooks hooks;
     int step = 0;
     std::uint64_t step_frame = 0;
-    bool replayed = false, replay_after = true, combo_after = true;
+    bool replayed = false, replay_at_arrival = true, combo_at_arrival = true;
     double clock_at_arrival = -1.0, clock_later = -1.0;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
@@ -2299,13 +2300,13 @@ TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
             case 4:
                 if (s.modals.show_new_scene_modal) break;
                 clock_at_arrival = s.features.match_clock;
+                replay_at_arrival = s.features.replay.playing;
+                combo_at_arrival = s.gameplay.combo.count != 0;
                 next();
                 break;
             case 5:
                 if (probe.frame < step_frame + 90) break;
                 clock_later = s.features.match_clock;
-                replay_after = s.features.replay.playing;
-                combo_after = s.gameplay.combo.count != 0;
                 save_root_shot("studio_replay_after_new_scene.png");
                 quit_without_guard(s);
                 next();
@@ -2316,8 +2317,8 @@ TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_TRUE(replayed);
-    EXPECT_FALSE(replay_after);
-    EXPECT_FALSE(combo_after);
+    EXPECT_FALSE(replay_at_arrival);
+    EXPECT_FALSE(combo_at_arrival);
     EXPECT_LT(clock_at_arrival, 1.0);
     EXPECT_GT(clock_later, clock_at_arrival + 0.5) << "the new scene's match runs";
 }
