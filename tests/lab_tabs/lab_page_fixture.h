@@ -18,7 +18,6 @@
 #include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
@@ -126,10 +125,7 @@ public:
     /// frame's context while the page's actions run: press a page's controls before building the next one.
     template <class M>
     lab::LabPage page() {
-        page_context = std::make_unique<LabPageContext>(context());
-        lab::LabPage built;
-        lab::build_studio_lab_page(lab<M>(), *page_context, built);
-        return built;
+        return page(lab_ref<M>());
     }
     lab::LabPage page(const LabRef& ref) {
         page_context = std::make_unique<LabPageContext>(context());
