@@ -221,7 +221,10 @@ void draw_sound_cards(EditorState& s, CardGrid& grid) {
 void draw_prefab_cards(EditorState& s, CardGrid& grid) {
     const auto& prefabs = s.document.prefabs;
     if (prefabs.empty()) {
+        // The hint wraps at the grid's edge: the dock can be narrower than one line of it.
+        ImGui::PushTextWrapPos(0.0f);
         ImGui::TextDisabled("%s", ui_text(s, BrowserText::NoPrefabsYetSelectAnyEntity));
+        ImGui::PopTextWrapPos();
         return;
     }
     for (std::size_t i = 0; i < prefabs.size(); ++i) {

@@ -20,8 +20,8 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Director = jov::SkeletalAnimTuningDirector;
-constexpr const auto& kFields = jov::kAnimTuningRecordFields;
+using AnimTuningDirector = jov::SkeletalAnimTuningDirector;
+constexpr const auto& kAnimTuningFields = jov::kAnimTuningRecordFields;
 
 constexpr AnimPose kPoses[] = {
     {"neutral", {"Neutral Stand", "Nötr Duruş"}},
@@ -65,9 +65,9 @@ constexpr struct {
     LabText ai_amount{"AI Motion Amount", "AI Motion Şiddeti"};
     LabText ai_class{"AI Motion Class (13)", "AI Motion Sınıfı (13)"};
     LabText open{"Open C++ Anim Editor", "C++ Animasyon Editöründe Aç"};
-} kText;
+} kAnimTuningText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kAnimTuningReports{
     {"", ""},  // the pose buttons report their labels themselves
     {"Updated 14-joint 3D FK mannequin at center circle (", "14 eklemli 3B FK mankeni merkez dairede güncellendi ("},
     {"Synced Anim Tuning profile to live QuorJOV", "İskelet Tuning profili canlı QuorJOV'ye gönderildi"},
@@ -76,10 +76,10 @@ constexpr lab::ColumnReports kReports{
     " joints)",
 };
 
-constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kAnimTuningSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 constexpr DVec3 kOrigin{0.0, 0.0, 0.0};
 
-void report(AnimTuningTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+void anim_tuning_report(AnimTuningTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
@@ -92,9 +92,9 @@ lab::ColumnLabSteps anim_tuning_steps(const AnimTuningLab& lab, const AnimTuning
         return apply_staging_plan(scene, lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
     };
     s.payload = [&lab] { return anim_tuning_payload(lab.record); };
-    s.route = [&lab] { return jov::build_anim_editor_route(jov::group_form(kFields, lab.record)); };
+    s.route = [&lab] { return jov::build_anim_editor_route(jov::group_form(kAnimTuningFields, lab.record)); };
     s.command = "apply_anim_tuning";
-    s.reports = &kReports;
+    s.reports = &kAnimTuningReports;
     return s;
 }
 
@@ -106,12 +106,14 @@ void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
     lab.record.symmetry = tab.symmetry;
 }
 
-std::string anim_tuning_payload(const jov::AnimTuningRecord& record) { return lab::rows_payload(kFields, record); }
+std::string anim_tuning_payload(const jov::AnimTuningRecord& record) {
+    return lab::rows_payload(kAnimTuningFields, record);
+}
 
-std::string anim_tuning_summary(const Director& d, const AnimTuningTabState& tab, Language lang) {
+std::string anim_tuning_summary(const AnimTuningDirector& d, const AnimTuningTabState& tab, Language lang) {
     const double envelope = jov::compute_tuning_envelope(d.state.window, tab.phase);
     const auto poses = d.solve_world_joint_positions(tab.phase, tab.mirrored, kOrigin);
-    return lab::format_text(pick(kText.summary, lang).data(), d.active_offset_count(), envelope,
+    return lab::format_text(pick(kAnimTuningText.summary, lang).data(), d.active_offset_count(), envelope,
                             poses[1].position.y, d.undo_history.size(), d.redo_history.size());
 }
 
@@ -120,7 +122,7 @@ std::string anim_joint_item(int joint, Language lang) {
            std::string(jov::skeleton_joint_side(joint)) + "]";
 }
 
-std::array<double, 3> anim_axis_values(const Director& d, const AnimTuningTabState& tab) {
+std::array<double, 3> anim_axis_values(const AnimTuningDirector& d, const AnimTuningTabState& tab) {
     const int canonical = jov::resolve_mirrored_canonical_joint(tab.joint, tab.mirrored);
     std::array<double, 3> shown{};
     if (canonical < 0 || canonical >= jov::kRigJointCount) return shown;
@@ -140,10 +142,10 @@ void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::Lab
     lab.director.apply_pose_preset(kPoses[row].id);
     copy_anim_tuning(lab, tab);
     refresh_anim_mannequin(lab, tab, target);
-    report(
+    anim_tuning_report(
         tab, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.pose_applied, l)) + std::string(pick(kPoses[row].label, l));
+            return std::string(pick(kAnimTuningText.pose_applied, l)) + std::string(pick(kPoses[row].label, l));
         },
         lang);
 }
@@ -158,24 +160,32 @@ void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab
 bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     const bool done = lab.director.undo();
     copy_anim_tuning(lab, tab);
-    report(
-        tab, done, [&](Language l) -> std::string { return std::string(pick(done ? kText.undone : kText.undo_empty, l)); }, lang);
+    anim_tuning_report(
+        tab, done,
+        [&](Language l) -> std::string {
+            return std::string(pick(done ? kAnimTuningText.undone : kAnimTuningText.undo_empty, l));
+        },
+        lang);
     return done;
 }
 
 bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     const bool done = lab.director.redo();
     copy_anim_tuning(lab, tab);
-    report(
-        tab, done, [&](Language l) -> std::string { return std::string(pick(done ? kText.redone : kText.redo_empty, l)); }, lang);
+    anim_tuning_report(
+        tab, done,
+        [&](Language l) -> std::string {
+            return std::string(pick(done ? kAnimTuningText.redone : kAnimTuningText.redo_empty, l));
+        },
+        lang);
     return done;
 }
 
 void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     lab.director.reset_neutral();
     copy_anim_tuning(lab, tab);
-    report(
-        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.reset_done, l)); }, lang);
+    anim_tuning_report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kAnimTuningText.reset_done, l)); }, lang);
 }
 
 void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, const jov::TuningWindowRange& window) {
@@ -187,50 +197,52 @@ void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Languag
     lab.director.focus_window_on_touch_frame(tab.touch_frame, 60);
     tab.phase = static_cast<float>(tab.touch_frame) / 59.0f;  // shown as it is; the solver holds it to 0..1
     copy_anim_tuning(lab, tab);
-    report(
-        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.focused, l)); }, lang);
+    anim_tuning_report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kAnimTuningText.focused, l)); }, lang);
 }
 
 lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
                               const lab::LabStageTarget& target, Language tr) {
-    Director& d = lab.director;
+    AnimTuningDirector& d = lab.director;
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
-    page.summary.push_back({anim_tuning_summary(d, tab, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.header = {std::string(pick(kAnimTuningText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({anim_tuning_summary(d, tab, tr), lab::LineStyle::Coloured, kAnimTuningSummaryColour});
     page.status = tab.status;
     for (const AnimPose& pose : kPoses) page.presets.labels.emplace_back(pick(pose.label, tr));
     page.presets.pick = [lab, &tab, target = target, tr](std::size_t row) mutable {
         press_anim_pose(lab, tab, target, row, tr);
     };
 
-    lab::PageItems& joints = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& joints = page.section(std::string(pick(kAnimTuningText.section1, tr)), lab::kFirstHeadingColour);
     // The pull gives the rig its window and AI motion only: the symmetry, the mirror and the joints' offsets the
     // group keeps are not read back.
-    joints.check(std::string(pick(kText.symmetry, tr)), tab.symmetry);
+    joints.check(std::string(pick(kAnimTuningText.symmetry, tr)), tab.symmetry);
     joints.mark_not_read_back(tr);
-    joints.same_line().check(std::string(pick(kText.mirror, tr)), tab.mirrored);
+    joints.same_line().check(std::string(pick(kAnimTuningText.mirror, tr)), tab.mirrored);
     joints.mark_not_read_back(tr);
     std::vector<std::string> items;
     for (int j = 0; j < jov::kRigJointCount; ++j) items.push_back(anim_joint_item(j, tr));
     const std::optional<std::size_t> joint =
         tab.joint >= 0 && tab.joint < jov::kRigJointCount ? std::optional(static_cast<std::size_t>(tab.joint)) : std::nullopt;
-    joints.width(210.0f).combo(std::string(pick(kText.joint, tr)),
-                               std::string(jov::skeleton_joint_short_label(tab.joint, is_turkish(tr))), std::move(items),
-                               joint, [&tab](std::size_t row) { tab.joint = static_cast<int>(row); });
+    joints.width(210.0f).combo(std::string(pick(kAnimTuningText.joint, tr)),
+                               std::string(jov::skeleton_joint_short_label(tab.joint, is_turkish(tr))),
+                               std::move(items), joint, [&tab](std::size_t row) { tab.joint = static_cast<int>(row); });
     const std::array<double, 3> shown = anim_axis_values(d, tab);
     for (int axis = 0; axis < 3; ++axis) {
-        joints.slider(std::string(kText.axes[axis]), static_cast<float>(shown[static_cast<std::size_t>(axis)]), -1.0f, 1.0f,
-                      [lab, &tab, target = target, axis](float value) mutable {
-                          edit_anim_axis(lab, tab, target, axis, value);
-                      });
+        joints.slider(
+            std::string(kAnimTuningText.axes[axis]), static_cast<float>(shown[static_cast<std::size_t>(axis)]), -1.0f,
+            1.0f,
+            [lab, &tab, target = target, axis](float value) mutable { edit_anim_axis(lab, tab, target, axis, value); });
         joints.mark_not_read_back(tr);
     }
-    joints.small_button(std::string(pick(kText.undo, tr)), [lab, &tab, tr] { undo_anim_edit(lab, tab, tr); });
-    joints.same_line().small_button(std::string(pick(kText.redo, tr)), [lab, &tab, tr] { redo_anim_edit(lab, tab, tr); });
-    joints.same_line().small_button(std::string(pick(kText.reset, tr)), [lab, &tab, tr] { reset_anim_neutral(lab, tab, tr); });
+    joints.small_button(std::string(pick(kAnimTuningText.undo, tr)), [lab, &tab, tr] { undo_anim_edit(lab, tab, tr); });
+    joints.same_line().small_button(std::string(pick(kAnimTuningText.redo, tr)),
+                                    [lab, &tab, tr] { redo_anim_edit(lab, tab, tr); });
+    joints.same_line().small_button(std::string(pick(kAnimTuningText.reset, tr)),
+                                    [lab, &tab, tr] { reset_anim_neutral(lab, tab, tr); });
 
-    lab::PageItems& envelope = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    envelope.slider(std::string(pick(kText.phase, tr)), tab.phase, 0.0f, 1.0f, "%.2f",
+    lab::PageItems& envelope = page.section(std::string(pick(kAnimTuningText.section2, tr)), lab::kSecondHeadingColour);
+    envelope.slider(std::string(pick(kAnimTuningText.phase, tr)), tab.phase, 0.0f, 1.0f, "%.2f",
                     [lab, &tab, target = target]() mutable { refresh_anim_mannequin(lab, tab, target); });
     // Each window slider hands the director the whole window with its own bound moved.
     const auto window_slider = [&](const LabText& label, double jov::TuningWindowRange::*bound, float lo, float hi) {
@@ -241,32 +253,33 @@ lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab,
                             set_anim_window(lab, tab, window);
                         });
     };
-    window_slider(kText.window_start, &jov::TuningWindowRange::start, 0.0f, 0.95f);
-    window_slider(kText.window_end, &jov::TuningWindowRange::end, 0.05f, 1.0f);
-    window_slider(kText.feather, &jov::TuningWindowRange::fade, 0.0f, 0.3f);
-    envelope.width(72.0f).int_input(std::string(pick(kText.touch, tr)), tab.touch_frame);
-    envelope.same_line().small_button(std::string(pick(kText.focus, tr)), [lab, &tab, tr] { focus_anim_touch(lab, tab, tr); });
-    envelope.check(std::string(pick(kText.ai_motion, tr)), d.state.ai_motion_enabled);
-    envelope.slider(std::string(pick(kText.ai_amount, tr)), d.state.ai_motion_amount, 0.0f, 1.0f, "%.2f",
+    window_slider(kAnimTuningText.window_start, &jov::TuningWindowRange::start, 0.0f, 0.95f);
+    window_slider(kAnimTuningText.window_end, &jov::TuningWindowRange::end, 0.05f, 1.0f);
+    window_slider(kAnimTuningText.feather, &jov::TuningWindowRange::fade, 0.0f, 0.3f);
+    envelope.width(72.0f).int_input(std::string(pick(kAnimTuningText.touch, tr)), tab.touch_frame);
+    envelope.same_line().small_button(std::string(pick(kAnimTuningText.focus, tr)),
+                                      [lab, &tab, tr] { focus_anim_touch(lab, tab, tr); });
+    envelope.check(std::string(pick(kAnimTuningText.ai_motion, tr)), d.state.ai_motion_enabled);
+    envelope.slider(std::string(pick(kAnimTuningText.ai_amount, tr)), d.state.ai_motion_amount, 0.0f, 1.0f, "%.2f",
                     [lab, &tab] { copy_anim_tuning(lab, tab); });
     std::vector<std::string> classes;
     for (int c = 1; c <= 13; ++c) classes.emplace_back(jov::ai_motion_class_label(c, is_turkish(tr)));
     const int current = d.state.ai_motion_class;
     const std::optional<std::size_t> picked =
         current >= 1 && current <= 13 ? std::optional(static_cast<std::size_t>(current - 1)) : std::nullopt;
-    envelope.width(220.0f).combo(std::string(pick(kText.ai_class, tr)),
-                                 std::string(jov::ai_motion_class_label(current, is_turkish(tr))), std::move(classes), picked,
-                                 [lab, &tab](std::size_t row) {
+    envelope.width(220.0f).combo(std::string(pick(kAnimTuningText.ai_class, tr)),
+                                 std::string(jov::ai_motion_class_label(current, is_turkish(tr))), std::move(classes),
+                                 picked, [lab, &tab](std::size_t row) {
                                      lab.director.state.ai_motion_class = static_cast<int>(row) + 1;
                                      copy_anim_tuning(lab, tab);
                                  });
 
-    page.action(std::string(pick(kText.mannequin, tr)), [lab, &tab, target = target, tr]() mutable {
+    page.action(std::string(pick(kAnimTuningText.mannequin, tr)), [lab, &tab, target = target, tr]() mutable {
         lab::stage_column_lab(anim_tuning_steps(lab, tab), tab.status, target, tr);
     });
     page.action(std::string(pick(lab::kSyncLabel, tr)),
                 [lab, &tab, link, tr] { lab::sync_column_lab(anim_tuning_steps(lab, tab), tab.status, link, tr); });
-    page.action(std::string(pick(kText.open, tr)),
+    page.action(std::string(pick(kAnimTuningText.open, tr)),
                 [lab, &tab, link, tr] { lab::open_column_lab(anim_tuning_steps(lab, tab), tab.status, link, tr); });
     return page;
 }

@@ -28,13 +28,12 @@ using lab::LabText;
 using lab::pick;
 using Audio = jov::StudioAudioProfileSnapshot;
 
-constexpr AudioPreset kPresets[] = {
+constexpr AudioPreset kAudioPresets[] = {
     {{"Broadcast", "Yayın Dengeli"}, "broadcast"},
     {{"Stadium Roar", "Tribün Coşkusu"}, "stadium_roar"},
     {{"Commentary", "Spiker Odaklı"}, "commentary_focus"},
     {{"Silent", "Sessiz"}, "silent"},
 };
-
 
 struct AudioAudition {
     LabText label;
@@ -51,12 +50,12 @@ struct AudioCategory {
     LabText label;
     std::string_view id;
 };
-constexpr AudioCategory kCategories[] = {
-    {{"All", "Tümü"}, "all"},          {{"Goal", "Gol"}, "goal"},  {{"Ref", "Hakem"}, "referee"},
-    {{"Set", "Duran"}, "setpiece"},    {{"Flow", "Akış"}, "flow"},
+constexpr AudioCategory kAudioCategories[] = {
+    {{"All", "Tümü"}, "all"},       {{"Goal", "Gol"}, "goal"},  {{"Ref", "Hakem"}, "referee"},
+    {{"Set", "Duran"}, "setpiece"}, {{"Flow", "Akış"}, "flow"},
 };
 
-struct Texts {
+struct AudioTexts {
     LabText mixer{"1. 7-Bus Broadcast Audio Mixer & Stadium PA Reverb DSP",
                   "1. 7-Kanal Yayın Ses Mikseri & Stadyum PA Yankı DSP"};
     LabText preset_applied{"✓ Applied audio preset: ", "✓ Ses profili uygulandı: "};
@@ -71,7 +70,7 @@ struct Texts {
                  "✓ 7-Kanal Ses & Spikeri Canlı QuorJOV'ye Gönder (Sync →)"};
     LabText synced{"✓ Synced 7-Bus Audio & Announcer (", "✓ 7-Kanal Ses & Spiker ("};
 };
-constexpr Texts kText;
+constexpr AudioTexts kAudioText;
 
 constexpr LabColour kAuditionColour{0.98f, 0.80f, 0.34f, 1.0f};
 constexpr LabColour kCuesColour{0.34f, 0.96f, 0.68f, 1.0f};
@@ -90,7 +89,7 @@ int audio_percent(float share) {
 
 }  // namespace
 
-std::span<const AudioPreset> audio_presets() { return kPresets; }
+std::span<const AudioPreset> audio_presets() { return kAudioPresets; }
 const std::string& audio_cue_caption(const AudioCueRule& rule, std::string_view language) {
     if (language == "en") return rule.caption_en;
     if (language == "es") return rule.caption_es;
@@ -148,14 +147,14 @@ std::string audio_settings_payload(const Audio& a) { return lab::rows_payload(jo
 
 void press_audio_preset(const FootballStage& stage, Audio& audio, std::size_t index, lab::LabStatus& status,
                         Language lang) {
-    if (index >= std::size(kPresets)) return;
-    audio = Audio::preset_by_name(kPresets[index].name);
+    if (index >= std::size(kAudioPresets)) return;
+    audio = Audio::preset_by_name(kAudioPresets[index].name);
     apply_studio_audio_to_engine(stage.features, stage.services.audio);
     audio_report(
         status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.preset_applied, l)) + std::string(pick(kPresets[index].label, l)) + " (" +
-                   lab::now_hms() + ")";
+            return std::string(pick(kAudioText.preset_applied, l)) + std::string(pick(kAudioPresets[index].label, l)) +
+                   " (" + lab::now_hms() + ")";
         },
         lang);
 }
@@ -166,9 +165,8 @@ void audition_stadium_sound(const FootballStage& stage, const Audio& audio, Stad
     audio_report(
         status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.auditioned, l)) + std::string(stadium_sfx_label(kind, is_turkish(l))) +
-                   " (wet " + std::to_string(audio_percent(audio.stadium_reverb_wet)) + "% · " +
-                   lab::now_hms() + ")";
+            return std::string(pick(kAudioText.auditioned, l)) + std::string(stadium_sfx_label(kind, is_turkish(l))) +
+                   " (wet " + std::to_string(audio_percent(audio.stadium_reverb_wet)) + "% · " + lab::now_hms() + ")";
         },
         lang);
 }
@@ -201,7 +199,7 @@ bool sync_audio_live(const FootballStage& stage, const Audio& a, const lab::LabL
     audio_report(
         status, saved,
         [&](Language l) -> std::string {
-            return saved ? std::string(pick(kText.synced, l)) + a.announcer_language + " · Master " +
+            return saved ? std::string(pick(kAudioText.synced, l)) + a.announcer_language + " · Master " +
                                std::to_string(audio_percent(a.master_volume)) + "%) eşitlendi (rev " +
                                std::to_string(stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
                          : std::string(pick(lab::kWorkspaceSaveFailed, l));
@@ -220,9 +218,9 @@ void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageCon
     FootballFeatures& f = stage.features;
     if (f.stadium_sfx_preview.empty())
         f.stadium_sfx_preview = waveform_preview(synthesize_stadium_sfx(StadiumSfxKind::RefereeWhistle, 0.85f, 2027), 96);
-    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
+    for (std::size_t i = 0; i < std::size(kAudioPresets); ++i) {
         if (i > 0) mixer.same_line();
-        mixer.small_button(std::string(pick(kPresets[i].label, tr)), [&ctx, stage, i, tr] {
+        mixer.small_button(std::string(pick(kAudioPresets[i].label, tr)), [&ctx, stage, i, tr] {
             ctx.report_through(
                 [&](lab::LabStatus& status) { press_audio_preset(stage, ctx.workspace.studio_audio, i, status, tr); });
         });
@@ -238,7 +236,7 @@ void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageCon
     mixer.controls(jov::kStudioAudioFields, a, tr, {"goalMusicEnabled"}, apply);
 
     mixer.separator();
-    mixer.coloured(std::string(pick(kText.audition, tr)), kAuditionColour);
+    mixer.coloured(std::string(pick(kAudioText.audition, tr)), kAuditionColour);
     for (std::size_t i = 0; i < std::size(kAuditions); ++i) {
         if (i > 0) mixer.same_line();
         mixer.small_button(std::string(pick(kAuditions[i].label, tr)), [&ctx, stage, kind = kAuditions[i].kind, tr] {
@@ -256,7 +254,7 @@ void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageCon
     mixer.canvas(std::move(wave));
     const AudioCueDirector& cues = *f.audio_cue_director;
     const float gain = cues.current_duck_gain();
-    mixer.progress(gain, lab::format_text(pick(kText.duck_gain, tr).data(), static_cast<double>(gain * 100.0f)),
+    mixer.progress(gain, lab::format_text(pick(kAudioText.duck_gain, tr).data(), static_cast<double>(gain * 100.0f)),
                    cues.duck_remaining_s > 0.0f ? kDuckingColour : kDuckFreeColour);
 }
 
@@ -264,8 +262,8 @@ void cue_section(lab::PageItems& list, const FootballStage& stage, AudioTabState
                  Language tr) {
     AudioCueDirector& cues = *stage.features.audio_cue_director;
     const Audio& a = ctx.workspace.studio_audio;
-    list.width(165.0f).text_input("##CueSearch", std::string(pick(kText.search, tr)), tab.search, 64);
-    for (const AudioCategory& c : kCategories)
+    list.width(165.0f).text_input("##CueSearch", std::string(pick(kAudioText.search, tr)), tab.search, 64);
+    for (const AudioCategory& c : kAudioCategories)
         list.same_line().small_button(std::string(pick(c.label, tr)), [&tab, id = c.id] { tab.filter = std::string(id); },
                                       tab.filter == c.id ? std::optional<LabColour>(lab::kChosenButtonColour) : std::nullopt);
     lab::PageItems& rows = list.child("##JovCueListScroll", 148.0f);
@@ -281,8 +279,8 @@ void cue_section(lab::PageItems& list, const FootballStage& stage, AudioTabState
         rows.same_line().dim("— " + audio_cue_caption(rule, a.announcer_language));
     }
     if (!cues.history.empty()) {
-        list.dim(lab::format_text("%s (%zu):", pick(kText.recent, tr).data(), cues.history.size()));
-        list.same_line().small_button(std::string(pick(kText.clear, tr)), [&cues] { cues.clear_history(); });
+        list.dim(lab::format_text("%s (%zu):", pick(kAudioText.recent, tr).data(), cues.history.size()));
+        list.same_line().small_button(std::string(pick(kAudioText.clear, tr)), [&cues] { cues.clear_history(); });
         for (const std::string& line : audio_recent_cue_lines(cues)) list.dim(line);
     }
 }
@@ -295,15 +293,19 @@ void labs::AudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
     if (!ctx.football) return;  // nothing to play or apply through
     const FootballStage stage = *ctx.football;
     AudioCueDirector& cues = *ctx.features.audio_cue_director;
-    mixer_section(page.section(std::string(pick(kText.mixer, tr)), lab::kCyanHeadingColour), stage, ctx, tr);
-    cue_section(page.section(lab::format_text(pick(kText.cues, tr).data(), cues.rules.size(), cues.total_variant_count()),
-                             kCuesColour),
-                stage, tab, ctx, tr);
-    page.action(std::string(pick(kText.sync, tr)), [&ctx, stage, tr] {
-        lab::LabStatus status = ctx.studio_status;
-        sync_audio_live(stage, ctx.workspace.studio_audio, ctx.link, status, tr);
-        ctx.report_and_toast(status);
-    }, lab::kPushButtonColour);
+    mixer_section(page.section(std::string(pick(kAudioText.mixer, tr)), lab::kCyanHeadingColour), stage, ctx, tr);
+    cue_section(
+        page.section(lab::format_text(pick(kAudioText.cues, tr).data(), cues.rules.size(), cues.total_variant_count()),
+                     kCuesColour),
+        stage, tab, ctx, tr);
+    page.action(
+        std::string(pick(kAudioText.sync, tr)),
+        [&ctx, stage, tr] {
+            lab::LabStatus status = ctx.studio_status;
+            sync_audio_live(stage, ctx.workspace.studio_audio, ctx.link, status, tr);
+            ctx.report_and_toast(status);
+        },
+        lab::kPushButtonColour);
 }
 
 }  // namespace quor::editor

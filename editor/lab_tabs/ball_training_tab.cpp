@@ -27,12 +27,12 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr BallTrainingChoice kCategories[] = {
-    {"all", {"All (15)", "Tümü (15)"}},     {"foundation", {"Base", "Temel"}}, {"advanced", {"Adv", "İleri"}},
+constexpr BallTrainingChoice kBallTrainingCategories[] = {
+    {"all", {"All (15)", "Tümü (15)"}},  {"foundation", {"Base", "Temel"}},   {"advanced", {"Adv", "İleri"}},
     {"situations", {"Sit", "Pozisyon"}}, {"setpieces", {"Set", "Duran Top"}},
 };
 
-struct Texts {
+struct BallTrainingTexts {
     LabText heading1{"1. 32-Panel 3D Match Ball Forge (12 Pent + 20 Hex · 9 Styles)",
                      "1. 32-Panelli 3B Maç Topu (12 Beşgen + 20 Altıgen · 9 Stil)"};
     LabText updated{"✓ Updated 32-panel 3D match ball: ", "✓ 32-panelli 3B top güncellendi: "};
@@ -61,18 +61,18 @@ struct Texts {
     LabText synced3{") (rev ", ") eşitlendi (rev "};
     LabText save_failed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
 };
-constexpr Texts kText;
+constexpr BallTrainingTexts kBallTrainingText;
 
-constexpr LabColour kHeading1Colour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kBallTrainingHeading1Colour{0.28f, 0.92f, 1.00f, 1.00f};
 constexpr LabColour kStyleColour{0.14f, 0.54f, 0.72f, 1.00f};
 constexpr LabColour kStyleNameColour{0.98f, 0.86f, 0.36f, 1.00f};
-constexpr LabColour kHeading2Colour{0.84f, 0.62f, 1.00f, 1.00f};
+constexpr LabColour kBallTrainingHeading2Colour{0.84f, 0.62f, 1.00f, 1.00f};
 constexpr LabColour kVenueColour{0.14f, 0.54f, 0.70f, 1.00f};
-constexpr LabColour kGoalSizeColour{0.12f, 0.56f, 0.38f, 1.00f};
+constexpr LabColour kBallTrainingGoalSizeColour{0.12f, 0.56f, 0.38f, 1.00f};
 constexpr LabColour kHeading3Colour{0.34f, 0.96f, 0.68f, 1.00f};
 constexpr LabColour kCategoryColour{0.14f, 0.52f, 0.72f, 1.00f};
 constexpr LabColour kHudColour{1.00f, 0.84f, 0.32f, 1.00f};
-constexpr LabColour kLaunchColour{0.14f, 0.50f, 0.78f, 1.00f};
+constexpr LabColour kBallTrainingLaunchColour{0.14f, 0.50f, 0.78f, 1.00f};
 constexpr LabColour kSyncColour{0.10f, 0.58f, 0.36f, 1.00f};
 
 /// The five small pentagons around the centre one: offsets of their centres from the ball's centre.
@@ -104,7 +104,9 @@ void choice_row(lab::PageItems& items, std::span<const BallTrainingChoice> choic
     }
 }
 
-std::string stamp_end(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
+std::string ball_training_stamp_end(std::string message) {
+    return lab::stamped(lab::StampPlace::End, message, lab::now_hms());
+}
 
 void post(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
     status = lab::status_in_both(ok, text, lang);
@@ -112,7 +114,7 @@ void post(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language
 
 }  // namespace
 
-std::span<const BallTrainingChoice> drill_category_choices() { return kCategories; }
+std::span<const BallTrainingChoice> drill_category_choices() { return kBallTrainingCategories; }
 
 std::string_view ball_style_label(const BallStyleSpec& style, Language lang) { return is_turkish(lang) ? style.label_tr : style.label_en; }
 
@@ -122,8 +124,8 @@ std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, la
     post(
         status, true,
         [&](Language l) -> std::string {
-            return stamp_end(std::string(pick(kText.updated, l)) +
-                             std::string(ball_style_label(ball_style_spec(id), l)));
+            return ball_training_stamp_end(std::string(pick(kBallTrainingText.updated, l)) +
+                                           std::string(ball_style_label(ball_style_spec(id), l)));
         },
         lang);
     return status.text;
@@ -140,7 +142,10 @@ std::string apply_ball_to_arena(const BallTrainingLab& lab, lab::LabStageTarget&
     if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, restyle, status, lab::StampPlace::End, lang))
         return status.text;
     post(
-        status, true, [&](Language l) -> std::string { return stamp_end(std::string(pick(kText.rebuilt, l)) + id); },
+        status, true,
+        [&](Language l) -> std::string {
+            return ball_training_stamp_end(std::string(pick(kBallTrainingText.rebuilt, l)) + id);
+        },
         lang);
     return status.text;
 }
@@ -170,8 +175,8 @@ std::string side_size_text(int side_size) { return lab::format_text("%dv%d", sid
 std::string street_venue_line(const jov::BallTrainingWorkspaceSnapshot& group, Language lang) {
     const jov::StreetVenueProfile p =
         jov::compute_street_venue_profile(group.street_venue, group.street_goal_size, group.street_side_size);
-    const std::string surface(pick(p.artificial_turf ? kText.artificial : kText.natural, lang));
-    return lab::format_text(std::string(pick(kText.court, lang)).c_str(), 2.0 * p.half_length_m,
+    const std::string surface(pick(p.artificial_turf ? kBallTrainingText.artificial : kBallTrainingText.natural, lang));
+    return lab::format_text(std::string(pick(kBallTrainingText.court, lang)).c_str(), 2.0 * p.half_length_m,
                             2.0 * p.half_width_m, 2.0 * p.goal_half_width_m, static_cast<double>(p.goal_height_m),
                             static_cast<double>(p.box_depth_m), 2.0 * p.box_half_width_m, surface.c_str());
 }
@@ -238,8 +243,8 @@ std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target,
     post(
         status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.staged, l)) + lab.group.training_scenario + " (" + std::to_string(*props) +
-                   " props · " + lab::now_hms() + ")";
+            return std::string(pick(kBallTrainingText.staged, l)) + lab.group.training_scenario + " (" +
+                   std::to_string(*props) + " props · " + lab::now_hms() + ")";
         },
         lang);
     return status.text;
@@ -257,7 +262,10 @@ std::string launch_drill(const BallTrainingLab& lab, const lab::LabLiveLink& lin
     if (link.navigate) link.navigate(route);
     post(
         status, true,
-        [&](Language l) -> std::string { return stamp_end(std::string(pick(kText.launched, l)) + route); }, lang);
+        [&](Language l) -> std::string {
+            return ball_training_stamp_end(std::string(pick(kBallTrainingText.launched, l)) + route);
+        },
+        lang);
     return status.text;
 }
 
@@ -271,11 +279,11 @@ std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLin
     post(
         status, saved,
         [&](Language l) -> std::string {
-            return saved ? std::string(pick(kText.synced1, l)) + lab.group.ball_style +
-                               std::string(pick(kText.synced2, l)) + lab.group.training_scenario +
-                               std::string(pick(kText.synced3, l)) + std::to_string(lab.workspace_revision) + " · " +
-                               lab::now_hms() + ")"
-                         : std::string(pick(kText.save_failed, l));
+            return saved ? std::string(pick(kBallTrainingText.synced1, l)) + lab.group.ball_style +
+                               std::string(pick(kBallTrainingText.synced2, l)) + lab.group.training_scenario +
+                               std::string(pick(kBallTrainingText.synced3, l)) +
+                               std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
+                         : std::string(pick(kBallTrainingText.save_failed, l));
         },
         lang);
     return status.text;
@@ -288,9 +296,10 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const BallTrainingLab lab{group, ctx.workspace_revision, [&ctx] {
                                   if (ctx.football) apply_match_ball_style_3d(*ctx.football, ctx.renderer);
                               }};
-    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeading1Colour};
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured,
+                   kBallTrainingHeading1Colour};
 
-    lab::PageItems& ball = page.section(std::string(pick(kText.heading1, tr)), kHeading1Colour);
+    lab::PageItems& ball = page.section(std::string(pick(kBallTrainingText.heading1, tr)), kBallTrainingHeading1Colour);
     // The record shown on this page, whatever a style button chooses.
     const BallStyleSpec& style = ball_style_spec(group.ball_style);
     const auto& styles = all_ball_styles();
@@ -311,22 +320,24 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                                std::string(style.id).c_str()),
                               kStyleNameColour);
     for (const std::string& line : ball_style_info_lines(style)) ball.dim(line);
-    ball.small_button(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
+    ball.small_button(std::string(pick(kBallTrainingText.apply, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
             apply_ball_to_arena(lab, ctx.stage, status, tr);
             ctx.toast_status(status);
         });
     });
 
-    lab::PageItems& venue = page.section(std::string(pick(kText.heading2, tr)), kHeading2Colour);
+    lab::PageItems& venue =
+        page.section(std::string(pick(kBallTrainingText.heading2, tr)), kBallTrainingHeading2Colour);
     venue.highlight(kVenueColour).controls(jov::kBallTrainingFields, group, tr, {"streetVenue"});
-    venue.highlight(kGoalSizeColour).controls(jov::kBallTrainingFields, group, tr, {"streetGoalSize"});
-    venue.width(180.0f).slider_int(std::string(pick(kText.side_size, tr)), group.street_side_size, 1, 6,
-                                   [&group](int side) { group.street_side_size = side; }, side_size_text(group.street_side_size));
+    venue.highlight(kBallTrainingGoalSizeColour).controls(jov::kBallTrainingFields, group, tr, {"streetGoalSize"});
+    venue.width(180.0f).slider_int(
+        std::string(pick(kBallTrainingText.side_size, tr)), group.street_side_size, 1, 6,
+        [&group](int side) { group.street_side_size = side; }, side_size_text(group.street_side_size));
     venue.dim(street_venue_line(group, tr));
 
-    lab::PageItems& training = page.section(std::string(pick(kText.heading3, tr)), kHeading3Colour);
-    choice_row(training, kCategories, drills.category, kCategoryColour, tr);
+    lab::PageItems& training = page.section(std::string(pick(kBallTrainingText.heading3, tr)), kHeading3Colour);
+    choice_row(training, kBallTrainingCategories, drills.category, kCategoryColour, tr);
     lab::PageItems& list = training.child("##JovDrillsScroll", 128.0f);
     for (const jov::TrainingScenarioSpec* drill : listed_drills(drills.category)) {
         const bool selected = group.training_scenario == drill->id;
@@ -336,32 +347,40 @@ void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
     }
     follow_selected_drill(group, drills);
     training.coloured(drill_hud_line(drills.session, tr), kHudColour);
-    training.small_button(std::string(pick(kText.attempt, tr)), [&group, &drills] { press_drill_attempt(group, drills); });
-    training.same_line().small_button(std::string(pick(kText.success, tr)), [&ctx, &drills] {
+    training.small_button(std::string(pick(kBallTrainingText.attempt, tr)),
+                          [&group, &drills] { press_drill_attempt(group, drills); });
+    training.same_line().small_button(std::string(pick(kBallTrainingText.success, tr)), [&ctx, &drills] {
         press_drill_success(drills, [&ctx] {
             if (ctx.football) play_stadium_sfx_pa(*ctx.football, StadiumSfxKind::GoalHorn);
         });
     });
-    training.same_line().small_button(std::string(pick(kText.reset, tr)), [&group, &drills] { drills.session.reset(group.training_scenario); });
+    training.same_line().small_button(std::string(pick(kBallTrainingText.reset, tr)),
+                                      [&group, &drills] { drills.session.reset(group.training_scenario); });
 
-    page.action(std::string(pick(kText.stage, tr)), [&ctx, lab, tr] {
+    page.action(std::string(pick(kBallTrainingText.stage, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) {
             stage_drill(lab, ctx.stage, status, tr);
             ctx.toast_status(status);
         });
     });
-    page.action(std::string(pick(kText.launch, tr)), [&ctx, lab, tr] {
-        ctx.report_through([&](lab::LabStatus& status) {
-            launch_drill(lab, ctx.link, status, tr);
-            ctx.toast_status(status);
-        });
-    }, kLaunchColour);
-    page.action(std::string(pick(kText.sync, tr)), [&ctx, lab, tr] {
-        ctx.report_through([&](lab::LabStatus& status) {
-            sync_ball_training(lab, ctx.link, status, tr);
-            ctx.toast_status(status);
-        });
-    }, kSyncColour);
+    page.action(
+        std::string(pick(kBallTrainingText.launch, tr)),
+        [&ctx, lab, tr] {
+            ctx.report_through([&](lab::LabStatus& status) {
+                launch_drill(lab, ctx.link, status, tr);
+                ctx.toast_status(status);
+            });
+        },
+        kBallTrainingLaunchColour);
+    page.action(
+        std::string(pick(kBallTrainingText.sync, tr)),
+        [&ctx, lab, tr] {
+            ctx.report_through([&](lab::LabStatus& status) {
+                sync_ball_training(lab, ctx.link, status, tr);
+                ctx.toast_status(status);
+            });
+        },
+        kSyncColour);
 }
 
 }  // namespace quor::editor

@@ -26,7 +26,7 @@ using lab::LabText;
 using lab::pick;
 using Broadcast = jov::BroadcastAnalyticsWorkspaceSnapshot;
 
-struct Texts {
+struct BroadcastAnalyticsTexts {
     LabText pitch_title{"1. Interactive 2D Pitch Shot & xG Map", "1. Etkileşimli 2B Saha Şut & xG Haritası"};
     LabText stadium{"Stadyum 105x68m", ""};
     LabText halisaha{"Halı Saha 44x24m", ""};
@@ -61,11 +61,11 @@ struct Texts {
     LabText open{"🎞 Open Moment Viewer", "🎞 Tekrar / An Görüntüleyici"};
     LabText opened{"✓ Opened Moment Viewer: ", "✓ An görüntüleyici açıldı: "};
 };
-constexpr Texts kText;
+constexpr BroadcastAnalyticsTexts kBroadcastAnalyticsText;
 
 constexpr LabColour kRatingsHeaderColour{0.98f, 0.80f, 0.30f, 1.0f};
-constexpr LabColour kPlayColour{0.58f, 0.24f, 0.78f, 1.0f};
-constexpr LabColour kPushColour{0.10f, 0.56f, 0.36f, 1.0f};
+constexpr LabColour kBroadcastAnalyticsPlayColour{0.58f, 0.24f, 0.78f, 1.0f};
+constexpr LabColour kBroadcastAnalyticsPushColour{0.10f, 0.56f, 0.36f, 1.0f};
 
 constexpr Rgba8 kGrass{20, 74, 46, 255};
 constexpr Rgba8 kStripe{25, 86, 54, 255};
@@ -157,8 +157,9 @@ float broadcast_pass_percent(const jov::BroadcastTeamTotals& t) {
 }
 
 std::string broadcast_pitch_header(const jov::BroadcastAnalyticsEngine& e, Language lang) {
-    return lab::format_text("%s (%d-%d \xC2\xB7 xG %.2f - %.2f)", pick(kText.pitch_title, lang).data(), e.home.goals,
-                            e.away.goals, static_cast<double>(e.home.xg), static_cast<double>(e.away.xg));
+    return lab::format_text("%s (%d-%d \xC2\xB7 xG %.2f - %.2f)",
+                            pick(kBroadcastAnalyticsText.pitch_title, lang).data(), e.home.goals, e.away.goals,
+                            static_cast<double>(e.home.xg), static_cast<double>(e.away.xg));
 }
 
 std::string broadcast_totals_line(const jov::BroadcastAnalyticsEngine& e) {
@@ -200,8 +201,9 @@ BroadcastRatingRow broadcast_rating_row(const jov::RatedPlayerLine& line, bool m
 std::string broadcast_stinger_header(const jov::BroadcastStingerDirector& d, Language lang) {
     std::uint32_t cuts = 0;
     for (const std::int32_t c : d.transition_counts) cuts += static_cast<std::uint32_t>(std::max(c, 0));
-    return lab::format_text("%s (%s \xC2\xB7 %u %s)", pick(kText.stinger_title, lang).data(),
-                            std::string(jov::stinger_phase_id(d.phase)).c_str(), cuts, pick(kText.cuts, lang).data());
+    return lab::format_text("%s (%s \xC2\xB7 %u %s)", pick(kBroadcastAnalyticsText.stinger_title, lang).data(),
+                            std::string(jov::stinger_phase_id(d.phase)).c_str(), cuts,
+                            pick(kBroadcastAnalyticsText.cuts, lang).data());
 }
 
 std::string broadcast_analytics_payload(const Broadcast& b) { return lab::rows_payload(jov::kBroadcastAnalyticsFields, b); }
@@ -221,9 +223,9 @@ jov::ShotEventRecord record_broadcast_shot(const BroadcastAnalyticsLab& lab, Bro
     apply_hud(lab);
     const auto text = [&](Language l) {
         return std::string(detail::utf8_truncate(
-            lab::format_text(pick(kText.shot_recorded, l).data(), shot.shooter.c_str(), static_cast<double>(shot.xg),
-                             static_cast<double>(shot.xgot), std::string(jov::shot_outcome_id(shot.outcome)).c_str(),
-                             lab::now_hms().c_str()),
+            lab::format_text(pick(kBroadcastAnalyticsText.shot_recorded, l).data(), shot.shooter.c_str(),
+                             static_cast<double>(shot.xg), static_cast<double>(shot.xgot),
+                             std::string(jov::shot_outcome_id(shot.outcome)).c_str(), lab::now_hms().c_str()),
             159));
     };
     status = lab::status_in_both(true, text, lang);
@@ -234,7 +236,7 @@ void reset_broadcast_derby(const BroadcastAnalyticsLab& lab, lab::LabStatus& sta
     lab.features.broadcast_analytics_engine.reset_sample_derby();
     apply_hud(lab);
     status = lab::status_in_both(
-        true, [&](Language l) -> std::string { return with_time(kText.reset_done, l); }, lang);
+        true, [&](Language l) -> std::string { return with_time(kBroadcastAnalyticsText.reset_done, l); }, lang);
 }
 
 void clear_broadcast_analytics(const BroadcastAnalyticsLab& lab) {
@@ -259,7 +261,8 @@ void play_broadcast_stinger(const BroadcastAnalyticsLab& lab, lab::LabStatus& st
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.played, l)) + b.stinger_variant + " (" + lab::now_hms() + ")";
+            return std::string(pick(kBroadcastAnalyticsText.played, l)) + b.stinger_variant + " (" + lab::now_hms() +
+                   ")";
         },
         lang);
 }
@@ -275,7 +278,7 @@ void apply_broadcast_hud(const BroadcastAnalyticsLab& lab, lab::LabStatus& statu
     apply_hud(lab);
     show_scene(lab);
     status = lab::status_in_both(
-        true, [&](Language l) -> std::string { return with_time(kText.applied, l); }, lang);
+        true, [&](Language l) -> std::string { return with_time(kBroadcastAnalyticsText.applied, l); }, lang);
 }
 
 bool push_broadcast_live(const BroadcastAnalyticsLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
@@ -287,9 +290,9 @@ bool push_broadcast_live(const BroadcastAnalyticsLab& lab, const lab::LabLiveLin
     status = lab::status_in_both(
         saved,
         [&](Language l) -> std::string {
-            return saved ? std::string(pick(kText.pushed, l)) + b.stinger_variant + " \xC2\xB7 rev " +
+            return saved ? std::string(pick(kBroadcastAnalyticsText.pushed, l)) + b.stinger_variant + " \xC2\xB7 rev " +
                                std::to_string(lab.features.workspace_revision) + " \xC2\xB7 " + lab::now_hms() + ")"
-                         : std::string(pick(kText.push_failed, l));
+                         : std::string(pick(kBroadcastAnalyticsText.push_failed, l));
         },
         lang);
     return saved;
@@ -304,7 +307,7 @@ std::string open_broadcast_moment_viewer(const BroadcastAnalyticsLab& lab, const
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.opened, l)) + route + " (" + lab::now_hms() + ")";
+            return std::string(pick(kBroadcastAnalyticsText.opened, l)) + route + " (" + lab::now_hms() + ")";
         },
         lang);
     return route;
@@ -319,7 +322,7 @@ LabColour unit_colour(Rgba8 c) {
 /// Runs a rule that reports into a status on the studio's shared line: the line as it stands, the rule, the line
 /// written.
 template <class Rule>
-void on_studio_line(LabPageContext& ctx, Rule rule) {
+void broadcast_analytics_on_studio_line(LabPageContext& ctx, Rule rule) {
     lab::LabStatus status = ctx.studio_status;
     rule(status);
     ctx.report(status);
@@ -330,20 +333,23 @@ void pitch_section(LabPageContext& ctx, const BroadcastAnalyticsLab& lab, Broadc
     const jov::BroadcastAnalyticsEngine& engine = lab.features.broadcast_analytics_engine;
     Broadcast& b = broadcast_group(lab);
     lab::PageItems& s = page.section(broadcast_pitch_header(engine, tr), lab::kCyanHeadingColour);
-    s.small_button(bracketed(pick(kText.stadium, tr), b.venue_mode == "stadium"), [&b] { b.venue_mode = "stadium"; });
-    s.same_line().small_button(bracketed(pick(kText.halisaha, tr), b.venue_mode == "halisaha"),
+    s.small_button(bracketed(pick(kBroadcastAnalyticsText.stadium, tr), b.venue_mode == "stadium"),
+                   [&b] { b.venue_mode = "stadium"; });
+    s.same_line().small_button(bracketed(pick(kBroadcastAnalyticsText.halisaha, tr), b.venue_mode == "halisaha"),
                                [&b] { b.venue_mode = "halisaha"; });
-    s.same_line().small_button(bracketed(pick(kText.home, tr), tab.click_side == 0), [&tab] { tab.click_side = 0; });
-    s.same_line().small_button(bracketed(pick(kText.away, tr), tab.click_side == 1), [&tab] { tab.click_side = 1; });
+    s.same_line().small_button(bracketed(pick(kBroadcastAnalyticsText.home, tr), tab.click_side == 0),
+                               [&tab] { tab.click_side = 0; });
+    s.same_line().small_button(bracketed(pick(kBroadcastAnalyticsText.away, tr), tab.click_side == 1),
+                               [&tab] { tab.click_side = 1; });
 
     std::vector<std::string> outcomes;
-    for (const LabText& o : kText.outcomes) outcomes.emplace_back(pick(o, tr));
+    for (const LabText& o : kBroadcastAnalyticsText.outcomes) outcomes.emplace_back(pick(o, tr));
     const std::optional<std::size_t> shown =
         tab.click_outcome >= 0 && tab.click_outcome < 5 ? std::optional<std::size_t>(tab.click_outcome) : std::nullopt;
     s.small_button_row(
         outcomes, [&tab](std::size_t row) { tab.click_outcome = static_cast<int>(row); }, shown,
         lab::kChosenButtonColour);
-    s.same_line().check(std::string(pick(kText.header, tr)), tab.click_header);
+    s.same_line().check(std::string(pick(kBroadcastAnalyticsText.header, tr)), tab.click_header);
 
     lab::PageCanvas pitch;
     pitch.id = "##BroadcastShotPitchCanvas";
@@ -355,26 +361,29 @@ void pitch_section(LabPageContext& ctx, const BroadcastAnalyticsLab& lab, Broadc
         if (!input.hovered || !input.clicked) return;
         const jov::PitchDimensionsSpec at = broadcast_venue_pitch(broadcast_group(lab).venue_mode);
         const Vec2 point = broadcast_pitch_point(input.mouse, place.origin, place.size.x, at);
-        on_studio_line(ctx, [&](lab::LabStatus& status) { record_broadcast_shot(lab, tab, point, status, tr); });
+        broadcast_analytics_on_studio_line(
+            ctx, [&](lab::LabStatus& status) { record_broadcast_shot(lab, tab, point, status, tr); });
     };
     s.canvas(std::move(pitch));
 
-    s.dim(std::string(pick(kText.tip, tr)));
+    s.dim(std::string(pick(kBroadcastAnalyticsText.tip, tr)));
     s.line(broadcast_totals_line(engine));
     s.dim(broadcast_detail_line(engine));
-    s.small_button(std::string(pick(kText.reset, tr)), [&ctx, lab, tr] {
-        on_studio_line(ctx, [&](lab::LabStatus& status) { reset_broadcast_derby(lab, status, tr); });
+    s.small_button(std::string(pick(kBroadcastAnalyticsText.reset, tr)), [&ctx, lab, tr] {
+        broadcast_analytics_on_studio_line(ctx,
+                                           [&](lab::LabStatus& status) { reset_broadcast_derby(lab, status, tr); });
     });
-    s.same_line().small_button(std::string(pick(kText.clear, tr)), [lab] { clear_broadcast_analytics(lab); });
+    s.same_line().small_button(std::string(pick(kBroadcastAnalyticsText.clear, tr)),
+                               [lab] { clear_broadcast_analytics(lab); });
 }
 
 void ratings_and_stinger_section(LabPageContext& ctx, const BroadcastAnalyticsLab& lab, lab::LabPage& page,
                                  Language tr) {
     const jov::BroadcastAnalyticsEngine& engine = lab.features.broadcast_analytics_engine;
     Broadcast& b = broadcast_group(lab);
-    lab::PageItems& s =
-        page.section(std::string(pick(kText.ratings_title, tr)) + " " + broadcast_mvp_suffix(engine.match_mvp()),
-                     kRatingsHeaderColour);
+    lab::PageItems& s = page.section(
+        std::string(pick(kBroadcastAnalyticsText.ratings_title, tr)) + " " + broadcast_mvp_suffix(engine.match_mvp()),
+        kRatingsHeaderColour);
     lab::PageItems& ratings = s.child("RatingsTableChild", 108.0f);
     for (std::size_t i = 0; i < engine.lines.size(); ++i) {
         const BroadcastRatingRow row = broadcast_rating_row(engine.lines[i], i == 0);
@@ -393,20 +402,22 @@ void ratings_and_stinger_section(LabPageContext& ctx, const BroadcastAnalyticsLa
     s.small_button_row(
         variants, [lab](std::size_t row) { pick_broadcast_stinger_variant(lab, static_cast<std::uint8_t>(row)); },
         current, lab::kChosenButtonColour);
-    s.width(130.0f).slider_int(std::string(pick(kText.hold, tr)), b.stinger_hold_ms, 0, 600, "%d");
-    s.same_line().check(std::string(pick(kText.auto_cycle, tr)), b.stinger_auto_cycle);
+    s.width(130.0f).slider_int(std::string(pick(kBroadcastAnalyticsText.hold, tr)), b.stinger_hold_ms, 0, 600, "%d");
+    s.same_line().check(std::string(pick(kBroadcastAnalyticsText.auto_cycle, tr)), b.stinger_auto_cycle);
     s.small_button(
-        std::string(pick(kText.play, tr)),
+        std::string(pick(kBroadcastAnalyticsText.play, tr)),
         [&ctx, lab, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) { play_broadcast_stinger(lab, status, tr); });
+            broadcast_analytics_on_studio_line(
+                ctx, [&](lab::LabStatus& status) { play_broadcast_stinger(lab, status, tr); });
         },
-        kPlayColour);
-    s.same_line().small_button(std::string(pick(kText.cut, tr)), [lab] { cut_broadcast_stinger(lab); });
+        kBroadcastAnalyticsPlayColour);
+    s.same_line().small_button(std::string(pick(kBroadcastAnalyticsText.cut, tr)),
+                               [lab] { cut_broadcast_stinger(lab); });
 
     s.separator();
-    s.check(std::string(pick(kText.lower_third, tr)), b.show_lower_third);
-    s.same_line().check(std::string(pick(kText.ratings_hud, tr)), b.show_ratings_hud);
-    s.same_line().check(std::string(pick(kText.shot_map, tr)), b.show_shot_map);
+    s.check(std::string(pick(kBroadcastAnalyticsText.lower_third, tr)), b.show_lower_third);
+    s.same_line().check(std::string(pick(kBroadcastAnalyticsText.ratings_hud, tr)), b.show_ratings_hud);
+    s.same_line().check(std::string(pick(kBroadcastAnalyticsText.shot_map, tr)), b.show_shot_map);
 }
 
 }  // namespace
@@ -418,17 +429,19 @@ void labs::BroadcastAnalyticsModule::page(LabPageContext& ctx, lab::LabPage& pag
                    lab::kCyanHeadingColour};
     pitch_section(ctx, lab, tab, page, tr);
     ratings_and_stinger_section(ctx, lab, page, tr);
-    page.action(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
-        on_studio_line(ctx, [&](lab::LabStatus& status) { apply_broadcast_hud(lab, status, tr); });
+    page.action(std::string(pick(kBroadcastAnalyticsText.apply, tr)), [&ctx, lab, tr] {
+        broadcast_analytics_on_studio_line(ctx, [&](lab::LabStatus& status) { apply_broadcast_hud(lab, status, tr); });
     });
     page.action(
-        std::string(pick(kText.push, tr)),
+        std::string(pick(kBroadcastAnalyticsText.push, tr)),
         [&ctx, lab, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) { push_broadcast_live(lab, ctx.link, status, tr); });
+            broadcast_analytics_on_studio_line(
+                ctx, [&](lab::LabStatus& status) { push_broadcast_live(lab, ctx.link, status, tr); });
         },
-        kPushColour);
-    page.action(std::string(pick(kText.open, tr)), [&ctx, lab, tr] {
-        on_studio_line(ctx, [&](lab::LabStatus& status) { open_broadcast_moment_viewer(lab, ctx.link, status, tr); });
+        kBroadcastAnalyticsPushColour);
+    page.action(std::string(pick(kBroadcastAnalyticsText.open, tr)), [&ctx, lab, tr] {
+        broadcast_analytics_on_studio_line(
+            ctx, [&](lab::LabStatus& status) { open_broadcast_moment_viewer(lab, ctx.link, status, tr); });
     });
 }
 

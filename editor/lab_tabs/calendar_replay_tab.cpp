@@ -29,9 +29,9 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kCalendarReplayRecordFields;
+constexpr const auto& kCalendarReplayFields = jov::kCalendarReplayRecordFields;
 
-constexpr LabColour kTitleColour{0.25f, 0.88f, 0.98f, 1.00f};
+constexpr LabColour kCalendarReplayTitleColour{0.25f, 0.88f, 0.98f, 1.00f};
 constexpr LabColour kCalendarColour{0.38f, 0.92f, 0.68f, 1.00f};
 constexpr LabColour kTodayColour{0.35f, 0.96f, 0.55f, 1.00f};
 constexpr LabColour kReplayColour{0.98f, 0.80f, 0.30f, 1.00f};
@@ -104,9 +104,9 @@ constexpr struct {
     LabText calendar_screen{"Calendar (#career-calendar)", "Takvim (#career-calendar)"};
     LabText moment_screen{"Moment Viewer (moment.html)", "An Görüntüleyici (moment.html)"};
     LabText opened{"Opened live route: ", "Canlı rota açıldı: "};
-} kText;
+} kCalendarReplayText;
 
-std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
+std::string calendar_replay_str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 /// Poses the scene at the cursor and points the camera there at the angle; nothing without a frame.
 void pose_and_follow(jov::ReplayRecorder& recorder, const ReplayView& view, std::uint8_t angle) {
@@ -124,20 +124,22 @@ void copy_calendar_replay(const CalendarReplayLab& lab) {
 
 std::string calendar_title_text(const jov::CareerCalendarDirector& calendar, Language lang) {
     const jov::CareerCalendarState& c = calendar.state;
-    return lab::format_text(str(kText.season, lang).c_str(), c.season, c.season_year, c.current_date.c_str());
+    return lab::format_text(calendar_replay_str(kCalendarReplayText.season, lang).c_str(), c.season, c.season_year,
+                            c.current_date.c_str());
 }
 
 std::string calendar_day_text(const jov::CareerCalendarDirector& calendar, Language lang) {
     const jov::CareerCalendarState& c = calendar.state;
-    return lab::format_text(str(kText.day, lang).c_str(), c.elapsed_day, static_cast<double>(c.elapsed_week),
-                            std::min(c.current_matchday, c.matchday_count), c.matchday_count,
-                            calendar.next_match_date().c_str(), jov::career_match_kickoff_time(c.current_matchday).c_str(),
-                            calendar.days_until_next_match());
+    return lab::format_text(
+        calendar_replay_str(kCalendarReplayText.day, lang).c_str(), c.elapsed_day, static_cast<double>(c.elapsed_week),
+        std::min(c.current_matchday, c.matchday_count), c.matchday_count, calendar.next_match_date().c_str(),
+        jov::career_match_kickoff_time(c.current_matchday).c_str(), calendar.days_until_next_match());
 }
 
 std::string calendar_progress_text(const jov::CareerCalendarDirector& calendar, Language lang) {
-    const std::string text = lab::format_text(str(kText.progress, lang).c_str(),
-                                              static_cast<double>(calendar.season_progress_pct()), calendar.day_of_season());
+    const std::string text =
+        lab::format_text(calendar_replay_str(kCalendarReplayText.progress, lang).c_str(),
+                         static_cast<double>(calendar.season_progress_pct()), calendar.day_of_season());
     return std::string(quor::detail::utf8_truncate(text, kProgressBytes - 1));
 }
 
@@ -150,7 +152,8 @@ std::vector<CalendarEventRow> calendar_event_rows(const jov::CareerCalendarDirec
         row.kind = jov::calendar_event_kind_label(e.kind, is_turkish(lang));
         row.title = e.title;
         row.today = d == 0;
-        row.in = row.today ? str(kText.today, lang) : "+" + std::to_string(d) + str(kText.days_short, lang);
+        row.in = row.today ? calendar_replay_str(kCalendarReplayText.today, lang)
+                           : "+" + std::to_string(d) + calendar_replay_str(kCalendarReplayText.days_short, lang);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -174,11 +177,12 @@ void advance_calendar_days(const CalendarReplayLab& lab, int days, lab::LabStatu
     }
     copy_calendar_replay(lab);
     const auto message = [&](Language l) {
-        std::string text = str(kText.advanced, l) + std::to_string(r.days_advanced) + str(kText.advanced_days, l) +
-                           r.current_date + " · " + std::to_string(r.events_resolved) + str(kText.events, l) + " · " +
-                           std::to_string(dev) + str(kText.dev, l) + " · " + std::to_string(builds) +
-                           str(kText.builds, l);
-        if (league >= 1) text += " · " + std::to_string(league) + str(kText.league, l);
+        std::string text = calendar_replay_str(kCalendarReplayText.advanced, l) + std::to_string(r.days_advanced) +
+                           calendar_replay_str(kCalendarReplayText.advanced_days, l) + r.current_date + " · " +
+                           std::to_string(r.events_resolved) + calendar_replay_str(kCalendarReplayText.events, l) +
+                           " · " + std::to_string(dev) + calendar_replay_str(kCalendarReplayText.dev, l) + " · " +
+                           std::to_string(builds) + calendar_replay_str(kCalendarReplayText.builds, l);
+        if (league >= 1) text += " · " + std::to_string(league) + calendar_replay_str(kCalendarReplayText.league, l);
         return text;
     };
     lab::set_status_in_both(status, lab::StampPlace::Front, true, message, lang);
@@ -193,7 +197,7 @@ void start_next_season(const CalendarReplayLab& lab, lab::LabStatus& status, Lan
     const jov::CareerCalendarState state = lab.calendar.begin_next_season();
     copy_calendar_replay(lab);
     lab::set_status_in_both(
-        status, lab::StampPlace::Front, true, kText.started,
+        status, lab::StampPlace::Front, true, kCalendarReplayText.started,
         std::to_string(state.season) + " (" + state.current_date + ", Gün " + std::to_string(state.elapsed_day) + ")",
         lang);
 }
@@ -201,13 +205,16 @@ void start_next_season(const CalendarReplayLab& lab, lab::LabStatus& status, Lan
 void reset_calendar(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.calendar.reset(1, 38);
     copy_calendar_replay(lab);
-    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.was_reset, "", lang);
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kCalendarReplayText.was_reset, "", lang);
 }
 
 std::string replay_state_text(const jov::ReplayRecorder& recorder, Language lang) {
-    const LabText& state = !recorder.playing ? kText.idle : recorder.paused ? kText.paused : kText.playing;
-    return lab::format_text(str(kText.state, lang).c_str(), recorder.frames.size(), recorder.duration_sec(),
-                            recorder.bookmarks.size(), str(state, lang).c_str());
+    const LabText& state = !recorder.playing ? kCalendarReplayText.idle
+                           : recorder.paused ? kCalendarReplayText.paused
+                                             : kCalendarReplayText.playing;
+    return lab::format_text(calendar_replay_str(kCalendarReplayText.state, lang).c_str(), recorder.frames.size(),
+                            recorder.duration_sec(), recorder.bookmarks.size(),
+                            calendar_replay_str(state, lang).c_str());
 }
 
 void follow_replay_camera(ViewportCamera& camera, std::uint8_t angle, DVec3 focus, float cursor) {
@@ -233,27 +240,32 @@ std::size_t capture_replay_clip(const CalendarReplayLab& lab, lab::LabStageTarge
     copy_calendar_replay(lab);
     lab::set_status_in_both(
         status, lab::StampPlace::Front, true,
-        [&](Language l) { return str(kText.captured, l) + std::to_string(frames) + str(kText.captured_end, l); }, lang);
+        [&](Language l) {
+            return calendar_replay_str(kCalendarReplayText.captured, l) + std::to_string(frames) +
+                   calendar_replay_str(kCalendarReplayText.captured_end, l);
+        },
+        lang);
     return frames;
 }
 
 void toggle_replay_playback(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     jov::ReplayRecorder& recorder = lab.recorder;
     if (recorder.frames.size() < 2) {
-        lab::set_status_in_both(status, lab::StampPlace::Front, false, kText.no_clip, "", lang);
+        lab::set_status_in_both(status, lab::StampPlace::Front, false, kCalendarReplayText.no_clip, "", lang);
     } else if (recorder.playing) {
         recorder.paused = !recorder.paused;
-        lab::set_status_in_both(status, lab::StampPlace::Front, true,
-                                recorder.paused ? kText.replay_paused : kText.replay_resumed, "", lang);
+        lab::set_status_in_both(
+            status, lab::StampPlace::Front, true,
+            recorder.paused ? kCalendarReplayText.replay_paused : kCalendarReplayText.replay_resumed, "", lang);
     } else {
         recorder.start_replay(recorder.speed, static_cast<float>(recorder.duration_sec()));
-        lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.replay_started, "", lang);
+        lab::set_status_in_both(status, lab::StampPlace::Front, true, kCalendarReplayText.replay_started, "", lang);
     }
 }
 
 void stop_replay(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.recorder.stop_replay();
-    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.stopped, "", lang);
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kCalendarReplayText.stopped, "", lang);
 }
 
 void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fraction) {
@@ -287,16 +299,18 @@ void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, s
     lab::set_status_in_both(
         status, lab::StampPlace::Front, true,
         [&](Language l) {
-            return str(kText.angle_set, l) + std::string(jov::replay_camera_angle_label(angle, is_turkish(l)));
+            return calendar_replay_str(kCalendarReplayText.angle_set, l) +
+                   std::string(jov::replay_camera_angle_label(angle, is_turkish(l)));
         },
         lang);
 }
 
 void add_replay_bookmark(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const std::size_t k = lab.recorder.bookmarks.size();
-    const std::size_t n = lab.recorder.add_bookmark("custom", str(kText.moment, lang) + std::to_string(k + 1),
-                                                    lab.recorder.angle);
-    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.bookmark_added, std::to_string(n) + ")", lang);
+    const std::size_t n = lab.recorder.add_bookmark(
+        "custom", calendar_replay_str(kCalendarReplayText.moment, lang) + std::to_string(k + 1), lab.recorder.angle);
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kCalendarReplayText.bookmark_added,
+                            std::to_string(n) + ")", lang);
 }
 
 void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& view, std::size_t index,
@@ -306,7 +320,7 @@ void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& vie
     recorder.paused = true;
     const jov::ReplayBookmark bookmark = recorder.bookmarks[index];
     pose_and_follow(recorder, view, bookmark.angle);
-    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.jumped, bookmark.label, lang);
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kCalendarReplayText.jumped, bookmark.label, lang);
 }
 
 std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, std::size_t index) {
@@ -314,14 +328,15 @@ std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, st
 }
 
 std::string calendar_replay_payload(const jov::CalendarReplayRecord& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kCalendarReplayFields, record);
 }
 
 bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                           Language lang) {
     const bool saved = lab::sync_lab(link, kCalendarReplayCommand, [&] { copy_calendar_replay(lab); },
                                      [&] { return calendar_replay_payload(lab.record); });
-    lab::set_status_in_both(status, lab::StampPlace::Front, saved, saved ? kText.synced : kText.sync_failed, "", lang);
+    lab::set_status_in_both(status, lab::StampPlace::Front, saved,
+                            saved ? kCalendarReplayText.synced : kCalendarReplayText.sync_failed, "", lang);
     return saved;
 }
 
@@ -329,7 +344,7 @@ std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab:
                                         std::string_view screen, lab::LabStatus& status, Language lang) {
     copy_calendar_replay(lab);
     lab.record.target_screen = std::string(screen);
-    const std::string route = jov::build_calendar_replay_route(jov::group_form(kFields, lab.record));
+    const std::string route = jov::build_calendar_replay_route(jov::group_form(kCalendarReplayFields, lab.record));
     if (link.navigate) link.navigate(route);
     std::string payload;
     if (screen == "moment") {
@@ -344,7 +359,7 @@ std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab:
         payload = lab::build_payload(entries);
     }
     if (link.queue_command) link.queue_command("open_calendar_replay_screen", std::move(payload));
-    lab::set_status_in_both(status, lab::StampPlace::Front, true, kText.opened, route, lang);
+    lab::set_status_in_both(status, lab::StampPlace::Front, true, kCalendarReplayText.opened, route, lang);
     return route;
 }
 
@@ -363,19 +378,25 @@ void calendar_section(const CalendarReplayLab& lab, CalendarReplayTabState& tab,
     s.line(calendar_day_text(lab.calendar, tr));
     s.progress(std::clamp(lab.calendar.season_progress_pct() / 100.0f, 0.0f, 1.0f),
                calendar_progress_text(lab.calendar, tr));
-    s.button(str(kText.plus_one, tr), [lab, &tab, tr] { advance_calendar_days(lab, 1, tab.status, tr); });
-    s.same_line().button(str(kText.plus_seven, tr), [lab, &tab, tr] { advance_calendar_days(lab, 7, tab.status, tr); });
-    s.same_line().button(str(kText.next_match, tr), [lab, &tab, tr] { advance_to_next_match(lab, tab.status, tr); });
-    s.same_line().button(str(kText.next_season, tr), [lab, &tab, tr] { start_next_season(lab, tab.status, tr); });
-    s.same_line().button(str(kText.reset, tr), [lab, &tab, tr] { reset_calendar(lab, tab.status, tr); });
+    s.button(calendar_replay_str(kCalendarReplayText.plus_one, tr),
+             [lab, &tab, tr] { advance_calendar_days(lab, 1, tab.status, tr); });
+    s.same_line().button(calendar_replay_str(kCalendarReplayText.plus_seven, tr),
+                         [lab, &tab, tr] { advance_calendar_days(lab, 7, tab.status, tr); });
+    s.same_line().button(calendar_replay_str(kCalendarReplayText.next_match, tr),
+                         [lab, &tab, tr] { advance_to_next_match(lab, tab.status, tr); });
+    s.same_line().button(calendar_replay_str(kCalendarReplayText.next_season, tr),
+                         [lab, &tab, tr] { start_next_season(lab, tab.status, tr); });
+    s.same_line().button(calendar_replay_str(kCalendarReplayText.reset, tr),
+                         [lab, &tab, tr] { reset_calendar(lab, tab.status, tr); });
 
     s.spacing();
-    s.dim(lab::format_text(str(kText.upcoming, tr).c_str(), lab.calendar.pending_offer_count(), 7, 12));
+    s.dim(lab::format_text(calendar_replay_str(kCalendarReplayText.upcoming, tr).c_str(),
+                           lab.calendar.pending_offer_count(), 7, 12));
     lab::PageTable events{"CalendarEventsTbl",
-                          {{str(kText.date, tr), 92.0f},
-                           {str(kText.kind, tr), 88.0f},
-                           {str(kText.event_title, tr), 0.0f, 1.0f},
-                           {str(kText.in, tr), 54.0f}},
+                          {{calendar_replay_str(kCalendarReplayText.date, tr), 92.0f},
+                           {calendar_replay_str(kCalendarReplayText.kind, tr), 88.0f},
+                           {calendar_replay_str(kCalendarReplayText.event_title, tr), 0.0f, 1.0f},
+                           {calendar_replay_str(kCalendarReplayText.in, tr), 54.0f}},
                           {}};
     events.height = kEventsHeight;
     for (const CalendarEventRow& row : calendar_event_rows(lab.calendar, tr)) {
@@ -390,27 +411,30 @@ void calendar_section(const CalendarReplayLab& lab, CalendarReplayTabState& tab,
 void replay_section(LabPageContext& ctx, const CalendarReplayLab& lab, CalendarReplayTabState& tab, lab::LabPage& page,
                     Language tr) {
     jov::ReplayRecorder& recorder = lab.recorder;
-    lab::PageItems& s = page.section(str(kText.replay, tr), kReplayColour);
+    lab::PageItems& s = page.section(calendar_replay_str(kCalendarReplayText.replay, tr), kReplayColour);
     s.line(replay_state_text(recorder, tr));
-    s.button(str(kText.capture, tr), [&ctx, lab, &tab, tr] {
+    s.button(calendar_replay_str(kCalendarReplayText.capture, tr), [&ctx, lab, &tab, tr] {
         if (ctx.viewport != nullptr) capture_replay_clip(lab, ctx.stage, ctx.viewport->camera, tab.status, tr);
     });
     const bool running = recorder.playing && !recorder.paused;
     // One id for the button whatever it reads, so that a press that flips its text is not lost.
-    s.same_line().button(str(running ? kText.pause : kText.play, tr) + "###ReplayPlayPause",
-                         [lab, &tab, tr] { toggle_replay_playback(lab, tab.status, tr); });
-    s.same_line().button(str(kText.stop, tr), [lab, &tab, tr] { stop_replay(lab, tab.status, tr); });
+    s.same_line().button(
+        calendar_replay_str(running ? kCalendarReplayText.pause : kCalendarReplayText.play, tr) + "###ReplayPlayPause",
+        [lab, &tab, tr] { toggle_replay_playback(lab, tab.status, tr); });
+    s.same_line().button(calendar_replay_str(kCalendarReplayText.stop, tr),
+                         [lab, &tab, tr] { stop_replay(lab, tab.status, tr); });
 
-    s.width(220.0f).slider(str(kText.scrub, tr), recorder.cursor_normalized(), 0.0f, 1.0f, [&ctx, lab](float cursor) {
-        if (const auto view = replay_view(ctx)) scrub_replay(lab, *view, cursor);
-    });
+    s.width(220.0f).slider(calendar_replay_str(kCalendarReplayText.scrub, tr), recorder.cursor_normalized(), 0.0f, 1.0f,
+                           [&ctx, lab](float cursor) {
+                               if (const auto view = replay_view(ctx)) scrub_replay(lab, *view, cursor);
+                           });
     // The recorder's one speed, over the replay moment's range (the calendar's own row holds the same).
     const jov::FieldRule& speed = jov::kReplayPlaybackSpeedRow.group.read;
     s.width(160.0f).slider(
-        str(kText.speed, tr), recorder.speed, static_cast<float>(speed.lo), static_cast<float>(speed.hi),
-        [lab](float picked) { set_replay_speed(lab, picked); }, "%.2fx");
+        calendar_replay_str(kCalendarReplayText.speed, tr), recorder.speed, static_cast<float>(speed.lo),
+        static_cast<float>(speed.hi), [lab](float picked) { set_replay_speed(lab, picked); }, "%.2fx");
 
-    s.dim(str(kText.angle, tr));
+    s.dim(calendar_replay_str(kCalendarReplayText.angle, tr));
     for (std::uint8_t a = 0; a <= 4; ++a) {
         if (a == 1 || a == 2 || a == 4) s.same_line();
         s.small_button(
@@ -421,7 +445,8 @@ void replay_section(LabPageContext& ctx, const CalendarReplayLab& lab, CalendarR
             recorder.angle == a ? std::optional(kAngleColour) : std::nullopt);
     }
     s.spacing();
-    s.small_button(str(kText.add_bookmark, tr), [lab, &tab, tr] { add_replay_bookmark(lab, tab.status, tr); });
+    s.small_button(calendar_replay_str(kCalendarReplayText.add_bookmark, tr),
+                   [lab, &tab, tr] { add_replay_bookmark(lab, tab.status, tr); });
     for (std::size_t i = 0; i < recorder.bookmarks.size(); ++i) {
         if (i % 3 != 0) s.same_line();
         s.small_button(replay_bookmark_button_label(recorder, i), [&ctx, lab, &tab, i, tr] {
@@ -440,16 +465,17 @@ void labs::CalendarReplayModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                 ctx.workspace.replay_moment,   shared_player_development(d),
                                 ctx.workspace.player_development,
                                 shared_stadium_architect_director(d), shared_career_match_sim(d)};
-    page.header = {str(kText.title, tr), lab::LineStyle::Coloured, kTitleColour};
-    page.summary.push_back({str(kText.intro, tr), lab::LineStyle::Dim, {}});
+    page.header = {calendar_replay_str(kCalendarReplayText.title, tr), lab::LineStyle::Coloured,
+                   kCalendarReplayTitleColour};
+    page.summary.push_back({calendar_replay_str(kCalendarReplayText.intro, tr), lab::LineStyle::Dim, {}});
     page.status = tab.status;
     calendar_section(lab, tab, page, tr);
     replay_section(ctx, lab, tab, page, tr);
-    page.action(str(lab::kSyncLabel, tr),
+    page.action(calendar_replay_str(lab::kSyncLabel, tr),
                 [&ctx, lab, this, tr] { sync_calendar_replay(lab, ctx.link, tab.status, tr); });
-    page.action(str(kText.calendar_screen, tr),
+    page.action(calendar_replay_str(kCalendarReplayText.calendar_screen, tr),
                 [&ctx, lab, this, tr] { open_calendar_replay_screen(lab, ctx.link, "calendar", tab.status, tr); });
-    page.action(str(kText.moment_screen, tr),
+    page.action(calendar_replay_str(kCalendarReplayText.moment_screen, tr),
                 [&ctx, lab, this, tr] { open_calendar_replay_screen(lab, ctx.link, "moment", tab.status, tr); });
 }
 

@@ -36,7 +36,7 @@ constexpr LabText kAssistPresets[] = {
 // The "all to one level" buttons follow the row's levels in order.
 static_assert(std::size(kAssistPresets) == jov::kGameplayAssistLevelRow.group.read.words.size());
 
-struct Texts {
+struct CameraAssistTexts {
     LabText heading1{"1. 13-Mode Broadcast Camera Director (1:1 QuorJOV Geometry)",
                      "1. 13-Modlu Yayın Kamera Yönetmeni (BroadcastCameraDirector)"};
     LabText mode_combo{"Camera Mode (13)", "Kamera Modu (13)"};
@@ -55,17 +55,17 @@ struct Texts {
     LabText synced4{"%) (rev ", "%) eşitlendi (rev "};
     LabText save_failed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
 };
-constexpr Texts kText;
+constexpr CameraAssistTexts kCameraAssistText;
 
-constexpr LabColour kHeading1Colour{0.28f, 0.92f, 1.00f, 1.00f};
-constexpr LabColour kContextColour{0.14f, 0.52f, 0.72f, 1.00f};
-constexpr LabColour kPresetColour{0.12f, 0.56f, 0.42f, 1.00f};
+constexpr LabColour kCameraAssistHeading1Colour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kCameraAssistContextColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kCameraAssistPresetColour{0.12f, 0.56f, 0.42f, 1.00f};
 constexpr LabColour kSnapColour{0.14f, 0.50f, 0.78f, 1.00f};
-constexpr LabColour kHeading2Colour{0.98f, 0.78f, 0.32f, 1.00f};
+constexpr LabColour kCameraAssistHeading2Colour{0.98f, 0.78f, 0.32f, 1.00f};
 constexpr LabColour kDifficultyColour{0.72f, 0.34f, 0.16f, 1.00f};
 constexpr LabColour kAssistColour{0.14f, 0.54f, 0.68f, 1.00f};
 constexpr LabColour kGearColour{0.14f, 0.56f, 0.42f, 1.00f};
-constexpr LabColour kPushColour{0.10f, 0.58f, 0.36f, 1.00f};
+constexpr LabColour kCameraAssistPushColour{0.10f, 0.58f, 0.36f, 1.00f};
 
 constexpr Rgba8 kPreviewBackground{10, 32, 22, 240};
 constexpr Rgba8 kPreviewFrame{68, 210, 140, 150};
@@ -136,7 +136,7 @@ std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& 
                              lab::format_text("%.0f", static_cast<double>(std::round(shot_fov_deg))) + "° · " +
                              lab::now_hms() + ")";
     status = lab::status_in_both(
-        true, [&](Language l) { return std::string(pick(kText.framed, l)) + tail; }, lang);
+        true, [&](Language l) { return std::string(pick(kCameraAssistText.framed, l)) + tail; }, lang);
     return status.text;
 }
 
@@ -231,11 +231,13 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
     status = lab::status_in_both(
         saved,
         [&](Language l) {
-            return saved ? std::string(pick(kText.synced1, l)) + lab.rig.mode + std::string(pick(kText.synced2, l)) +
-                               lab.control.difficulty + std::string(pick(kText.synced3, l)) +
-                               std::to_string(game_speed_percent(lab.control)) + std::string(pick(kText.synced4, l)) +
+            return saved ? std::string(pick(kCameraAssistText.synced1, l)) + lab.rig.mode +
+                               std::string(pick(kCameraAssistText.synced2, l)) + lab.control.difficulty +
+                               std::string(pick(kCameraAssistText.synced3, l)) +
+                               std::to_string(game_speed_percent(lab.control)) +
+                               std::string(pick(kCameraAssistText.synced4, l)) +
                                std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
-                         : std::string(pick(kText.save_failed, l));
+                         : std::string(pick(kCameraAssistText.save_failed, l));
         },
         lang);
     return status.text;
@@ -254,10 +256,12 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
                               }};
     jov::CameraRigWorkspaceSnapshot& rig = lab.rig;
     GameplayControlSnapshot& control = lab.control;
-    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeading1Colour};
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured,
+                   kCameraAssistHeading1Colour};
 
-    lab::PageItems& camera = page.section(std::string(pick(kText.heading1, tr)), kHeading1Colour);
-    camera.highlight(kContextColour).control(jov::kCameraRigContextRow, rig, tr, [lab] {
+    lab::PageItems& camera =
+        page.section(std::string(pick(kCameraAssistText.heading1, tr)), kCameraAssistHeading1Colour);
+    camera.highlight(kCameraAssistContextColour).control(jov::kCameraRigContextRow, rig, tr, [lab] {
         const std::string context = lab.rig.context;
         choose_camera_context(lab, context);
     });
@@ -266,13 +270,14 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     std::vector<std::string> mode_labels;
     for (const auto& m : modes) mode_labels.emplace_back(is_turkish(tr) ? m.label_tr : m.label_en);
     const auto& spec = jov::broadcast_camera_mode_spec(mode_id);
-    camera.width(205.0f).combo(std::string(pick(kText.mode_combo, tr)), std::string(is_turkish(tr) ? spec.label_tr : spec.label_en),
-                               std::move(mode_labels), static_cast<std::size_t>(mode_id), [lab](std::size_t row) {
+    camera.width(205.0f).combo(std::string(pick(kCameraAssistText.mode_combo, tr)),
+                               std::string(is_turkish(tr) ? spec.label_tr : spec.label_en), std::move(mode_labels),
+                               static_cast<std::size_t>(mode_id), [lab](std::size_t row) {
                                    const auto all = jov::all_broadcast_camera_modes();
                                    if (row < all.size()) choose_camera_mode(lab, all[row].key);
                                });
     camera.same_line().width(92.0f).control(jov::kCameraRigShotCameraRow, rig, tr);
-    camera.highlight(kPresetColour).control(jov::kCameraRigPresetRow, rig, tr, [lab] {
+    camera.highlight(kCameraAssistPresetColour).control(jov::kCameraRigPresetRow, rig, tr, [lab] {
         const std::string preset = lab.rig.preset;
         press_camera_preset(lab, preset);
     });
@@ -304,16 +309,19 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                 static_cast<double>(shot.eye.x), static_cast<double>(shot.eye.y),
                                 static_cast<double>(shot.eye.z), static_cast<double>(shot.fov_deg),
                                 static_cast<double>(dist), static_cast<double>(jov::camera_tracking_scale(tuning))));
-    camera.check(std::string(pick(kText.live_follow, tr)), lab.live_follow,
+    camera.check(std::string(pick(kCameraAssistText.live_follow, tr)), lab.live_follow,
                  [&ctx, lab] { camera_live_follow_changed(lab, ctx.stage); });
-    camera.same_line().small_button(std::string(pick(kText.snap, tr)), [&ctx, lab, fov = shot.fov_deg, tr] {
-        ctx.report_through([&](lab::LabStatus& status) {
-            snap_camera_assist(lab, ctx.stage, fov, status, tr);
-            ctx.toast_status(status);
-        });
-    }, kSnapColour);
+    camera.same_line().small_button(
+        std::string(pick(kCameraAssistText.snap, tr)),
+        [&ctx, lab, fov = shot.fov_deg, tr] {
+            ctx.report_through([&](lab::LabStatus& status) {
+                snap_camera_assist(lab, ctx.stage, fov, status, tr);
+                ctx.toast_status(status);
+            });
+        },
+        kSnapColour);
 
-    lab::PageItems& play = page.section(std::string(pick(kText.heading2, tr)), kHeading2Colour);
+    lab::PageItems& play = page.section(std::string(pick(kCameraAssistText.heading2, tr)), kCameraAssistHeading2Colour);
     play.dim(lab::hint_label(jov::kGameplayDifficultyRow.hint, tr) + ":");
     play.same_line().highlight(kDifficultyColour).control(jov::kGameplayDifficultyRow, control, tr);
     const jov::DifficultyMultipliers m = GameplayControlSnapshot::difficulty_multipliers(control.difficulty);
@@ -327,7 +335,7 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
         if (i > 0) play.same_line();
         play.small_button(std::string(pick(kAssistPresets[i], tr)), [&control, level = levels[i]] { set_all_assists(control, level); });
     }
-    play.same_line().check(std::string(pick(kText.next_switch, tr)), next_switch_ticked(control),
+    play.same_line().check(std::string(pick(kCameraAssistText.next_switch, tr)), next_switch_ticked(control),
                            [&control](bool ticked) { control.next_switch_indicator = ticked ? "on" : "off"; });
     // Each assist axis: its name, then its level buttons.
     for (const jov::Field<GameplayControlSnapshot::Assist>& axis : jov::kGameplayAssistFields) {
@@ -336,7 +344,8 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     }
     play.separator();
 
-    play.dim(lab::format_text("%s (+%d%%):", std::string(pick(kText.game_speed, tr)).c_str(), game_speed_percent(control)));
+    play.dim(lab::format_text("%s (+%d%%):", std::string(pick(kCameraAssistText.game_speed, tr)).c_str(),
+                              game_speed_percent(control)));
     for (const jov::GameplaySpeedGear& g : GameplayControlSnapshot::kSpeedGears)
         play.same_line().small_button(speed_gear_label(g.gear), [lab, gear = g.gear] { press_speed_gear(lab, gear); },
                                       std::fabs(control.game_speed_gear - g.gear) < 0.05f ? std::optional(kGearColour)
@@ -348,12 +357,15 @@ void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
     play.same_line().controls(haptics, control.haptics, tr, {"tackleFeedback"});
     play.same_line().controls(haptics, control.haptics, tr, {"duelFeedback"});
 
-    page.action(std::string(pick(kText.push, tr)), [&ctx, lab, tr] {
-        ctx.report_through([&](lab::LabStatus& status) {
-            push_camera_assist(lab, ctx.link, status, tr);
-            ctx.toast_status(status);
-        });
-    }, kPushColour);
+    page.action(
+        std::string(pick(kCameraAssistText.push, tr)),
+        [&ctx, lab, tr] {
+            ctx.report_through([&](lab::LabStatus& status) {
+                push_camera_assist(lab, ctx.link, status, tr);
+                ctx.toast_status(status);
+            });
+        },
+        kCameraAssistPushColour);
 }
 
 }  // namespace quor::editor

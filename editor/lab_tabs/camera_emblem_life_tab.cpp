@@ -18,8 +18,8 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-constexpr const auto& kFields = jov::kCameraEmblemLifeConfigFields;
-constexpr const auto& kShownFields = jov::kCameraEmblemLifeShownFields;
+constexpr const auto& kCameraEmblemLifeFields = jov::kCameraEmblemLifeConfigFields;
+constexpr const auto& kCameraEmblemLifeShownFields = jov::kCameraEmblemLifeShownFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Camera Geometry (13 Modes), 40x40 Emblem SVG & Zuzadere Vivi RPG (Sub-Tab 42)",
@@ -34,9 +34,9 @@ constexpr struct {
     const char* development = "Dev: +%d stat · Mastery %d->%d · Monthly %d/2 · XP +%d · Fat %d";
     const char* receipts = "Tracker Receipts: Sprint %d (20m) · Dist %d (100m) · Mood: %s";
     LabText open{"Open Camera & Life Screen", "Kamera & Zuzadere Vivi Ekranını Aç"};
-} kText;
+} kCameraEmblemLifeText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kCameraEmblemLifeReports{
     {"Applied camera/emblem/RPG preset: ", "Kamera/Arma/RPG profili yüklendi: "},
     {"Staged 3D camera eye/target sightline & 3D club emblem showcase (",
      "3B stadyuma kamera göz/hedef ışınları ve 3B kulüp arması kuruldu ("},
@@ -46,7 +46,7 @@ constexpr lab::ColumnReports kReports{
     {"Opened camera/life screen: ", "Kamera/Life ekranı açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kCameraEmblemLifeHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
 
 /// A list of ids as views into texts that live for the whole process.
 std::vector<std::string_view> id_views(const std::vector<std::string>& ids) { return {ids.begin(), ids.end()}; }
@@ -68,9 +68,11 @@ lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab) {
     s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return camera_emblem_payload(lab.record); };
-    s.route = [lab] { return jov::build_camera_emblem_route(jov::group_form(kFields, lab.record.config)); };
+    s.route = [lab] {
+        return jov::build_camera_emblem_route(jov::group_form(kCameraEmblemLifeFields, lab.record.config));
+    };
     s.command = "apply_camera_emblem_life";
-    s.reports = &kReports;
+    s.reports = &kCameraEmblemLifeReports;
     s.presets = jov::kCameraEmblemPresetIds;
     return s;
 }
@@ -78,34 +80,34 @@ lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab) {
 std::span<const std::string_view> camera_emblem_presets() { return jov::kCameraEmblemPresetIds; }
 
 std::string camera_emblem_payload(const jov::CameraEmblemLifeGroupRecord& record) {
-    return lab::rows_payload(kFields, kShownFields, record);
+    return lab::rows_payload(kCameraEmblemLifeFields, kCameraEmblemLifeShownFields, record);
 }
 
 std::string camera_emblem_summary(const jov::CameraGeometryEmblemLifeDirector& d) {
     const jov::CameraShotSpec shot = d.evaluate_camera_shot();
     const jov::ZuzadereViviDevelopmentAward award = d.evaluate_development_award();
-    return lab::format_text(kText.summary, d.config.camera_mode_id.c_str(), shot.fov_deg, shot.eye.x, shot.eye.y,
-                            shot.eye.z, shot.radar_clearance_m, d.config.emblem.shape.c_str(),
+    return lab::format_text(kCameraEmblemLifeText.summary, d.config.camera_mode_id.c_str(), shot.fov_deg, shot.eye.x,
+                            shot.eye.y, shot.eye.z, shot.radar_clearance_m, d.config.emblem.shape.c_str(),
                             d.config.emblem.symbol.c_str(), award.initial_stat, award.final_stat,
                             award.monthly_cap_reached ? "Cap 2/2" : "Active");
 }
 
 std::string camera_emblem_target_line(const jov::CameraGeometryEmblemLifeDirector& d) {
     const jov::CameraShotSpec shot = d.evaluate_camera_shot();
-    return lab::format_text(kText.target_line, shot.target.x, shot.target.y, shot.target.z, shot.eye_to_target_m,
-                            shot.tracking_scale);
+    return lab::format_text(kCameraEmblemLifeText.target_line, shot.target.x, shot.target.y, shot.target.z,
+                            shot.eye_to_target_m, shot.tracking_scale);
 }
 
 std::string camera_emblem_development_line(const jov::CameraGeometryEmblemLifeDirector& d) {
     const jov::ZuzadereViviDevelopmentAward award = d.evaluate_development_award();
     const jov::ZuzadereViviSessionResult session = d.evaluate_life_session();
-    return lab::format_text(kText.development, award.stat_gain, award.initial_mastery, award.final_mastery,
-                            award.monthly_stat_points, session.xp_gain, session.fatigue_after);
+    return lab::format_text(kCameraEmblemLifeText.development, award.stat_gain, award.initial_mastery,
+                            award.final_mastery, award.monthly_stat_points, session.xp_gain, session.fatigue_after);
 }
 
 std::string camera_emblem_receipts_line(const jov::CameraGeometryEmblemLifeDirector& d) {
     const jov::ZuzadereViviSessionResult session = d.evaluate_life_session();
-    return lab::format_text(kText.receipts, session.sprint_receipts, session.distance_receipts,
+    return lab::format_text(kCameraEmblemLifeText.receipts, session.sprint_receipts, session.distance_receipts,
                             session.girlfriend_mood.c_str());
 }
 
@@ -131,20 +133,24 @@ lab::LabPage camera_emblem_page(const CameraEmblemLab& lab, CameraEmblemTabState
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour, camera_emblem_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kCameraEmblemLifeText.header, tr)), kCameraEmblemLifeHeaderColour,
+                      camera_emblem_summary(lab.director), std::string(pick(kCameraEmblemLifeText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kCameraEmblemLifeText.open, tr))},
                      steps, tab.status, target, link, tr);
 
-    lab::PageItems& camera = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& camera =
+        page.section(std::string(pick(kCameraEmblemLifeText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"cameraModeId", "ballWingZM", "fieldScale"})
-        camera.width(175.0f).controls(kFields, config, tr, {name}, copy);
+        camera.width(175.0f).controls(kCameraEmblemLifeFields, config, tr, {name}, copy);
     camera.dim(camera_emblem_target_line(lab.director));
 
-    lab::PageItems& emblem = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    emblem.width(165.0f).choice_combo(std::string(pick(kText.shape, tr)), config.emblem.shape, shape_ids(),
+    lab::PageItems& emblem =
+        page.section(std::string(pick(kCameraEmblemLifeText.section2, tr)), lab::kSecondHeadingColour);
+    emblem.width(165.0f).choice_combo(std::string(pick(kCameraEmblemLifeText.shape, tr)), config.emblem.shape,
+                                      shape_ids(),
                                       [lab](std::size_t row) { pick_emblem_shape(lab, shape_ids()[row]); });
-    emblem.width(165.0f).choice_combo(std::string(pick(kText.symbol, tr)), config.emblem.symbol, symbol_ids(),
+    emblem.width(165.0f).choice_combo(std::string(pick(kCameraEmblemLifeText.symbol, tr)), config.emblem.symbol,
+                                      symbol_ids(),
                                       [lab](std::size_t row) { pick_emblem_symbol(lab, symbol_ids()[row]); });
     emblem.line(camera_emblem_development_line(lab.director));
     emblem.dim(camera_emblem_receipts_line(lab.director));

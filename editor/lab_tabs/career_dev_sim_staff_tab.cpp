@@ -17,14 +17,14 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Director = jov::CareerDevSimStaffDirector;
-using Config = jov::CareerDevSimStaffConfig;
+using CareerDevSimStaffDirector = jov::CareerDevSimStaffDirector;
+using CareerDevSimStaffConfig = jov::CareerDevSimStaffConfig;
 
-using Results = jov::CareerDevSimStaffResults;
-constexpr const auto& kFields = jov::kCareerDevSimStaffConfigFields;
+using CareerDevSimStaffResults = jov::CareerDevSimStaffResults;
+constexpr const auto& kCareerDevSimStaffFields = jov::kCareerDevSimStaffConfigFields;
 
 /// The copy step of every action: the group takes the config and the results computed from it.
-void copy_group(const CareerDevSimStaffLab& lab) {
+void career_dev_sim_staff_copy_group(const CareerDevSimStaffLab& lab) {
     lab::copy_config(lab.director, lab.record);
     lab.results = lab.director.shown();
 }
@@ -44,9 +44,9 @@ constexpr struct {
                      "2) Personel İşgücü/Fesih (1.0–3.25h) & %18 Tavan Etki Raporu"};
     const char* right_line = "Inf:%.3f WkPay:%.0f CashDue:%.0f · Headroom:%.3f U21:+%.2f%% InjRet:-%.2f%%";
     LabText open{"Open Wave 103 Club/Staff Route", "Wave 103 Kulüp/Personel Rotasını Aç"};
-} kText;
+} kCareerDevSimStaffText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kCareerDevSimStaffReports{
     {"Applied Wave 103 preset: ", "Wave 103 profili uygulandı: "},
     {"Staged 3D dev-rate tower, sim shots/rating obelisk, staff/severance vault & headroom meter (",
      "3B sahaya gelişim hız kulesi, simülasyon şut/reyting obeliski, personel/fesih kasası & etki tavanı kuruldu ("},
@@ -55,73 +55,80 @@ constexpr lab::ColumnReports kReports{
     {"Opened route: ", "Rota açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
-constexpr float kControlWidth = 165.0f;
+constexpr lab::LabColour kCareerDevSimStaffHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kCareerDevSimStaffControlWidth = 165.0f;
 
 }  // namespace
 
 lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_group(lab); };
+    s.copy = [lab] { career_dev_sim_staff_copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return career_dev_sim_staff_payload(lab.record, lab.results); };
-    s.route = [lab] { return jov::build_career_dev_sim_staff_route(jov::group_form(kFields, lab.record)); };
+    s.route = [lab] {
+        return jov::build_career_dev_sim_staff_route(jov::group_form(kCareerDevSimStaffFields, lab.record));
+    };
     s.command = "apply_career_dev_sim_staff";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
+    s.reports = &kCareerDevSimStaffReports;
+    s.presets = CareerDevSimStaffDirector::kPresetIds;
     return s;
 }
 
-std::string career_dev_sim_staff_payload(const Config& record, const Results& results) {
-    return lab::rows_payload(kFields, record, jov::kCareerDevSimStaffResultFields, results);
+std::string career_dev_sim_staff_payload(const CareerDevSimStaffConfig& record,
+                                         const CareerDevSimStaffResults& results) {
+    return lab::rows_payload(kCareerDevSimStaffFields, record, jov::kCareerDevSimStaffResultFields, results);
 }
 
-std::string career_dev_sim_staff_summary(const Director& d) {
+std::string career_dev_sim_staff_summary(const CareerDevSimStaffDirector& d) {
     const jov::DevelopmentSummary dev = d.active_development_summary();
     const jov::SimulationSummary sim = d.active_simulation_summary();
     const jov::StaffWorkforceSummary staff = d.active_staff_workforce_summary();
     const jov::ImpactReportSummary impact = d.active_impact_report_summary();
-    return lab::format_text(kText.summary, dev.focus.c_str(), dev.stage.c_str(), dev.daily_rate, dev.estimated_days,
-                            dev.status.c_str(), sim.tactical_identity.c_str(), sim.home_possession_pct,
-                            sim.expected_shots, sim.player_match_rating, staff.role_id.c_str(), staff.quality,
-                            staff.role_capacity, staff.severance_weeks, impact.effective_delta,
+    return lab::format_text(kCareerDevSimStaffText.summary, dev.focus.c_str(), dev.stage.c_str(), dev.daily_rate,
+                            dev.estimated_days, dev.status.c_str(), sim.tactical_identity.c_str(),
+                            sim.home_possession_pct, sim.expected_shots, sim.player_match_rating, staff.role_id.c_str(),
+                            staff.quality, staff.role_capacity, staff.severance_weeks, impact.effective_delta,
                             impact.projected_cycle_days);
 }
 
-std::string career_dev_sim_staff_left_line(const Director& d) {
+std::string career_dev_sim_staff_left_line(const CareerDevSimStaffDirector& d) {
     const jov::DevelopmentSummary dev = d.active_development_summary();
     const jov::SimulationSummary sim = d.active_simulation_summary();
-    return lab::format_text(kText.left_line, dev.age_multiplier, dev.coach_role_fit, dev.regression_delta,
-                            dev.morale_sync_delta, sim.injury_risk_pct, sim.injury_severity.c_str(), sim.injury_days);
+    return lab::format_text(kCareerDevSimStaffText.left_line, dev.age_multiplier, dev.coach_role_fit,
+                            dev.regression_delta, dev.morale_sync_delta, sim.injury_risk_pct,
+                            sim.injury_severity.c_str(), sim.injury_days);
 }
 
-std::string career_dev_sim_staff_right_line(const Director& d) {
+std::string career_dev_sim_staff_right_line(const CareerDevSimStaffDirector& d) {
     const jov::StaffWorkforceSummary staff = d.active_staff_workforce_summary();
     const jov::ImpactReportSummary impact = d.active_impact_report_summary();
-    return lab::format_text(kText.right_line, staff.work_influence, staff.weekly_target_salary, staff.cash_due_now,
-                            impact.remaining_headroom, impact.u21_speed_gain_pct, impact.injury_return_reduction_pct);
+    return lab::format_text(kCareerDevSimStaffText.right_line, staff.work_influence, staff.weekly_target_salary,
+                            staff.cash_due_now, impact.remaining_headroom, impact.u21_speed_gain_pct,
+                            impact.injury_return_reduction_pct);
 }
 
-void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { copy_group(lab); }
+void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { career_dev_sim_staff_copy_group(lab); }
 
 lab::LabPage career_dev_sim_staff_page(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
                                        const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language tr) {
-    Config& inputs = lab.director.config;
+    CareerDevSimStaffConfig& inputs = lab.director.config;
     const lab::ColumnLabSteps steps = career_dev_sim_staff_steps(lab);
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour, career_dev_sim_staff_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kCareerDevSimStaffText.header, tr)), kCareerDevSimStaffHeaderColour,
+                      career_dev_sim_staff_summary(lab.director), std::string(pick(kCareerDevSimStaffText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kCareerDevSimStaffText.open, tr))},
                      steps, tab.status, target, link, tr);
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& left =
+        page.section(std::string(pick(kCareerDevSimStaffText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"playerAge", "uncoachedDays", "attackDefenseDelta"})
-        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, steps.copy);
+        left.width(kCareerDevSimStaffControlWidth).controls(kCareerDevSimStaffFields, inputs, tr, {name}, steps.copy);
     left.dim(career_dev_sim_staff_left_line(lab.director));
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right =
+        page.section(std::string(pick(kCareerDevSimStaffText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"staffQuality", "currentEffectTotal", "rawContribution"})
-        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, steps.copy);
+        right.width(kCareerDevSimStaffControlWidth).controls(kCareerDevSimStaffFields, inputs, tr, {name}, steps.copy);
     right.dim(career_dev_sim_staff_right_line(lab.director));
     return page;
 }

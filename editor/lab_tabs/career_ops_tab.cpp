@@ -19,8 +19,8 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Director = jov::CareerOpsStaffTicketSessionDirector;
-constexpr const auto& kFields = jov::kCareerOpsConfigFields;
+using CareerOpsDirector = jov::CareerOpsStaffTicketSessionDirector;
+constexpr const auto& kCareerOpsFields = jov::kCareerOpsConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Staff Impact (22), Ticket Pricing Elasticity, Transfer Clauses & Session Policy (Sub-Tab 49)",
@@ -37,9 +37,9 @@ constexpr struct {
                      "2) Transfer Pazarlık Turu, FL Oturum & Sunucu Yenileme"};
     const char* right_line = "Clause:%s (%s) · Reason:%s · Poll:%dms";
     LabText open{"Open Career Hub", "Kariyer Hub'ını Aç"};
-} kText;
+} kCareerOpsText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kCareerOpsReports{
     {"Applied Career Ops preset: ", "Kariyer Operasyonları profili yüklendi: "},
     {"Staged 3D 5 staff strength pillars, ticket elasticity bars & transfer/session beacons (",
      "3B sahneye 5 personel gücü sütunu, bilet esneklik çubukları ve transfer/oturum fenerleri kuruldu ("},
@@ -49,7 +49,7 @@ constexpr lab::ColumnReports kReports{
     {"Opened Career Hub: ", "Kariyer Hub açıldı: "},
 };
 
-constexpr float kControlWidth = 165.0f;
+constexpr float kCareerOpsControlWidth = 165.0f;
 
 }  // namespace
 
@@ -59,36 +59,37 @@ lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab) {
     s.copy = [lab] { change_career_ops_input(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return career_ops_payload(lab.record, lab.shown); };
-    s.route = [lab] { return jov::build_career_ops_route(jov::group_form(kFields, lab.record)); };
+    s.route = [lab] { return jov::build_career_ops_route(jov::group_form(kCareerOpsFields, lab.record)); };
     s.command = "apply_career_ops_staff_ticket";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
+    s.reports = &kCareerOpsReports;
+    s.presets = CareerOpsDirector::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     s.reload_stage_template = true;  // the campus is built afresh, also when it shows
     return s;
 }
 
 std::string career_ops_payload(const jov::CareerOpsStaffTicketSessionConfig& record, const jov::CareerOpsShown& shown) {
-    return lab::rows_payload(kFields, record, jov::kCareerOpsShownFields, shown);
+    return lab::rows_payload(kCareerOpsFields, record, jov::kCareerOpsShownFields, shown);
 }
 
-std::string career_ops_summary(const Director& d) {
+std::string career_ops_summary(const CareerOpsDirector& d) {
     const jov::HomeTicketEstimate ticket = d.active_ticket_estimate();
-    return lab::format_text(kText.summary, d.active_role_fit(), d.active_attack_strength_mult(), d.config.ticket_price,
-                            ticket.recommended_price, ticket.attendance, ticket.revenue, d.config.negotiation_round,
-                            d.config.training_focus.c_str(), d.active_refresh_mode().c_str());
+    return lab::format_text(kCareerOpsText.summary, d.active_role_fit(), d.active_attack_strength_mult(),
+                            d.config.ticket_price, ticket.recommended_price, ticket.attendance, ticket.revenue,
+                            d.config.negotiation_round, d.config.training_focus.c_str(),
+                            d.active_refresh_mode().c_str());
 }
 
-std::string career_ops_left_line(const Director& d) {
+std::string career_ops_left_line(const CareerOpsDirector& d) {
     const jov::HomeTicketEstimate ticket = d.active_ticket_estimate();
-    return lab::format_text(kText.left_line, ticket.optimal_price,
+    return lab::format_text(kCareerOpsText.left_line, ticket.optimal_price,
                             jov::format_completed_ratio(ticket.attendance, d.config.capacity).c_str(),
                             jov::compute_temperament_dev_multiplier(d.config.temperament));
 }
 
-std::string career_ops_right_line(const Director& d) {
+std::string career_ops_right_line(const CareerOpsDirector& d) {
     const jov::CareerOpsStaffTicketSessionConfig& c = d.config;
-    return lab::format_text(kText.right_line, jov::transfer_clause_type_label_tr(c.clause_type).c_str(),
+    return lab::format_text(kCareerOpsText.right_line, jov::transfer_clause_type_label_tr(c.clause_type).c_str(),
                             jov::transfer_clause_status_label_tr(c.clause_status).c_str(),
                             jov::transfer_intention_reason_label_tr(c.intention_reason).c_str(),
                             jov::bounded_verification_poll_after_ms(c.poll_after_ms));
@@ -106,20 +107,20 @@ lab::LabPage career_ops_page(const CareerOpsLab& lab, CareerOpsTabState& tab, co
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, career_ops_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kCareerOpsText.header, tr)), lab::kColumnHeaderColour,
+                      career_ops_summary(lab.director), std::string(pick(kCareerOpsText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kCareerOpsText.open, tr))},
                      steps, tab.status, target, link, tr);
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.width(kControlWidth).controls(kFields, c, tr, {"devFocus"}, copy);
-    left.width(kControlWidth)
-        .slider_int(std::string(pick(kText.ticket, tr)), c.ticket_price, c.min_ticket_price, c.max_ticket_price, "%d",
-                    copy);
-    left.width(kControlWidth).controls(kFields, c, tr, {"teamOvr"}, copy);
+    lab::PageItems& left = page.section(std::string(pick(kCareerOpsText.section1, tr)), lab::kFirstHeadingColour);
+    left.width(kCareerOpsControlWidth).controls(kCareerOpsFields, c, tr, {"devFocus"}, copy);
+    left.width(kCareerOpsControlWidth)
+        .slider_int(std::string(pick(kCareerOpsText.ticket, tr)), c.ticket_price, c.min_ticket_price,
+                    c.max_ticket_price, "%d", copy);
+    left.width(kCareerOpsControlWidth).controls(kCareerOpsFields, c, tr, {"teamOvr"}, copy);
     left.dim(career_ops_left_line(lab.director));
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.width(kControlWidth).controls(kFields, c, tr, {"negotiationRound"}, copy);
-    right.width(kControlWidth).controls(kFields, c, tr, {"trainingFocus"}, copy);
+    lab::PageItems& right = page.section(std::string(pick(kCareerOpsText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kCareerOpsControlWidth).controls(kCareerOpsFields, c, tr, {"negotiationRound"}, copy);
+    right.width(kCareerOpsControlWidth).controls(kCareerOpsFields, c, tr, {"trainingFocus"}, copy);
     right.dim(career_ops_right_line(lab.director));
     return page;
 }

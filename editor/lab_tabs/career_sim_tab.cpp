@@ -22,8 +22,8 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr LabColour kTitleColour{0.28f, 0.92f, 1.00f, 1.00f};
-constexpr LabColour kPickColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kCareerSimTitleColour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kCareerSimPickColour{0.14f, 0.52f, 0.72f, 1.00f};
 constexpr LabColour kSimColour{0.10f, 0.56f, 0.36f, 1.00f};
 constexpr LabColour kPointsColour{0.98f, 0.84f, 0.30f, 1.00f};
 constexpr LabColour kIdentityTitleColour{0.98f, 0.80f, 0.30f, 1.00f};
@@ -66,11 +66,13 @@ constexpr struct {
     LabText fixtures{"📅 Fixtures", "📅 Fikstür"};
     LabText opened_table{"✓ Opened League Table: ", "✓ Puan durumu açıldı: "};
     LabText opened_fixtures{"✓ Opened Fixtures: ", "✓ Fikstür açıldı: "};
-} kText;
+} kCareerSimText;
 
-std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
+std::string career_sim_str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
+lab::LabStatus career_sim_ok_status(const lab::LabMessage& text, Language lang) {
+    return lab::status_in_both(true, text, lang);
+}
 
 }  // namespace
 
@@ -81,9 +83,9 @@ std::string career_division_name(int level, Language lang) {
 }
 
 std::string career_sim_title(const jov::CareerMatchSimDirector& sim, Language lang) {
-    return lab::format_text("%s (%s · %s %d)", str(kText.title, lang).c_str(),
-                            career_division_name(sim.division, lang).c_str(), str(kText.md, lang).c_str(),
-                            sim.matchday);
+    return lab::format_text("%s (%s · %s %d)", career_sim_str(kCareerSimText.title, lang).c_str(),
+                            career_division_name(sim.division, lang).c_str(),
+                            career_sim_str(kCareerSimText.md, lang).c_str(), sim.matchday);
 }
 
 CareerTacticalIdentity career_identity_of(std::string_view id) {
@@ -112,9 +114,10 @@ lab::LabStatus press_career_division(const CareerSimLab& lab, int level, Languag
     lab.snapshot.division_level = level;
     lab.sim.reset_division_season(level, lab.snapshot.seed);
     lab.snapshot.matchday = 0;
-    return ok_status(
+    return career_sim_ok_status(
         [&](Language l) -> std::string {
-            return str(kText.division_reset, l) + career_division_name(level, l) + " (" + lab::now_hms() + ")";
+            return career_sim_str(kCareerSimText.division_reset, l) + career_division_name(level, l) + " (" +
+                   lab::now_hms() + ")";
         },
         lang);
 }
@@ -122,10 +125,11 @@ lab::LabStatus press_career_division(const CareerSimLab& lab, int level, Languag
 lab::LabStatus sim_career_matchday(const CareerSimLab& lab, Language lang) {
     const int played = lab.sim.simulate_division_matchday();
     lab.snapshot.matchday = lab.sim.matchday;
-    return ok_status(
+    return career_sim_ok_status(
         [&](Language l) -> std::string {
-            return str(kText.simulated_md, l) + std::to_string(lab.sim.matchday) + " (" + std::to_string(played) +
-                   str(kText.matches, l) + std::to_string(lab.sim.receipts.receipts.size()) + str(kText.receipts, l) +
+            return career_sim_str(kCareerSimText.simulated_md, l) + std::to_string(lab.sim.matchday) + " (" +
+                   std::to_string(played) + career_sim_str(kCareerSimText.matches, l) +
+                   std::to_string(lab.sim.receipts.receipts.size()) + career_sim_str(kCareerSimText.receipts, l) +
                    lab::now_hms() + ")";
         },
         lang);
@@ -135,9 +139,10 @@ lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, Language lang)
     int played = 0;
     for (int i = 0; i < 5; ++i) played += lab.sim.simulate_division_matchday();
     lab.snapshot.matchday = lab.sim.matchday;
-    return ok_status(
+    return career_sim_ok_status(
         [&](Language l) -> std::string {
-            return str(kText.simulated_five, l) + std::to_string(played) + str(kText.matches, l) + lab::now_hms() + ")";
+            return career_sim_str(kCareerSimText.simulated_five, l) + std::to_string(played) +
+                   career_sim_str(kCareerSimText.matches, l) + lab::now_hms() + ")";
         },
         lang);
 }
@@ -145,8 +150,11 @@ lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, Language lang)
 lab::LabStatus reset_career_season(const CareerSimLab& lab, Language lang) {
     lab.sim.reset_division_season(lab.snapshot.division_level, lab.snapshot.seed);
     lab.snapshot.matchday = 0;
-    return ok_status([&](Language l) -> std::string { return str(kText.standings_reset, l) + lab::now_hms() + ")"; },
-                     lang);
+    return career_sim_ok_status(
+        [&](Language l) -> std::string {
+            return career_sim_str(kCareerSimText.standings_reset, l) + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 jov::TeamStrengthInput career_derby_input(std::string_view identity) {
@@ -176,11 +184,11 @@ lab::LabStatus run_career_derby(const CareerSimLab& lab, Language lang) {
     lab.banner = career_derby_banner(r);
     const auto text = [&](Language l) {
         const std::string words = lab::format_text(
-            str(kText.derby_status, l).c_str(), r.home_club.c_str(), r.home.goals, r.away.goals, r.away_club.c_str(),
-            r.home.xg, r.away.xg, r.home.possession, r.away.possession, lab::now_hms().c_str());
+            career_sim_str(kCareerSimText.derby_status, l).c_str(), r.home_club.c_str(), r.home.goals, r.away.goals,
+            r.away_club.c_str(), r.home.xg, r.away.xg, r.home.possession, r.away.possession, lab::now_hms().c_str());
         return std::string(quor::detail::utf8_truncate(words, kDerbyStatusBytes - 1));
     };
-    return ok_status(text, lang);
+    return career_sim_ok_status(text, lang);
 }
 
 std::vector<CareerReportLine> career_report_lines(const jov::SimulatedCareerMatchReport& r, std::size_t receipts,
@@ -191,16 +199,17 @@ std::vector<CareerReportLine> career_report_lines(const jov::SimulatedCareerMatc
     lines.push_back({lab::format_text("%s %d - %d %s  (xG %.2f - %.2f)", r.home_club.c_str(), h.goals, a.goals,
                                       r.away_club.c_str(), h.xg, a.xg),
                      kScoreColour});
-    lines.push_back({lab::format_text(str(kText.stats, lang).c_str(), h.possession, a.possession, h.shots,
-                                      h.shots_on_target, a.shots, a.shots_on_target, h.passes_completed, h.passes,
-                                      a.passes_completed, a.passes),
+    lines.push_back({lab::format_text(career_sim_str(kCareerSimText.stats, lang).c_str(), h.possession, a.possession,
+                                      h.shots, h.shots_on_target, a.shots, a.shots_on_target, h.passes_completed,
+                                      h.passes, a.passes_completed, a.passes),
                      std::nullopt});
-    lines.push_back({lab::format_text(str(kText.duels, lang).c_str(), h.tackles_won, h.tackles, h.corners, a.corners,
-                                      h.fouls, a.fouls, std::min<std::size_t>(receipts, jov::kCareerReceiptCap)),
-                     std::nullopt, true});
+    lines.push_back(
+        {lab::format_text(career_sim_str(kCareerSimText.duels, lang).c_str(), h.tackles_won, h.tackles, h.corners,
+                          a.corners, h.fouls, a.fouls, std::min<std::size_t>(receipts, jov::kCareerReceiptCap)),
+         std::nullopt, true});
     if (r.injury_occurred)
-        lines.push_back({lab::format_text(str(kText.injury, lang).c_str(), jov::injury_severity_id(r.injury_severity),
-                                          r.injury_days),
+        lines.push_back({lab::format_text(career_sim_str(kCareerSimText.injury, lang).c_str(),
+                                          jov::injury_severity_id(r.injury_severity), r.injury_days),
                          kInjuryColour});
     return lines;
 }
@@ -219,9 +228,9 @@ std::string career_sim_payload(const jov::CareerSimWorkspaceSnapshot& s) {
 
 lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& link,
                                const std::function<std::uint32_t()>& revision, Language lang) {
-    return lab::self_drawn_push(link, kCareerSimCommand, nullptr,
-                                      [&] { return career_sim_payload(lab.snapshot); }, revision, kText.pushed,
-                                      kText.push_failed, lang);
+    return lab::self_drawn_push(
+        link, kCareerSimCommand, nullptr, [&] { return career_sim_payload(lab.snapshot); }, revision,
+        kCareerSimText.pushed, kCareerSimText.push_failed, lang);
 }
 
 lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLink& link, std::string_view screen,
@@ -229,7 +238,7 @@ lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLin
     lab.snapshot.target_screen = std::string(screen);
     return lab::open_self_drawn_screen(
         link, "open_career_sim_screen", screen, [&lab] { return lab.snapshot.build_career_sim_route(); },
-        screen == "fixtures" ? kText.opened_fixtures : kText.opened_table, lang);
+        screen == "fixtures" ? kCareerSimText.opened_fixtures : kCareerSimText.opened_table, lang);
 }
 
 namespace {
@@ -246,29 +255,35 @@ void identity_picker(lab::PageItems& s, std::string_view label, std::string& ide
         s.same_line().small_button(
             career_identity_button_label(value, prefix, tr),
             [&identity, value] { identity = jov::tactical_identity_id(value); },
-            current ? std::optional(kPickColour) : std::nullopt);
+            current ? std::optional(kCareerSimPickColour) : std::nullopt);
     }
 }
 
 void league_section(LabPageContext& ctx, const CareerSimLab& lab, lab::LabPage& page, Language tr) {
-    lab::PageItems& s = page.section(career_sim_title(lab.sim, tr), kTitleColour);
+    lab::PageItems& s = page.section(career_sim_title(lab.sim, tr), kCareerSimTitleColour);
     for (int level = 1; level <= 5; ++level) {
         if (level > 1) s.same_line();
         s.small_button(
             lab::format_text("Lig %d##DivBtn%d", level, level),
             [&ctx, lab, level, tr] { ctx.report(press_career_division(lab, level, tr)); },
-            lab.sim.division == level ? std::optional(kPickColour) : std::nullopt);
+            lab.sim.division == level ? std::optional(kCareerSimPickColour) : std::nullopt);
     }
     s.small_button(
-        str(kText.sim_one, tr), [&ctx, lab, tr] { ctx.report(sim_career_matchday(lab, tr)); }, kSimColour);
-    s.same_line().small_button(str(kText.sim_five, tr),
+        career_sim_str(kCareerSimText.sim_one, tr), [&ctx, lab, tr] { ctx.report(sim_career_matchday(lab, tr)); },
+        kSimColour);
+    s.same_line().small_button(career_sim_str(kCareerSimText.sim_five, tr),
                                [&ctx, lab, tr] { ctx.report(sim_career_five_matchdays(lab, tr)); });
-    s.same_line().small_button(str(kText.reset, tr), [&ctx, lab, tr] { ctx.report(reset_career_season(lab, tr)); });
+    s.same_line().small_button(career_sim_str(kCareerSimText.reset, tr),
+                               [&ctx, lab, tr] { ctx.report(reset_career_season(lab, tr)); });
 
-    lab::PageTable standings{
-        "CareerStandingsTbl",
-        {{"#", 18.0f}, {str(kText.club, tr), 0.0f, 1.0f}, {"O", 22.0f}, {"G/B/M", 48.0f}, {"Av", 28.0f}, {"P", 26.0f}},
-        {}};
+    lab::PageTable standings{"CareerStandingsTbl",
+                             {{"#", 18.0f},
+                              {career_sim_str(kCareerSimText.club, tr), 0.0f, 1.0f},
+                              {"O", 22.0f},
+                              {"G/B/M", 48.0f},
+                              {"Av", 28.0f},
+                              {"P", 26.0f}},
+                             {}};
     standings.height = kStandingsHeight;
     for (std::size_t row = 0; row < lab.sim.standings.size(); ++row) {
         lab::PageTableRow cells;
@@ -281,10 +296,11 @@ void league_section(LabPageContext& ctx, const CareerSimLab& lab, lab::LabPage& 
 }
 
 void derby_section(LabPageContext& ctx, const CareerSimLab& lab, lab::LabPage& page, Language tr) {
-    lab::PageItems& s = page.section(str(kText.identity_title, tr), kIdentityTitleColour);
-    identity_picker(s, pick(kText.home, tr), lab.snapshot.home_identity, "HId", tr);
-    identity_picker(s, pick(kText.away, tr), lab.snapshot.away_identity, "AId", tr);
-    s.small_button(str(kText.derby, tr), [&ctx, lab, tr] { ctx.report(run_career_derby(lab, tr)); });
+    lab::PageItems& s = page.section(career_sim_str(kCareerSimText.identity_title, tr), kIdentityTitleColour);
+    identity_picker(s, pick(kCareerSimText.home, tr), lab.snapshot.home_identity, "HId", tr);
+    identity_picker(s, pick(kCareerSimText.away, tr), lab.snapshot.away_identity, "AId", tr);
+    s.small_button(career_sim_str(kCareerSimText.derby, tr),
+                   [&ctx, lab, tr] { ctx.report(run_career_derby(lab, tr)); });
     if (!lab.sim.reports.empty())
         for (const CareerReportLine& line :
              career_report_lines(lab.sim.reports.front(), lab.sim.receipts.receipts.size(), tr)) {
@@ -304,19 +320,19 @@ void labs::CareerSimModule::page(LabPageContext& ctx, lab::LabPage& page) {
     FootballFeatures& f = ctx.features;
     const CareerSimLab lab{shared_career_match_sim(ctx.shared), shared_club_management(ctx.shared), ctx.workspace.career_sim,
                            ctx.workspace.venue_preset, f.broadcast_hud.lower_third_text};
-    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kTitleColour};
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kCareerSimTitleColour};
     league_section(ctx, lab, page, tr);
     derby_section(ctx, lab, page, tr);
     page.action(
-        str(kText.push, tr),
+        career_sim_str(kCareerSimText.push, tr),
         [&ctx, lab, tr] {
             ctx.report(push_career_sim(
                 lab, ctx.link, [&ctx] { return ctx.workspace_revision; }, tr));
         },
-        kPickColour);
-    page.action(str(kText.league_table, tr),
+        kCareerSimPickColour);
+    page.action(career_sim_str(kCareerSimText.league_table, tr),
                 [&ctx, lab, tr] { ctx.report(open_career_screen(lab, ctx.link, "league-table", tr)); });
-    page.action(str(kText.fixtures, tr),
+    page.action(career_sim_str(kCareerSimText.fixtures, tr),
                 [&ctx, lab, tr] { ctx.report(open_career_screen(lab, ctx.link, "fixtures", tr)); });
 }
 

@@ -15,13 +15,13 @@
 namespace quor::editor {
 namespace {
 
-using Director = jov::CareerTacticsFlTrainingDirector;
-using Record = jov::CareerTacticsFlTrainingGroupRecord;
+using CareerTacticsFlTrainingDirector = jov::CareerTacticsFlTrainingDirector;
+using CareerTacticsFlTrainingRecord = jov::CareerTacticsFlTrainingGroupRecord;
 
-constexpr const auto& kFields = jov::kCareerTacticsConfigFields;
+constexpr const auto& kCareerTacticsFlTrainingFields = jov::kCareerTacticsConfigFields;
 /// The page is in one language: the rows' Turkish labels.
 constexpr Language kLanguage = Language::Turkish;
-constexpr std::string_view kCommand = "apply_career_tactics_fl_training";
+constexpr std::string_view kCareerTacticsFlTrainingCommand = "apply_career_tactics_fl_training";
 
 constexpr struct {
     std::string_view header = "Wave 112 \xC2\xB7 67. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 Transfer Pazarligi, Modern Taktik "
@@ -33,21 +33,21 @@ constexpr struct {
     std::string_view round = "Pazarlik Turu +1";
     std::string_view sub = "Oyuncu Degisikligi +1";
     std::string_view audit = "QUORCTFT1 Denetimi Kos";
-} kText;
+} kCareerTacticsFlTrainingText;
 
-constexpr lab::LabColour kHeaderColour{0.45f, 0.94f, 0.92f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+constexpr lab::LabColour kCareerTacticsFlTrainingHeaderColour{0.45f, 0.94f, 0.92f, 1.0f};
+constexpr lab::LabColour kCareerTacticsFlTrainingSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kCareerTacticsFlTrainingSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
 }  // namespace
 
 void copy_career_tactics(const CareerTacticsLab& lab) { lab::copy_config(lab.director, lab.record); }
 
-std::string career_tactics_payload(const Record& record) {
-    return lab::rows_payload(kFields, jov::kCareerTacticsShownFields, record);
+std::string career_tactics_payload(const CareerTacticsFlTrainingRecord& record) {
+    return lab::rows_payload(kCareerTacticsFlTrainingFields, jov::kCareerTacticsShownFields, record);
 }
 
-std::array<std::string, 3> career_tactics_summary_lines(const Director& d) {
+std::array<std::string, 3> career_tactics_summary_lines(const CareerTacticsFlTrainingDirector& d) {
     const jov::CtftTransferSummary t = d.active_transfer_summary();
     const jov::TacticsOverlaySummary o = d.active_tactics_summary();
     const jov::FootballLifeTrainingSessionSummary f = d.active_training_session_summary();
@@ -65,12 +65,12 @@ std::array<std::string, 3> career_tactics_summary_lines(const Director& d) {
     };
 }
 
-std::optional<std::size_t> career_tactics_current_preset(const Director& d) {
-    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+std::optional<std::size_t> career_tactics_current_preset(const CareerTacticsFlTrainingDirector& d) {
+    return lab::preset_index(CareerTacticsFlTrainingDirector::available_presets(), d.config.preset_id);
 }
 
 void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabState& tab, std::size_t row) {
-    const auto& ids = Director::available_presets();
+    const auto& ids = CareerTacticsFlTrainingDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_career_tactics(lab);
@@ -95,22 +95,29 @@ bool record_career_substitution(const CareerTacticsLab& lab, CareerTacticsTabSta
 
 std::size_t stage_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    lab::set_table_stage_status(tab.status, CareerTacticsFlTrainingDirector::kSceneTag, placed);
     return placed;
 }
 
 lab::LabSendOutcome send_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab,
                                         const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_career_tactics(lab); }, [&] { return career_tactics_payload(lab.record); });
-    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.careerTacticsFlTraining + " + std::string(kCommand) + " gonderildi",
+        link, kCareerTacticsFlTrainingCommand, [&] { copy_career_tactics(lab); },
+        [&] { return career_tactics_payload(lab.record); });
+    lab::set_table_send_status(tab.status,
+                               " DUDUDER_IZIVOVEZO_V1.careerTacticsFlTraining + " +
+                                   std::string(kCareerTacticsFlTrainingCommand) + " gonderildi",
                                sent);
     return sent;
 }
 
 std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { copy_career_tactics(lab); }, [&] { return jov::build_career_tactics_fl_training_route(jov::group_form(kFields, lab.record.config)); });
+        link, [&] { copy_career_tactics(lab); },
+        [&] {
+            return jov::build_career_tactics_fl_training_route(
+                jov::group_form(kCareerTacticsFlTrainingFields, lab.record.config));
+        });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -126,26 +133,33 @@ bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& ta
 
 lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link,
                                  const lab::LabStageTarget& target) {
-    Director& d = lab.director;
+    CareerTacticsFlTrainingDirector& d = lab.director;
     jov::CareerTacticsFlTrainingConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        Director::available_presets(), career_tactics_current_preset(d),
+    lab::table_page_top(page, kCareerTacticsFlTrainingText.header, kCareerTacticsFlTrainingHeaderColour,
+                        kCareerTacticsFlTrainingText.sources, tab.status,
+                        CareerTacticsFlTrainingDirector::available_presets(), career_tactics_current_preset(d),
                         [lab, &tab](std::size_t row) { press_career_tactics_preset(lab, tab, row); });
 
     // The controls write the director only; the buttons and actions copy into the group.
-    lab::PageItems& transfer = page.section(std::string(kText.section1), kSection1Colour);
-    transfer.controls(kFields, c, kLanguage,
-                      {"negotiationRound", "sellOnPct", "releaseClauseTriggered", "formation", "isPreGame", "subsUsed"});
-    transfer.button(std::string(kText.round), [lab, &tab] { advance_career_negotiation(lab, tab); });
-    transfer.same_line().button(std::string(kText.sub), [lab, &tab] { record_career_substitution(lab, tab); });
-    lab::PageItems& session = page.section(std::string(kText.section2), kSection2Colour);
-    session.controls(kFields, c, kLanguage, {"sessionPurpose", "sessionFocus", "sessionPollAfterMs"});
+    lab::PageItems& transfer =
+        page.section(std::string(kCareerTacticsFlTrainingText.section1), kCareerTacticsFlTrainingSection1Colour);
+    transfer.controls(
+        kCareerTacticsFlTrainingFields, c, kLanguage,
+        {"negotiationRound", "sellOnPct", "releaseClauseTriggered", "formation", "isPreGame", "subsUsed"});
+    transfer.button(std::string(kCareerTacticsFlTrainingText.round),
+                    [lab, &tab] { advance_career_negotiation(lab, tab); });
+    transfer.same_line().button(std::string(kCareerTacticsFlTrainingText.sub),
+                                [lab, &tab] { record_career_substitution(lab, tab); });
+    lab::PageItems& session =
+        page.section(std::string(kCareerTacticsFlTrainingText.section2), kCareerTacticsFlTrainingSection2Colour);
+    session.controls(kCareerTacticsFlTrainingFields, c, kLanguage,
+                     {"sessionPurpose", "sessionFocus", "sessionPollAfterMs"});
     session.separator();
-    session.controls(kFields, c, kLanguage, {"loanDaysElapsed", "loanActiveInjury"});
+    session.controls(kCareerTacticsFlTrainingFields, c, kLanguage, {"loanDaysElapsed", "loanActiveInjury"});
     // Shown only with the injury ticked; the days keep their value while hidden.
-    if (c.loan_active_injury) session.controls(kFields, c, kLanguage, {"injuryDays"});
-    session.controls(kFields, c, kLanguage, {"bindingPrecontract"});
+    if (c.loan_active_injury) session.controls(kCareerTacticsFlTrainingFields, c, kLanguage, {"injuryDays"});
+    session.controls(kCareerTacticsFlTrainingFields, c, kLanguage, {"bindingPrecontract"});
 
     for (const std::string& line : career_tactics_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
@@ -153,7 +167,7 @@ lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabSt
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_career_tactics(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_career_tactics(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_career_tactics(lab, tab); });
+    page.action(std::string(kCareerTacticsFlTrainingText.audit), [lab, &tab] { audit_career_tactics(lab, tab); });
     return page;
 }
 

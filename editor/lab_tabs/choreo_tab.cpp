@@ -33,7 +33,7 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr ChoreoPreset kPresets[] = {
+constexpr ChoreoPreset kChoreoPresets[] = {
     {{"Freekick Setup", "Frikik Seremonisi"}, "ball_place_freekick"},
     {{"Knee Slide Goal", "Diz Üstü Gol Sevinci"}, "goal_celebration_knee_slide"},
     {{"Penalty Ritual", "Penaltı Ritüeli"}, "penalty_runup_ritual"},
@@ -43,23 +43,23 @@ constexpr ChoreoPreset kPresets[] = {
 
 constexpr std::string_view kClipItems[] = {"Idle", "Run", "Kick"};
 
-constexpr LabColour kTitleColour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kChoreoTitleColour{0.28f, 0.92f, 1.00f, 1.00f};
 constexpr LabColour kPresetPickColour{0.14f, 0.56f, 0.72f, 1.00f};
 constexpr LabColour kCatalogHeaderColour{0.98f, 0.80f, 0.32f, 1.00f};
 constexpr LabColour kSceneTagColour{0.34f, 0.96f, 0.66f, 1.00f};
 constexpr LabColour kPoseTagColour{0.78f, 0.62f, 1.00f, 1.00f};
 constexpr LabColour kTimelineHeaderColour{0.34f, 0.96f, 0.66f, 1.00f};
 constexpr LabColour kPauseColour{0.72f, 0.44f, 0.14f, 1.00f};
-constexpr LabColour kPlayColour{0.10f, 0.58f, 0.36f, 1.00f};
+constexpr LabColour kChoreoPlayColour{0.10f, 0.58f, 0.36f, 1.00f};
 constexpr LabColour kPhasePickColour{0.16f, 0.52f, 0.72f, 1.00f};
 constexpr LabColour kInspectorHeaderColour{0.78f, 0.62f, 1.00f, 1.00f};
-constexpr LabColour kPushColour{0.10f, 0.58f, 0.36f, 1.00f};
+constexpr LabColour kChoreoPushColour{0.10f, 0.58f, 0.36f, 1.00f};
 
 constexpr Rgba8 kStripFill{14, 22, 34, 240};
 constexpr Rgba8 kStripBorder{48, 86, 122, 220};
 constexpr Rgba8 kPhaseColours[] = {
     {36, 138, 198, 210}, {34, 168, 118, 210}, {198, 138, 42, 210}, {148, 92, 214, 210}, {204, 76, 98, 210}};
-constexpr Rgba8 kOutline{255, 255, 255, 240};
+constexpr Rgba8 kChoreoOutline{255, 255, 255, 240};
 constexpr Rgba8 kPhaseName{255, 255, 255, 255};
 constexpr Rgba8 kReferenceLine{110, 140, 170, 110};
 constexpr Rgba8 kRetimeCurve{72, 232, 255, 230};
@@ -99,7 +99,7 @@ constexpr struct {
     LabText synced{"✓ Synced choreography to QuorJOV: ", "✓ Koreografi canlı QuorJOV'ye eşitlendi: "};
     LabText sync_failed{"✗ Failed to persist workspace", "✗ Çalışma alanı yazılamadı"};
     LabText saved{"✓ Saved QUORCHOREO1: ", "✓ QUORCHOREO1 kaydedildi: "};
-} kText;
+} kChoreoText;
 
 /// "<message> (HH:MM:SS)".
 lab::LabStatus stamped_status(bool ok, const LabText& text, std::string_view suffix, Language lang) {
@@ -110,7 +110,7 @@ float held_unit(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // Na
 
 }  // namespace
 
-std::span<const ChoreoPreset> choreo_presets() { return kPresets; }
+std::span<const ChoreoPreset> choreo_presets() { return kChoreoPresets; }
 
 void prepare_choreo_frame(jov::ChoreographyPlayer& player, ChoreoLabTabState& tab) {
     if (player.sequence.phases.empty()) player.sequence = jov::ChoreoSequence::preset_by_id("ball_place_freekick");
@@ -127,14 +127,14 @@ bool choreo_entry_shown(const jov::JovChoreoCatalogEntry& entry, const ChoreoLab
 std::string choreo_entry_line(const jov::JovChoreoCatalogEntry& entry, Language lang) {
     const std::string bones = entry.bones_count != 0 ? " · " + std::to_string(entry.bones_count) + " bone" : "";
     return lab::format_text("  %zu %s · %.2fs%s", std::max<std::size_t>(entry.phases.size(), 1),
-                            std::string(pick(kText.phases, lang)).c_str(), static_cast<double>(entry.duration_s),
+                            std::string(pick(kChoreoText.phases, lang)).c_str(), static_cast<double>(entry.duration_s),
                             bones.c_str());
 }
 
 lab::LabStatus scan_choreo_catalog(jov::JovChoreoCatalog& catalog, const std::filesystem::path& game_root,
                                    Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
-    return stamped_status(true, kText.scanned, std::to_string(count), lang);
+    return stamped_status(true, kChoreoText.scanned, std::to_string(count), lang);
 }
 
 lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, Language lang) {
@@ -142,7 +142,7 @@ lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& l
     const lab::PayloadEntry entries[] = {{"choreoId", std::string(id)}};
     if (link.queue_command) link.queue_command("open_choreo_def", lab::build_payload(entries));
     if (link.navigate) link.navigate(route);
-    return stamped_status(true, kText.opened, route, lang);
+    return stamped_status(true, kChoreoText.opened, route, lang);
 }
 
 bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
@@ -159,7 +159,7 @@ bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* rend
 }
 
 lab::LabStatus choreo_playing_status(std::string_view id, Language lang) {
-    return stamped_status(true, kText.playing, id, lang);
+    return stamped_status(true, kChoreoText.playing, id, lang);
 }
 
 float choreo_timeline_width(float available) { return std::max(available - 6.0f, 1.0f); }
@@ -189,7 +189,7 @@ void draw_choreo_timeline(DrawSink& sink, Vec2 p, float w, const jov::Choreograp
         const float x1 = p.x + (t0 + d) / total * w;
         const Vec2 lo{x0 + 1.0f, p.y + 3.0f}, hi{std::max(x0 + 4.0f, x1 - 1.0f), p.y + 34.0f};
         sink.rect_filled(lo, hi, kPhaseColours[i % 5], 3.0f);
-        if (static_cast<int>(i) == selected_phase) sink.rect(lo, hi, kOutline, 3.0f, 2.0f);
+        if (static_cast<int>(i) == selected_phase) sink.rect(lo, hi, kChoreoOutline, 3.0f, 2.0f);
         if (x1 - x0 > 36.0f) sink.text(Vec2{x0 + 5.0f, p.y + 9.0f}, kPhaseName, seq.phases[i].name);
         t0 += d;
     }
@@ -210,7 +210,7 @@ void draw_choreo_timeline(DrawSink& sink, Vec2 p, float w, const jov::Choreograp
 }
 
 std::string choreo_info_line(const jov::ChoreoSamplePose& pose, const jov::ChoreoSequence& seq, Language lang) {
-    return lab::format_text(std::string(pick(kText.info, lang)).c_str(), pose.phase_name.c_str(),
+    return lab::format_text(std::string(pick(kChoreoText.info, lang)).c_str(), pose.phase_name.c_str(),
                             static_cast<std::size_t>(pose.phase_index + 1), seq.phases.size(), pose.anim.c_str(),
                             static_cast<double>(pose.retime_mul),
                             std::string(jov::choreo_ball_mode_label(pose.ball_mode, is_turkish(lang))).c_str());
@@ -284,11 +284,11 @@ lab::LabStatus push_choreo_live(const jov::ChoreographyPlayer& player, jov::Chor
         link.run_page_script(lab::studio_control_script(kChoreoPreviewCommand, choreo_preview_payload(snap)));
     if (!saved)
         return lab::status_in_both(
-            false, [&](Language l) -> std::string { return std::string(pick(kText.sync_failed, l)); }, lang);
+            false, [&](Language l) -> std::string { return std::string(pick(kChoreoText.sync_failed, l)); }, lang);
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.synced, l)) + player.sequence.id + " (rev " +
+            return std::string(pick(kChoreoText.synced, l)) + player.sequence.id + " (rev " +
                    std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")";
         },
         lang);
@@ -300,7 +300,7 @@ lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::files
     if (!atomic_write_text(folder / name, seq.to_json_pretty() + "\n", &error))
         return lab::status_in_both(
             false, [&](Language) { return "✗ " + error; }, lang);  // the system's own words
-    return stamped_status(true, kText.saved, name, lang);
+    return stamped_status(true, kChoreoText.saved, name, lang);
 }
 
 namespace {
@@ -310,10 +310,11 @@ void catalog_section(lab::PageItems& items, LabPageContext& ctx, const FootballS
     jov::JovChoreoCatalog& catalog = stage.features.jov_choreo_catalog;
     const std::filesystem::path game_root =
         ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
-    items.small_button(std::string(pick(kText.scan, tr)),
+    items.small_button(std::string(pick(kChoreoText.scan, tr)),
                        [&ctx, &catalog, game_root, tr] { ctx.report(scan_choreo_catalog(catalog, game_root, tr)); });
-    items.width(-1.0f).text_input("##ChoreoSearch", std::string(pick(kText.search_hint, tr)), tab.search, kChoreoSearchBytes);
-    const LabText* kinds[] = {&kText.all, &kText.scenes, &kText.poses};
+    items.width(-1.0f).text_input("##ChoreoSearch", std::string(pick(kChoreoText.search_hint, tr)), tab.search,
+                                  kChoreoSearchBytes);
+    const LabText* kinds[] = {&kChoreoText.all, &kChoreoText.scenes, &kChoreoText.poses};
     for (int i = 0; i < 3; ++i) {
         if (i > 0) items.same_line();
         items.radio(std::string(pick(*kinds[i], tr)), tab.kind_filter == i, [&tab, i] { tab.kind_filter = i; });
@@ -341,14 +342,15 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
     StudioDocument& document = stage.document;
     const jov::ChoreoSamplePose pose = player.evaluate();
     if (player.playing)
-        items.small_button(std::string(pick(kText.pause, tr)), [&player] { player.pause(); }, kPauseColour);
+        items.small_button(
+            std::string(pick(kChoreoText.pause, tr)), [&player] { player.pause(); }, kPauseColour);
     else
-        items.small_button(std::string(pick(kText.play, tr)),
-                           [&ctx, stage] { play_choreo_3d(stage, ctx.renderer, &ctx.stage); }, kPlayColour);
-    items.same_line().small_button(std::string(pick(kText.reset, tr)), [&ctx, &player, &document] {
-        reset_choreo(player, document);
-    });
-    items.same_line().check(std::string(pick(kText.loop, tr)), player.loop);
+        items.small_button(
+            std::string(pick(kChoreoText.play, tr)), [&ctx, stage] { play_choreo_3d(stage, ctx.renderer, &ctx.stage); },
+            kChoreoPlayColour);
+    items.same_line().small_button(std::string(pick(kChoreoText.reset, tr)),
+                                   [&ctx, &player, &document] { reset_choreo(player, document); });
+    items.same_line().check(std::string(pick(kChoreoText.loop, tr)), player.loop);
     items.mark_not_read_back(tr);
     items.same_line().check("Retime", player.retime_enabled);
     items.mark_not_read_back(tr);
@@ -367,10 +369,10 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
 
     items.dim(choreo_info_line(pose, player.sequence, tr));
     const jov::FieldRule& speed = jov::kChoreographySpeedRow.group.read;
-    items.width(135.0f).slider(std::string(pick(kText.speed, tr)), player.speed_scale, static_cast<float>(speed.lo),
-                               static_cast<float>(speed.hi), "%.2fx");
+    items.width(135.0f).slider(std::string(pick(kChoreoText.speed, tr)), player.speed_scale,
+                               static_cast<float>(speed.lo), static_cast<float>(speed.hi), "%.2fx");
     items.mark_not_read_back(tr);
-    items.same_line().check(std::string(pick(kText.mirror, tr)), player.side_sign < 0.0f,
+    items.same_line().check(std::string(pick(kChoreoText.mirror, tr)), player.side_sign < 0.0f,
                             [&player](bool mirrored) { player.side_sign = mirrored ? -1.0f : 1.0f; });
     items.mark_not_read_back(tr);
     for (std::size_t i = 0; i < player.sequence.phases.size(); ++i) {
@@ -385,23 +387,24 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
 }
 
 void inspector_section(lab::PageItems& items, jov::ChoreoPhase& phase, Language tr) {
-    items.width(120.0f).text_combo(std::string(pick(kText.clip, tr)), phase.anim, kClipItems, 0);
-    items.same_line().check(std::string(pick(kText.disabled, tr)), phase.disabled);
+    items.width(120.0f).text_combo(std::string(pick(kChoreoText.clip, tr)), phase.anim, kClipItems, 0);
+    items.same_line().check(std::string(pick(kChoreoText.disabled, tr)), phase.disabled);
     items.mark_not_read_back(tr);
-    items.width(120.0f).slider(std::string(pick(kText.seconds, tr)), phase.seconds, 0.15f, 5.0f, "%.2fs");
+    items.width(120.0f).slider(std::string(pick(kChoreoText.seconds, tr)), phase.seconds, 0.15f, 5.0f, "%.2fs");
     items.mark_not_read_back(tr);
-    items.same_line().width(100.0f).slider(std::string(pick(kText.clip_speed, tr)), phase.speed, -2.0f, 2.5f, "%.2fx");
+    items.same_line().width(100.0f).slider(std::string(pick(kChoreoText.clip_speed, tr)), phase.speed, -2.0f, 2.5f,
+                                           "%.2fx");
     items.mark_not_read_back(tr);
     std::vector<std::string> modes;
     for (int m = 0; m <= 8; ++m)
         modes.emplace_back(jov::choreo_ball_mode_label(static_cast<jov::ChoreoBallMode>(m), is_turkish(tr)));
-    items.width(-1.0f).combo(std::string(pick(kText.ball_mode, tr)),
+    items.width(-1.0f).combo(std::string(pick(kChoreoText.ball_mode, tr)),
                              std::string(jov::choreo_ball_mode_label(phase.ball, is_turkish(tr))), std::move(modes),
                              static_cast<std::size_t>(phase.ball), [&phase](std::size_t mode) {
                                  if (mode <= 8) phase.ball = static_cast<jov::ChoreoBallMode>(mode);
                              });
     items.mark_not_read_back(tr);
-    items.check(std::string(pick(kText.move_back, tr)), phase.move_back.enabled);
+    items.check(std::string(pick(kChoreoText.move_back, tr)), phase.move_back.enabled);
     if (phase.move_back.enabled) {
         items.width(100.0f).slider("From##mb", phase.move_back.from, -8.0f, 10.0f, "%.2fm");
         items.same_line().width(100.0f).slider("To##mb", phase.move_back.to, -8.0f, 10.0f, "%.2fm");
@@ -412,53 +415,57 @@ void inspector_section(lab::PageItems& items, jov::ChoreoPhase& phase, Language 
 
 void labs::ChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kTitleColour};
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kChoreoTitleColour};
     if (!ctx.football) return;  // nothing to play on
     const FootballStage stage = *ctx.football;
     jov::ChoreographyPlayer& player = ctx.features.choreo_player;
     prepare_choreo_frame(player, tab);
 
-    page.summary.push_back({std::string(pick(kText.presets, tr)), lab::LineStyle::Coloured, kTitleColour});
-    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
-        page.presets.labels.emplace_back(pick(kPresets[i].label, tr));
-        if (player.sequence.id == kPresets[i].id) page.presets.current = i;
+    page.summary.push_back({std::string(pick(kChoreoText.presets, tr)), lab::LineStyle::Coloured, kChoreoTitleColour});
+    for (std::size_t i = 0; i < std::size(kChoreoPresets); ++i) {
+        page.presets.labels.emplace_back(pick(kChoreoPresets[i].label, tr));
+        if (player.sequence.id == kChoreoPresets[i].id) page.presets.current = i;
     }
     page.presets.pick = [&ctx, stage, this, tr](std::size_t row) {
-        if (row >= std::size(kPresets)) return;
-        if (!launch_choreo_from_tab(stage, ctx.renderer, kPresets[row].id, tab, &ctx.stage)) {
+        if (row >= std::size(kChoreoPresets)) return;
+        if (!launch_choreo_from_tab(stage, ctx.renderer, kChoreoPresets[row].id, tab, &ctx.stage)) {
             ctx.report(lab::stamped_status_in_both(lab::StampPlace::End, false, lab::kStageHeld, "", tr));
             return;
         }
-        ctx.report_and_toast(choreo_playing_status(kPresets[row].id, tr));
+        ctx.report_and_toast(choreo_playing_status(kChoreoPresets[row].id, tr));
     };
     // The pull takes the choreography group as a record only: the catalogue keeps its own chosen entry and phases,
     // which the presets, the list and the timeline show, so none of them is read back.
     page.presets.mark_not_read_back(tr);
 
     const jov::JovChoreoCatalog& catalog = ctx.features.jov_choreo_catalog;
-    catalog_section(page.section(lab::format_text("%s (%zu)", std::string(pick(kText.catalog, tr)).c_str(),
+    catalog_section(page.section(lab::format_text("%s (%zu)", std::string(pick(kChoreoText.catalog, tr)).c_str(),
                                                   catalog.entries.size()),
                                  kCatalogHeaderColour),
                     ctx, stage, tab, tr);
-    timeline_section(page.section(lab::format_text("%s: %s (%.2fs)", std::string(pick(kText.timeline, tr)).c_str(),
-                                                   player.sequence.id.c_str(),
-                                                   static_cast<double>(choreo_timeline_length(player.sequence))),
-                                  kTimelineHeaderColour),
-                     ctx, stage, tab, tr);
+    timeline_section(
+        page.section(
+            lab::format_text("%s: %s (%.2fs)", std::string(pick(kChoreoText.timeline, tr)).c_str(),
+                             player.sequence.id.c_str(), static_cast<double>(choreo_timeline_length(player.sequence))),
+            kTimelineHeaderColour),
+        ctx, stage, tab, tr);
     jov::ChoreoPhase& phase = player.sequence.phases[static_cast<std::size_t>(tab.selected_phase)];
-    inspector_section(page.section(lab::format_text("%s #%d (%s)", std::string(pick(kText.inspector, tr)).c_str(),
+    inspector_section(page.section(lab::format_text("%s #%d (%s)", std::string(pick(kChoreoText.inspector, tr)).c_str(),
                                                     tab.selected_phase + 1, phase.name.c_str()),
                                    kInspectorHeaderColour),
                       phase, tr);
 
     FootballFeatures& f = ctx.features;
-    page.action(std::string(pick(kText.push, tr)), [&ctx, &player, &f, tr] {
-        ctx.report_and_toast(push_choreo_live(player, ctx.workspace.choreography, ctx.link,
-                                              [&f] { return f.workspace_revision; }, tr));
-    }, kPushColour);
-    page.action(std::string(pick(kText.open, tr)),
+    page.action(
+        std::string(pick(kChoreoText.push, tr)),
+        [&ctx, &player, &f, tr] {
+            ctx.report_and_toast(push_choreo_live(
+                player, ctx.workspace.choreography, ctx.link, [&f] { return f.workspace_revision; }, tr));
+        },
+        kChoreoPushColour);
+    page.action(std::string(pick(kChoreoText.open, tr)),
                 [&ctx, &player, tr] { ctx.report(open_choreo_editor(player.sequence.id, ctx.link, tr)); });
-    page.action(std::string(pick(kText.save, tr)), [&ctx, &player, tr] {
+    page.action(std::string(pick(kChoreoText.save, tr)), [&ctx, &player, tr] {
         ctx.report_and_toast(save_choreo_json(player.sequence, jov::default_jov_workspace_file().parent_path(), tr));
     });
 }

@@ -16,20 +16,21 @@
 namespace quor::editor {
 namespace {
 
-using Director = jov::ChoreoZavoniMenuApiDirector;
+using ChoreoZavoniMenuApiDirector = jov::ChoreoZavoniMenuApiDirector;
 
-constexpr std::string_view kCommand = "apply_choreo_zavoni_menu_api";
+constexpr std::string_view kChoreoZavoniMenuApiCommand = "apply_choreo_zavoni_menu_api";
 
-constexpr const auto& kFields = jov::kChoreoZavoniMenuApiConfigFields;
+constexpr const auto& kChoreoZavoniMenuApiFields = jov::kChoreoZavoniMenuApiConfigFields;
 /// The page's texts are all Turkish, the rows' labels too.
-constexpr Language kPageLanguage = Language::Turkish;
+constexpr Language kChoreoZavoniMenuApiPageLanguage = Language::Turkish;
 
 // The page offers nine of the scenes, in its own order (the group accepts every scene of kMenuScenes).
 constexpr std::string_view kScenes[] = {"home", "standard", "penalty", "street", "league",
                                         "cup",  "nations",  "online-friendly", "training"};
 
-constexpr lab::TextCombo<Director> kCombos[] = {
-    {"Ana Menu Sahnesi", [](Director& d) -> std::string& { return d.config.menu.scene; }, kScenes, 1},
+constexpr lab::TextCombo<ChoreoZavoniMenuApiDirector> kChoreoZavoniMenuApiCombos[] = {
+    {"Ana Menu Sahnesi", [](ChoreoZavoniMenuApiDirector& d) -> std::string& { return d.config.menu.scene; }, kScenes,
+     1},
 };
 
 constexpr struct {
@@ -42,21 +43,23 @@ constexpr struct {
     std::string_view scrub = "Koreografi +10% Ilerlet";
     std::string_view mode = "Zavoni Mod Degistir";
     std::string_view audit = "QUORCZMA1 Denetimi Kos";
-} kText;
+} kChoreoZavoniMenuApiText;
 
-constexpr lab::LabColour kHeaderColour{0.48f, 0.94f, 0.96f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+constexpr lab::LabColour kChoreoZavoniMenuApiHeaderColour{0.48f, 0.94f, 0.96f, 1.0f};
+constexpr lab::LabColour kChoreoZavoniMenuApiSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kChoreoZavoniMenuApiSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
 }  // namespace
 
-std::span<const lab::TextCombo<Director>> choreo_menu_api_combos() { return kCombos; }
-
-std::string choreo_menu_api_payload(const jov::ChoreoZavoniMenuApiConfig& record) {
-    return lab::rows_payload(kFields, record);
+std::span<const lab::TextCombo<ChoreoZavoniMenuApiDirector>> choreo_menu_api_combos() {
+    return kChoreoZavoniMenuApiCombos;
 }
 
-std::array<std::string, 2> choreo_menu_api_summary_lines(const Director& d) {
+std::string choreo_menu_api_payload(const jov::ChoreoZavoniMenuApiConfig& record) {
+    return lab::rows_payload(kChoreoZavoniMenuApiFields, record);
+}
+
+std::array<std::string, 2> choreo_menu_api_summary_lines(const ChoreoZavoniMenuApiDirector& d) {
     const jov::ChoreoSummary c = d.active_choreo_summary();
     const jov::ZavoniLabSummary z = d.active_zavoni_summary();
     const jov::MenuOrchestratorSummary m = d.active_menu_summary();
@@ -72,12 +75,12 @@ std::array<std::string, 2> choreo_menu_api_summary_lines(const Director& d) {
     };
 }
 
-std::optional<std::size_t> choreo_menu_api_current_preset(const Director& d) {
-    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+std::optional<std::size_t> choreo_menu_api_current_preset(const ChoreoZavoniMenuApiDirector& d) {
+    return lab::preset_index(ChoreoZavoniMenuApiDirector::available_presets(), d.config.preset_id);
 }
 
 void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, std::size_t row) {
-    const auto& ids = Director::available_presets();
+    const auto& ids = ChoreoZavoniMenuApiDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
@@ -103,24 +106,28 @@ void cycle_zavoni_mode(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) 
 
 std::size_t stage_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    lab::set_table_stage_status(tab.status, ChoreoZavoniMenuApiDirector::kSceneTag, placed);
     return placed;
 }
 
 lab::LabSendOutcome send_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab,
                                          const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        link, kChoreoZavoniMenuApiCommand, [&] { lab::copy_config(lab.director, lab.record); },
         [&] { return choreo_menu_api_payload(lab.record); });
-    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.choreoZavoniMenuApi + " + std::string(kCommand) + " gonderildi",
-                               sent);
+    lab::set_table_send_status(
+        tab.status,
+        " DUDUDER_IZIVOVEZO_V1.choreoZavoniMenuApi + " + std::string(kChoreoZavoniMenuApiCommand) + " gonderildi",
+        sent);
     return sent;
 }
 
 std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { lab::copy_config(lab.director, lab.record); },
-        [&] { return jov::build_choreo_zavoni_menu_api_route(jov::group_form(kFields, lab.record)); });
+        [&] {
+            return jov::build_choreo_zavoni_menu_api_route(jov::group_form(kChoreoZavoniMenuApiFields, lab.record));
+        });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -135,26 +142,30 @@ bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& t
 
 lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link,
                                   const lab::LabStageTarget& target) {
-    Director& d = lab.director;
+    ChoreoZavoniMenuApiDirector& d = lab.director;
     jov::ChoreoZavoniMenuApiConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        Director::available_presets(), choreo_menu_api_current_preset(d),
+    lab::table_page_top(page, kChoreoZavoniMenuApiText.header, kChoreoZavoniMenuApiHeaderColour,
+                        kChoreoZavoniMenuApiText.sources, tab.status, ChoreoZavoniMenuApiDirector::available_presets(),
+                        choreo_menu_api_current_preset(d),
                         [lab, &tab](std::size_t row) { press_choreo_menu_api_preset(lab, tab, row); });
 
     // The controls write the director; the push and the buttons copy it into the group.
-    lab::PageItems& choreo = page.section(std::string(kText.section1), kSection1Colour);
-    choreo.controls(kFields, c, kPageLanguage,
+    lab::PageItems& choreo =
+        page.section(std::string(kChoreoZavoniMenuApiText.section1), kChoreoZavoniMenuApiSection1Colour);
+    choreo.controls(kChoreoZavoniMenuApiFields, c, kChoreoZavoniMenuApiPageLanguage,
                     {"choreoScrubNormalized", "choreoBoneMode", "zavoniMirror", "zavoniCelebrationPending"});
-    choreo.button(std::string(kText.scrub), [lab, &tab] { advance_choreo_scrub(lab, tab); });
-    choreo.same_line().button(std::string(kText.mode), [lab, &tab] { cycle_zavoni_mode(lab, tab); });
+    choreo.button(std::string(kChoreoZavoniMenuApiText.scrub), [lab, &tab] { advance_choreo_scrub(lab, tab); });
+    choreo.same_line().button(std::string(kChoreoZavoniMenuApiText.mode), [lab, &tab] { cycle_zavoni_mode(lab, tab); });
 
-    lab::PageItems& menu = page.section(std::string(kText.section2), kSection2Colour);
-    for (const auto& combo : kCombos)
+    lab::PageItems& menu =
+        page.section(std::string(kChoreoZavoniMenuApiText.section2), kChoreoZavoniMenuApiSection2Colour);
+    for (const auto& combo : kChoreoZavoniMenuApiCombos)
         menu.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
-    menu.controls(kFields, c, kPageLanguage, {"menuTacticsTab"});
+    menu.controls(kChoreoZavoniMenuApiFields, c, kChoreoZavoniMenuApiPageLanguage, {"menuTacticsTab"});
     menu.separator();
-    menu.controls(kFields, c, kPageLanguage, {"careerApiAuthenticated", "careerApiPerPage", "careerApiLatencyMs"});
+    menu.controls(kChoreoZavoniMenuApiFields, c, kChoreoZavoniMenuApiPageLanguage,
+                  {"careerApiAuthenticated", "careerApiPerPage", "careerApiLatencyMs"});
 
     for (const std::string& line : choreo_menu_api_summary_lines(d)) page.results.line(line);
 
@@ -163,7 +174,7 @@ lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_choreo_menu_api(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_choreo_menu_api(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_choreo_menu_api(lab, tab); });
+    page.action(std::string(kChoreoZavoniMenuApiText.audit), [lab, &tab] { audit_choreo_menu_api(lab, tab); });
     return page;
 }
 

@@ -26,10 +26,10 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-using Director = jov::ClubBuilderDirector;
-constexpr const auto& kFields = jov::kClubBuilderRecordFields;
+using ClubBuilderDirector = jov::ClubBuilderDirector;
+constexpr const auto& kClubBuilderFields = jov::kClubBuilderRecordFields;
 
-constexpr std::string_view kRoles[] = {"ALL", "GK", "DEF", "MID", "FWD"};
+constexpr std::string_view kClubBuilderRoles[] = {"ALL", "GK", "DEF", "MID", "FWD"};
 
 /// The green a colour editor shows for a text that is not a colour.
 constexpr std::uint32_t kFallbackGreen = 0x16A34A;
@@ -41,7 +41,7 @@ struct ScreenButton {
     LabText label;
     std::string_view screen;
 };
-constexpr ScreenButton kScreens[] = {
+constexpr ScreenButton kClubBuilderScreens[] = {
     {{"Builder (#career-builder)", "Kurucu (#career-builder)"}, "builder"},
     {{"Store (#career-store)", "Mağaza (#career-store)"}, "store"},
     {{"Settings (#career-settings)", "Ayarlar (#career-settings)"}, "settings"},
@@ -85,11 +85,11 @@ constexpr struct {
                    "Kulüp Kurucu & Mağaza durumu canlı oyuna eşitlendi."};
     LabText sync_failed{"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."};
     LabText opened{"Opened live route: ", "Canlı rota açıldı: "};
-} kText;
+} kClubBuilderText;
 
-constexpr LabColour kTitleColour{0.25f, 0.90f, 0.72f, 1.0f};
+constexpr LabColour kClubBuilderTitleColour{0.25f, 0.90f, 0.72f, 1.0f};
 constexpr LabColour kIdentityColour{0.35f, 0.85f, 1.0f, 1.0f};
-constexpr LabColour kClashColour{1.0f, 0.42f, 0.35f, 1.0f};
+constexpr LabColour kClubBuilderClashColour{1.0f, 0.42f, 0.35f, 1.0f};
 constexpr LabColour kContrastColour{0.40f, 0.94f, 0.65f, 1.0f};
 constexpr LabColour kStoreColour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr LabColour kMarketColour{0.38f, 0.92f, 0.68f, 1.0f};
@@ -114,21 +114,24 @@ jov::BuilderMarketSort market_sort(std::int32_t index) {
 }
 
 std::string_view role_filter(std::int32_t index) {
-    return kRoles[static_cast<std::size_t>(std::clamp<std::int32_t>(index, 0, std::size(kRoles) - 1))];
+    return kClubBuilderRoles[static_cast<std::size_t>(
+        std::clamp<std::int32_t>(index, 0, std::size(kClubBuilderRoles) - 1))];
 }
 
 Vec3 vec_of(const std::array<float, 3>& rgb) { return Vec3{rgb[0], rgb[1], rgb[2]}; }
 
 }  // namespace
 
-std::span<const std::string_view> club_builder_roles() { return kRoles; }
+std::span<const std::string_view> club_builder_roles() { return kClubBuilderRoles; }
 
 std::array<std::string, 3> club_builder_sort_labels(Language lang) {
-    return {std::string(pick(kText.sorts[0], lang)), std::string(pick(kText.sorts[1], lang)),
-            std::string(pick(kText.sorts[2], lang))};
+    return {std::string(pick(kClubBuilderText.sorts[0], lang)), std::string(pick(kClubBuilderText.sorts[1], lang)),
+            std::string(pick(kClubBuilderText.sorts[2], lang))};
 }
 
-std::string club_builder_payload(const jov::ClubBuilderRecord& record) { return lab::rows_payload(kFields, record); }
+std::string club_builder_payload(const jov::ClubBuilderRecord& record) {
+    return lab::rows_payload(kClubBuilderFields, record);
+}
 
 std::array<float, 3> builder_colour_channels(std::string_view hex) {
     const KitRgb01 rgb = kit_hex_to_rgb01(jov::parse_hex_color_to_int(hex, kFallbackGreen));
@@ -151,11 +154,11 @@ void edit_club_builder_colour(const ClubBuilderLab& lab, std::size_t editor, con
     lab.director.regenerate_third_kit();
 }
 
-lab::StatusLine club_builder_clash_line(const Director& director, Language lang) {
+lab::StatusLine club_builder_clash_line(const ClubBuilderDirector& director, Language lang) {
     const jov::ClubIdentitySettings& id = director.identity;
     if (jov::has_home_kit_color_clash(id.home_shirt_hex, id.home_shorts_hex))
-        return {std::string(pick(kText.clash, lang)), kClashColour};
-    return {lab::format_text(pick(kText.contrast, lang).data(),
+        return {std::string(pick(kClubBuilderText.clash, lang)), kClubBuilderClashColour};
+    return {lab::format_text(pick(kClubBuilderText.contrast, lang).data(),
                              jov::resolve_contrasting_kit_text_color(id.home_shirt_hex), id.third_shirt_hex.c_str()),
             kContrastColour};
 }
@@ -193,7 +196,7 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
     if (stage.matchup) stage.matchup();
     if (stage.target.live_view != nullptr) *stage.target.live_view = false;
     jov::capture_club_builder_record(lab.director, lab.record);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied,
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kClubBuilderText.applied,
                             id.club_name + " (" + id.home_shirt_hex + " / 3rd " + id.third_shirt_hex + ")", lang);
     return true;
 }
@@ -202,7 +205,8 @@ int claim_club_builder_pack(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
                             Language lang) {
     const int added = lab.director.claim_credit_package(pack_id);
     jov::capture_club_builder_record(lab.director, lab.record);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, added > 0, kText.claimed, std::to_string(added), lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, added > 0, kClubBuilderText.claimed,
+                            std::to_string(added), lang);
     return added;
 }
 
@@ -212,17 +216,17 @@ bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& t
     const bool drafted = lab.director.select_player(player_id);
     jov::capture_club_builder_record(lab.director, lab.record);
     if (drafted && player)
-        lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.drafted,
+        lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kClubBuilderText.drafted,
                                 player->name + " (-" + std::to_string(player->price) + "€)", lang);
     else
-        lab::set_status_in_both(tab.status, lab::StampPlace::Front, false, kText.refused, "", lang);
+        lab::set_status_in_both(tab.status, lab::StampPlace::Front, false, kClubBuilderText.refused, "", lang);
     return drafted;
 }
 
 void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language lang) {
     lab.director.reset_default_draft(kResetBudget);
     jov::capture_club_builder_record(lab.director, lab.record);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.reset_done, "", lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kClubBuilderText.reset_done, "", lang);
 }
 
 bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
@@ -231,7 +235,7 @@ bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, cons
         lab::send_lab(link, "apply_club_builder",
                       [&lab] { jov::capture_club_builder_record(lab.director, lab.record); },
                       [&lab] { return club_builder_payload(lab.record); });
-    const lab::LabStatus said = lab::sync_report(outcome, kText.synced, lang, kText.sync_failed);
+    const lab::LabStatus said = lab::sync_report(outcome, kClubBuilderText.synced, lang, kClubBuilderText.sync_failed);
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, said.ok, said.text_en, said.text_tr, lang);
     return outcome.saved;
 }
@@ -243,10 +247,10 @@ std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabSt
         lab.record.target_screen = std::string(screen);
     };
     const std::string route = lab::open_lab_route(
-        link, copy, [&] { return jov::build_club_builder_route(jov::group_form(kFields, lab.record)); });
+        link, copy, [&] { return jov::build_club_builder_route(jov::group_form(kClubBuilderFields, lab.record)); });
     const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     lab::queue_lab_command(link, "open_club_builder_screen", lab::build_payload(entries));
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.opened, route, lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kClubBuilderText.opened, route, lang);
     return route;
 }
 
@@ -255,64 +259,66 @@ namespace {
 void identity_section(LabPageContext& ctx, const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::LabPage& page,
                       Language tr) {
     jov::ClubIdentitySettings& id = lab.director.identity;
-    lab::PageItems& s = page.section(std::string(pick(kText.identity, tr)), kIdentityColour);
+    lab::PageItems& s = page.section(std::string(pick(kClubBuilderText.identity, tr)), kIdentityColour);
     // The fields show the director's texts; it takes a typed text unless it is empty.
-    s.width(220.0f).text_input(std::string(pick(kText.name, tr)), "", id.club_name, kNameBytes,
+    s.width(220.0f).text_input(std::string(pick(kClubBuilderText.name, tr)), "", id.club_name, kNameBytes,
                                [&id](std::string typed) { edit_club_builder_text(id.club_name, typed); });
-    s.same_line().width(60.0f).text_input(std::string(pick(kText.code, tr)), "", id.club_code, kCodeBytes,
+    s.same_line().width(60.0f).text_input(std::string(pick(kClubBuilderText.code, tr)), "", id.club_code, kCodeBytes,
                                           [&id](std::string typed) { edit_club_builder_text(id.club_code, typed); });
     const std::string* colours[] = {&id.home_shirt_hex, &id.home_shorts_hex, &id.away_shirt_hex};
     for (std::size_t i = 0; i < std::size(colours); ++i) {
         if (i > 0) s.same_line();
-        s.colour(std::string(pick(kText.colours[i], tr)), builder_colour_channels(*colours[i]),
+        s.colour(std::string(pick(kClubBuilderText.colours[i], tr)), builder_colour_channels(*colours[i]),
                  [lab, i](std::array<float, 3> rgb) { edit_club_builder_colour(lab, i, rgb); });
     }
     const lab::StatusLine clash = club_builder_clash_line(lab.director, tr);
     s.coloured(clash.text, clash.colour);
-    s.button(std::string(pick(kText.apply, tr)), [&ctx, lab, &tab, tr] {
+    s.button(std::string(pick(kClubBuilderText.apply, tr)), [&ctx, lab, &tab, tr] {
         ClubIdentityStage stage = club_identity_stage(ctx);
         apply_club_identity_3d(lab, tab, stage, tr);
     });
 }
 
 void store_section(const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::LabPage& page, Language tr) {
-    lab::PageItems& s = page.section(
-        lab::format_text(pick(kText.store, tr).data(), lab.director.approved_credits, lab.director.credit_orders),
-        kStoreColour);
+    lab::PageItems& s = page.section(lab::format_text(pick(kClubBuilderText.store, tr).data(),
+                                                      lab.director.approved_credits, lab.director.credit_orders),
+                                     kStoreColour);
     for (const jov::StoreCreditPackage& pack : jov::all_store_credit_packages()) {
-        s.line("\xE2\x80\xA2 " + lab::format_text(kText.pack_line, is_turkish(tr) ? pack.name_tr : pack.name_en,
-                                                  pack.credits, pack.bonus_credits, pack.display_price));
+        s.line("\xE2\x80\xA2 " + lab::format_text(kClubBuilderText.pack_line,
+                                                  is_turkish(tr) ? pack.name_tr : pack.name_en, pack.credits,
+                                                  pack.bonus_credits, pack.display_price));
         s.same_line().small_button(
-            std::string(pick(kText.claim, tr)) + "##" + pack.id,
+            std::string(pick(kClubBuilderText.claim, tr)) + "##" + pack.id,
             [lab, &tab, id = std::string(pack.id), tr] { claim_club_builder_pack(lab, tab, id, tr); });
     }
 }
 
 void market_section(const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::LabPage& page, Language tr) {
-    const Director& d = lab.director;
-    lab::PageItems& s = page.section(lab::format_text(pick(kText.market, tr).data(), d.owned_ids.size(),
+    const ClubBuilderDirector& d = lab.director;
+    lab::PageItems& s = page.section(lab::format_text(pick(kClubBuilderText.market, tr).data(), d.owned_ids.size(),
                                                       jov::kBuilderSquadCap, d.owned_avg_overall()),
                                      kMarketColour);
-    s.line(
-        lab::format_text(pick(kText.budget, tr).data(), d.available_budget(), d.committed_spend(), d.starting_budget));
+    s.line(lab::format_text(pick(kClubBuilderText.budget, tr).data(), d.available_budget(), d.committed_spend(),
+                            d.starting_budget));
 
-    const std::size_t role = static_cast<std::size_t>(std::clamp<std::int32_t>(tab.role, 0, std::size(kRoles) - 1));
-    s.width(90.0f).combo(std::string(pick(kText.role, tr)), std::string(kRoles[role]),
-                         std::vector<std::string>(kRoles, kRoles + std::size(kRoles)), role,
-                         [&tab](std::size_t row) { tab.role = static_cast<std::int32_t>(row); });
+    const std::size_t role =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(tab.role, 0, std::size(kClubBuilderRoles) - 1));
+    s.width(90.0f).combo(std::string(pick(kClubBuilderText.role, tr)), std::string(kClubBuilderRoles[role]),
+                         std::vector<std::string>(kClubBuilderRoles, kClubBuilderRoles + std::size(kClubBuilderRoles)),
+                         role, [&tab](std::size_t row) { tab.role = static_cast<std::int32_t>(row); });
     const std::array<std::string, 3> sort_labels = club_builder_sort_labels(tr);
     const std::size_t sort = static_cast<std::size_t>(market_sort(tab.sort));
-    s.same_line().width(120.0f).combo(std::string(pick(kText.sort, tr)), sort_labels[sort],
+    s.same_line().width(120.0f).combo(std::string(pick(kClubBuilderText.sort, tr)), sort_labels[sort],
                                       std::vector<std::string>(sort_labels.begin(), sort_labels.end()), sort,
                                       [&tab](std::size_t row) { tab.sort = static_cast<std::int32_t>(row); });
-    s.same_line().small_button(std::string(pick(kText.reset, tr)),
+    s.same_line().small_button(std::string(pick(kClubBuilderText.reset, tr)),
                                [lab, &tab, tr] { reset_club_builder_draft(lab, tab, tr); });
 
     lab::PageTable market{"BuilderMarketTbl", {}, {}};
     for (const MarketColumn& c : kMarketColumns)
         market.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
     market.height = kMarketHeight;
-    const std::string draft(pick(kText.draft, tr));
+    const std::string draft(pick(kClubBuilderText.draft, tr));
     for (const jov::BuilderMarketPlayer& p : d.filtered_market(role_filter(tab.role), market_sort(tab.sort))) {
         lab::PageTableRow row;
         row.cells = {lab::format_text("%s (%d)", p.name.c_str(), p.age), p.position, std::to_string(p.overall),
@@ -329,9 +335,9 @@ void market_section(const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::La
 void labs::ClubBuilderModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     const ClubBuilderLab lab{shared_club_builder_director(ctx.shared), ctx.workspace.club_builder};
-    page.header = {std::string(pick(kText.title, tr)), lab::LineStyle::Coloured, kTitleColour};
+    page.header = {std::string(pick(kClubBuilderText.title, tr)), lab::LineStyle::Coloured, kClubBuilderTitleColour};
     lab::PageLine& source = page.summary.emplace_back();
-    source.text = pick(kText.source, tr);
+    source.text = pick(kClubBuilderText.source, tr);
     source.style = lab::LineStyle::Dim;
     page.status = tab.status;
     identity_section(ctx, lab, tab, page, tr);
@@ -339,7 +345,7 @@ void labs::ClubBuilderModule::page(LabPageContext& ctx, lab::LabPage& page) {
     market_section(lab, tab, page, tr);
     page.action(std::string(pick(lab::kSyncLabel, tr)),
                 [&ctx, lab, this, tr] { sync_club_builder(lab, tab, ctx.link, tr); });
-    for (const ScreenButton& b : kScreens)
+    for (const ScreenButton& b : kClubBuilderScreens)
         page.action(std::string(pick(b.label, tr)), [&ctx, lab, this, screen = b.screen, tr] {
             open_club_builder_screen(lab, tab, ctx.link, screen, tr);
         });

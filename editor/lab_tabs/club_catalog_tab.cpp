@@ -24,8 +24,8 @@ using lab::pick;
 
 constexpr LabColour kHomeColour{0.28f, 0.92f, 1.00f, 1.00f};
 constexpr LabColour kAwayColour{0.98f, 0.78f, 0.32f, 1.00f};
-constexpr LabColour kApplyColour{0.14f, 0.50f, 0.70f, 1.00f};
-constexpr LabColour kLaunchColour{0.10f, 0.58f, 0.36f, 1.00f};
+constexpr LabColour kClubCatalogApplyColour{0.14f, 0.50f, 0.70f, 1.00f};
+constexpr LabColour kClubCatalogLaunchColour{0.10f, 0.58f, 0.36f, 1.00f};
 constexpr LabColour kRatingColour{0.98f, 0.82f, 0.30f, 1.00f};
 constexpr LabColour kHomePickColour{0.12f, 0.56f, 0.36f, 1.00f};
 constexpr LabColour kAwayPickColour{0.68f, 0.24f, 0.28f, 1.00f};
@@ -36,7 +36,7 @@ struct ClubColumn {
     float width;
     float weight;
 };
-constexpr ClubColumn kColumns[] = {
+constexpr ClubColumn kClubCatalogColumns[] = {
     {{"Kit", "Forma"}, 56.0f, 0.0f},
     {{"Club", "Kulüp"}, 0.0f, 0.28f},
     {{"League & Stadium", "Lig & Stadyum"}, 0.0f, 0.30f},
@@ -59,7 +59,7 @@ constexpr struct {
     LabText away{"Away", "Dep"};
     LabText selected_home{"✓ Selected Home: ", "✓ Ev sahibi seçildi: "};
     LabText selected_away{"✓ Selected Away: ", "✓ Deplasman seçildi: "};
-} kText;
+} kClubCatalogText;
 
 /// One kit swatch of 14 × 14 with its English name as tooltip, under an id of its own ("##kit_…"), apart from a
 /// pick button with the same text in the row.
@@ -67,7 +67,7 @@ void swatch(lab::PageItems& items, const char* id, const char* name, const Vec3&
     items.swatch(id, LabColour{colour.x, colour.y, colour.z, 1.0f}, 14.0f, name);
 }
 
-std::string stamp_end(std::string message) { return message + " (" + lab::now_hms() + ")"; }
+std::string club_catalog_stamp_end(std::string message) { return message + " (" + lab::now_hms() + ")"; }
 
 }  // namespace
 
@@ -85,14 +85,16 @@ lab::LabStatus pick_club(const ClubCatalogLab& lab, const JovClubEntry& club, bo
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return stamp_end(std::string(pick(home ? kText.selected_home : kText.selected_away, l)) + club.name);
+            return club_catalog_stamp_end(
+                std::string(pick(home ? kClubCatalogText.selected_home : kClubCatalogText.selected_away, l)) +
+                club.name);
         },
         lang);
 }
 
 std::string club_dressing_note(std::string_view shown_club, const jov::ClubSquad& dressed, Language lang) {
     if (dressed.name == shown_club) return {};
-    return std::string(pick(kText.dressed_as, lang)) + dressed.name + ")";
+    return std::string(pick(kClubCatalogText.dressed_as, lang)) + dressed.name + ")";
 }
 
 std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogLab& lab) {
@@ -104,7 +106,8 @@ lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return stamp_end(std::string(pick(kText.applied, l)) + home.name + " vs " + away.name);
+            return club_catalog_stamp_end(std::string(pick(kClubCatalogText.applied, l)) + home.name + " vs " +
+                                          away.name);
         },
         lang);
 }
@@ -119,8 +122,8 @@ lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::file
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.loaded, l)) + std::to_string(count) + std::string(pick(kText.clubs, l)) +
-                   lab::now_hms() + ")";
+            return std::string(pick(kClubCatalogText.loaded, l)) + std::to_string(count) +
+                   std::string(pick(kClubCatalogText.clubs, l)) + lab::now_hms() + ")";
         },
         lang);
 }
@@ -146,28 +149,37 @@ void matchup_line(lab::PageItems& items, const ClubCatalogLab& lab, LabPageConte
     items.same_line().dim("vs");
     side(lab.venue.away_club, dressed_away, "##header_away", "Away Shirt", kAwayColour, false);
 
-    items.same_line().small_button(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
-        // Away from a football venue the match-up loads the stadium: over unsaved work the guard asks first.
-        lab::LabStageTarget& target = ctx.stage;
-        if (lab::stage_needs_template(target.current_template) &&
-            !lab::load_as_stage_step(target, ProjectTemplate::FootballStadium)) {
-            ctx.report(lab::status_in_both(
-                false, [&](Language l) -> std::string { return stamp_end(std::string(pick(lab::kStageHeld, l))); },
-                tr));
-            return;
-        }
-        const auto [home, away] = club_matchup_squads(lab);
-        if (ctx.club_matchup) ctx.club_matchup(home, away);
-        if (target.live_view != nullptr) *target.live_view = false;
-        ctx.report(club_kits_status(home, away, tr));
-    }, kApplyColour);
-    items.same_line().small_button(std::string(pick(kText.launch, tr)), [&ctx, lab] {
-        prepare_club_launch(lab.venue);
-        if (ctx.launch_venue_live) ctx.launch_venue_live();
-    }, kLaunchColour);
+    items.same_line().small_button(
+        std::string(pick(kClubCatalogText.apply, tr)),
+        [&ctx, lab, tr] {
+            // Away from a football venue the match-up loads the stadium: over unsaved work the guard asks first.
+            lab::LabStageTarget& target = ctx.stage;
+            if (lab::stage_needs_template(target.current_template) &&
+                !lab::load_as_stage_step(target, ProjectTemplate::FootballStadium)) {
+                ctx.report(lab::status_in_both(
+                    false,
+                    [&](Language l) -> std::string {
+                        return club_catalog_stamp_end(std::string(pick(lab::kStageHeld, l)));
+                    },
+                    tr));
+                return;
+            }
+            const auto [home, away] = club_matchup_squads(lab);
+            if (ctx.club_matchup) ctx.club_matchup(home, away);
+            if (target.live_view != nullptr) *target.live_view = false;
+            ctx.report(club_kits_status(home, away, tr));
+        },
+        kClubCatalogApplyColour);
+    items.same_line().small_button(
+        std::string(pick(kClubCatalogText.launch, tr)),
+        [&ctx, lab] {
+            prepare_club_launch(lab.venue);
+            if (ctx.launch_venue_live) ctx.launch_venue_live();
+        },
+        kClubCatalogLaunchColour);
     const std::filesystem::path game_root =
         ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
-    items.same_line().small_button(std::string(pick(kText.reload, tr)), [&ctx, lab, game_root, tr] {
+    items.same_line().small_button(std::string(pick(kClubCatalogText.reload, tr)), [&ctx, lab, game_root, tr] {
         ctx.report_and_toast(reload_club_catalog(lab.catalog, game_root, tr));
     });
 }
@@ -176,7 +188,7 @@ void matchup_line(lab::PageItems& items, const ClubCatalogLab& lab, LabPageConte
 void club_row(lab::PageTable& table, const JovClubEntry& club, const ClubCatalogLab& lab, LabPageContext& ctx,
               Language tr) {
     lab::PageTableRow& row = table.rows.emplace_back();
-    row.item_cells.resize(std::size(kColumns));
+    row.item_cells.resize(std::size(kClubCatalogColumns));
     swatch(row.item_cells[0], "##kit_home", "Home", club.shirt_color);
     swatch(row.item_cells[0].same_line(), "##kit_shorts", "Shorts", club.shorts_color);
     swatch(row.item_cells[0].same_line(), "##kit_gk", "GK", club.gk_shirt_color);
@@ -187,12 +199,14 @@ void club_row(lab::PageTable& table, const JovClubEntry& club, const ClubCatalog
     row.item_cells[4].dim(club.tempo + " · " + club.pressing_intensity + " · " + club.line_height);
     const bool is_home = club.name == lab.venue.home_club;
     const bool is_away = club.name == lab.venue.away_club;
-    row.item_cells[5].small_button(std::string(pick(kText.home, tr)),
-                                   [&ctx, lab, club, tr] { ctx.report(pick_club(lab, club, true, tr)); },
-                                   is_home ? std::optional(kHomePickColour) : std::nullopt);
-    row.item_cells[5].same_line().small_button(std::string(pick(kText.away, tr)),
-                                               [&ctx, lab, club, tr] { ctx.report(pick_club(lab, club, false, tr)); },
-                                               is_away ? std::optional(kAwayPickColour) : std::nullopt);
+    row.item_cells[5].small_button(
+        std::string(pick(kClubCatalogText.home, tr)),
+        [&ctx, lab, club, tr] { ctx.report(pick_club(lab, club, true, tr)); },
+        is_home ? std::optional(kHomePickColour) : std::nullopt);
+    row.item_cells[5].same_line().small_button(
+        std::string(pick(kClubCatalogText.away, tr)),
+        [&ctx, lab, club, tr] { ctx.report(pick_club(lab, club, false, tr)); },
+        is_away ? std::optional(kAwayPickColour) : std::nullopt);
 }
 
 }  // namespace
@@ -207,16 +221,17 @@ void labs::ClubCatalogModule::page(LabPageContext& ctx, lab::LabPage& page) {
     lab::PageItems& items = page.results;
     matchup_line(items, lab, ctx, tr);
 
-    items.width(220.0f).text_input("##ClubCatalogSearch", std::string(pick(kText.search_hint, tr)), filters.search,
-                                   kClubSearchBytes);
+    items.width(220.0f).text_input("##ClubCatalogSearch", std::string(pick(kClubCatalogText.search_hint, tr)),
+                                   filters.search, kClubSearchBytes);
     // "All" (every league) and one button per league, the chosen one highlighted; a league whose name another
     // one already shows is told apart by its id.
-    std::set<std::string> shown_names{std::string(pick(kText.all, tr))};
+    std::set<std::string> shown_names{std::string(pick(kClubCatalogText.all, tr))};
     const auto league_button = [&](std::string label, const std::string& id) {
-        items.same_line().small_button(std::move(label), [&filters, id] { filters.league = id; },
-                                       filters.league == id ? std::optional(kApplyColour) : std::nullopt);
+        items.same_line().small_button(
+            std::move(label), [&filters, id] { filters.league = id; },
+            filters.league == id ? std::optional(kClubCatalogApplyColour) : std::nullopt);
     };
-    league_button(std::string(pick(kText.all, tr)), std::string());
+    league_button(std::string(pick(kClubCatalogText.all, tr)), std::string());
     for (const jov::JovLeagueEntry& league : lab.catalog.leagues)
         league_button(shown_names.insert(league.name).second ? league.name : league.name + "##" + league.id, league.id);
 
@@ -224,7 +239,8 @@ void labs::ClubCatalogModule::page(LabPageContext& ctx, lab::LabPage& page) {
     table.id = "##ClubCatalogTable";
     table.min_height = 110.0f;
     table.resizable = true;
-    for (const ClubColumn& c : kColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    for (const ClubColumn& c : kClubCatalogColumns)
+        table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
     // A row holds a copy of its club: a reload pressed in the same frame cannot pull a club from under it.
     for (const JovClubEntry& club : lab.catalog.clubs)
         if (club_row_shown(club, filters)) club_row(table, club, lab, ctx, tr);

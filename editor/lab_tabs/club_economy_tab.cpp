@@ -24,9 +24,9 @@ namespace {
 using lab::LabColour;
 using lab::LabText;
 using lab::pick;
-using Group = jov::ClubEconomyWorkspaceSnapshot;
+using ClubEconomyGroup = jov::ClubEconomyWorkspaceSnapshot;
 
-struct Texts {
+struct ClubEconomyTexts {
     LabText staff_title{"1. Staff Org-Chart Tree (60 Roles)", "1. Personel Organizasyon Ağacı (60 Rol)"};
     LabText staff{"staff", "kişi"};
     LabText week{"wk", "hf"};
@@ -77,10 +77,10 @@ struct Texts {
     LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
     LabText screen_opened{"✓ Opened career screen: ", "✓ Kariyer ekranı açıldı: "};
 };
-constexpr Texts kText;
+constexpr ClubEconomyTexts kClubEconomyText;
 
 constexpr LabColour kStaffTitleColour{0.28f, 0.92f, 1.0f, 1.0f};
-constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kClubEconomyChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
 constexpr LabColour kHireColour{0.10f, 0.56f, 0.36f, 1.0f};
 constexpr LabColour kNegotiationColour{0.98f, 0.82f, 0.34f, 1.0f};
 constexpr LabColour kAcceptedColour{0.34f, 0.96f, 0.66f, 1.0f};
@@ -88,7 +88,7 @@ constexpr LabColour kReviewColour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr LabColour kRejectedColour{1.0f, 0.42f, 0.42f, 1.0f};
 constexpr LabColour kExpensesTitleColour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr LabColour kExpenseLineColour{0.28f, 0.92f, 1.0f, 1.0f};
-constexpr LabColour kPushColour{0.10f, 0.56f, 0.36f, 1.0f};
+constexpr LabColour kClubEconomyPushColour{0.10f, 0.56f, 0.36f, 1.0f};
 
 struct EffectRow {
     std::string_view key;
@@ -112,7 +112,8 @@ constexpr CareerScreen kCareerScreens[] = {
     {{"Squad", "Kadro"}, "squad"},
 };
 
-constexpr LabText Texts::*kResults[] = {&Texts::win, &Texts::draw, &Texts::loss};
+constexpr LabText ClubEconomyTexts::*kResults[] = {&ClubEconomyTexts::win, &ClubEconomyTexts::draw,
+                                                   &ClubEconomyTexts::loss};
 
 /// A formatted text cut like the fixed buffer it is shown from (never inside a UTF-8 character).
 template <typename... Values>
@@ -120,7 +121,7 @@ std::string buffered(std::size_t buffer_bytes, const char* format, Values... val
     return std::string(detail::utf8_truncate(lab::format_text(format, values...), buffer_bytes - 1));
 }
 
-std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
+std::string club_economy_text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
 
 int role_cap(std::string_view role_id) {
     const jov::StaffRoleDef* role = jov::find_staff_role(role_id);
@@ -132,25 +133,25 @@ int role_cap(std::string_view role_id) {
 // --- staff --------------------------------------------------------------------------------------------------
 
 std::string club_staff_header(const jov::ClubManagementDirector& staff, Language lang) {
-    return lab::format_text("%s (%d %s · %.0f€/%s)", text(kText.staff_title, lang).c_str(),
+    return lab::format_text("%s (%d %s · %.0f€/%s)", club_economy_text(kClubEconomyText.staff_title, lang).c_str(),
                             static_cast<int>(std::min<std::size_t>(staff.members.size(), 1000000)),
-                            text(kText.staff, lang).c_str(), staff.total_weekly_staff_payroll(),
-                            text(kText.week, lang).c_str());
+                            club_economy_text(kClubEconomyText.staff, lang).c_str(), staff.total_weekly_staff_payroll(),
+                            club_economy_text(kClubEconomyText.week, lang).c_str());
 }
 
 std::string staff_department_button_label(const jov::StaffDepartmentDef& department, int count, Language lang) {
     return buffered(64, "%s (%d)##dept_%s", is_turkish(lang) ? department.label_tr : department.label_en, count, department.id);
 }
 
-void press_staff_department(Group& group, std::string_view department_id) {
+void press_staff_department(ClubEconomyGroup& group, std::string_view department_id) {
     group.active_department = std::string(department_id);
     const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest(department_id);
     if (!forest.nodes.empty()) group.focus_role_id = forest.nodes.front().role_id;
 }
 
 std::string staff_forest_summary(const jov::StaffHierarchyForest& forest, Language lang) {
-    return lab::format_text(pick(kText.forest, lang).data(), forest.node_count, forest.root_count, forest.max_depth,
-                            forest.external_parent_count);
+    return lab::format_text(pick(kClubEconomyText.forest, lang).data(), forest.node_count, forest.root_count,
+                            forest.max_depth, forest.external_parent_count);
 }
 
 std::string staff_org_row(const jov::StaffHierarchyNode& node, int assigned, Language lang) {
@@ -179,8 +180,9 @@ bool hire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language
         status = lab::status_in_both(
             true,
             [&](Language l) -> std::string {
-                return text(kText.hired, l) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
-                       std::to_string(cap) + " · " + lab::now_hms() + ")";
+                return club_economy_text(kClubEconomyText.hired, l) + role + " (" +
+                       std::to_string(lab.staff.assigned_count(role)) + "/" + std::to_string(cap) + " · " +
+                       lab::now_hms() + ")";
             },
             lang);
         return true;
@@ -188,8 +190,8 @@ bool hire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language
     status = lab::status_in_both(
         false,
         [&](Language l) -> std::string {
-            return text(kText.cap_reached, l) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
-                   std::to_string(cap) + ")";
+            return club_economy_text(kClubEconomyText.cap_reached, l) + role + " (" +
+                   std::to_string(lab.staff.assigned_count(role)) + "/" + std::to_string(cap) + ")";
         },
         lang);
     return false;
@@ -199,7 +201,10 @@ bool fire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language
     const std::string& role = lab.group.focus_role_id;
     if (!lab.staff.fire_last_in_role(role)) return false;
     status = lab::status_in_both(
-        true, [&](Language l) -> std::string { return text(kText.fired, l) + role + " (" + lab::now_hms() + ")"; },
+        true,
+        [&](Language l) -> std::string {
+            return club_economy_text(kClubEconomyText.fired, l) + role + " (" + lab::now_hms() + ")";
+        },
         lang);
     return true;
 }
@@ -207,13 +212,17 @@ bool fire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language
 void reset_club_starter_staff(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     lab.staff.reset_starter_staff();
     status = lab::status_in_both(
-        true, [&](Language l) -> std::string { return text(kText.reset_done, l) + lab::now_hms() + ")"; }, lang);
+        true,
+        [&](Language l) -> std::string {
+            return club_economy_text(kClubEconomyText.reset_done, l) + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 std::string staff_negotiation_header(std::string_view focus_role_id, Language lang) {
     const jov::StaffRoleDef* role = jov::find_staff_role(focus_role_id);
     const std::string label = role != nullptr ? (is_turkish(lang) ? role->label_tr : role->label_en) : std::string(focus_role_id);
-    return text(kText.negotiation, lang) + ": " + label;
+    return club_economy_text(kClubEconomyText.negotiation, lang) + ": " + label;
 }
 
 jov::StaffContractEvaluation staff_negotiation(const ClubEconomyLab& lab, const ClubEconomyTabState& tab) {
@@ -225,13 +234,16 @@ jov::StaffContractEvaluation staff_negotiation(const ClubEconomyLab& lab, const 
 }
 
 lab::StatusLine staff_verdict_line(const jov::StaffContractEvaluation& v, Language lang) {
-    const LabText& word = v.decision == 0 ? kText.accepted : v.decision == 1 ? kText.review : kText.rejected;
+    const LabText& word = v.decision == 0   ? kClubEconomyText.accepted
+                          : v.decision == 1 ? kClubEconomyText.review
+                                            : kClubEconomyText.rejected;
     const LabColour colour = v.decision == 0 ? kAcceptedColour : v.decision == 1 ? kReviewColour : kRejectedColour;
     return lab::StatusLine{
-        lab::format_text("%s (%s) · %d€/%s · %d€/%s · %s %d%% · x%.3f", text(word, lang).c_str(), v.reason.c_str(),
-                         v.weekly_salary, text(kText.week, lang).c_str(), v.annual_salary,
-                         text(kText.year, lang).c_str(), text(kText.satisfaction, lang).c_str(),
-                         v.satisfaction_pct, v.mood_multiplier),
+        lab::format_text("%s (%s) · %d€/%s · %d€/%s · %s %d%% · x%.3f", club_economy_text(word, lang).c_str(),
+                         v.reason.c_str(), v.weekly_salary, club_economy_text(kClubEconomyText.week, lang).c_str(),
+                         v.annual_salary, club_economy_text(kClubEconomyText.year, lang).c_str(),
+                         club_economy_text(kClubEconomyText.satisfaction, lang).c_str(), v.satisfaction_pct,
+                         v.mood_multiplier),
         colour};
 }
 
@@ -241,7 +253,8 @@ std::vector<StaffEffectBar> staff_effect_bars(const jov::ClubManagementDirector&
         const double bonus = staff.aggregated_effect_bonus(row.key);
         const double fraction = std::isnan(bonus) ? 0.0 : std::clamp(bonus / 0.15, 0.0, 1.0);
         bars.push_back({static_cast<float>(fraction),
-                        buffered(48, "%s: +%.1f%%", text(row.label, lang).c_str(), bonus * 100.0), row.colour});
+                        buffered(48, "%s: +%.1f%%", club_economy_text(row.label, lang).c_str(), bonus * 100.0),
+                        row.colour});
     }
     return bars;
 }
@@ -249,7 +262,7 @@ std::vector<StaffEffectBar> staff_effect_bars(const jov::ClubManagementDirector&
 // --- expenses and the matchday ------------------------------------------------------------------------------
 
 std::string operating_expense_line(const jov::OperatingExpenseProjection& p, Language lang) {
-    return lab::format_text(pick(kText.expenses, lang).data(), p.tier_key, p.tier_multiplier, p.total_daily,
+    return lab::format_text(pick(kClubEconomyText.expenses, lang).data(), p.tier_key, p.tier_multiplier, p.total_daily,
                             p.total_30_days);
 }
 
@@ -273,13 +286,13 @@ jov::MatchFinanceResult club_matchday(const ClubEconomyLab& lab, int mode) {
 }
 
 std::string matchday_attendance_line(const jov::MatchFinanceResult& d, Language lang) {
-    return lab::format_text(pick(kText.attendance, lang).data(), d.attendance, d.capacity, d.occupancy * 100.0,
-                            d.gate_revenue, d.merch_revenue);
+    return lab::format_text(pick(kClubEconomyText.attendance, lang).data(), d.attendance, d.capacity,
+                            d.occupancy * 100.0, d.gate_revenue, d.merch_revenue);
 }
 
 lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& d, Language lang) {
-    return lab::StatusLine{lab::format_text(pick(kText.net, lang).data(), d.league_distribution, d.result_bonus,
-                                            d.matchday_cost, d.net),
+    return lab::StatusLine{lab::format_text(pick(kClubEconomyText.net, lang).data(), d.league_distribution,
+                                            d.result_bonus, d.matchday_cost, d.net),
                            d.net >= 0 ? kAcceptedColour : kRejectedColour};
 }
 
@@ -298,7 +311,8 @@ std::size_t sync_attendance_to_crowd(const FootballStage& stage, const RendererL
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return buffered(144, pick(kText.crowd_synced, l).data(), frame_fill * 100.0, n, lab::now_hms().c_str());
+            return buffered(144, pick(kClubEconomyText.crowd_synced, l).data(), frame_fill * 100.0, n,
+                            lab::now_hms().c_str());
         },
         lang);
     return n;
@@ -306,7 +320,7 @@ std::size_t sync_attendance_to_crowd(const FootballStage& stage, const RendererL
 
 // --- the web game -------------------------------------------------------------------------------------------
 
-std::string club_economy_payload(const Group& g) {
+std::string club_economy_payload(const ClubEconomyGroup& g) {
     const lab::PayloadEntry entries[] = {
         {"divisionLevel", std::int64_t{g.division_level}},
         {"month", std::int64_t{g.month}},
@@ -328,7 +342,7 @@ std::string club_economy_payload(const Group& g) {
     return lab::build_payload(entries);
 }
 
-std::string career_screen_payload(const Group& g) {
+std::string career_screen_payload(const ClubEconomyGroup& g) {
     const lab::PayloadEntry entries[] = {
         {"careerScreen", g.career_screen},
         {"divisionLevel", std::int64_t{g.division_level}},
@@ -338,15 +352,16 @@ std::string career_screen_payload(const Group& g) {
     return lab::build_payload(entries);
 }
 
-bool push_club_economy(const Group& group, const lab::LabLiveLink& link, const std::uint32_t& revision, int frame_net,
-                       lab::LabStatus& status, Language lang) {
+bool push_club_economy(const ClubEconomyGroup& group, const lab::LabLiveLink& link, const std::uint32_t& revision,
+                       int frame_net, lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kClubEconomyCommand, nullptr, [&group] { return club_economy_payload(group); });
     const auto message = [&](Language l) {
-        std::string words = outcome.saved ? text(kText.pushed, l) + std::to_string(group.division_level) + " · Net " +
-                                                std::to_string(frame_net) + "€ · rev " + std::to_string(revision) +
-                                                " · " + lab::now_hms() + ")"
-                                          : text(kText.push_failed, l);
+        std::string words = outcome.saved
+                                ? club_economy_text(kClubEconomyText.pushed, l) + std::to_string(group.division_level) +
+                                      " · Net " + std::to_string(frame_net) + "€ · rev " + std::to_string(revision) +
+                                      " · " + lab::now_hms() + ")"
+                                : club_economy_text(kClubEconomyText.push_failed, l);
         // A command the live game's queue refused is no push either.
         if (!outcome.queued) words += pick(lab::kNotQueued, l);
         return words;
@@ -355,7 +370,7 @@ bool push_club_economy(const Group& group, const lab::LabLiveLink& link, const s
     return outcome.saved;
 }
 
-std::string open_club_career_screen(Group& group, const lab::LabLiveLink& link, std::string_view screen,
+std::string open_club_career_screen(ClubEconomyGroup& group, const lab::LabLiveLink& link, std::string_view screen,
                                     lab::LabStatus& status, Language lang) {
     group.career_screen = std::string(screen);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
@@ -364,7 +379,9 @@ std::string open_club_career_screen(Group& group, const lab::LabLiveLink& link, 
     if (link.navigate) link.navigate(route);
     status = lab::status_in_both(
         true,
-        [&](Language l) -> std::string { return text(kText.screen_opened, l) + route + " (" + lab::now_hms() + ")"; },
+        [&](Language l) -> std::string {
+            return club_economy_text(kClubEconomyText.screen_opened, l) + route + " (" + lab::now_hms() + ")";
+        },
         lang);
     return route;
 }
@@ -375,7 +392,7 @@ namespace {
 
 /// Runs a rule that reports into a status on the studio's shared line, from the line as it stands.
 template <class Rule>
-void on_studio_line(LabPageContext& ctx, Rule rule) {
+void club_economy_on_studio_line(LabPageContext& ctx, Rule rule) {
     lab::LabStatus status = ctx.studio_status;
     rule(status);
     ctx.report(status);
@@ -383,7 +400,7 @@ void on_studio_line(LabPageContext& ctx, Rule rule) {
 
 void staff_section(LabPageContext& ctx, const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab::LabPage& page,
                    Language tr) {
-    Group& g = lab.group;
+    ClubEconomyGroup& g = lab.group;
     lab::PageItems& s = page.section(club_staff_header(lab.staff, tr), kStaffTitleColour);
     const auto departments = jov::all_staff_departments();
     for (std::size_t i = 0; i < departments.size(); ++i) {
@@ -392,7 +409,7 @@ void staff_section(LabPageContext& ctx, const ClubEconomyLab& lab, ClubEconomyTa
         s.small_button(
             staff_department_button_label(dept, lab.staff.department_staff_count(dept.id), tr),
             [&g, id = std::string(dept.id)] { press_staff_department(g, id); },
-            g.active_department == dept.id ? std::optional<LabColour>(kChosenColour) : std::nullopt);
+            g.active_department == dept.id ? std::optional<LabColour>(kClubEconomyChosenColour) : std::nullopt);
     }
 
     const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest(g.active_department);
@@ -403,20 +420,24 @@ void staff_section(LabPageContext& ctx, const ClubEconomyLab& lab, ClubEconomyTa
                          node.role_id == g.focus_role_id, [&g, id = node.role_id] { g.focus_role_id = id; });
 
     s.small_button(
-        text(kText.hire, tr),
-        [&ctx, lab, tr] { on_studio_line(ctx, [&](lab::LabStatus& status) { hire_focus_role(lab, status, tr); }); },
+        club_economy_text(kClubEconomyText.hire, tr),
+        [&ctx, lab, tr] {
+            club_economy_on_studio_line(ctx, [&](lab::LabStatus& status) { hire_focus_role(lab, status, tr); });
+        },
         kHireColour);
-    s.same_line().small_button(text(kText.fire, tr), [&ctx, lab, tr] {
-        on_studio_line(ctx, [&](lab::LabStatus& status) { fire_focus_role(lab, status, tr); });
+    s.same_line().small_button(club_economy_text(kClubEconomyText.fire, tr), [&ctx, lab, tr] {
+        club_economy_on_studio_line(ctx, [&](lab::LabStatus& status) { fire_focus_role(lab, status, tr); });
     });
-    s.same_line().small_button(text(kText.reset, tr), [&ctx, lab, tr] {
-        on_studio_line(ctx, [&](lab::LabStatus& status) { reset_club_starter_staff(lab, status, tr); });
+    s.same_line().small_button(club_economy_text(kClubEconomyText.reset, tr), [&ctx, lab, tr] {
+        club_economy_on_studio_line(ctx, [&](lab::LabStatus& status) { reset_club_starter_staff(lab, status, tr); });
     });
     s.separator();
 
     s.coloured(staff_negotiation_header(g.focus_role_id, tr), kNegotiationColour);
-    s.width(120.0f).slider_int(text(kText.salary, tr), tab.contract_salary_percent, 85, 125, "%d");
-    s.same_line().width(120.0f).slider_int(text(kText.signing, tr), tab.contract_signing_percent, 0, 150, "%d");
+    s.width(120.0f).slider_int(club_economy_text(kClubEconomyText.salary, tr), tab.contract_salary_percent, 85, 125,
+                               "%d");
+    s.same_line().width(120.0f).slider_int(club_economy_text(kClubEconomyText.signing, tr),
+                                           tab.contract_signing_percent, 0, 150, "%d");
     const lab::StatusLine verdict = staff_verdict_line(staff_negotiation(lab, tab), tr);
     s.coloured(verdict.text, verdict.colour);
     s.separator();
@@ -425,38 +446,45 @@ void staff_section(LabPageContext& ctx, const ClubEconomyLab& lab, ClubEconomyTa
 }
 
 struct SettingSlider {
-    LabText Texts::*label;
-    int Group::*field;
+    LabText ClubEconomyTexts::*label;
+    int ClubEconomyGroup::*field;
     int lo, hi;
 };
 constexpr SettingSlider kSettingSliders[] = {
-    {&Texts::division, &Group::division_level, 1, 5},   {&Texts::month, &Group::month, 1, 12},
-    {&Texts::capacity, &Group::stadium_capacity, 600, 2000}, {&Texts::ticket, &Group::ticket_price, 1, 40},
-    {&Texts::team_ovr, &Group::team_overall, 45, 95},   {&Texts::mascots, &Group::live_mascot_count, 0, 4},
+    {&ClubEconomyTexts::division, &ClubEconomyGroup::division_level, 1, 5},
+    {&ClubEconomyTexts::month, &ClubEconomyGroup::month, 1, 12},
+    {&ClubEconomyTexts::capacity, &ClubEconomyGroup::stadium_capacity, 600, 2000},
+    {&ClubEconomyTexts::ticket, &ClubEconomyGroup::ticket_price, 1, 40},
+    {&ClubEconomyTexts::team_ovr, &ClubEconomyGroup::team_overall, 45, 95},
+    {&ClubEconomyTexts::mascots, &ClubEconomyGroup::live_mascot_count, 0, 4},
 };
 struct SettingBox {
-    LabText Texts::*label;
-    bool Group::*field;
+    LabText ClubEconomyTexts::*label;
+    bool ClubEconomyGroup::*field;
 };
 constexpr SettingBox kSettingBoxes[] = {
-    {&Texts::stadium, &Group::has_stadium},           {&Texts::training_ground, &Group::has_training_ground},
-    {&Texts::club_market, &Group::has_club_market},   {&Texts::restaurant, &Group::has_club_restaurant},
-    {&Texts::sponsorships, &Group::has_sponsorships}, {&Texts::youth_center, &Group::has_youth_center},
+    {&ClubEconomyTexts::stadium, &ClubEconomyGroup::has_stadium},
+    {&ClubEconomyTexts::training_ground, &ClubEconomyGroup::has_training_ground},
+    {&ClubEconomyTexts::club_market, &ClubEconomyGroup::has_club_market},
+    {&ClubEconomyTexts::restaurant, &ClubEconomyGroup::has_club_restaurant},
+    {&ClubEconomyTexts::sponsorships, &ClubEconomyGroup::has_sponsorships},
+    {&ClubEconomyTexts::youth_center, &ClubEconomyGroup::has_youth_center},
 };
 
 /// The economy section; returns this frame's matchday, whose net the push reports.
 jov::MatchFinanceResult economy_section(LabPageContext& ctx, const ClubEconomyLab& lab, ClubEconomyTabState& tab,
                                         lab::LabPage& page, Language tr) {
-    Group& g = lab.group;
-    lab::PageItems& s = page.section(text(kText.expenses_title, tr), kExpensesTitleColour);
+    ClubEconomyGroup& g = lab.group;
+    lab::PageItems& s = page.section(club_economy_text(kClubEconomyText.expenses_title, tr), kExpensesTitleColour);
     for (std::size_t i = 0; i < std::size(kSettingSliders); ++i) {
         if (i % 2 != 0) s.same_line();
         const SettingSlider& slider = kSettingSliders[i];
-        s.width(115.0f).slider_int(text(kText.*slider.label, tr), g.*slider.field, slider.lo, slider.hi, "%d");
+        s.width(115.0f).slider_int(club_economy_text(kClubEconomyText.*slider.label, tr), g.*slider.field, slider.lo,
+                                   slider.hi, "%d");
     }
     for (std::size_t i = 0; i < std::size(kSettingBoxes); ++i) {
         if (i % 3 != 0) s.same_line();
-        s.check(text(kText.*kSettingBoxes[i].label, tr), g.*kSettingBoxes[i].field);
+        s.check(club_economy_text(kClubEconomyText.*kSettingBoxes[i].label, tr), g.*kSettingBoxes[i].field);
     }
 
     const jov::OperatingExpenseProjection projection = jov::project_operating_expenses(club_expense_input(g, lab.staff));
@@ -468,16 +496,16 @@ jov::MatchFinanceResult economy_section(LabPageContext& ctx, const ClubEconomyLa
     for (int mode = 0; mode < 3; ++mode) {
         if (mode > 0) s.same_line();
         s.small_button(
-            text(kText.*kResults[mode], tr), [&tab, mode] { tab.sim_result_mode = mode; },
-            tab.sim_result_mode == mode ? std::optional<LabColour>(kChosenColour) : std::nullopt);
+            club_economy_text(kClubEconomyText.*kResults[mode], tr), [&tab, mode] { tab.sim_result_mode = mode; },
+            tab.sim_result_mode == mode ? std::optional<LabColour>(kClubEconomyChosenColour) : std::nullopt);
     }
     const jov::MatchFinanceResult day = club_matchday(lab, tab.sim_result_mode);
     s.line(matchday_attendance_line(day, tr));
     const lab::StatusLine net = matchday_net_line(day, tr);
     s.coloured(net.text, net.colour);
-    s.small_button(text(kText.crowd, tr), [&ctx, fill = day.occupancy, tr] {
+    s.small_button(club_economy_text(kClubEconomyText.crowd, tr), [&ctx, fill = day.occupancy, tr] {
         if (!ctx.football) return;
-        on_studio_line(ctx, [&](lab::LabStatus& status) {
+        club_economy_on_studio_line(ctx, [&](lab::LabStatus& status) {
             sync_attendance_to_crowd(*ctx.football, ctx.renderer, fill, status, tr, &ctx.stage);
         });
     });
@@ -493,16 +521,16 @@ void labs::ClubEconomyModule::page(LabPageContext& ctx, lab::LabPage& page) {
     staff_section(ctx, lab, tab, page, tr);
     const jov::MatchFinanceResult day = economy_section(ctx, lab, tab, page, tr);
     page.action(
-        text(kText.push, tr),
+        club_economy_text(kClubEconomyText.push, tr),
         [&ctx, lab, net = day.net, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) {
+            club_economy_on_studio_line(ctx, [&](lab::LabStatus& status) {
                 push_club_economy(lab.group, ctx.link, ctx.workspace_revision, net, status, tr);
             });
         },
-        kPushColour);
+        kClubEconomyPushColour);
     for (const CareerScreen& screen : kCareerScreens)
-        page.action(text(screen.label, tr), [&ctx, lab, key = screen.key, tr] {
-            on_studio_line(
+        page.action(club_economy_text(screen.label, tr), [&ctx, lab, key = screen.key, tr] {
+            club_economy_on_studio_line(
                 ctx, [&](lab::LabStatus& status) { open_club_career_screen(lab.group, ctx.link, key, status, tr); });
         });
 }

@@ -18,10 +18,10 @@ using jov::CoachCoverageConfig;
 using jov::CoachCoverageExplainDirector;
 using lab::LabText;
 using lab::pick;
-constexpr const auto& kFields = jov::kCoachCoverageConfigFields;
-constexpr const auto& kShownFields = jov::kCoachCoverageShownFields;
+constexpr const auto& kCoachCoverageFields = jov::kCoachCoverageConfigFields;
+constexpr const auto& kCoachCoverageShownFields = jov::kCoachCoverageShownFields;
 
-constexpr float kControlWidth = 185.0f;
+constexpr float kCoachCoverageControlWidth = 185.0f;
 constexpr float kUniformWidth = 160.0f;
 
 constexpr lab::LabColour kCleanColour{0.35f, 0.95f, 0.62f, 1.0f};
@@ -45,9 +45,9 @@ constexpr struct {
     std::string_view to_realistic = "BallFlight: engine (0) -> realistic (1)";
     std::string_view to_engine = "BallFlight: realistic (1) -> engine (0)";
     LabText open{"Open Tactics & Match", "Taktik & Maç Ekranını Aç"};
-} kText;
+} kCoachCoverageText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kCoachCoverageReports{
     {"Applied coach & coverage preset: ", "Koç & kapsam şablonu yüklendi: "},
     {"Staged 6 tactical coverage zones in 3D (", "3B stadyuma 6 taktik kapsam bölgesi yerleştirildi ("},
     {"Synced Coach DNA & Coverage to live QuorJOV", "Koç DNA & Taktik Kapsam ayarları canlı QuorJOV'ye gönderildi"},
@@ -64,9 +64,11 @@ lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab) {
     s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return coach_coverage_payload(lab.record); };
-    s.route = [lab] { return jov::build_coach_coverage_route(jov::group_form(kFields, lab.record.config)); };
+    s.route = [lab] {
+        return jov::build_coach_coverage_route(jov::group_form(kCoachCoverageFields, lab.record.config));
+    };
     s.command = "apply_coach_coverage";
-    s.reports = &kReports;
+    s.reports = &kCoachCoverageReports;
     s.presets = kCoachCoveragePresetIds;
     return s;
 }
@@ -80,7 +82,7 @@ CoachCoverageEvaluation evaluate_coach_coverage(const CoachCoverageExplainDirect
 }
 
 std::string coach_coverage_summary(const CoachCoverageEvaluation& e, Language lang) {
-    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), e.coach.name.c_str(),
+    return lab::format_text(std::string(pick(kCoachCoverageText.summary, lang)).c_str(), e.coach.name.c_str(),
                             jov::coach_personality_tr(e.coach.personality), e.coach.quality,
                             e.coach.tacticalIntelligence, e.coverage.violationCount, e.sample.dominant_source.c_str(),
                             e.sample.dominant_percent);
@@ -91,26 +93,27 @@ lab::LabColour coach_coverage_colour(const jov::TacticalCoverageReport& coverage
 }
 
 std::string coach_style_line(const jov::CoachProfile& c) {
-    return lab::format_text(kText.style, c.attackBias, c.pressing, c.riskTaking, c.defensiveLineM, c.tempo);
+    return lab::format_text(kCoachCoverageText.style, c.attackBias, c.pressing, c.riskTaking, c.defensiveLineM,
+                            c.tempo);
 }
 
 std::string coverage_counts_line(const jov::TacticalCoverageReport& r) {
-    return lab::format_text(kText.counts, r.wlHolders, r.wrHolders, r.pinHolders, r.boxHolders, r.halfHolders,
-                            r.restHolders, r.screenHolders, r.attackDutyCount);
+    return lab::format_text(kCoachCoverageText.counts, r.wlHolders, r.wrHolders, r.pinHolders, r.boxHolders,
+                            r.halfHolders, r.restHolders, r.screenHolders, r.attackDutyCount);
 }
 
 std::string coach_moment_line(const CoachCoverageExplainDirector& d, const jov::ProjectedPlayerExplanationV3& sample,
                               Language lang) {
-    return std::string(pick(kText.moment, lang)) + ": " + jov::explain_moment_label_tr(d.config.explainMoment) +
-           " \xC2\xB7 " + sample.task_label;
+    return std::string(pick(kCoachCoverageText.moment, lang)) + ": " +
+           jov::explain_moment_label_tr(d.config.explainMoment) + " \xC2\xB7 " + sample.task_label;
 }
 
 std::string_view ball_flight_label(const CoachCoverageExplainDirector& d) {
-    return d.config.ballFlightModel == kEngineFlight ? kText.to_realistic : kText.to_engine;
+    return d.config.ballFlightModel == kEngineFlight ? kCoachCoverageText.to_realistic : kCoachCoverageText.to_engine;
 }
 
 std::string coach_coverage_payload(const jov::CoachCoverageGroupRecord& record) {
-    return lab::rows_payload(kFields, kShownFields, record);
+    return lab::rows_payload(kCoachCoverageFields, kCoachCoverageShownFields, record);
 }
 
 void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
@@ -138,23 +141,24 @@ lab::LabPage coach_coverage_page(const CoachCoverageLab& lab, CoachCoverageTabSt
     const lab::PageAction copy = [lab] { change_coach_coverage_input(lab); };
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, coach_coverage_summary(e, tr),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kCoachCoverageText.header, tr)), lab::kColumnHeaderColour,
+                      coach_coverage_summary(e, tr), std::string(pick(kCoachCoverageText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kCoachCoverageText.open, tr))},
                      coach_coverage_steps(lab), tab.status, target, link, tr);
     page.summary.front().colour = coach_coverage_colour(e.coverage);
 
-    lab::PageItems& coach = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& coach = page.section(std::string(pick(kCoachCoverageText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"defensiveStyle", "defensiveDepth", "buildUpPlay", "chanceCreation"})
-        coach.width(kControlWidth).controls(kFields, c, tr, {name}, copy);
+        coach.width(kCoachCoverageControlWidth).controls(kCoachCoverageFields, c, tr, {name}, copy);
     coach.dim(coach_style_line(e.coach));
 
-    lab::PageItems& coverage = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    coverage.controls(kFields, c, tr, {"narrowAttackingWidth"}, copy);
+    lab::PageItems& coverage =
+        page.section(std::string(pick(kCoachCoverageText.section2, tr)), lab::kSecondHeadingColour);
+    coverage.controls(kCoachCoverageFields, c, tr, {"narrowAttackingWidth"}, copy);
     coverage.line(coverage_counts_line(e.coverage));
     coverage.dim(coach_moment_line(lab.director, e.sample, tr));
     coverage.small_button(std::string(ball_flight_label(lab.director)), [lab] { switch_ball_flight(lab); });
-    coverage.width(kUniformWidth).controls(kFields, c, tr, {"uniformPattern"}, copy);
+    coverage.width(kUniformWidth).controls(kCoachCoverageFields, c, tr, {"uniformPattern"}, copy);
     return page;
 }
 

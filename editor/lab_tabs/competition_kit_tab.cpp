@@ -25,9 +25,9 @@ namespace {
 using lab::LabColour;
 using lab::LabText;
 using lab::pick;
-using Group = jov::CompetitionKitWorkspaceSnapshot;
+using CompetitionKitGroup = jov::CompetitionKitWorkspaceSnapshot;
 
-struct Texts {
+struct CompetitionKitTexts {
     LabText forge_title{"1. 14-Pattern Jersey PBR Forge & Kit Clash Guard",
                         "1. 14-Desenli Forma PBR Atölyesi & Çakışma Kalkanı"};
     LabText home_kit{"HOME KIT", "EV SAHİBİ"};
@@ -75,10 +75,10 @@ struct Texts {
     LabText group{"Group", "Grup"};
     LabText club{"Club", "Takım"};
 };
-constexpr Texts kText;
+constexpr CompetitionKitTexts kCompetitionKitText;
 
 constexpr LabColour kForgeTitleColour{0.28f, 0.92f, 1.0f, 1.0f};
-constexpr LabColour kClashColour{1.0f, 0.36f, 0.36f, 1.0f};
+constexpr LabColour kCompetitionKitClashColour{1.0f, 0.36f, 0.36f, 1.0f};
 constexpr LabColour kNoClashColour{0.34f, 0.96f, 0.66f, 1.0f};
 constexpr LabColour kDressColour{0.10f, 0.56f, 0.36f, 1.0f};
 constexpr LabColour kEngineTitleColour{0.98f, 0.80f, 0.30f, 1.0f};
@@ -96,23 +96,25 @@ constexpr int kCupCounts[] = {4, 8, 16, 32};
 
 struct FormatButton {
     std::string_view id;
-    LabText Texts::*label;
+    LabText CompetitionKitTexts::*label;
 };
-constexpr FormatButton kFormats[] = {{"league", &Texts::league}, {"cup", &Texts::cup}, {"nations", &Texts::nations}};
+constexpr FormatButton kFormats[] = {{"league", &CompetitionKitTexts::league},
+                                     {"cup", &CompetitionKitTexts::cup},
+                                     {"nations", &CompetitionKitTexts::nations}};
 
 constexpr float kCardHeight = 132.0f;
 constexpr float kCardWidth = 200.0f;  // the cards' canvas is two of them and their gap, scaled down when narrower
 constexpr float kBracketHeight = 195.0f;
 
 /// The message with the lab clock's time last inside the closing parenthesis.
-std::string timed(std::string message) { return message + lab::now_hms() + ")"; }
+std::string competition_kit_timed(std::string message) { return message + lab::now_hms() + ")"; }
 
 Rgba8 hex_rgba(std::uint32_t hex, std::uint8_t alpha = 255) {
     return Rgba8{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
                  static_cast<std::uint8_t>(hex), alpha};
 }
 
-void write_away_colours(Group& g, const TeamKitDesign& kit) {
+void write_away_colours(CompetitionKitGroup& g, const TeamKitDesign& kit) {
     g.away_shirt_hex = format_kit_hex(kit.shirt_hex);
     g.away_shorts_hex = format_kit_hex(kit.shorts_hex);
     g.away_socks_hex = format_kit_hex(kit.socks_hex);
@@ -128,37 +130,45 @@ std::string team_name(const jov::CompetitionDirector& d, std::string_view id, st
 
 // --- kit forge ---------------------------------------------------------------------------------------------------
 
-KitColourTexts kit_colour_texts(Group& g, bool away) {
+KitColourTexts kit_colour_texts(CompetitionKitGroup& g, bool away) {
     return away ? KitColourTexts{&g.away_shirt_hex, &g.away_pattern_hex, &g.away_shorts_hex, &g.away_socks_hex}
                 : KitColourTexts{&g.home_shirt_hex, &g.home_pattern_hex, &g.home_shorts_hex, &g.home_socks_hex};
 }
 
-std::int32_t& kit_pattern_field(Group& g, bool away) { return away ? g.away_pattern : g.home_pattern; }
+std::int32_t& kit_pattern_field(CompetitionKitGroup& g, bool away) { return away ? g.away_pattern : g.home_pattern; }
 
 lab::StatusLine kit_contrast_line(std::uint32_t home_shirt, std::uint32_t away_shirt, Language lang) {
     const bool clash = has_kit_clash(home_shirt, away_shirt);
-    const std::string verdict(pick(clash ? kText.clash : kText.no_clash, lang));
-    return lab::StatusLine{lab::format_text(pick(kText.contrast, lang).data(), verdict.c_str(),
+    const std::string verdict(pick(clash ? kCompetitionKitText.clash : kCompetitionKitText.no_clash, lang));
+    return lab::StatusLine{lab::format_text(pick(kCompetitionKitText.contrast, lang).data(), verdict.c_str(),
                                             static_cast<double>(kit_contrast_score(home_shirt, away_shirt))),
-                           clash ? kClashColour : kNoClashColour};
+                           clash ? kCompetitionKitClashColour : kNoClashColour};
 }
 
-void auto_fix_away_kit(Group& g, lab::LabStatus& status, Language lang) {
+void auto_fix_away_kit(CompetitionKitGroup& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false);
     write_away_colours(g, compute_auto_away_kit(home.shirt_hex, home.shorts_hex, g.away_pattern));
     status = lab::status_in_both(
-        true, [&](Language l) -> std::string { return timed(std::string(pick(kText.auto_fixed, l))); }, lang);
+        true,
+        [&](Language l) -> std::string {
+            return competition_kit_timed(std::string(pick(kCompetitionKitText.auto_fixed, l)));
+        },
+        lang);
 }
 
-void generate_third_kit(Group& g, lab::LabStatus& status, Language lang) {
+void generate_third_kit(CompetitionKitGroup& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
     write_away_colours(g, compute_auto_third_kit(home.shirt_hex, away.shirt_hex, {}));
     g.away_pattern = 0;
     status = lab::status_in_both(
-        true, [&](Language l) -> std::string { return timed(std::string(pick(kText.third_made, l))); }, lang);
+        true,
+        [&](Language l) -> std::string {
+            return competition_kit_timed(std::string(pick(kCompetitionKitText.third_made, l)));
+        },
+        lang);
 }
 
-void apply_kit_colour_preset(Group& g, bool away, std::size_t index) {
+void apply_kit_colour_preset(CompetitionKitGroup& g, bool away, std::size_t index) {
     const auto& presets = all_jov_kit_presets();
     if (index >= presets.size()) return;
     const JovKitPreset& p = presets[index];
@@ -180,7 +190,10 @@ std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status,
             stage.load_template(ProjectTemplate::FootballStadium, lab.renderer);
         } else if (!lab::load_as_stage_step(*lab.target, ProjectTemplate::FootballStadium)) {
             status = lab::status_in_both(
-                false, [&](Language l) -> std::string { return timed(std::string(pick(lab::kStageHeld, l)) + " ("); },
+                false,
+                [&](Language l) -> std::string {
+                    return competition_kit_timed(std::string(pick(lab::kStageHeld, l)) + " (");
+                },
                 lang);
             return 0;
         }
@@ -190,13 +203,14 @@ std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status,
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return timed(std::string(pick(kText.dressed, l)) + std::to_string(n) + std::string(pick(kText.players, l)));
+            return competition_kit_timed(std::string(pick(kCompetitionKitText.dressed, l)) + std::to_string(n) +
+                                         std::string(pick(kCompetitionKitText.players, l)));
         },
         lang);
     return n;
 }
 
-std::string kit_design_payload(const Group& g) {
+std::string kit_design_payload(const CompetitionKitGroup& g) {
     const lab::PayloadEntry entries[] = {
         {"autoResolveClash", g.auto_resolve_clash},
         {"awayPattern", std::int64_t{g.away_pattern}},
@@ -220,7 +234,11 @@ bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, 
     const bool saved = lab::sync_lab(link, "apply_kit_design", nullptr,
                                      [&f] { return kit_design_payload(f.jov_workspace.competition_kit); });
     status = lab::status_in_both(
-        true, [&](Language l) -> std::string { return timed(std::string(pick(kText.synced, l))); }, lang);
+        true,
+        [&](Language l) -> std::string {
+            return competition_kit_timed(std::string(pick(kCompetitionKitText.synced, l)));
+        },
+        lang);
     return saved;
 }
 
@@ -297,16 +315,16 @@ std::span<const int> team_count_choices(std::string_view format) {
 
 void rebuild_competition_when_empty(FootballFeatures& features, CompetitionKitTabState& tab) {
     if (!features.shared->competition_director.teams.empty()) return;
-    const Group& g = features.jov_workspace.competition_kit;
+    const CompetitionKitGroup& g = features.jov_workspace.competition_kit;
     if (tab.refused && *tab.refused == g) return;
     const bool accepted = rebuild_competition_from_workspace(features);
-    tab.refused = accepted ? std::nullopt : std::optional<Group>(g);
+    tab.refused = accepted ? std::nullopt : std::optional<CompetitionKitGroup>(g);
 }
 
 void press_competition_format(FootballFeatures& features, std::string_view format) {
-    Group& g = features.jov_workspace.competition_kit;
+    CompetitionKitGroup& g = features.jov_workspace.competition_kit;
     g.format = std::string(format);
-    g.team_count = Group::normalize_team_count(format, g.team_count);
+    g.team_count = CompetitionKitGroup::normalize_team_count(format, g.team_count);
     // The competitions' names are Turkish in both studio languages.
     g.competition_label = format == "league" ? "JOV ELIT LIG" : format == "cup" ? "JOV KUPASI" : "JOV ULUSLAR KUPASI";
     rebuild_competition_from_workspace(features);
@@ -317,18 +335,18 @@ void press_team_count(FootballFeatures& features, int count) {
     rebuild_competition_from_workspace(features);
 }
 
-void store_competition_seed(Group& g, std::uint32_t value) { g.seed = std::max<std::uint32_t>(value, 1); }
+void store_competition_seed(CompetitionKitGroup& g, std::uint32_t value) { g.seed = std::max<std::uint32_t>(value, 1); }
 
 void new_competition_draw(FootballFeatures& features, lab::LabStatus& status, Language lang) {
-    Group& g = features.jov_workspace.competition_kit;
+    CompetitionKitGroup& g = features.jov_workspace.competition_kit;
     store_competition_seed(g, g.seed + 1u);  // past the largest seed: 0, held to 1
     rebuild_competition_from_workspace(features);
     const std::size_t fixtures = features.shared->competition_director.fixtures.size();
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return timed(std::string(pick(kText.drawn, l)) + std::to_string(fixtures) +
-                         std::string(pick(kText.fixtures, l)));
+            return competition_kit_timed(std::string(pick(kCompetitionKitText.drawn, l)) + std::to_string(fixtures) +
+                                         std::string(pick(kCompetitionKitText.fixtures, l)));
         },
         lang);
 }
@@ -354,8 +372,8 @@ void simulate_competition_round(jov::CompetitionDirector& d, lab::LabStatus& sta
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return timed(std::string(pick(kText.round_done, l)) + std::to_string(n) +
-                         std::string(pick(kText.matches, l)));
+            return competition_kit_timed(std::string(pick(kCompetitionKitText.round_done, l)) + std::to_string(n) +
+                                         std::string(pick(kCompetitionKitText.matches, l)));
         },
         lang);
 }
@@ -367,18 +385,19 @@ void simulate_to_champion(jov::CompetitionDirector& d, lab::LabStatus& status, L
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return timed(std::string(pick(kText.champion_is, l)) + name + " (" + std::to_string(n) +
-                         std::string(pick(kText.matches, l)));
+            return competition_kit_timed(std::string(pick(kCompetitionKitText.champion_is, l)) + name + " (" +
+                                         std::to_string(n) + std::string(pick(kCompetitionKitText.matches, l)));
         },
         lang);
 }
 
-std::string competition_mode_payload(const Group& g) {
+std::string competition_mode_payload(const CompetitionKitGroup& g) {
     const lab::PayloadEntry entries[] = {{"format", g.format}, {"teamCount", std::int64_t{g.team_count}}};
     return lab::build_payload(entries);
 }
 
-std::string open_competition_hub(const Group& g, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
+std::string open_competition_hub(const CompetitionKitGroup& g, const lab::LabLiveLink& link, lab::LabStatus& status,
+                                 Language lang) {
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = g.build_competition_launch_route();
     const std::string payload = competition_mode_payload(g);
@@ -390,7 +409,7 @@ std::string open_competition_hub(const Group& g, const lab::LabLiveLink& link, l
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.hub_opened, l)) + route + " (" + lab::now_hms() + ")";
+            return std::string(pick(kCompetitionKitText.hub_opened, l)) + route + " (" + lab::now_hms() + ")";
         },
         lang);
     return route;
@@ -415,12 +434,13 @@ lab::StatusLine competition_progress_line(const jov::CompetitionDirector& d, Lan
     const std::size_t done = d.completed_fixture_count(), total = d.fixtures.size();
     if (!d.champion_team_id.empty()) {
         const std::string name = team_name(d, d.champion_team_id, d.champion_team_id);
-        return lab::StatusLine{lab::format_text("%s: %s (%zu/%zu)", std::string(pick(kText.champion, lang)).c_str(),
-                                                name.c_str(), done, total),
-                               kChampionColour};
+        return lab::StatusLine{
+            lab::format_text("%s: %s (%zu/%zu)", std::string(pick(kCompetitionKitText.champion, lang)).c_str(),
+                             name.c_str(), done, total),
+            kChampionColour};
     }
     return lab::StatusLine{lab::format_text("%s · %zu / %zu %s", d.name.c_str(), done, total,
-                                            std::string(pick(kText.completed, lang)).c_str()),
+                                            std::string(pick(kCompetitionKitText.completed, lang)).c_str()),
                            kProgressColour};
 }
 
@@ -445,7 +465,7 @@ void add_fixture_line(std::vector<CompetitionLine>& lines, const jov::Competitio
 
 std::vector<CompetitionLine> nations_cup_lines(const jov::CompetitionDirector& d, Language lang) {
     std::vector<CompetitionLine> lines;
-    const std::string word(pick(kText.group, lang));
+    const std::string word(pick(kCompetitionKitText.group, lang));
     for (const char* letter : {"A", "B"}) {
         lines.push_back({lab::format_text("%s %s", word.c_str(), letter), kGroupHeadingColour});
         const std::vector<jov::CompetitionStandingRow> rows = d.compute_standings(letter);
@@ -506,8 +526,10 @@ void add_lines(lab::PageItems& items, const std::vector<CompetitionLine>& lines)
 lab::PageTable league_table(const jov::CompetitionDirector& d, Language tr) {
     lab::PageTable table;
     table.id = "LeagueStandingsTbl";
-    table.columns = {{"#", 22.0f},  {std::string(pick(kText.club, tr)), 0.0f, 1.0f}, {"O", 24.0f}, {"G", 24.0f},
-                     {"B", 24.0f}, {"AV", 30.0f},                                     {"P", 28.0f}};
+    table.columns = {{"#", 22.0f}, {std::string(pick(kCompetitionKitText.club, tr)), 0.0f, 1.0f},
+                     {"O", 24.0f}, {"G", 24.0f},
+                     {"B", 24.0f}, {"AV", 30.0f},
+                     {"P", 28.0f}};
     table.min_height = 0.0f;
     table.scroll_sideways = true;
     const std::vector<jov::CompetitionStandingRow> rows = d.compute_standings("");
@@ -527,13 +549,13 @@ lab::PageTable league_table(const jov::CompetitionDirector& d, Language tr) {
 
 /// Every action reports on the studio's status line.
 template <class Act>
-lab::PageAction reporting(LabPageContext& ctx, Act act) {
+lab::PageAction competition_kit_reporting(LabPageContext& ctx, Act act) {
     return [&ctx, act] { ctx.report_through([&](lab::LabStatus& status) { act(status); }); };
 }
 
 void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const CompetitionKitLab& lab,
                        CompetitionKitTabState& tab, Language tr) {
-    Group& g = ctx.workspace.competition_kit;
+    CompetitionKitGroup& g = ctx.workspace.competition_kit;
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
 
     lab::PageCanvas cards;
@@ -543,21 +565,25 @@ void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const Competi
     cards.own_units = true;
     cards.draw = [home, away, tr](DrawSink& sink, const lab::CanvasPlace& at) {
         const float w = kit_card_width(at.size.x);
-        draw_kit_preview_card(sink, at.origin, w, kCardHeight, home, pick(kText.home_kit, tr));
+        draw_kit_preview_card(sink, at.origin, w, kCardHeight, home, pick(kCompetitionKitText.home_kit, tr));
         draw_kit_preview_card(sink, Vec2{at.origin.x + w + 10.0f, at.origin.y}, w, kCardHeight, away,
-                              pick(kText.away_kit, tr));
+                              pick(kCompetitionKitText.away_kit, tr));
     };
     items.canvas(std::move(cards));
 
     const lab::StatusLine contrast = kit_contrast_line(home.shirt_hex, away.shirt_hex, tr);
     items.coloured(contrast.text, contrast.colour);
-    items.same_line().small_button(std::string(pick(kText.auto_fix, tr)),
-                                   reporting(ctx, [&g, tr](lab::LabStatus& s) { auto_fix_away_kit(g, s, tr); }));
-    items.same_line().small_button(std::string(pick(kText.third, tr)),
-                                   reporting(ctx, [&g, tr](lab::LabStatus& s) { generate_third_kit(g, s, tr); }));
+    items.same_line().small_button(
+        std::string(pick(kCompetitionKitText.auto_fix, tr)),
+        competition_kit_reporting(ctx, [&g, tr](lab::LabStatus& s) { auto_fix_away_kit(g, s, tr); }));
+    items.same_line().small_button(
+        std::string(pick(kCompetitionKitText.third, tr)),
+        competition_kit_reporting(ctx, [&g, tr](lab::LabStatus& s) { generate_third_kit(g, s, tr); }));
 
-    items.radio(std::string(pick(kText.edit_home, tr)), !tab.edit_away, [&tab] { tab.edit_away = false; });
-    items.same_line().radio(std::string(pick(kText.edit_away, tr)), tab.edit_away, [&tab] { tab.edit_away = true; });
+    items.radio(std::string(pick(kCompetitionKitText.edit_home, tr)), !tab.edit_away,
+                [&tab] { tab.edit_away = false; });
+    items.same_line().radio(std::string(pick(kCompetitionKitText.edit_away, tr)), tab.edit_away,
+                            [&tab] { tab.edit_away = true; });
     const bool away_side = tab.edit_away;
 
     const std::int32_t pattern = kit_pattern_field(g, away_side);
@@ -567,15 +593,16 @@ void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const Competi
     const std::optional<std::size_t> selected =
         pattern >= 0 && pattern < kKitPatternCount ? std::optional<std::size_t>(static_cast<std::size_t>(pattern))
                                                    : std::nullopt;
-    items.width(-1.0f).combo(std::string(pick(kText.pattern_combo, tr)),
-                             std::string(is_turkish(tr) ? shown.label_tr : shown.label_en), std::move(names), selected,
-                             [&g, away_side](std::size_t row) {
-                                 kit_pattern_field(g, away_side) = static_cast<std::int32_t>(row);
-                             });
+    items.width(-1.0f).combo(
+        std::string(pick(kCompetitionKitText.pattern_combo, tr)),
+        std::string(is_turkish(tr) ? shown.label_tr : shown.label_en), std::move(names), selected,
+        [&g, away_side](std::size_t row) { kit_pattern_field(g, away_side) = static_cast<std::int32_t>(row); });
 
     const KitColourTexts texts = kit_colour_texts(g, away_side);
-    const std::pair<const LabText*, std::string*> editors[] = {
-        {&kText.shirt, texts.shirt}, {&kText.pattern, texts.pattern}, {&kText.shorts, texts.shorts}, {&kText.socks, texts.socks}};
+    const std::pair<const LabText*, std::string*> editors[] = {{&kCompetitionKitText.shirt, texts.shirt},
+                                                               {&kCompetitionKitText.pattern, texts.pattern},
+                                                               {&kCompetitionKitText.shorts, texts.shorts},
+                                                               {&kCompetitionKitText.socks, texts.socks}};
     for (std::size_t i = 0; i < std::size(editors); ++i) {
         if (i > 0) items.same_line();
         const KitRgb01 c = kit_hex_to_rgb01(parse_kit_hex(*editors[i].second, 0xFFFFFF));
@@ -587,7 +614,7 @@ void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const Competi
                      });
     }
 
-    items.dim(std::string(pick(kText.presets, tr)));
+    items.dim(std::string(pick(kCompetitionKitText.presets, tr)));
     const auto& presets = all_jov_kit_presets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
         if (i % 11 != 0) items.same_line();
@@ -598,22 +625,24 @@ void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const Competi
     }
 
     items.spacing();
-    items.button(std::string(pick(kText.dress, tr)),
-                 reporting(ctx, [lab, tr](lab::LabStatus& s) { dress_3d_squad(lab, s, tr); }), kDressColour, true);
-    items.button(std::string(pick(kText.sync, tr)),
-                 reporting(ctx, [&ctx, lab, tr](lab::LabStatus& s) { sync_kits_live(lab, ctx.link, s, tr); }),
-                 std::nullopt, true);
+    items.button(std::string(pick(kCompetitionKitText.dress, tr)),
+                 competition_kit_reporting(ctx, [lab, tr](lab::LabStatus& s) { dress_3d_squad(lab, s, tr); }),
+                 kDressColour, true);
+    items.button(
+        std::string(pick(kCompetitionKitText.sync, tr)),
+        competition_kit_reporting(ctx, [&ctx, lab, tr](lab::LabStatus& s) { sync_kits_live(lab, ctx.link, s, tr); }),
+        std::nullopt, true);
 }
 
 void competition_engine_section(lab::PageItems& items, LabPageContext& ctx, Language tr) {
     FootballFeatures& f = ctx.features;
-    Group& g = ctx.workspace.competition_kit;
+    CompetitionKitGroup& g = ctx.workspace.competition_kit;
     jov::CompetitionDirector& d = f.shared->competition_director;
 
     std::vector<std::string> formats;
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < std::size(kFormats); ++i) {
-        formats.emplace_back(pick(kText.*kFormats[i].label, tr));
+        formats.emplace_back(pick(kCompetitionKitText.*kFormats[i].label, tr));
         if (g.format == kFormats[i].id) chosen = i;
     }
     items.small_button_row(formats, [&f](std::size_t row) { press_competition_format(f, kFormats[row].id); }, chosen,
@@ -624,23 +653,28 @@ void competition_engine_section(lab::PageItems& items, LabPageContext& ctx, Lang
     if (!count_labels.empty())
         items.small_button_row(count_labels, [&f, counts](std::size_t row) { press_team_count(f, counts[row]); });
     if (!count_labels.empty()) items.same_line();  // the seed follows the count buttons
-    items.width(82.0f).u32_input(std::string(pick(kText.seed, tr)), g.seed, [&g] { store_competition_seed(g, g.seed); });
-    items.same_line().small_button(std::string(pick(kText.new_draw, tr)),
-                                   reporting(ctx, [&f, tr](lab::LabStatus& s) { new_competition_draw(f, s, tr); }));
+    items.width(82.0f).u32_input(std::string(pick(kCompetitionKitText.seed, tr)), g.seed,
+                                 [&g] { store_competition_seed(g, g.seed); });
+    items.same_line().small_button(
+        std::string(pick(kCompetitionKitText.new_draw, tr)),
+        competition_kit_reporting(ctx, [&f, tr](lab::LabStatus& s) { new_competition_draw(f, s, tr); }));
 
-    items.small_button(std::string(pick(kText.sim_one, tr)),
-                       reporting(ctx, [&d](lab::LabStatus& s) { simulate_one_fixture(d, s); }));
-    items.same_line().small_button(std::string(pick(kText.sim_round, tr)),
-                                   reporting(ctx, [&d, tr](lab::LabStatus& s) { simulate_competition_round(d, s, tr); }));
-    items.same_line().small_button(std::string(pick(kText.sim_all, tr)),
-                                   reporting(ctx, [&d, tr](lab::LabStatus& s) { simulate_to_champion(d, s, tr); }));
+    items.small_button(std::string(pick(kCompetitionKitText.sim_one, tr)),
+                       competition_kit_reporting(ctx, [&d](lab::LabStatus& s) { simulate_one_fixture(d, s); }));
+    items.same_line().small_button(
+        std::string(pick(kCompetitionKitText.sim_round, tr)),
+        competition_kit_reporting(ctx, [&d, tr](lab::LabStatus& s) { simulate_competition_round(d, s, tr); }));
+    items.same_line().small_button(
+        std::string(pick(kCompetitionKitText.sim_all, tr)),
+        competition_kit_reporting(ctx, [&d, tr](lab::LabStatus& s) { simulate_to_champion(d, s, tr); }));
 
-    items.small_button(std::string(pick(kText.hub, tr)),
-                       reporting(ctx, [&ctx, &g, tr](lab::LabStatus& s) { open_competition_hub(g, ctx.link, s, tr); }),
-                       kHubColour);
+    items.small_button(
+        std::string(pick(kCompetitionKitText.hub, tr)),
+        competition_kit_reporting(ctx, [&ctx, &g, tr](lab::LabStatus& s) { open_competition_hub(g, ctx.link, s, tr); }),
+        kHubColour);
     if (d.next_ready_fixture() != nullptr) {
         // The venue launch writes the studio's line itself.
-        items.same_line().small_button(std::string(pick(kText.play_next, tr)), [&ctx, &f] {
+        items.same_line().small_button(std::string(pick(kCompetitionKitText.play_next, tr)), [&ctx, &f] {
             play_next_fixture(f, [&ctx] {
                 if (ctx.launch_venue_live) ctx.launch_venue_live();
             });
@@ -669,9 +703,11 @@ void labs::CompetitionKitModule::page(LabPageContext& ctx, lab::LabPage& page) {
     rebuild_competition_when_empty(ctx.features, tab);
     if (ctx.football) {  // the forge dresses the studio's scene
         const CompetitionKitLab lab{*ctx.football, ctx.renderer, &ctx.stage};
-        kit_forge_section(page.section(std::string(pick(kText.forge_title, tr)), kForgeTitleColour), ctx, lab, tab, tr);
+        kit_forge_section(page.section(std::string(pick(kCompetitionKitText.forge_title, tr)), kForgeTitleColour), ctx,
+                          lab, tab, tr);
     }
-    competition_engine_section(page.section(std::string(pick(kText.engine_title, tr)), kEngineTitleColour), ctx, tr);
+    competition_engine_section(
+        page.section(std::string(pick(kCompetitionKitText.engine_title, tr)), kEngineTitleColour), ctx, tr);
 }
 
 }  // namespace quor::editor

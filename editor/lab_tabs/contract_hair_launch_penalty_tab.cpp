@@ -16,12 +16,12 @@
 namespace quor::editor {
 namespace {
 
-using Director = jov::ContractHairLaunchPenaltyDirector;
-constexpr const auto& kFields = jov::kContractHairLaunchPenaltyConfigFields;
+using ContractHairLaunchPenaltyDirector = jov::ContractHairLaunchPenaltyDirector;
+constexpr const auto& kContractHairLaunchPenaltyFields = jov::kContractHairLaunchPenaltyConfigFields;
 /// The page's texts are all Turkish, the rows' labels too.
-constexpr Language kPageLanguage = Language::Turkish;
+constexpr Language kContractHairLaunchPenaltyPageLanguage = Language::Turkish;
 
-constexpr std::string_view kCommand = "apply_contract_hair_launch_penalty";
+constexpr std::string_view kContractHairLaunchPenaltyCommand = "apply_contract_hair_launch_penalty";
 
 constexpr struct {
     std::string_view header = "WAVE 117 \xC2\xB7 72. Alt Sekme \xE2\x98\x85 (99/99 WASM!) \xE2\x80\x94 Sozlesme Pazarligi, "
@@ -35,45 +35,47 @@ constexpr struct {
     std::string_view goal = "Penalti Gol Kaydet";
     std::string_view save = "Penalti Kurtaris/Kacti";
     std::string_view audit = "QUORCHLP1 Denetimi Kos";
-} kText;
+} kContractHairLaunchPenaltyText;
 
-constexpr lab::LabColour kHeaderColour{0.50f, 0.96f, 0.90f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
+constexpr lab::LabColour kContractHairLaunchPenaltyHeaderColour{0.50f, 0.96f, 0.90f, 1.0f};
+constexpr lab::LabColour kContractHairLaunchPenaltySection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kContractHairLaunchPenaltySection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
 
-const char* yes_no(bool v) { return v ? "EVET" : "HAYIR"; }
+const char* contract_hair_launch_penalty_yes_no(bool v) { return v ? "EVET" : "HAYIR"; }
 
 }  // namespace
 
 std::string contract_hair_payload(const jov::ContractHairLaunchPenaltyConfig& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kContractHairLaunchPenaltyFields, record);
 }
 
-std::array<std::string, 2> contract_hair_summary_lines(const Director& d) {
+std::array<std::string, 2> contract_hair_summary_lines(const ContractHairLaunchPenaltyDirector& d) {
     const jov::ContractHairLaunchPenaltyContractSummary c = d.active_contract_summary();
     const jov::HairSummary h = d.active_hair_summary();
     const jov::LaunchRouteSummary l = d.active_launch_summary();
     const jov::PenaltySummary p = d.active_penalty_summary();
     return {
-        lab::format_text("Sozlesme: %s (skor=%.2f/%.2f, pesin=$%d, rol=%s/%d%%) | Sac: %.4fm (%s, kafa=%s, UV=%s, %d parca)",
-                         c.decision.c_str(), c.acceptance_score, c.acceptance_threshold, c.immediate_cost,
-                         c.expected_role.c_str(), c.promised_minutes_pct, h.part_size_m,
-                         h.is_shape_tool ? "sekil" : "firca", h.head_hit_valid ? "OK" : "BOYUN",
-                         h.uv_stroke_continuous ? "OK" : "DIKIS", d.config.hair.part_count),
-        lab::format_text("Baslatma: %s | klavye=%s | engel=%s | izle=%s | Penalti: %d-%d | mesafe=%.2f/%.2f | seri=%s | "
-                         "bitti=%s",
-                         l.launch_branch.c_str(), l.keyboard_share.c_str(), yes_no(l.seat_plan_blocked),
-                         yes_no(l.watch_only), d.config.player_score, d.config.opponent_score, p.keeper_distance,
-                         p.save_reach, yes_no(p.sudden_death_active), yes_no(p.shootout_finished)),
+        lab::format_text(
+            "Sozlesme: %s (skor=%.2f/%.2f, pesin=$%d, rol=%s/%d%%) | Sac: %.4fm (%s, kafa=%s, UV=%s, %d parca)",
+            c.decision.c_str(), c.acceptance_score, c.acceptance_threshold, c.immediate_cost, c.expected_role.c_str(),
+            c.promised_minutes_pct, h.part_size_m, h.is_shape_tool ? "sekil" : "firca",
+            h.head_hit_valid ? "OK" : "BOYUN", h.uv_stroke_continuous ? "OK" : "DIKIS", d.config.hair.part_count),
+        lab::format_text(
+            "Baslatma: %s | klavye=%s | engel=%s | izle=%s | Penalti: %d-%d | mesafe=%.2f/%.2f | seri=%s | "
+            "bitti=%s",
+            l.launch_branch.c_str(), l.keyboard_share.c_str(), contract_hair_launch_penalty_yes_no(l.seat_plan_blocked),
+            contract_hair_launch_penalty_yes_no(l.watch_only), d.config.player_score, d.config.opponent_score,
+            p.keeper_distance, p.save_reach, contract_hair_launch_penalty_yes_no(p.sudden_death_active),
+            contract_hair_launch_penalty_yes_no(p.shootout_finished)),
     };
 }
 
-std::optional<std::size_t> contract_hair_current_preset(const Director& d) {
-    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+std::optional<std::size_t> contract_hair_current_preset(const ContractHairLaunchPenaltyDirector& d) {
+    return lab::preset_index(ContractHairLaunchPenaltyDirector::available_presets(), d.config.preset_id);
 }
 
 void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState& tab, std::size_t row) {
-    const auto& ids = Director::available_presets();
+    const auto& ids = ContractHairLaunchPenaltyDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
@@ -113,14 +115,17 @@ void record_penalty(const ContractHairLab& lab, ContractHairTabState& tab, bool 
 
 std::size_t stage_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    lab::set_table_stage_status(tab.status, ContractHairLaunchPenaltyDirector::kSceneTag, placed);
     return placed;
 }
 
 lab::LabSendOutcome send_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); }, [&] { return contract_hair_payload(lab.record); });
-    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.contractHairLaunchPenalty + " + std::string(kCommand) + " gonderildi",
+        link, kContractHairLaunchPenaltyCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return contract_hair_payload(lab.record); });
+    lab::set_table_send_status(tab.status,
+                               " DUDUDER_IZIVOVEZO_V1.contractHairLaunchPenalty + " +
+                                   std::string(kContractHairLaunchPenaltyCommand) + " gonderildi",
                                sent);
     return sent;
 }
@@ -128,7 +133,10 @@ lab::LabSendOutcome send_contract_hair(const ContractHairLab& lab, ContractHairT
 std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { lab::copy_config(lab.director, lab.record); },
-        [&] { return jov::build_contract_hair_launch_penalty_route(jov::group_form(kFields, lab.record)); });
+        [&] {
+            return jov::build_contract_hair_launch_penalty_route(
+                jov::group_form(kContractHairLaunchPenaltyFields, lab.record));
+        });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -143,25 +151,33 @@ bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab) 
 
 lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link,
                                 const lab::LabStageTarget& target) {
-    Director& d = lab.director;
+    ContractHairLaunchPenaltyDirector& d = lab.director;
     jov::ContractHairLaunchPenaltyConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        Director::available_presets(), contract_hair_current_preset(d),
+    lab::table_page_top(page, kContractHairLaunchPenaltyText.header, kContractHairLaunchPenaltyHeaderColour,
+                        kContractHairLaunchPenaltyText.sources, tab.status,
+                        ContractHairLaunchPenaltyDirector::available_presets(), contract_hair_current_preset(d),
                         [lab, &tab](std::size_t row) { press_contract_hair_preset(lab, tab, row); });
 
-    lab::PageItems& contract = page.section(std::string(kText.section1), kSection1Colour);
-    contract.controls(kFields, c, kPageLanguage,
+    lab::PageItems& contract =
+        page.section(std::string(kContractHairLaunchPenaltyText.section1), kContractHairLaunchPenaltySection1Colour);
+    contract.controls(kContractHairLaunchPenaltyFields, c, kContractHairLaunchPenaltyPageLanguage,
                       {"squadRole", "weeklyWage", "durationYears", "freeAgent", "hairActiveTool", "hairBrushPx"});
-    contract.button(std::string(kText.wage), [lab, &tab] { bump_contract_wage(lab, tab); });
-    contract.same_line().button(std::string(kText.part), [lab, &tab] { add_hair_part(lab, tab); });
+    contract.button(std::string(kContractHairLaunchPenaltyText.wage), [lab, &tab] { bump_contract_wage(lab, tab); });
+    contract.same_line().button(std::string(kContractHairLaunchPenaltyText.part),
+                                [lab, &tab] { add_hair_part(lab, tab); });
 
-    lab::PageItems& launch = page.section(std::string(kText.section2), kSection2Colour);
-    launch.controls(kFields, c, kPageLanguage, {"launchNativeLab", "launchSideSelectMode", "launchOnlineCareerLive"});
-    launch.same_line().controls(kFields, c, kPageLanguage, {"launchFlAuthority"});
-    launch.controls(kFields, c, kPageLanguage, {"playerScore", "opponentScore", "suddenDeath"});
-    launch.button(std::string(kText.goal), [lab, &tab] { record_penalty(lab, tab, true); });
-    launch.same_line().button(std::string(kText.save), [lab, &tab] { record_penalty(lab, tab, false); });
+    lab::PageItems& launch =
+        page.section(std::string(kContractHairLaunchPenaltyText.section2), kContractHairLaunchPenaltySection2Colour);
+    launch.controls(kContractHairLaunchPenaltyFields, c, kContractHairLaunchPenaltyPageLanguage,
+                    {"launchNativeLab", "launchSideSelectMode", "launchOnlineCareerLive"});
+    launch.same_line().controls(kContractHairLaunchPenaltyFields, c, kContractHairLaunchPenaltyPageLanguage,
+                                {"launchFlAuthority"});
+    launch.controls(kContractHairLaunchPenaltyFields, c, kContractHairLaunchPenaltyPageLanguage,
+                    {"playerScore", "opponentScore", "suddenDeath"});
+    launch.button(std::string(kContractHairLaunchPenaltyText.goal), [lab, &tab] { record_penalty(lab, tab, true); });
+    launch.same_line().button(std::string(kContractHairLaunchPenaltyText.save),
+                              [lab, &tab] { record_penalty(lab, tab, false); });
 
     for (const std::string& line : contract_hair_summary_lines(d)) page.results.line(line);
 
@@ -170,7 +186,7 @@ lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_contract_hair(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_contract_hair(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_contract_hair(lab, tab); });
+    page.action(std::string(kContractHairLaunchPenaltyText.audit), [lab, &tab] { audit_contract_hair(lab, tab); });
     return page;
 }
 

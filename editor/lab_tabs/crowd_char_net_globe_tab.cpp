@@ -16,14 +16,14 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Config = jov::CrowdCharNetGlobeConfig;
-using Director = jov::CrowdCharNetGlobeDirector;
+using CrowdCharNetGlobeConfig = jov::CrowdCharNetGlobeConfig;
+using CrowdCharNetGlobeDirector = jov::CrowdCharNetGlobeDirector;
 
-using Results = jov::CrowdCharNetGlobeResults;
-constexpr const auto& kFields = jov::kCrowdCharNetGlobeConfigFields;
+using CrowdCharNetGlobeResults = jov::CrowdCharNetGlobeResults;
+constexpr const auto& kCrowdCharNetGlobeFields = jov::kCrowdCharNetGlobeConfigFields;
 
 /// The copy step of every action: the group takes the config and the results computed from it.
-void copy_group(const CrowdCharNetGlobeLab& lab) {
+void crowd_char_net_globe_copy_group(const CrowdCharNetGlobeLab& lab) {
     lab::copy_config(lab.director, lab.record);
     lab.results = lab.director.shown();
 }
@@ -44,9 +44,9 @@ constexpr struct {
     LabText torn{"Torn Scrap Net (5 Holes)", "Yırtık Mahalle Ağı (5 Delik)"};
     const char* right_line = "Net:-%d tris(%d ropes) · dLon:%.1f° Depth:%.2f Cap:%dpx";
     LabText open{"Open Wave 106 Globe/Stadium Route", "Wave 106 Küre/Stadyum Rotasını Aç"};
-} kText;
+} kCrowdCharNetGlobeText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kCrowdCharNetGlobeReports{
     {"Applied Wave 106 preset: ", "Wave 106 profili uygulandı: "},
     {"Staged 3D Crowd v2 atlas, LED board, UV4 shirt/skin, goal net & Blue Marble globe (",
      "3B sahaya Seyirci v2 atlası, LED pano, UV4 forma/ten, kale ağı ve Blue Marble küre kuruldu ("},
@@ -55,90 +55,98 @@ constexpr lab::ColumnReports kReports{
     {"Opened route: ", "Rota açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
-constexpr float kControlWidth = 165.0f;
+constexpr lab::LabColour kCrowdCharNetGlobeHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kCrowdCharNetGlobeControlWidth = 165.0f;
 
 }  // namespace
 
 lab::ColumnLabSteps ccng_steps(const CrowdCharNetGlobeLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_group(lab); };
+    s.copy = [lab] { crowd_char_net_globe_copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return ccng_payload(lab.record, lab.results); };
-    s.route = [lab] { return jov::build_crowd_char_net_globe_route(jov::group_form(kFields, lab.record)); };
+    s.route = [lab] {
+        return jov::build_crowd_char_net_globe_route(jov::group_form(kCrowdCharNetGlobeFields, lab.record));
+    };
     s.command = "apply_crowd_char_net_globe";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
+    s.reports = &kCrowdCharNetGlobeReports;
+    s.presets = CrowdCharNetGlobeDirector::kPresetIds;
     return s;
 }
 
-std::span<const std::string_view> ccng_presets() { return Director::kPresetIds; }
+std::span<const std::string_view> ccng_presets() { return CrowdCharNetGlobeDirector::kPresetIds; }
 
-bool ccng_crowd_v2_ticked(const Config& c) { return c.crowd_style == "v2"; }
-void set_ccng_crowd_v2(Config& c, bool ticked) { c.crowd_style = ticked ? "v2" : "v1"; }
-bool ccng_torn_net_ticked(const Config& c) { return c.goal_architecture == "neighborhood-scrap"; }
-void set_ccng_torn_net(Config& c, bool ticked) { c.goal_architecture = ticked ? "neighborhood-scrap" : "broadcast-tower"; }
-
-std::string ccng_payload(const Config& record, const Results& results) {
-    return lab::rows_payload(kFields, record, jov::kCrowdCharNetGlobeResultFields, results);
+bool ccng_crowd_v2_ticked(const CrowdCharNetGlobeConfig& c) { return c.crowd_style == "v2"; }
+void set_ccng_crowd_v2(CrowdCharNetGlobeConfig& c, bool ticked) { c.crowd_style = ticked ? "v2" : "v1"; }
+bool ccng_torn_net_ticked(const CrowdCharNetGlobeConfig& c) { return c.goal_architecture == "neighborhood-scrap"; }
+void set_ccng_torn_net(CrowdCharNetGlobeConfig& c, bool ticked) {
+    c.goal_architecture = ticked ? "neighborhood-scrap" : "broadcast-tower";
 }
 
-std::string ccng_summary(const Director& d) {
+std::string ccng_payload(const CrowdCharNetGlobeConfig& record, const CrowdCharNetGlobeResults& results) {
+    return lab::rows_payload(kCrowdCharNetGlobeFields, record, jov::kCrowdCharNetGlobeResultFields, results);
+}
+
+std::string ccng_summary(const CrowdCharNetGlobeDirector& d) {
     const jov::CrowdTextureSummary crowd = d.active_crowd_summary();
     const jov::CharTextureSummary chr = d.active_char_texture_summary();
     const jov::GoalNetSummary net = d.active_goal_net_summary();
     const jov::GlobeSummary globe = d.active_globe_summary();
-    return lab::format_text(kText.summary, crowd.crowd_style.c_str(), crowd.club_code.c_str(), crowd.ad_board_width,
-                            crowd.ad_board_height, chr.shirt_number, chr.dark_ink_on_shirt ? "DARK" : "WHITE",
-                            chr.skin_soften_factor, net.architecture.c_str(), net.weave_pattern.c_str(),
-                            net.surviving_triangles, globe.country_key.c_str(),
-                            globe.using_photo_texture ? "2K_PHOTO" : "21_POLY", globe.target_lat_deg,
-                            globe.target_lon_deg);
+    return lab::format_text(
+        kCrowdCharNetGlobeText.summary, crowd.crowd_style.c_str(), crowd.club_code.c_str(), crowd.ad_board_width,
+        crowd.ad_board_height, chr.shirt_number, chr.dark_ink_on_shirt ? "DARK" : "WHITE", chr.skin_soften_factor,
+        net.architecture.c_str(), net.weave_pattern.c_str(), net.surviving_triangles, globe.country_key.c_str(),
+        globe.using_photo_texture ? "2K_PHOTO" : "21_POLY", globe.target_lat_deg, globe.target_lon_deg);
 }
 
-std::string ccng_left_line(const Director& d) {
+std::string ccng_left_line(const CrowdCharNetGlobeDirector& d) {
     const jov::CrowdTextureSummary crowd = d.active_crowd_summary();
     const jov::CharTextureSummary chr = d.active_char_texture_summary();
-    return lab::format_text(kText.left_line, crowd.active_atlas_texels, static_cast<unsigned>(crowd.slogan_hash),
-                            chr.scalp_mix_at_sample_luma, chr.custom_hair_mask_version);
+    return lab::format_text(kCrowdCharNetGlobeText.left_line, crowd.active_atlas_texels,
+                            static_cast<unsigned>(crowd.slogan_hash), chr.scalp_mix_at_sample_luma,
+                            chr.custom_hair_mask_version);
 }
 
-std::string ccng_right_line(const Director& d) {
+std::string ccng_right_line(const CrowdCharNetGlobeDirector& d) {
     const jov::GoalNetSummary net = d.active_goal_net_summary();
     const jov::GlobeSummary globe = d.active_globe_summary();
-    return lab::format_text(kText.right_line, net.removed_triangles, net.torn_rope_count, globe.shortest_lon_delta_deg,
-                            globe.projected_depth, globe.render_cap_px);
+    return lab::format_text(kCrowdCharNetGlobeText.right_line, net.removed_triangles, net.torn_rope_count,
+                            globe.shortest_lon_delta_deg, globe.projected_depth, globe.render_cap_px);
 }
 
 lab::LabPage ccng_page(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, const lab::LabLiveLink& link,
                        const lab::LabStageTarget& target, Language tr) {
-    Config& inputs = lab.director.config;
+    CrowdCharNetGlobeConfig& inputs = lab.director.config;
     const lab::ColumnLabSteps steps = ccng_steps(lab);
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour, ccng_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kCrowdCharNetGlobeText.header, tr)), kCrowdCharNetGlobeHeaderColour,
+                      ccng_summary(lab.director), std::string(pick(kCrowdCharNetGlobeText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kCrowdCharNetGlobeText.open, tr))},
                      steps, tab.status, target, link, tr);
-    lab::PageItems& crowd = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& crowd =
+        page.section(std::string(pick(kCrowdCharNetGlobeText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"shirtNumber", "sloganVariant"})
-        crowd.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
-    crowd.controls(kFields, inputs, tr, {"adBoardsHd"}, copy);
-    crowd.same_line().check(std::string(pick(kText.v2, tr)), ccng_crowd_v2_ticked(inputs), [&inputs, copy](bool on) {
-        set_ccng_crowd_v2(inputs, on);
-        copy();
-    });
+        crowd.width(kCrowdCharNetGlobeControlWidth).controls(kCrowdCharNetGlobeFields, inputs, tr, {name}, copy);
+    crowd.controls(kCrowdCharNetGlobeFields, inputs, tr, {"adBoardsHd"}, copy);
+    crowd.same_line().check(std::string(pick(kCrowdCharNetGlobeText.v2, tr)), ccng_crowd_v2_ticked(inputs),
+                            [&inputs, copy](bool on) {
+                                set_ccng_crowd_v2(inputs, on);
+                                copy();
+                            });
     crowd.dim(ccng_left_line(lab.director));
-    lab::PageItems& globe = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& globe =
+        page.section(std::string(pick(kCrowdCharNetGlobeText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"targetLatDeg", "targetLonDeg"})
-        globe.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
-    globe.controls(kFields, inputs, tr, {"usingPhotoTexture"}, copy);
-    globe.same_line().check(std::string(pick(kText.torn, tr)), ccng_torn_net_ticked(inputs), [&inputs, copy](bool on) {
-        set_ccng_torn_net(inputs, on);
-        copy();
-    });
+        globe.width(kCrowdCharNetGlobeControlWidth).controls(kCrowdCharNetGlobeFields, inputs, tr, {name}, copy);
+    globe.controls(kCrowdCharNetGlobeFields, inputs, tr, {"usingPhotoTexture"}, copy);
+    globe.same_line().check(std::string(pick(kCrowdCharNetGlobeText.torn, tr)), ccng_torn_net_ticked(inputs),
+                            [&inputs, copy](bool on) {
+                                set_ccng_torn_net(inputs, on);
+                                copy();
+                            });
     globe.dim(ccng_right_line(lab.director));
     return page;
 }

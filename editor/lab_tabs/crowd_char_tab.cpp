@@ -30,7 +30,7 @@ using lab::pick;
 /// Where the generator's 21 draws land in the game's list: the left-out position takes the first style.
 constexpr std::array<std::size_t, 21> kHairDraw = {0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-struct Texts {
+struct CrowdCharTexts {
     LabText tifo_title{"1. GPU-Instanced Crowd Tifo & 5x7 Seat Lettering (1 Draw Call)",
                        "1. GPU-Instanced Tribün Tifo & 5x7 Koltuk Yazısı (1 Draw Call)"};
     LabText stand_text{"Stand Text", "Tribün Yazısı"};
@@ -56,7 +56,7 @@ struct Texts {
     LabText sync{"✓ Push Tifo & Character Live to QuorJOV (Sync →)", "✓ Tribün & Karakteri QuorJOV'ye Gönder (Sync →)"};
     LabText synced{"✓ Synced Tifo [", "✓ Tifo ["};
 };
-constexpr Texts kText;
+constexpr CrowdCharTexts kCrowdCharText;
 
 constexpr LabColour kCharTitleColour{0.84f, 0.60f, 1.0f, 1.0f};
 constexpr LabColour kApplyTifoColour{0.10f, 0.56f, 0.38f, 1.0f};
@@ -125,8 +125,8 @@ void draw_tifo_seat_preview(DrawSink& sink, Vec2 o, float w, const CrowdTifoSpec
 lab::StatusLine tifo_contrast_line(const CrowdTifoSpec& spec, Language lang) {
     const float ratio = rgb01_contrast_ratio(spec.secondary_rgb, tifo_letter_colour(spec));
     const bool readable = ratio >= kReadableRatio;
-    return lab::StatusLine{lab::format_text(pick(kText.contrast, lang).data(), static_cast<double>(ratio),
-                                            pick(readable ? kText.readable : kText.low, lang).data()),
+    return lab::StatusLine{lab::format_text(pick(kCrowdCharText.contrast, lang).data(), static_cast<double>(ratio),
+                                            pick(readable ? kCrowdCharText.readable : kCrowdCharText.low, lang).data()),
                            readable ? kReadableColour : kLowColour};
 }
 
@@ -173,7 +173,7 @@ std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& statu
     crowd_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.tifo_applied, l)) + std::to_string(n) + " GPU instances [" +
+            return std::string(pick(kCrowdCharText.tifo_applied, l)) + std::to_string(n) + " GPU instances [" +
                    lab.tifo.banner_code + "] (" + lab::now_hms() + ")";
         },
         true, lang);
@@ -187,7 +187,8 @@ std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& sta
     crowd_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.wave_active, l)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")";
+            return std::string(pick(kCrowdCharText.wave_active, l)) + std::to_string(n) + " GPU fans (" +
+                   lab::now_hms() + ")";
         },
         true, lang);
     return n;
@@ -199,9 +200,9 @@ bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, 
     crowd_report(
         lab, status, ok,
         [&](Language l) -> std::string {
-            return ok ? std::string(pick(kText.player_applied, l)) + look.hair_style + " / " + look.beard_style + " (" +
-                            lab::now_hms() + ")"
-                      : std::string(pick(kText.no_player, l));
+            return ok ? std::string(pick(kCrowdCharText.player_applied, l)) + look.hair_style + " / " +
+                            look.beard_style + " (" + lab::now_hms() + ")"
+                      : std::string(pick(kCrowdCharText.no_player, l));
         },
         true, lang);
     return ok;
@@ -216,7 +217,7 @@ std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLin
     crowd_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.opened, l)) + route + " (" + lab::now_hms() + ")";
+            return std::string(pick(kCrowdCharText.opened, l)) + route + " (" + lab::now_hms() + ")";
         },
         false, lang);
     return route;
@@ -232,7 +233,7 @@ bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link,
     crowd_report(
         lab, status, saved,
         [&](Language l) -> std::string {
-            return saved ? std::string(pick(kText.synced, l)) + lab.tifo.banner_code + "] & Karakter (" +
+            return saved ? std::string(pick(kCrowdCharText.synced, l)) + lab.tifo.banner_code + "] & Karakter (" +
                                lab.look.hair_style + ") eşitlendi (rev " +
                                std::to_string(lab.stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
                          : std::string(pick(lab::kWorkspaceSaveFailed, l));
@@ -260,7 +261,7 @@ void id_combo(lab::PageItems& items, std::string_view label, float width, std::s
 
 /// Every action reports on the studio's status line.
 template <class Act>
-lab::PageAction reporting(LabPageContext& ctx, const CrowdCharLab& lab, Act act) {
+lab::PageAction crowd_char_reporting(LabPageContext& ctx, const CrowdCharLab& lab, Act act) {
     return [&ctx, lab, act] { ctx.report_through([&](lab::LabStatus& status) { act(lab, status); }); };
 }
 
@@ -268,14 +269,14 @@ void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext
     jov::CrowdTifoSnapshot& tifo = lab.tifo;
     FootballFeatures& f = lab.stage.features;
     // The field holds what is typed; each edit leaves it sanitised.
-    items.width(110.0f).text_input(std::string(pick(kText.stand_text, tr)), "", tifo.banner_code, 16,
+    items.width(110.0f).text_input(std::string(pick(kCrowdCharText.stand_text, tr)), "", tifo.banner_code, 16,
                                    [&tifo] { edit_tifo_banner(tifo, tifo.banner_code); });
-    items.same_line().small_button(std::string(pick(kText.pull, tr)),
+    items.same_line().small_button(std::string(pick(kCrowdCharText.pull, tr)),
                                    [&tifo, &f] { pull_tifo_club_colours(tifo, f.lab_home_squad, f.lab_away_squad); });
-    id_combo<CrowdTifoPattern>(items, pick(kText.pattern, tr), 175.0f, tifo.pattern, 6, &crowd_tifo_pattern_from_id,
-                               &crowd_tifo_pattern_id, &crowd_tifo_pattern_label, tr);
+    id_combo<CrowdTifoPattern>(items, pick(kCrowdCharText.pattern, tr), 175.0f, tifo.pattern, 6,
+                               &crowd_tifo_pattern_from_id, &crowd_tifo_pattern_id, &crowd_tifo_pattern_label, tr);
     items.same_line();
-    id_combo<CrowdWaveMode>(items, pick(kText.wave, tr), 165.0f, tifo.wave_mode, 4, &crowd_wave_mode_from_id,
+    id_combo<CrowdWaveMode>(items, pick(kCrowdCharText.wave, tr), 165.0f, tifo.wave_mode, 4, &crowd_wave_mode_from_id,
                             &crowd_wave_mode_id, &crowd_wave_mode_label, tr);
     items.controls(jov::kCrowdTifoFields, tifo, tr, {"primaryHex"});
     for (const std::string_view colour : {"secondaryHex", "accentHex", "awayHex"})
@@ -284,8 +285,9 @@ void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext
     const jov::FieldRule& occupancy = jov::kCrowdTifoDensityRow.group.read;
     const float low = static_cast<float>(occupancy.lo), high = static_cast<float>(occupancy.hi);
     const float percent = (std::isfinite(tifo.density) ? tifo.density : low) * 100.0f;
-    items.width(220.0f).slider(std::string(pick(kText.occupancy, tr)), percent, low * 100.0f, high * 100.0f,
-                               [&tifo](float shown) { tifo.density = shown / 100.0f; }, "%.0f%%");
+    items.width(220.0f).slider(
+        std::string(pick(kCrowdCharText.occupancy, tr)), percent, low * 100.0f, high * 100.0f,
+        [&tifo](float shown) { tifo.density = shown / 100.0f; }, "%.0f%%");
 
     const CrowdTifoSpec spec = snapshot_to_tifo_spec(tifo);
     lab::PageCanvas preview;
@@ -298,12 +300,15 @@ void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext
     const lab::StatusLine contrast = tifo_contrast_line(spec, tr);
     items.coloured(contrast.text, contrast.colour);
 
-    items.button(std::string(pick(kText.apply_tifo, tr)),
-                 reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) { apply_tifo_to_stadium(l, s, tr); }),
+    items.button(std::string(pick(kCrowdCharText.apply_tifo, tr)),
+                 crowd_char_reporting(
+                     ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) { apply_tifo_to_stadium(l, s, tr); }),
                  kApplyTifoColour);
-    items.same_line().button(std::string(pick(kText.mexican, tr)), reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) {
-        start_tifo_mexican_wave(l, s, tr);
-    }), kWaveColour);
+    items.same_line().button(
+        std::string(pick(kCrowdCharText.mexican, tr)),
+        crowd_char_reporting(ctx, lab,
+                             [tr](const CrowdCharLab& l, lab::LabStatus& s) { start_tifo_mexican_wave(l, s, tr); }),
+        kWaveColour);
 }
 
 void character_section(lab::PageItems& items, const CrowdCharLab& lab, CrowdCharTabState& tab, LabPageContext& ctx,
@@ -311,7 +316,8 @@ void character_section(lab::PageItems& items, const CrowdCharLab& lab, CrowdChar
     jov::CharacterAppearanceSnapshot& look = lab.look;
     const auto& rows = jov::kCharacterStudioFields;
     items.width(190.0f).controls(rows, look, tr, {"hairStyle"});
-    items.same_line().small_button(std::string(pick(kText.randomize, tr)), [&look, &tab] { randomize_character(look, tab.char_rng); });
+    items.same_line().small_button(std::string(pick(kCrowdCharText.randomize, tr)),
+                                   [&look, &tab] { randomize_character(look, tab.char_rng); });
     items.width(190.0f).controls(rows, look, tr, {"beardStyle"});
     items.controls(rows, look, tr, {"hairHex"});
     items.same_line().controls(rows, look, tr, {"skinHex"});
@@ -320,11 +326,14 @@ void character_section(lab::PageItems& items, const CrowdCharLab& lab, CrowdChar
     items.same_line().width(140.0f).controls(rows, look, tr, {"buildWidth"});
     items.width(110.0f).controls(rows, look, tr, {"shirtNumber"});
     items.spacing();
-    items.small_button(std::string(pick(kText.apply_player, tr)),
-                       reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) { apply_character_to_player(l, s, tr); }));
-    items.same_line().small_button(std::string(pick(kText.open, tr)), reporting(ctx, lab, [&ctx, tr](const CrowdCharLab& l, lab::LabStatus& s) {
-        open_character_studio(l, ctx.link, s, tr);
-    }));
+    items.small_button(std::string(pick(kCrowdCharText.apply_player, tr)),
+                       crowd_char_reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) {
+                           apply_character_to_player(l, s, tr);
+                       }));
+    items.same_line().small_button(std::string(pick(kCrowdCharText.open, tr)),
+                                   crowd_char_reporting(ctx, lab, [&ctx, tr](const CrowdCharLab& l, lab::LabStatus& s) {
+                                       open_character_studio(l, ctx.link, s, tr);
+                                   }));
 }
 
 }  // namespace
@@ -336,11 +345,14 @@ void labs::CrowdCharModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const CrowdCharLab lab{*ctx.football, ctx.workspace.crowd_tifo, ctx.workspace.character_studio, ctx.renderer,
                            &ctx.stage,
                          [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
-    tifo_section(page.section(std::string(pick(kText.tifo_title, tr)), lab::kCyanHeadingColour), lab, ctx, tr);
-    character_section(page.section(std::string(pick(kText.char_title, tr)), kCharTitleColour), lab, tab, ctx, tr);
-    page.action(std::string(pick(kText.sync, tr)), reporting(ctx, lab, [&ctx, tr](const CrowdCharLab& l, lab::LabStatus& s) {
-        sync_crowd_character(l, ctx.link, s, tr);
-    }), lab::kPushButtonColour);
+    tifo_section(page.section(std::string(pick(kCrowdCharText.tifo_title, tr)), lab::kCyanHeadingColour), lab, ctx, tr);
+    character_section(page.section(std::string(pick(kCrowdCharText.char_title, tr)), kCharTitleColour), lab, tab, ctx,
+                      tr);
+    page.action(std::string(pick(kCrowdCharText.sync, tr)),
+                crowd_char_reporting(
+                    ctx, lab,
+                    [&ctx, tr](const CrowdCharLab& l, lab::LabStatus& s) { sync_crowd_character(l, ctx.link, s, tr); }),
+                lab::kPushButtonColour);
 }
 
 }  // namespace quor::editor

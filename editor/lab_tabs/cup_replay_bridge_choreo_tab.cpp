@@ -15,7 +15,7 @@
 namespace quor::editor {
 namespace {
 
-using Director = jov::CupReplayBridgeChoreoDirector;
+using CupReplayBridgeChoreoDirector = jov::CupReplayBridgeChoreoDirector;
 
 constexpr struct {
     std::string_view header = "TARIHI WAVE 119 \xC2\xB7 120K+ SUB-1K \xE2\x98\x85 \xC2\xB7 74. Alt Sekme \xE2\x80\x94 Kupa "
@@ -29,16 +29,16 @@ constexpr struct {
     std::string_view mirror = "Sol Ayak Aynalamayi Degistir";
     std::string_view stage = "3B Kupa/Tekrar/Kopru/Koreo Sahnele (12 Varlik)";
     std::string_view audit = "QUORCRBC1 Denetimi Kos & Workspace Esitle";
-} kText;
+} kCupReplayBridgeChoreoText;
 
-constexpr lab::LabColour kHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.54f, 0.86f, 0.98f, 1.0f};
-constexpr const auto& kFields = jov::kCupReplayBridgeChoreoConfigFields;
+constexpr lab::LabColour kCupReplayBridgeChoreoHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
+constexpr lab::LabColour kCupReplayBridgeChoreoSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
+constexpr lab::LabColour kCupReplayBridgeChoreoSection2Colour{0.54f, 0.86f, 0.98f, 1.0f};
+constexpr const auto& kCupReplayBridgeChoreoFields = jov::kCupReplayBridgeChoreoConfigFields;
 
 }  // namespace
 
-std::array<std::string, 2> cup_replay_summary_lines(const Director& d) {
+std::array<std::string, 2> cup_replay_summary_lines(const CupReplayBridgeChoreoDirector& d) {
     const jov::CrbcCupSetupSummary c = d.active_cup_summary();
     const jov::CrbcReplaySummary r = d.active_replay_summary();
     const jov::CrbcBridgeSummary b = d.active_bridge_summary();
@@ -59,12 +59,12 @@ std::array<std::string, 2> cup_replay_summary_lines(const Director& d) {
     };
 }
 
-std::optional<std::size_t> cup_replay_current_preset(const Director& d) {
-    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+std::optional<std::size_t> cup_replay_current_preset(const CupReplayBridgeChoreoDirector& d) {
+    return lab::preset_index(CupReplayBridgeChoreoDirector::available_presets(), d.config.preset_id);
 }
 
 void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, std::size_t row) {
-    const auto& ids = Director::available_presets();
+    const auto& ids = CupReplayBridgeChoreoDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
@@ -110,34 +110,40 @@ bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, 
 
 lab::LabPage cup_replay_page(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link,
                              const lab::LabStageTarget& target, Language lang) {
-    Director& d = lab.director;
+    CupReplayBridgeChoreoDirector& d = lab.director;
     jov::CupReplayBridgeChoreoConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        Director::available_presets(), cup_replay_current_preset(d),
+    lab::table_page_top(page, kCupReplayBridgeChoreoText.header, kCupReplayBridgeChoreoHeaderColour,
+                        kCupReplayBridgeChoreoText.sources, tab.status,
+                        CupReplayBridgeChoreoDirector::available_presets(), cup_replay_current_preset(d),
                         [lab, &tab](std::size_t row) { press_cup_replay_preset(lab, tab, row); });
 
     // The controls write the director; the push and the buttons copy it into the group.
-    lab::PageItems& cup = page.section(std::string(kText.section1), kSection1Colour);
-    cup.controls(kFields, c, lang, {"humanPlayerCount", "maxGamepadCount", "p1TeamRating", "positionStopCurtain"});
-    cup.same_line().controls(kFields, c, lang, {"foulReplayEnabled"});
-    cup.controls(kFields, c, lang, {"halftimeCardEnabled"});
-    cup.same_line().controls(kFields, c, lang, {"halftimeQaOverride"});
-    cup.button(std::string(kText.cup), [lab, &tab] { cycle_cup_size(lab, tab); });
-    cup.same_line().button(std::string(kText.cut), [lab, &tab] { advance_cut_style(lab, tab); });
-    lab::PageItems& bridge = page.section(std::string(kText.section2), kSection2Colour);
-    bridge.controls(kFields, c, lang, {"onlineLockstepLock"});
-    bridge.same_line().controls(kFields, c, lang, {"flAuthorityLock"});
-    bridge.controls(kFields, c, lang, {"jointTuningActive"});
-    bridge.same_line().controls(kFields, c, lang, {"tuningPreviewBypass"});
-    bridge.controls(kFields, c, lang, {"slidingTackleVersion", "choreoEndFrame", "choreoPhaseDisabled"});
-    bridge.button(std::string(kText.mirror), [lab, &tab] { toggle_left_foot_mirror(lab, tab); });
+    lab::PageItems& cup =
+        page.section(std::string(kCupReplayBridgeChoreoText.section1), kCupReplayBridgeChoreoSection1Colour);
+    cup.controls(kCupReplayBridgeChoreoFields, c, lang,
+                 {"humanPlayerCount", "maxGamepadCount", "p1TeamRating", "positionStopCurtain"});
+    cup.same_line().controls(kCupReplayBridgeChoreoFields, c, lang, {"foulReplayEnabled"});
+    cup.controls(kCupReplayBridgeChoreoFields, c, lang, {"halftimeCardEnabled"});
+    cup.same_line().controls(kCupReplayBridgeChoreoFields, c, lang, {"halftimeQaOverride"});
+    cup.button(std::string(kCupReplayBridgeChoreoText.cup), [lab, &tab] { cycle_cup_size(lab, tab); });
+    cup.same_line().button(std::string(kCupReplayBridgeChoreoText.cut), [lab, &tab] { advance_cut_style(lab, tab); });
+    lab::PageItems& bridge =
+        page.section(std::string(kCupReplayBridgeChoreoText.section2), kCupReplayBridgeChoreoSection2Colour);
+    bridge.controls(kCupReplayBridgeChoreoFields, c, lang, {"onlineLockstepLock"});
+    bridge.same_line().controls(kCupReplayBridgeChoreoFields, c, lang, {"flAuthorityLock"});
+    bridge.controls(kCupReplayBridgeChoreoFields, c, lang, {"jointTuningActive"});
+    bridge.same_line().controls(kCupReplayBridgeChoreoFields, c, lang, {"tuningPreviewBypass"});
+    bridge.controls(kCupReplayBridgeChoreoFields, c, lang,
+                    {"slidingTackleVersion", "choreoEndFrame", "choreoPhaseDisabled"});
+    bridge.button(std::string(kCupReplayBridgeChoreoText.mirror), [lab, &tab] { toggle_left_foot_mirror(lab, tab); });
 
     for (const std::string& line : cup_replay_summary_lines(d)) page.results.line(line);
-    page.action(std::string(kText.stage), [lab, &tab, target = target]() mutable {
+    page.action(std::string(kCupReplayBridgeChoreoText.stage), [lab, &tab, target = target]() mutable {
         lab::stage_on_loaded_scene(target, [&](Scene& scene) { return stage_cup_replay(lab, tab, scene); });
     });
-    page.action(std::string(kText.audit), [lab, &tab, link] { audit_and_save_cup_replay(lab, tab, link); });
+    page.action(std::string(kCupReplayBridgeChoreoText.audit),
+                [lab, &tab, link] { audit_and_save_cup_replay(lab, tab, link); });
     return page;
 }
 

@@ -29,7 +29,7 @@ using lab::LabText;
 using lab::pick;
 
 constexpr LabColour kDevTitleColour{0.28f, 0.92f, 1.00f, 1.0f};
-constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kDevelopmentBudgetChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
 constexpr LabColour kCampColour{0.10f, 0.56f, 0.36f, 1.0f};
 constexpr LabColour kConcernColour{1.00f, 0.56f, 0.32f, 1.0f};
 constexpr LabColour kGpuTitleColour{0.98f, 0.80f, 0.30f, 1.0f};
@@ -77,7 +77,7 @@ constexpr struct {
     LabText push{"⚡ Push Dev & LOD Live", "⚡ Gelişim & LOD Planını Gönder"};
     LabText pushed{"✓ Pushed development & LOD live (rev ", "✓ Oyuncu gelişim & LOD planı gönderildi (rev "};
     LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
-} kText;
+} kDevelopmentBudgetText;
 
 /// One concern button: its label, the action and its message.
 struct ConcernButton {
@@ -101,18 +101,23 @@ struct TrainingScreen {
     std::string_view screen;
     LabText opened;
 };
-constexpr TrainingScreen kScreens[] = {
-    {{"🏋 Career Training", "🏋 Kariyer Antrenman"}, "training",
+constexpr TrainingScreen kDevelopmentBudgetScreens[] = {
+    {{"🏋 Career Training", "🏋 Kariyer Antrenman"},
+     "training",
      {"✓ Opened Career Training: ", "✓ Kariyer Antrenman açıldı: "}},
     {{"📈 Development", "📈 Gelişim Planı"}, "development", {"✓ Opened Development: ", "✓ Gelişim ekranı açıldı: "}},
 };
 
-std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
+std::string development_budget_str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
+lab::LabStatus development_budget_ok_status(const lab::LabMessage& text, Language lang) {
+    return lab::status_in_both(true, text, lang);
+}
 
 /// The words, then the time in parentheses (the self-drawn tabs' stamp).
-std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
+std::string development_budget_timed(std::string_view words) {
+    return lab::stamped(lab::StampPlace::End, words, lab::now_hms());
+}
 
 std::string cut(const std::string& text, std::size_t bytes) { return std::string(detail::utf8_truncate(text, bytes)); }
 
@@ -149,8 +154,9 @@ std::int32_t held_development_selection(std::int32_t selection, std::size_t squa
 }
 
 std::string development_header(const jov::PlayerDevelopmentDirector& dev, Language tr) {
-    return lab::format_text("%s (%d %s · +%d OVR)", str(kText.dev_title, tr).c_str(), dev.days_simulated,
-                            str(kText.days, tr).c_str(), dev.total_breakthroughs);
+    return lab::format_text("%s (%d %s · +%d OVR)",
+                            development_budget_str(kDevelopmentBudgetText.dev_title, tr).c_str(), dev.days_simulated,
+                            development_budget_str(kDevelopmentBudgetText.days, tr).c_str(), dev.total_breakthroughs);
 }
 
 std::string development_player_button_label(const jov::SquadDevelopmentSlot& slot, std::size_t index) {
@@ -162,20 +168,21 @@ std::string development_player_button_label(const jov::SquadDevelopmentSlot& slo
 
 std::string development_player_line(const jov::SquadDevelopmentSlot& slot, Language tr) {
     const jov::DevelopmentStage stage = slot.stage();
-    return lab::format_text("%s · OVR %d / %d (%s) · %s: %s", slot.display_name.c_str(), slot.current_overall,
-                            slot.potential_overall,
-                            is_turkish(tr) ? jov::development_stage_label_tr(stage) : jov::development_stage_label_en(stage),
-                            str(kText.last_stat, tr).c_str(), slot.last_developed_stat.c_str());
+    return lab::format_text(
+        "%s · OVR %d / %d (%s) · %s: %s", slot.display_name.c_str(), slot.current_overall, slot.potential_overall,
+        is_turkish(tr) ? jov::development_stage_label_tr(stage) : jov::development_stage_label_en(stage),
+        development_budget_str(kDevelopmentBudgetText.last_stat, tr).c_str(), slot.last_developed_stat.c_str());
 }
 
 std::string development_rate_overlay(double progress, const jov::DailyDevelopmentRate& rate, Language tr) {
-    return cut(lab::format_text("%.1f%% (+%.2f/g · ~%d %s)", progress, rate.daily_rate,
-                                std::max(rate.days_to_next_point, 0), str(kText.day_short, tr).c_str()),
-               kOverlayBytes - 1);
+    return cut(
+        lab::format_text("%.1f%% (+%.2f/g · ~%d %s)", progress, rate.daily_rate, std::max(rate.days_to_next_point, 0),
+                         development_budget_str(kDevelopmentBudgetText.day_short, tr).c_str()),
+        kOverlayBytes - 1);
 }
 
 std::string development_wellbeing_line(const jov::SquadDevelopmentSlot& s, Language tr) {
-    return lab::format_text(pick(kText.wellbeing, tr).data(), s.physical.fitness, s.physical.sharpness,
+    return lab::format_text(pick(kDevelopmentBudgetText.wellbeing, tr).data(), s.physical.fitness, s.physical.sharpness,
                             s.physical.fatigue, s.psych.confidence, s.psych.stress, s.psych.loyalty);
 }
 
@@ -198,15 +205,23 @@ lab::LabStatus run_development_camp(const DevelopmentLab& lab, Language tr) {
     const jov::DevCoachProfile coach = development_coach_profile(club.development_coaches, lab.snapshot.coach_temperament);
     const int n = lab.dev.advance_training_days(14, lab.snapshot.has_training_ground, lab.snapshot.has_gym, coach,
                                                 club.development_bonus, club.recovery_bonus);
-    return ok_status([&](Language l) -> std::string { return timed(str(kText.camp_done, l) + std::to_string(n)); }, tr);
+    return development_budget_ok_status(
+        [&](Language l) -> std::string {
+            return development_budget_timed(development_budget_str(kDevelopmentBudgetText.camp_done, l) +
+                                            std::to_string(n));
+        },
+        tr);
 }
 
 lab::LabStatus apply_development_match(const DevelopmentLab& lab, std::size_t player, jov::MatchOutcomeKind outcome,
                                        Language tr) {
     lab.dev.apply_match_result_to_player(player, outcome, 90.0);
-    return ok_status(
+    return development_budget_ok_status(
         [&](Language l) -> std::string {
-            return timed(str(outcome == jov::MatchOutcomeKind::Win ? kText.win_done : kText.loss_done, l));
+            return development_budget_timed(development_budget_str(outcome == jov::MatchOutcomeKind::Win
+                                                                       ? kDevelopmentBudgetText.win_done
+                                                                       : kDevelopmentBudgetText.loss_done,
+                                                                   l));
         },
         tr);
 }
@@ -218,7 +233,11 @@ lab::LabStatus resolve_development_concern(const DevelopmentLab& lab, std::size_
     for (const ConcernButton& b : kConcernButtons)
         if (b.action == action) button = &b;
     return lab::status_in_both(
-        button->ok, [&](Language l) -> std::string { return timed(str(button->message, l) + outcome); }, tr);
+        button->ok,
+        [&](Language l) -> std::string {
+            return development_budget_timed(development_budget_str(button->message, l) + outcome);
+        },
+        tr);
 }
 
 void store_render_lod_bias(const DevelopmentLab& lab) { lab.snapshot.render_lod_bias = lab.render.lod_bias; }
@@ -233,10 +252,11 @@ lab::LabStatus audit_render_budget_3d(const RenderBudgetTarget& target, const Re
                                             render.lod_bias);
     const RenderBudgetReport& r = *target.last;
     const auto text = [&](Language l) {
-        return cut(lab::format_text(
-                       pick(kText.audited, l).data(), r.grade, static_cast<std::size_t>(r.estimated_draw_calls),
-                       static_cast<std::size_t>(r.estimated_triangles), static_cast<std::size_t>(r.culled_entities),
-                       static_cast<std::size_t>(r.tris_saved_by_lod), lab::now_hms().c_str()),
+        return cut(lab::format_text(pick(kDevelopmentBudgetText.audited, l).data(), r.grade,
+                                    static_cast<std::size_t>(r.estimated_draw_calls),
+                                    static_cast<std::size_t>(r.estimated_triangles),
+                                    static_cast<std::size_t>(r.culled_entities),
+                                    static_cast<std::size_t>(r.tris_saved_by_lod), lab::now_hms().c_str()),
                    kAuditStatusBytes - 1);
     };
     return lab::status_in_both(r.grade != 'C', text, tr);
@@ -248,18 +268,20 @@ std::vector<RenderBudgetLine> render_budget_lines(const RenderBudgetReport& r, L
                                    : r.grade == 'B' ? kGradeBColour
                                                     : kGradeOtherColour;
     return {
-        {lab::format_text("%s: %c  |  Draw Calls: %zu  |  Triangles: %zu", str(kText.grade, tr).c_str(), r.grade,
+        {lab::format_text("%s: %c  |  Draw Calls: %zu  |  Triangles: %zu",
+                          development_budget_str(kDevelopmentBudgetText.grade, tr).c_str(), r.grade,
                           static_cast<std::size_t>(r.estimated_draw_calls),
                           static_cast<std::size_t>(r.estimated_triangles)),
          grade_colour},
-        {lab::format_text(pick(kText.visible, tr).data(), static_cast<std::size_t>(r.visible_entities),
+        {lab::format_text(pick(kDevelopmentBudgetText.visible, tr).data(), static_cast<std::size_t>(r.visible_entities),
                           static_cast<std::size_t>(r.total_mesh_entities), static_cast<std::size_t>(r.culled_entities),
                           static_cast<std::size_t>(r.instanced_objects)),
          std::nullopt},
-        {lab::format_text("LOD0: %zu · LOD1: %zu · LOD2: %zu · %s: %zu · VRAM ~%.1f MB", static_cast<std::size_t>(r.lod0),
-                          static_cast<std::size_t>(r.lod1), static_cast<std::size_t>(r.lod2),
-                          str(kText.tris_saved, tr).c_str(), static_cast<std::size_t>(r.tris_saved_by_lod),
-                          static_cast<double>(r.estimated_vram_kb) / 1024.0),
+        {lab::format_text(
+             "LOD0: %zu · LOD1: %zu · LOD2: %zu · %s: %zu · VRAM ~%.1f MB", static_cast<std::size_t>(r.lod0),
+             static_cast<std::size_t>(r.lod1), static_cast<std::size_t>(r.lod2),
+             development_budget_str(kDevelopmentBudgetText.tris_saved, tr).c_str(),
+             static_cast<std::size_t>(r.tris_saved_by_lod), static_cast<double>(r.estimated_vram_kb) / 1024.0),
          std::nullopt, true},
     };
 }
@@ -283,14 +305,15 @@ lab::LabStatus push_player_development(const DevelopmentLab& lab, const lab::Lab
                                        const std::function<std::uint32_t()>& revision, Language tr) {
     return lab::self_drawn_push(
         link, "apply_player_development", [&lab] { store_render_lod_bias(lab); },
-        [&lab] { return player_development_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
+        [&lab] { return player_development_payload(lab.snapshot); }, revision, kDevelopmentBudgetText.pushed,
+        kDevelopmentBudgetText.push_failed, tr);
 }
 
 lab::LabStatus open_training_screen(const DevelopmentLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                     Language tr) {
     lab.snapshot.target_screen = std::string(screen);
-    const TrainingScreen* shown = &kScreens[0];
-    for (const TrainingScreen& s : kScreens)
+    const TrainingScreen* shown = &kDevelopmentBudgetScreens[0];
+    for (const TrainingScreen& s : kDevelopmentBudgetScreens)
         if (s.screen == screen) shown = &s;
     return lab::open_self_drawn_screen(
         link, "open_training_screen", screen, [&lab] { return lab.snapshot.build_training_route(); }, shown->opened, tr);
@@ -317,7 +340,7 @@ void player_part(LabPageContext& ctx, const DevelopmentLab& lab, DevelopmentTabS
         if (i > 0) s.same_line();
         s.small_button(
             development_player_button_label(slots[i], i), [&tab, i] { tab.sel_idx = static_cast<std::int32_t>(i); },
-            i == sel ? std::optional(kChosenColour) : std::nullopt);
+            i == sel ? std::optional(kDevelopmentBudgetChosenColour) : std::nullopt);
     }
     const jov::SquadDevelopmentSlot& slot = slots[sel];
     s.line(development_player_line(slot, tr));
@@ -328,50 +351,53 @@ void player_part(LabPageContext& ctx, const DevelopmentLab& lab, DevelopmentTabS
         jov::compute_daily_development_rate(development_rate_input(slot, lab.snapshot, club.development_bonus, coach));
     s.progress(static_cast<float>(slot.progress / 100.0), development_rate_overlay(slot.progress, rate, tr));
 
-    s.dim(str(kText.focus, tr) + ":");
+    s.dim(development_budget_str(kDevelopmentBudgetText.focus, tr) + ":");
     for (int f = 0; f <= 3; ++f) {
         const auto focus = static_cast<DevelopmentFocus>(f);
         s.same_line().small_button(
             is_turkish(tr) ? jov::development_focus_label_tr(focus) : jov::development_focus_label_en(focus),
             [lab, sel, f] { press_development_focus(lab, sel, f); },
-            slot.focus == focus ? std::optional(kChosenColour) : std::nullopt);
+            slot.focus == focus ? std::optional(kDevelopmentBudgetChosenColour) : std::nullopt);
     }
-    s.dim(str(kText.intensity, tr) + ":");
+    s.dim(development_budget_str(kDevelopmentBudgetText.intensity, tr) + ":");
     for (int i = 0; i <= 3; ++i) {
         const auto intensity = static_cast<TrainingIntensity>(i);
         s.same_line().small_button(
             is_turkish(tr) ? jov::training_intensity_label_tr(intensity) : jov::training_intensity_label_en(intensity),
             [lab, sel, i] { press_development_intensity(lab, sel, i); },
-            slot.intensity == intensity ? std::optional(kChosenColour) : std::nullopt);
+            slot.intensity == intensity ? std::optional(kDevelopmentBudgetChosenColour) : std::nullopt);
     }
-    s.check(str(kText.training_ground, tr), lab.snapshot.has_training_ground);
-    s.same_line().check(str(kText.gym, tr), lab.snapshot.has_gym);
+    s.check(development_budget_str(kDevelopmentBudgetText.training_ground, tr), lab.snapshot.has_training_ground);
+    s.same_line().check(development_budget_str(kDevelopmentBudgetText.gym, tr), lab.snapshot.has_gym);
     s.dim(development_wellbeing_line(slot, tr));
 
     s.button(
-        str(kText.camp, tr), [&ctx, lab, tr] { ctx.report(run_development_camp(lab, tr)); }, kCampColour);
-    s.same_line().button(str(kText.win, tr), [&ctx, lab, sel, tr] {
+        development_budget_str(kDevelopmentBudgetText.camp, tr),
+        [&ctx, lab, tr] { ctx.report(run_development_camp(lab, tr)); }, kCampColour);
+    s.same_line().button(development_budget_str(kDevelopmentBudgetText.win, tr), [&ctx, lab, sel, tr] {
         ctx.report(apply_development_match(lab, sel, jov::MatchOutcomeKind::Win, tr));
     });
-    s.same_line().button(str(kText.loss, tr), [&ctx, lab, sel, tr] {
+    s.same_line().button(development_budget_str(kDevelopmentBudgetText.loss, tr), [&ctx, lab, sel, tr] {
         ctx.report(apply_development_match(lab, sel, jov::MatchOutcomeKind::Loss, tr));
     });
     if (slot.workload_concern) {
-        s.coloured(str(kText.concern, tr), kConcernColour);
+        s.coloured(development_budget_str(kDevelopmentBudgetText.concern, tr), kConcernColour);
         for (std::size_t b = 0; b < std::size(kConcernButtons); ++b) {
             if (b > 0) s.same_line();
-            s.small_button(str(kConcernButtons[b].label, tr), [&ctx, lab, sel, action = kConcernButtons[b].action, tr] {
-                ctx.report(resolve_development_concern(lab, sel, action, tr));
-            });
+            s.small_button(development_budget_str(kConcernButtons[b].label, tr),
+                           [&ctx, lab, sel, action = kConcernButtons[b].action, tr] {
+                               ctx.report(resolve_development_concern(lab, sel, action, tr));
+                           });
         }
     }
 }
 
 void gpu_section(LabPageContext& ctx, const DevelopmentLab& lab, lab::LabPage& page, Language tr) {
-    lab::PageItems& s = page.section(str(kText.gpu_title, tr), kGpuTitleColour);
-    s.slider(str(kText.lod_bias, tr), lab.render.lod_bias, 0.4f, 2.2f, "%.2fx", [lab] { store_render_lod_bias(lab); });
+    lab::PageItems& s = page.section(development_budget_str(kDevelopmentBudgetText.gpu_title, tr), kGpuTitleColour);
+    s.slider(development_budget_str(kDevelopmentBudgetText.lod_bias, tr), lab.render.lod_bias, 0.4f, 2.2f, "%.2fx",
+             [lab] { store_render_lod_bias(lab); });
     s.button(
-        str(kText.audit, tr),
+        development_budget_str(kDevelopmentBudgetText.audit, tr),
         [&ctx, lab, tr] {
             if (const auto target = render_budget_target(ctx))
                 ctx.report(audit_render_budget_3d(*target, lab.render, tr));
@@ -387,7 +413,7 @@ void gpu_section(LabPageContext& ctx, const DevelopmentLab& lab, lab::LabPage& p
                 s.line(line.text);
         }
     } else {
-        s.dim(str(kText.audit_hint, tr));
+        s.dim(development_budget_str(kDevelopmentBudgetText.audit_hint, tr));
     }
 }
 
@@ -404,14 +430,14 @@ void labs::DevelopmentBudgetModule::page(LabPageContext& ctx, lab::LabPage& page
     if (!lab.dev.slots.empty()) player_part(ctx, lab, tab, player, tr);
     gpu_section(ctx, lab, page, tr);
     page.action(
-        str(kText.push, tr),
+        development_budget_str(kDevelopmentBudgetText.push, tr),
         [&ctx, lab, tr] {
             ctx.report(push_player_development(
                 lab, ctx.link, [&ctx] { return ctx.workspace_revision; }, tr));
         },
         kCampColour);
-    for (const TrainingScreen& screen : kScreens)
-        page.action(str(screen.label, tr),
+    for (const TrainingScreen& screen : kDevelopmentBudgetScreens)
+        page.action(development_budget_str(screen.label, tr),
                     [&ctx, lab, key = screen.screen, tr] { ctx.report(open_training_screen(lab, ctx.link, key, tr)); });
 }
 

@@ -17,12 +17,12 @@
 namespace quor::editor {
 namespace {
 
-using Director = jov::DevtoolsDiagAnimEditorDirector;
-constexpr const auto& kFields = jov::kDevtoolsDiagAnimEditorFields;
+using DevtoolsDiagAnimEditorDirector = jov::DevtoolsDiagAnimEditorDirector;
+constexpr const auto& kDevtoolsDiagAnimEditorFields = jov::kDevtoolsDiagAnimEditorFields;
 
-constexpr std::string_view kCommand = "apply_devtools_diag_anim_editor";
+constexpr std::string_view kDevtoolsDiagAnimEditorCommand = "apply_devtools_diag_anim_editor";
 
-constexpr std::string_view kPhases[] = {"SettledDefense (0)", "DefensiveTransition (1)"};
+constexpr std::string_view kDevtoolsDiagAnimEditorPhases[] = {"SettledDefense (0)", "DefensiveTransition (1)"};
 
 constexpr struct {
     std::string_view header = "TARIHI Wave 110 \xC2\xB7 65. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 F8 Animasyon Tuning, F9 "
@@ -34,11 +34,11 @@ constexpr struct {
     std::string_view offset = "+2.5 deg (Undo Kaydet)";
     std::string_view frame = "Kare Ilerlet (+1 Wrap)";
     std::string_view audit = "QUORDDAE1 Denetimi Kos";
-} kText;
+} kDevtoolsDiagAnimEditorText;
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.82f, 0.32f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.95f, 0.78f, 0.42f, 1.0f};
+constexpr lab::LabColour kDevtoolsDiagAnimEditorHeaderColour{0.98f, 0.82f, 0.32f, 1.0f};
+constexpr lab::LabColour kDevtoolsDiagAnimEditorSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kDevtoolsDiagAnimEditorSection2Colour{0.95f, 0.78f, 0.42f, 1.0f};
 
 /// A combo over fixed texts showing `shown`; `pick` receives the row picked.
 void fixed_combo(lab::PageItems& items, std::string label, std::size_t shown, std::span<const std::string_view> texts,
@@ -54,10 +54,10 @@ void copy_devtools_diag(const DevtoolsDiagLab& lab) { lab::copy_config(lab.direc
 }  // namespace
 
 std::string devtools_diag_payload(const jov::DevtoolsDiagAnimEditorConfig& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kDevtoolsDiagAnimEditorFields, record);
 }
 
-std::array<std::string, 3> devtools_diag_summary_lines(const Director& d) {
+std::array<std::string, 3> devtools_diag_summary_lines(const DevtoolsDiagAnimEditorDirector& d) {
     const jov::TuningPanelSummary t = d.active_tuning_summary();
     const jov::DebugPanelSummary g = d.active_debug_summary();
     const jov::DefenseAuditSummary a = d.active_defense_audit_summary();
@@ -76,24 +76,24 @@ std::array<std::string, 3> devtools_diag_summary_lines(const Director& d) {
     };
 }
 
-std::optional<std::size_t> devtools_diag_current_preset(const Director& d) {
-    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+std::optional<std::size_t> devtools_diag_current_preset(const DevtoolsDiagAnimEditorDirector& d) {
+    return lab::preset_index(DevtoolsDiagAnimEditorDirector::available_presets(), d.config.preset_id);
 }
 
-void follow_tuning_flags(Director& d) {
+void follow_tuning_flags(DevtoolsDiagAnimEditorDirector& d) {
     d.config.editor_mirrored_view = d.config.tuning.mirrored_view;
     d.config.editor_symmetry_write = d.config.tuning.symmetry_pair_write;
 }
 
 std::size_t shown_defense_phase(std::int32_t phase) { return phase == 1 ? 1 : 0; }
 
-void choose_defense_phase(Director& d, std::int32_t phase) {
+void choose_defense_phase(DevtoolsDiagAnimEditorDirector& d, std::int32_t phase) {
     d.config.defense_phase = phase;
     d.config.sample_phase = phase;
 }
 
 void press_devtools_diag_preset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, std::size_t row) {
-    const auto ids = Director::available_presets();
+    const auto ids = DevtoolsDiagAnimEditorDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_devtools_diag(lab);
@@ -116,22 +116,29 @@ void step_devtools_frame(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) 
 
 std::size_t stage_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    lab::set_table_stage_status(tab.status, DevtoolsDiagAnimEditorDirector::kSceneTag, placed);
     return placed;
 }
 
 lab::LabSendOutcome send_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab,
                                        const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_devtools_diag(lab); }, [&] { return devtools_diag_payload(lab.record); });
-    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.devtoolsDiagAnimEditor + " + std::string(kCommand) + " gonderildi",
-                               sent);
+        link, kDevtoolsDiagAnimEditorCommand, [&] { copy_devtools_diag(lab); },
+        [&] { return devtools_diag_payload(lab.record); });
+    lab::set_table_send_status(
+        tab.status,
+        " DUDUDER_IZIVOVEZO_V1.devtoolsDiagAnimEditor + " + std::string(kDevtoolsDiagAnimEditorCommand) + " gonderildi",
+        sent);
     return sent;
 }
 
 std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { copy_devtools_diag(lab); }, [&] { return jov::build_devtools_diag_anim_editor_route(jov::group_form(kFields, lab.record)); });
+        link, [&] { copy_devtools_diag(lab); },
+        [&] {
+            return jov::build_devtools_diag_anim_editor_route(
+                jov::group_form(kDevtoolsDiagAnimEditorFields, lab.record));
+        });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -145,36 +152,40 @@ bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) 
 
 lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link,
                                 const lab::LabStageTarget& target) {
-    Director& d = lab.director;
+    DevtoolsDiagAnimEditorDirector& d = lab.director;
     jov::DevtoolsDiagAnimEditorConfig& c = d.config;
     follow_tuning_flags(d);
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        Director::available_presets(), devtools_diag_current_preset(d),
+    lab::table_page_top(page, kDevtoolsDiagAnimEditorText.header, kDevtoolsDiagAnimEditorHeaderColour,
+                        kDevtoolsDiagAnimEditorText.sources, tab.status,
+                        DevtoolsDiagAnimEditorDirector::available_presets(), devtools_diag_current_preset(d),
                         [lab, &tab](std::size_t row) { press_devtools_diag_preset(lab, tab, row); });
 
     // The controls write the director (the clip editor follows the mirror and symmetry flags at once); the push and
     // the buttons and actions copy it into the group. The phase combo shows labels of its own.
     const lab::PageAction follow = [&d] { follow_tuning_flags(d); };
     const Language en = Language::English;
-    lab::PageItems& tuning = page.section(std::string(kText.section1), kSection1Colour);
-    tuning.controls(kFields, c, en,
-                    {"tuning.panelOpen", "tuning.targetKind", "tuning.activeJoint", "tuning.activeAxis",
-                     "tuning.jointOffsetDeg"});
-    tuning.controls(kFields, c, en, {"tuning.mirroredView"}, follow);
-    tuning.same_line().controls(kFields, c, en, {"tuning.symmetryPairWrite"}, follow);
-    tuning.button(std::string(kText.offset), [lab, &tab] { record_devtools_offset(lab, tab); });
-    tuning.same_line().button(std::string(kText.frame), [lab, &tab] { step_devtools_frame(lab, tab); });
-    lab::PageItems& debug = page.section(std::string(kText.section2), kSection2Colour);
-    debug.controls(kFields, c, en,
+    lab::PageItems& tuning =
+        page.section(std::string(kDevtoolsDiagAnimEditorText.section1), kDevtoolsDiagAnimEditorSection1Colour);
+    tuning.controls(
+        kDevtoolsDiagAnimEditorFields, c, en,
+        {"tuning.panelOpen", "tuning.targetKind", "tuning.activeJoint", "tuning.activeAxis", "tuning.jointOffsetDeg"});
+    tuning.controls(kDevtoolsDiagAnimEditorFields, c, en, {"tuning.mirroredView"}, follow);
+    tuning.same_line().controls(kDevtoolsDiagAnimEditorFields, c, en, {"tuning.symmetryPairWrite"}, follow);
+    tuning.button(std::string(kDevtoolsDiagAnimEditorText.offset), [lab, &tab] { record_devtools_offset(lab, tab); });
+    tuning.same_line().button(std::string(kDevtoolsDiagAnimEditorText.frame),
+                              [lab, &tab] { step_devtools_frame(lab, tab); });
+    lab::PageItems& debug =
+        page.section(std::string(kDevtoolsDiagAnimEditorText.section2), kDevtoolsDiagAnimEditorSection2Colour);
+    debug.controls(kDevtoolsDiagAnimEditorFields, c, en,
                    {"debug.panelOpen", "debug.functionCode", "debug.phaseCode", "debug.naturalnessEnabled",
                     "debug.naturalnessStyle", "debug.profileDirty"});
-    debug.same_line().controls(kFields, c, en, {"debug.profileConflict"});
+    debug.same_line().controls(kDevtoolsDiagAnimEditorFields, c, en, {"debug.profileConflict"});
     debug.separator();
-    debug.controls(kFields, c, en, {"defenseAuditEnabled"});
-    fixed_combo(debug, "Defense Audit Phase", shown_defense_phase(c.defense_phase), kPhases,
+    debug.controls(kDevtoolsDiagAnimEditorFields, c, en, {"defenseAuditEnabled"});
+    fixed_combo(debug, "Defense Audit Phase", shown_defense_phase(c.defense_phase), kDevtoolsDiagAnimEditorPhases,
                 [&d](std::size_t phase) { choose_defense_phase(d, static_cast<std::int32_t>(phase)); });
-    debug.controls(kFields, c, en, {"diagnosticStep"});
+    debug.controls(kDevtoolsDiagAnimEditorFields, c, en, {"diagnosticStep"});
 
     for (const std::string& line : devtools_diag_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
@@ -182,7 +193,7 @@ lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_devtools_diag(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_devtools_diag(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_devtools_diag(lab, tab); });
+    page.action(std::string(kDevtoolsDiagAnimEditorText.audit), [lab, &tab] { audit_devtools_diag(lab, tab); });
     return page;
 }
 

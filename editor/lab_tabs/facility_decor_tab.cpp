@@ -18,9 +18,9 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Director = jov::FacilityDecorLineupGuardDirector;
-constexpr const auto& kFields = jov::kFacilityDecorConfigFields;
-constexpr const auto& kShownFields = jov::kFacilityDecorShownFields;
+using FacilityDecorDirector = jov::FacilityDecorLineupGuardDirector;
+constexpr const auto& kFacilityDecorFields = jov::kFacilityDecorConfigFields;
+constexpr const auto& kFacilityDecorShownFields = jov::kFacilityDecorShownFields;
 
 constexpr struct {
     LabText header{"JOV 2027 4-Floor Elevations, 13 Desk Accessories, XI Alignment & FNV-1a Name Guard (Sub-Tab 47)",
@@ -36,9 +36,9 @@ constexpr struct {
                      "2) 5-Bant Moral Oku, İlk-11 & FNV-1a İsim Kalkanı"};
     const char* right_line = "NameKey:%s -> %s";
     LabText open{"Open Facility Decor", "Tesis Dekor Ekranını Aç"};
-} kText;
+} kFacilityDecorText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kFacilityDecorReports{
     {"Applied Facility Decor/Guard preset: ", "Tesis Dekor & İsim Kalkanı profili yüklendi: "},
     {"Staged 3D 4-floor slabs, desk accessory, morale arrow & XI slots (",
      "3B sahneye 4 kat kotu, masa aksesuarı, moral oku ve İlk 11 hizalaması kuruldu ("},
@@ -48,7 +48,7 @@ constexpr lab::ColumnReports kReports{
     {"Opened Facility Decor: ", "Tesis dekoru açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kFacilityDecorHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
 
 template <class Spec>
 std::vector<std::string_view> ids_of(const std::vector<Spec>& specs) {
@@ -73,10 +73,13 @@ lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab) {
     s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return facility_decor_payload(lab.record); };
-    s.route = [lab] { return jov::build_facility_decor_route(jov::group_form(kFields, kShownFields, lab.record)); };
+    s.route = [lab] {
+        return jov::build_facility_decor_route(
+            jov::group_form(kFacilityDecorFields, kFacilityDecorShownFields, lab.record));
+    };
     s.command = "apply_facility_decor_lineup";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
+    s.reports = &kFacilityDecorReports;
+    s.presets = FacilityDecorDirector::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     return s;
 }
@@ -84,29 +87,29 @@ lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab) {
 std::span<const std::string_view> facility_decor_locales() { return jov::kFacilityMoneyLocales; }
 
 std::string facility_decor_payload(const jov::FacilityDecorGroupRecord& record) {
-    return lab::rows_payload(kFields, kShownFields, record);
+    return lab::rows_payload(kFacilityDecorFields, kFacilityDecorShownFields, record);
 }
 
-std::string facility_decor_summary(const Director& d) {
+std::string facility_decor_summary(const FacilityDecorDirector& d) {
     const jov::FacilityDeskAccessorySpec& accessory = d.active_accessory();
     const jov::FacilityMoraleArrowSpec morale = d.evaluate_morale_arrow();
-    return lab::format_text(kText.summary, jov::nearest_facility_floor_y(d.config.probe_world_y), accessory.id.c_str(),
-                            accessory.price_eur, d.active_surface().id.c_str(),
-                            d.evaluate_placement_fit() ? "FITS" : "BLOCKED", d.evaluate_lineup_alignment().matched_slots,
-                            jov::generated_name_fingerprint_hex(d.config.name_sample).c_str(), morale.value,
-                            morale.arrow.c_str(), morale.hex_color.c_str(),
-                            jov::resolve_career_euro_locale(d.config.language).c_str());
+    return lab::format_text(
+        kFacilityDecorText.summary, jov::nearest_facility_floor_y(d.config.probe_world_y), accessory.id.c_str(),
+        accessory.price_eur, d.active_surface().id.c_str(), d.evaluate_placement_fit() ? "FITS" : "BLOCKED",
+        d.evaluate_lineup_alignment().matched_slots, jov::generated_name_fingerprint_hex(d.config.name_sample).c_str(),
+        morale.value, morale.arrow.c_str(), morale.hex_color.c_str(),
+        jov::resolve_career_euro_locale(d.config.language).c_str());
 }
 
-std::string facility_decor_left_line(const Director& d) {
+std::string facility_decor_left_line(const FacilityDecorDirector& d) {
     const jov::FacilityDeskAccessorySpec& accessory = d.active_accessory();
     const jov::FacilityDeskSurfaceSpec& surface = d.active_surface();
-    return lab::format_text(kText.left_line, accessory.footprint_width, accessory.footprint_depth, surface.width,
-                            surface.depth, 7500);
+    return lab::format_text(kFacilityDecorText.left_line, accessory.footprint_width, accessory.footprint_depth,
+                            surface.width, surface.depth, 7500);
 }
 
-std::string facility_decor_right_line(const Director& d) {
-    return lab::format_text(kText.right_line, jov::normalize_person_name_key(d.config.name_sample).c_str(),
+std::string facility_decor_right_line(const FacilityDecorDirector& d) {
+    return lab::format_text(kFacilityDecorText.right_line, jov::normalize_person_name_key(d.config.name_sample).c_str(),
                             jov::generated_name_fingerprint_hex(d.config.name_sample).c_str());
 }
 
@@ -117,26 +120,28 @@ lab::LabPage facility_decor_page(const FacilityDecorLab& lab, FacilityDecorTabSt
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour, facility_decor_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kFacilityDecorText.header, tr)), kFacilityDecorHeaderColour,
+                      facility_decor_summary(lab.director), std::string(pick(kFacilityDecorText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kFacilityDecorText.open, tr))},
                      steps, tab.status, target, link, tr);
 
-    lab::PageItems& floors = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    floors.width(175.0f).controls(kFields, config, tr, {"probeWorldY"}, copy);
+    lab::PageItems& floors = page.section(std::string(pick(kFacilityDecorText.section1, tr)), lab::kFirstHeadingColour);
+    floors.width(175.0f).controls(kFacilityDecorFields, config, tr, {"probeWorldY"}, copy);
     // The accessory combo shows the active entry: an unknown stored id shows the catalogue's first.
-    floors.width(175.0f).choice_combo(std::string(pick(kText.accessory, tr)), lab.director.active_accessory().id,
-                                      accessory_ids(), [lab](std::size_t row) {
+    floors.width(175.0f).choice_combo(std::string(pick(kFacilityDecorText.accessory, tr)),
+                                      lab.director.active_accessory().id, accessory_ids(), [lab](std::size_t row) {
                                           if (row >= accessory_ids().size()) return;
                                           lab.director.config.accessory_id = std::string(accessory_ids()[row]);
                                           lab::copy_config(lab.director, lab.record);
                                       });
-    floors.width(175.0f).choice_combo(std::string(pick(kText.surface, tr)), config.surface_id, surface_ids(), copy);
+    floors.width(175.0f).choice_combo(std::string(pick(kFacilityDecorText.surface, tr)), config.surface_id,
+                                      surface_ids(), copy);
     floors.dim(facility_decor_left_line(lab.director));
 
-    lab::PageItems& morale = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    morale.width(175.0f).controls(kFields, config, tr, {"moraleValue"}, copy);
-    morale.width(160.0f).controls(kFields, config, tr, {"language"}, copy);
+    lab::PageItems& morale =
+        page.section(std::string(pick(kFacilityDecorText.section2, tr)), lab::kSecondHeadingColour);
+    morale.width(175.0f).controls(kFacilityDecorFields, config, tr, {"moraleValue"}, copy);
+    morale.width(160.0f).controls(kFacilityDecorFields, config, tr, {"language"}, copy);
     morale.dim(facility_decor_right_line(lab.director));
     return page;
 }

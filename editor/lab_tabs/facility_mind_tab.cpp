@@ -18,9 +18,9 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Director = jov::FacilityMindBusinessFocusDirector;
-constexpr const auto& kFields = jov::kFacilityMindConfigFields;
-constexpr const auto& kShownFields = jov::kFacilityMindShownFields;
+using FacilityMindDirector = jov::FacilityMindBusinessFocusDirector;
+constexpr const auto& kFacilityMindFields = jov::kFacilityMindConfigFields;
+constexpr const auto& kFacilityMindShownFields = jov::kFacilityMindShownFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Facility Schedule, Mind Evidence, Club Businesses & 2D Spatial Focus (Sub-Tab 46)",
@@ -34,9 +34,9 @@ constexpr struct {
     LabText section2{"2) 4 Club Micro-Businesses & 2D Spatial Focus", "2) 4 Kulüp İşletmesi & 2B Gamepad Uzamsal Odak"};
     const char* right_line = "Opening:%d · Gross:%.0f · Exp:%.0f · Score:%.1f";
     LabText open{"Open 3D Facility Tour", "3B Tesis Turunu Aç"};
-} kText;
+} kFacilityMindText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kFacilityMindReports{
     {"Applied Facility Mind/Business preset: ", "Tesis Zihin & İşletme profili yüklendi: "},
     {"Staged 3D facility clock beacon, 4 business kiosks, pet pedestal & 5-node focus grid (",
      "3B tesise saat feneri, 4 işletme kiosku, evcil dost ve 5-düğümlü odak ızgarası kuruldu ("},
@@ -46,7 +46,7 @@ constexpr lab::ColumnReports kReports{
     {"Opened Facility screen: ", "Tesis ekranı açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kFacilityMindHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -56,10 +56,13 @@ lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab) {
     s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return facility_mind_payload(lab.record); };
-    s.route = [lab] { return jov::build_facility_mind_route(jov::group_form(kFields, kShownFields, lab.record)); };
+    s.route = [lab] {
+        return jov::build_facility_mind_route(
+            jov::group_form(kFacilityMindFields, kFacilityMindShownFields, lab.record));
+    };
     s.command = "apply_facility_mind_focus";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
+    s.reports = &kFacilityMindReports;
+    s.presets = FacilityMindDirector::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     return s;
 }
@@ -67,33 +70,33 @@ lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab) {
 std::span<const std::string_view> facility_focus_directions() { return jov::kFacilityFocusDirections; }
 
 std::string facility_mind_payload(const jov::FacilityMindFocusGroupRecord& record) {
-    return lab::rows_payload(kFields, kShownFields, record);
+    return lab::rows_payload(kFacilityMindFields, kFacilityMindShownFields, record);
 }
 
-std::string facility_mind_summary(const Director& d) {
+std::string facility_mind_summary(const FacilityMindDirector& d) {
     const jov::FacilityOperatingState schedule = d.evaluate_schedule();
     const jov::FacilityLightPalette light = d.evaluate_lighting();
     const jov::FacilityPetBlockResult pet = d.evaluate_pet_policy();
     const jov::FacilityMindEvidence mind = d.evaluate_mind_evidence();
     const jov::ClubBusinessAudit business = d.evaluate_business();
     const jov::SpatialFocusResolution focus = d.evaluate_spatial_focus();
-    return lab::format_text(kText.summary, schedule.time_label.c_str(), schedule.period.c_str(),
+    return lab::format_text(kFacilityMindText.summary, schedule.time_label.c_str(), schedule.period.c_str(),
                             schedule.open ? "OPEN" : "CLOSED", light.ceiling_intensity, pet.reason.c_str(),
                             d.config.pet_loyalty, mind.market_reputation, mind.keeper_handling_100,
                             business.business_id.c_str(), business.status.c_str(), business.net_weekly,
                             focus.origin_id.c_str(), focus.found ? focus.target_id.c_str() : "none");
 }
 
-std::string facility_mind_left_line(const Director& d) {
+std::string facility_mind_left_line(const FacilityMindDirector& d) {
     const jov::FacilityMindEvidence mind = d.evaluate_mind_evidence();
-    return lab::format_text(kText.left_line, mind.archetype.c_str(), mind.experience, mind.condition_score,
+    return lab::format_text(kFacilityMindText.left_line, mind.archetype.c_str(), mind.experience, mind.condition_score,
                             d.evaluate_lighting().exposure);
 }
 
-std::string facility_mind_right_line(const Director& d) {
+std::string facility_mind_right_line(const FacilityMindDirector& d) {
     const jov::ClubBusinessAudit business = d.evaluate_business();
-    return lab::format_text(kText.right_line, business.opening_cost, business.gross_weekly, business.expense_weekly,
-                            d.evaluate_spatial_focus().best_score);
+    return lab::format_text(kFacilityMindText.right_line, business.opening_cost, business.gross_weekly,
+                            business.expense_weekly, d.evaluate_spatial_focus().best_score);
 }
 
 void labs::FacilityMindModule::page(LabPageContext& ctx, lab::LabPage& page) {
@@ -102,20 +105,19 @@ void labs::FacilityMindModule::page(LabPageContext& ctx, lab::LabPage& page) {
     jov::FacilityMindBusinessFocusConfig& config = director.config;
     const lab::PageAction copy = [lab] { lab::copy_config(lab.director, lab.record); };
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour,
-                      facility_mind_summary(director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kFacilityMindText.header, tr)), kFacilityMindHeaderColour,
+                      facility_mind_summary(director), std::string(pick(kFacilityMindText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kFacilityMindText.open, tr))},
                      facility_mind_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& left = page.section(std::string(pick(kFacilityMindText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"facilityHour", "petLoyalty", "playerAge"})
-        left.width(175.0f).controls(kFields, config, tr, {name}, copy);
+        left.width(175.0f).controls(kFacilityMindFields, config, tr, {name}, copy);
     left.dim(facility_mind_left_line(director));
 
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right = page.section(std::string(pick(kFacilityMindText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"businessId", "focusDirection"})
-        right.width(165.0f).controls(kFields, config, tr, {name}, copy);
+        right.width(165.0f).controls(kFacilityMindFields, config, tr, {name}, copy);
     right.dim(facility_mind_right_line(director));
 }
 

@@ -36,7 +36,7 @@ constexpr FacilityPropButton kProps[] = {
 
 constexpr std::string_view kTiers[] = {"basic", "normal", "ultra"};
 
-struct Texts {
+struct FacilityTexts {
     LabText plan_heading{"1. 4-Story Club Facility Blueprint (33 Rooms · Live 3D Cutaway)",
                          "1. 4-Katlı Kulüp Tesisi Kat Planı (33 Oda · Canlı 3B Kesit)"};
     LabText stair{"STAIR", "MERD"};
@@ -65,7 +65,7 @@ struct Texts {
     LabText upgrades{"Career Facility & Staff Upgrades", "Kariyer Tesis & Personel Kataloğu"};
     LabText budget{"Start Budget", "Başlangıç Bütçesi"};
 };
-constexpr Texts kText;
+constexpr FacilityTexts kFacilityText;
 
 constexpr LabColour kPlanHeadingColour{0.28f, 0.92f, 1.00f, 1.0f};
 constexpr LabColour kGamesHeadingColour{0.98f, 0.80f, 0.30f, 1.0f};
@@ -92,8 +92,9 @@ Rgba8 room_colour(std::uint32_t hex, std::uint8_t alpha) {
 
 std::string_view room_label(const FacilityRoomSpec& room, Language lang) { return is_turkish(lang) ? room.label_tr : room.label_en; }
 
-std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
-
+std::string facility_end_stamped(std::string message) {
+    return lab::stamped(lab::StampPlace::End, message, lab::now_hms());
+}
 
 /// The campus loaded afresh, unless unsaved work would go with the scene it replaces: then the guard asks instead
 /// (false).
@@ -152,7 +153,7 @@ std::string facility_plan_fitted_label(const FacilityRoomSpec& room, Language la
 }
 
 std::string facility_room_tooltip(const FacilityRoomSpec& room, Language lang) {
-    return lab::format_text(kText.tooltip, std::string(room_label(room, lang)).c_str(),
+    return lab::format_text(kFacilityText.tooltip, std::string(room_label(room, lang)).c_str(),
                             static_cast<double>(room.floor_y), static_cast<double>(room.width),
                             static_cast<double>(room.depth));
 }
@@ -166,7 +167,7 @@ void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::spa
     const Vec2 stair = facility_plan_point(plan, 31.0f, -3.0f);
     sink.rect_filled(stair, facility_plan_point(plan, 44.0f, 3.0f), kStairAnnex, 0.0f);
     // The annex's label beside its left edge, moved left where it would run past the plan's right edge.
-    const std::string_view stair_label = pick(kText.stair, lang);
+    const std::string_view stair_label = pick(kFacilityText.stair, lang);
     const float stair_x = std::max(o.x + 3.0f, std::min(stair.x + 3.0f, o.x + plan.width - 3.0f - sink.text_size(stair_label).x));
     sink.text(Vec2{stair_x, stair.y + 4.0f}, kPlanInk, stair_label);
     for (std::size_t i = 0; i < rooms.size(); ++i) {
@@ -256,14 +257,16 @@ bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::
     if (!room) return false;
     if (!load_campus_unless_shown(lab)) {
         status = lab::status_in_both(
-            false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
+            false,
+            [&](Language l) -> std::string { return facility_end_stamped(std::string(pick(lab::kStageHeld, l))); },
+            lang);
         return false;
     }
     fly_to_facility_room_3d(lab.stage, room_id);
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return end_stamped(std::string(pick(kText.flew, l)) + std::string(room_label(*room, l)));
+            return facility_end_stamped(std::string(pick(kFacilityText.flew, l)) + std::string(room_label(*room, l)));
         },
         lang);
     return true;
@@ -272,14 +275,17 @@ bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::
 void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Language lang) {
     if (!load_campus_guarded(lab)) {
         status = lab::status_in_both(
-            false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
+            false,
+            [&](Language l) -> std::string { return facility_end_stamped(std::string(pick(lab::kStageHeld, l))); },
+            lang);
         return;
     }
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.loaded, l)) + std::to_string(lab.stage.document.scene.entities.size()) +
-                   std::string(pick(kText.entities, l)) + lab::now_hms() + ")";
+            return std::string(pick(kFacilityText.loaded, l)) +
+                   std::to_string(lab.stage.document.scene.entities.size()) +
+                   std::string(pick(kFacilityText.entities, l)) + lab::now_hms() + ")";
         },
         lang);
 }
@@ -288,7 +294,9 @@ std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab
     if (index >= std::size(kProps)) return 0;
     if (!facility_campus_loaded(lab.stage.document) && !load_campus_guarded(lab)) {
         status = lab::status_in_both(
-            false, [&](Language l) -> std::string { return end_stamped(std::string(pick(lab::kStageHeld, l))); }, lang);
+            false,
+            [&](Language l) -> std::string { return facility_end_stamped(std::string(pick(lab::kStageHeld, l))); },
+            lang);
         return 0;
     }
     const jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
@@ -302,7 +310,8 @@ std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return end_stamped(std::string(pick(kText.spawned, l)) + std::string(pick(kProps[index].label, l)));
+            return facility_end_stamped(std::string(pick(kFacilityText.spawned, l)) +
+                                        std::string(pick(kProps[index].label, l)));
         },
         lang);
     return id;
@@ -320,7 +329,8 @@ std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& l
     status = lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, l)) + route);
+            return facility_end_stamped(
+                std::string(pick(minigame ? kFacilityText.deep_linked : kFacilityText.toured, l)) + route);
         },
         lang);
     return route;
@@ -330,9 +340,9 @@ bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, 
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kFacilityCampusCommand, nullptr, [&] { return facility_campus_payload(lab.campus); });
     const auto text = [&](Language l) {
-        std::string words(pick(outcome.saved ? kText.synced : kText.sync_failed, l));
+        std::string words(pick(outcome.saved ? kFacilityText.synced : kFacilityText.sync_failed, l));
         if (!outcome.queued) words += pick(lab::kNotQueued, l);
-        return end_stamped(std::move(words));
+        return facility_end_stamped(std::move(words));
     };
     status = lab::status_in_both(outcome.saved && outcome.queued, text, lang);
     return outcome.saved;
@@ -342,7 +352,7 @@ namespace {
 
 /// Runs a rule that reports into a status on the studio's shared line, from the line as it stands.
 template <class Rule>
-void on_studio_line(LabPageContext& ctx, Rule rule) {
+void facility_on_studio_line(LabPageContext& ctx, Rule rule) {
     lab::LabStatus status = ctx.studio_status;
     rule(status);
     ctx.report(status);
@@ -361,7 +371,7 @@ std::optional<FacilityRoomSpec> room_under(const jov::FacilityCampusWorkspaceSna
 
 void plan_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& page, Language tr) {
     jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
-    lab::PageItems& s = page.section(std::string(pick(kText.plan_heading, tr)), kPlanHeadingColour);
+    lab::PageItems& s = page.section(std::string(pick(kFacilityText.plan_heading, tr)), kPlanHeadingColour);
     for (std::size_t i = 0; i < std::size(kFloors); ++i) {
         if (i > 0) s.same_line();
         s.small_button(
@@ -387,39 +397,40 @@ void plan_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& pag
     plan.use = [&ctx, lab, &c, tr](const lab::CanvasPlace& place, const lab::CanvasInput& input) {
         if (!input.clicked) return;
         if (const std::optional<FacilityRoomSpec> room = room_under(c, place, input))
-            on_studio_line(ctx, [&](lab::LabStatus& status) { click_facility_room(lab, room->id, status, tr); });
+            facility_on_studio_line(ctx,
+                                    [&](lab::LabStatus& status) { click_facility_room(lab, room->id, status, tr); });
     };
     s.canvas(std::move(plan));
 
-    s.width(115.0f).slider_int(std::string(pick(kText.unlocked, tr)), c.unlocked_floors, 1, 4, "%d",
+    s.width(115.0f).slider_int(std::string(pick(kFacilityText.unlocked, tr)), c.unlocked_floors, 1, 4, "%d",
                                [lab] { rebuild_facility_campus(lab); });
-    s.same_line().width(115.0f).slider_int(std::string(pick(kText.cutaway, tr)), c.cutaway_floor, 0, 4, "%d",
+    s.same_line().width(115.0f).slider_int(std::string(pick(kFacilityText.cutaway, tr)), c.cutaway_floor, 0, 4, "%d",
                                            [lab] { recut_facility_campus(lab); });
-    s.check(std::string(pick(kText.roof, tr)), c.show_roof, [lab] { recut_facility_campus(lab); });
-    s.same_line().check(std::string(pick(kText.pitch, tr)), c.include_training_pitch,
+    s.check(std::string(pick(kFacilityText.roof, tr)), c.show_roof, [lab] { recut_facility_campus(lab); });
+    s.same_line().check(std::string(pick(kFacilityText.pitch, tr)), c.include_training_pitch,
                         [lab] { rebuild_facility_campus(lab); });
 
-    s.dim(std::string(pick(kText.tier, tr)) + ":");
+    s.dim(std::string(pick(kFacilityText.tier, tr)) + ":");
     for (const std::string_view tier : kTiers)
         s.same_line().small_button(
             std::string(tier), [lab, tier] { press_facility_office_tier(lab, tier); },
             tier == c.president_office_tier ? std::optional<LabColour>(kTierHighlight) : std::nullopt);
     s.button(
-        std::string(pick(kText.load, tr)),
+        std::string(pick(kFacilityText.load, tr)),
         [&ctx, lab, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) { load_facility_campus(lab, status, tr); });
+            facility_on_studio_line(ctx, [&](lab::LabStatus& status) { load_facility_campus(lab, status, tr); });
         },
         kLoadColour, true);
-    s.dim(std::string(pick(kText.spawn, tr)) + ":");
+    s.dim(std::string(pick(kFacilityText.spawn, tr)) + ":");
     for (std::size_t i = 0; i < std::size(kProps); ++i)
         s.same_line().small_button(std::string(pick(kProps[i].label, tr)), [&ctx, lab, i, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) { spawn_facility_prop(lab, i, status, tr); });
+            facility_on_studio_line(ctx, [&](lab::LabStatus& status) { spawn_facility_prop(lab, i, status, tr); });
         });
 }
 
 void games_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& page, Language tr) {
     jov::FacilityCampusWorkspaceSnapshot& c = lab.campus;
-    lab::PageItems& s = page.section(std::string(pick(kText.games_heading, tr)), kGamesHeadingColour);
+    lab::PageItems& s = page.section(std::string(pick(kFacilityText.games_heading, tr)), kGamesHeadingColour);
     // The preview by `facility_minigame_preview`, the station whose full id is stored selected.
     std::vector<std::string> games;
     std::vector<std::string> ids;
@@ -429,31 +440,35 @@ void games_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& pa
         games.emplace_back(is_turkish(tr) ? game.label_tr : game.label_en);
         ids.emplace_back(game.id);
     }
-    s.width(-1.0f).combo(std::string(pick(kText.minigame, tr)), facility_minigame_preview(c.active_minigame_id, tr),
-                         std::move(games), selected, [&c, ids](std::size_t row) {
+    s.width(-1.0f).combo(std::string(pick(kFacilityText.minigame, tr)),
+                         facility_minigame_preview(c.active_minigame_id, tr), std::move(games), selected,
+                         [&c, ids](std::size_t row) {
                              if (row < ids.size()) c.active_minigame_id = ids[row];
                          });
     s.button(
-        std::string(pick(kText.tour, tr)),
+        std::string(pick(kFacilityText.tour, tr)),
         [&ctx, lab, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) { open_facility_tour(lab, ctx.link, false, status, tr); });
+            facility_on_studio_line(
+                ctx, [&](lab::LabStatus& status) { open_facility_tour(lab, ctx.link, false, status, tr); });
         },
         kTourColour, true);
     s.button(
-        std::string(pick(kText.deep_link, tr)),
+        std::string(pick(kFacilityText.deep_link, tr)),
         [&ctx, lab, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) { open_facility_tour(lab, ctx.link, true, status, tr); });
+            facility_on_studio_line(
+                ctx, [&](lab::LabStatus& status) { open_facility_tour(lab, ctx.link, true, status, tr); });
         },
         std::nullopt, true);
     s.button(
-        std::string(pick(kText.sync, tr)),
+        std::string(pick(kFacilityText.sync, tr)),
         [&ctx, lab, tr] {
-            on_studio_line(ctx, [&](lab::LabStatus& status) { sync_facility_campus(lab, ctx.link, status, tr); });
+            facility_on_studio_line(ctx,
+                                    [&](lab::LabStatus& status) { sync_facility_campus(lab, ctx.link, status, tr); });
         },
         std::nullopt, true);
     s.separator();
-    s.dim(lab::format_text("%s (12 · 100.000€ %s):", std::string(pick(kText.upgrades, tr)).c_str(),
-                           std::string(pick(kText.budget, tr)).c_str()));
+    s.dim(lab::format_text("%s (12 · 100.000€ %s):", std::string(pick(kFacilityText.upgrades, tr)).c_str(),
+                           std::string(pick(kFacilityText.budget, tr)).c_str()));
     lab::PageItems& upgrades = s.child("FacilityUpgradesList", 138.0f);
     for (const CareerFacilityUpgradeSpec& u : all_career_facility_upgrades())
         upgrades.coloured(facility_upgrade_line(u, tr), facility_upgrade_colour(u.category));

@@ -17,11 +17,11 @@ namespace quor::editor {
 namespace {
 
 using jov::FigureHubBuilderFacilitiesDirector;
-constexpr const auto& kFields = jov::kFigureHubBuilderFacilitiesConfigFields;
+constexpr const auto& kFigureHubBuilderFacilitiesFields = jov::kFigureHubBuilderFacilitiesConfigFields;
 /// The page's texts are all Turkish, the rows' labels too.
-constexpr Language kPageLanguage = Language::Turkish;
+constexpr Language kFigureHubBuilderFacilitiesPageLanguage = Language::Turkish;
 
-constexpr std::string_view kCommand = "apply_figure_hub_builder_facilities";
+constexpr std::string_view kFigureHubBuilderFacilitiesCommand = "apply_figure_hub_builder_facilities";
 
 constexpr struct {
     std::string_view header = "Wave 114 \xC2\xB7 69. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 3B AnimatedFigure, Kariyer Hub "
@@ -33,17 +33,19 @@ constexpr struct {
     std::string_view draft = "Kurucuda 1 Oyuncu Sec";
     std::string_view purchase = "Hedef Tesisi Satin Al";
     std::string_view audit = "QUORFHBF1 Denetimi Kos";
-} kText;
+} kFigureHubBuilderFacilitiesText;
 
-constexpr lab::LabColour kHeaderColour{0.46f, 0.94f, 0.92f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+constexpr lab::LabColour kFigureHubBuilderFacilitiesHeaderColour{0.46f, 0.94f, 0.92f, 1.0f};
+constexpr lab::LabColour kFigureHubBuilderFacilitiesSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kFigureHubBuilderFacilitiesSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
+const char* figure_hub_builder_facilities_yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
 
-std::string fhbf_payload(const jov::FigureHubBuilderFacilitiesConfig& record) { return lab::rows_payload(kFields, record); }
+std::string fhbf_payload(const jov::FigureHubBuilderFacilitiesConfig& record) {
+    return lab::rows_payload(kFigureHubBuilderFacilitiesFields, record);
+}
 
 std::array<std::string, 2> fhbf_summary_lines(const FigureHubBuilderFacilitiesDirector& d) {
     const jov::FigureSummary f = d.active_figure_summary();
@@ -51,12 +53,15 @@ std::array<std::string, 2> fhbf_summary_lines(const FigureHubBuilderFacilitiesDi
     const jov::BuilderSummary b = d.active_builder_summary();
     const jov::FhbfFacilitiesSummary t = d.active_facilities_summary();
     return {
-        lab::format_text("Figure: %s | GK=%s | t=%.2fs (%s) | Hub: kontrast=%.1f (%s) | key=%s", f.mesh_part.c_str(),
-                         f.gk_clip_name.c_str(), f.stepped_clip_time_sec, yes_no(f.clip_should_pause, "PAUSE", "PLAY"),
-                         h.kit_contrast_score, yes_no(h.kit_clash_warning, "CAKISMA", "NET"), h.sim_request_key.c_str()),
+        lab::format_text(
+            "Figure: %s | GK=%s | t=%.2fs (%s) | Hub: kontrast=%.1f (%s) | key=%s", f.mesh_part.c_str(),
+            f.gk_clip_name.c_str(), f.stepped_clip_time_sec,
+            figure_hub_builder_facilities_yes_no(f.clip_should_pause, "PAUSE", "PLAY"), h.kit_contrast_score,
+            figure_hub_builder_facilities_yes_no(h.kit_clash_warning, "CAKISMA", "NET"), h.sim_request_key.c_str()),
         lab::format_text("Builder: butce=%d | 2.Forma=%d | yazi=%s | Facilities: fiyat=%d (%s) | fesihAcigi=%d",
                          b.available_budget, b.resolved_secondary_kit_index, b.home_text_hex.c_str(),
-                         t.target_facility_price, yes_no(t.can_purchase_facility, "ALINABILIR", "KILITLI"),
+                         t.target_facility_price,
+                         figure_hub_builder_facilities_yes_no(t.can_purchase_facility, "ALINABILIR", "KILITLI"),
                          t.termination_shortfall),
     };
 }
@@ -100,17 +105,23 @@ std::size_t stage_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
 }
 
 lab::LabSendOutcome send_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link) {
-    const lab::LabSendOutcome sent =
-        lab::send_lab(link, kCommand, [&] { lab::copy_config(lab.director, lab.record); }, [&] { return fhbf_payload(lab.record); });
-    lab::set_table_send_status(
-        tab.status, " DUDUDER_IZIVOVEZO_V1.figureHubBuilderFacilities + " + std::string(kCommand) + " gonderildi", sent);
+    const lab::LabSendOutcome sent = lab::send_lab(
+        link, kFigureHubBuilderFacilitiesCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return fhbf_payload(lab.record); });
+    lab::set_table_send_status(tab.status,
+                               " DUDUDER_IZIVOVEZO_V1.figureHubBuilderFacilities + " +
+                                   std::string(kFigureHubBuilderFacilitiesCommand) + " gonderildi",
+                               sent);
     return sent;
 }
 
 std::string open_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { lab::copy_config(lab.director, lab.record); },
-        [&] { return jov::build_figure_hub_builder_facilities_route(jov::group_form(kFields, lab.record)); });
+        [&] {
+            return jov::build_figure_hub_builder_facilities_route(
+                jov::group_form(kFigureHubBuilderFacilitiesFields, lab.record));
+        });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -128,18 +139,23 @@ lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
     FigureHubBuilderFacilitiesDirector& d = lab.director;
     jov::FigureHubBuilderFacilitiesConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+    lab::table_page_top(page, kFigureHubBuilderFacilitiesText.header, kFigureHubBuilderFacilitiesHeaderColour,
+                        kFigureHubBuilderFacilitiesText.sources, tab.status,
                         FigureHubBuilderFacilitiesDirector::available_presets(), fhbf_current_preset(d),
                         [lab, &tab](std::size_t row) { press_fhbf_preset(lab, tab, row); });
 
     // The controls write the director only; the buttons and actions copy into the group.
-    lab::PageItems& figure = page.section(std::string(kText.section1), kSection1Colour);
-    figure.controls(kFields, c, kPageLanguage, {"gkArchetype", "figureLoop", "hubStoredReceipts", "hubSeasonSyncState"});
-    lab::PageItems& builder = page.section(std::string(kText.section2), kSection2Colour);
-    builder.controls(kFields, c, kPageLanguage,
+    lab::PageItems& figure =
+        page.section(std::string(kFigureHubBuilderFacilitiesText.section1), kFigureHubBuilderFacilitiesSection1Colour);
+    figure.controls(kFigureHubBuilderFacilitiesFields, c, kFigureHubBuilderFacilitiesPageLanguage,
+                    {"gkArchetype", "figureLoop", "hubStoredReceipts", "hubSeasonSyncState"});
+    lab::PageItems& builder =
+        page.section(std::string(kFigureHubBuilderFacilitiesText.section2), kFigureHubBuilderFacilitiesSection2Colour);
+    builder.controls(kFigureHubBuilderFacilitiesFields, c, kFigureHubBuilderFacilitiesPageLanguage,
                      {"builderOwnedCount", "facilitiesTargetId", "facilitiesClubBudget", "facilitiesVacancyDays"});
-    builder.button(std::string(kText.draft), [lab, &tab] { draft_fhbf_player(lab, tab); });
-    builder.same_line().button(std::string(kText.purchase), [lab, &tab] { purchase_fhbf_facility(lab, tab); });
+    builder.button(std::string(kFigureHubBuilderFacilitiesText.draft), [lab, &tab] { draft_fhbf_player(lab, tab); });
+    builder.same_line().button(std::string(kFigureHubBuilderFacilitiesText.purchase),
+                               [lab, &tab] { purchase_fhbf_facility(lab, tab); });
 
     for (const std::string& line : fhbf_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
@@ -147,7 +163,7 @@ lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_fhbf(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_fhbf(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_fhbf(lab, tab); });
+    page.action(std::string(kFigureHubBuilderFacilitiesText.audit), [lab, &tab] { audit_fhbf(lab, tab); });
     return page;
 }
 

@@ -17,17 +17,17 @@ namespace quor::editor {
 namespace {
 
 using jov::ZuzadereViviStorageOnlineSessionDirector;
-using Config = jov::ZuzadereViviStorageOnlineSessionConfig;
+using FootballLifeOnlineSessionConfig = jov::ZuzadereViviStorageOnlineSessionConfig;
 using lab::LabText;
 using lab::pick;
 
-constexpr std::string_view kCommand = "apply_football_life_online_session";
+constexpr std::string_view kFootballLifeOnlineSessionCommand = "apply_football_life_online_session";
 
-using Results = jov::ZuzadereViviOnlineSessionResults;
-constexpr const auto& kFields = jov::kZuzadereViviOnlineSessionConfigFields;
+using FootballLifeOnlineSessionResults = jov::ZuzadereViviOnlineSessionResults;
+constexpr const auto& kFootballLifeOnlineSessionFields = jov::kZuzadereViviOnlineSessionConfigFields;
 
 /// The copy step of every action: the group takes the config and the results computed from it.
-void copy_group(const FootballLifeSessionLab& lab) {
+void football_life_online_session_copy_group(const FootballLifeSessionLab& lab) {
     lab::copy_config(lab.director, lab.record);
     lab.results = lab.director.shown();
 }
@@ -45,12 +45,12 @@ constexpr struct {
     LabText section2{"2) Online Career Dual-Engine Barrier & Heartbeat Grace (45s/75s)",
                      "2) Online Kariyer Çift-Motor Bariyeri & Nabız Toleransı (45s/75s)"};
     LabText open{"Open Wave 105 FL/Online Route", "Wave 105 FL/Online Rotasını Aç"};
-} kText;
+} kFootballLifeOnlineSessionText;
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
-constexpr float kSliderWidth = 165.0f;
+constexpr lab::LabColour kFootballLifeOnlineSessionHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kFootballLifeOnlineSessionSliderWidth = 165.0f;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kFootballLifeOnlineSessionReports{
     .staged = {"Staged 3D FL v7 vault, EUR pillar, SHA-256 authority gate, CAS tower & dual-engine barrier (",
                "3B sahaya FL v7 kasa, EUR sütunu, SHA-256 otorite kapısı, CAS kulesi & çift-motor bariyeri kuruldu ("},
     .synced = {"Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV",
@@ -63,17 +63,22 @@ constexpr lab::ColumnReports kReports{
 
 lab::ColumnLabSteps fl_session_steps(const FootballLifeSessionLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [lab] { copy_group(lab); };
+    s.copy = [lab] { football_life_online_session_copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return fl_session_payload(lab.record, lab.results); };
-    s.route = [lab] { return jov::build_football_life_online_session_route(jov::group_form(kFields, lab.record)); };
-    s.command = kCommand;
-    s.reports = &kReports;
+    s.route = [lab] {
+        return jov::build_football_life_online_session_route(
+            jov::group_form(kFootballLifeOnlineSessionFields, lab.record));
+    };
+    s.command = kFootballLifeOnlineSessionCommand;
+    s.reports = &kFootballLifeOnlineSessionReports;
     return s;
 }
 
-std::string fl_session_payload(const Config& record, const Results& results) {
-    return lab::rows_payload(kFields, record, jov::kZuzadereViviOnlineSessionResultFields, results);
+std::string fl_session_payload(const FootballLifeOnlineSessionConfig& record,
+                               const FootballLifeOnlineSessionResults& results) {
+    return lab::rows_payload(kFootballLifeOnlineSessionFields, record, jov::kZuzadereViviOnlineSessionResultFields,
+                             results);
 }
 
 std::string fl_session_summary(const ZuzadereViviStorageOnlineSessionDirector& d) {
@@ -111,8 +116,9 @@ void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSess
     const auto& ids = ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    copy_group(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(ids[row]), lang);
+    football_life_online_session_copy_group(lab);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kFootballLifeOnlineSessionText.applied,
+                            std::string(ids[row]), lang);
 }
 
 lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSessionTabState& tab,
@@ -121,26 +127,31 @@ lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSess
     const lab::ColumnLabSteps steps = fl_session_steps(lab);
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
-    lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour, fl_session_summary(d),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
-                     steps, tab.status, target, link, tr);
+    lab::column_page(
+        page,
+        {std::string(pick(kFootballLifeOnlineSessionText.header, tr)), kFootballLifeOnlineSessionHeaderColour,
+         fl_session_summary(d), std::string(pick(kFootballLifeOnlineSessionText.stage, tr)),
+         std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kFootballLifeOnlineSessionText.open, tr))},
+        steps, tab.status, target, link, tr);
     for (const std::string_view id : ZuzadereViviStorageOnlineSessionDirector::kPresetIds)
         page.presets.labels.emplace_back(id);
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_fl_session_preset(lab, tab, row, tr); };
 
-    lab::PageItems& storage = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& storage =
+        page.section(std::string(pick(kFootballLifeOnlineSessionText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"profileRevision", "physicsTickBudget"})
-        storage.width(kSliderWidth).controls(kFields, d.config, tr, {name}, copy);
-    storage.controls(kFields, d.config, tr, {"supersedeActiveSession"}, copy);
-    storage.same_line().controls(kFields, d.config, tr, {"corruptV7FailClosed"}, copy);
+        storage.width(kFootballLifeOnlineSessionSliderWidth)
+            .controls(kFootballLifeOnlineSessionFields, d.config, tr, {name}, copy);
+    storage.controls(kFootballLifeOnlineSessionFields, d.config, tr, {"supersedeActiveSession"}, copy);
+    storage.same_line().controls(kFootballLifeOnlineSessionFields, d.config, tr, {"corruptV7FailClosed"}, copy);
     storage.dim(fl_session_storage_line(d));
-    lab::PageItems& online = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& online =
+        page.section(std::string(pick(kFootballLifeOnlineSessionText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"heartbeatSilenceMs", "peerRttMs"})
-        online.width(kSliderWidth).controls(kFields, d.config, tr, {name}, copy);
-    online.controls(kFields, d.config, tr, {"opponentPrepared"}, copy);
-    online.same_line().controls(kFields, d.config, tr, {"liveRouteForbidden"}, copy);
+        online.width(kFootballLifeOnlineSessionSliderWidth)
+            .controls(kFootballLifeOnlineSessionFields, d.config, tr, {name}, copy);
+    online.controls(kFootballLifeOnlineSessionFields, d.config, tr, {"opponentPrepared"}, copy);
+    online.same_line().controls(kFootballLifeOnlineSessionFields, d.config, tr, {"liveRouteForbidden"}, copy);
     online.dim(fl_session_online_line(d));
     return page;
 }

@@ -41,8 +41,8 @@ constexpr FootballLifeChoice kKinds[] = {
 };
 constexpr LabText kDialogueKind{"Dialogue", "Diyalog"};
 
-constexpr LabColour kTitleColour{0.28f, 0.92f, 1.00f, 1.00f};
-constexpr LabColour kPickColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kFootballLifeTitleColour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kFootballLifePickColour{0.14f, 0.52f, 0.72f, 1.00f};
 constexpr LabColour kChapterColour{0.98f, 0.82f, 0.34f, 1.00f};
 constexpr LabColour kCompleteColour{0.10f, 0.56f, 0.36f, 1.00f};
 constexpr LabColour kTrophyColour{1.00f, 0.84f, 0.26f, 1.00f};
@@ -91,13 +91,15 @@ constexpr struct {
     LabText sync{"↗ Sync Zuzadere Vivi State Live", "↗ Zuzadere Vivi Durumunu Canlı Oyuna Eşitle"};
     LabText synced{"✓ Pushed Zuzadere Vivi workspace to QuorJOV (", "✓ Zuzadere Vivi çalışma alanı QuorJOV'ye gönderildi ("};
     LabText sync_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
-} kText;
+} kFootballLifeText;
 
 constexpr const char* kShortNames[] = {"DRI", "FIN", "PAS", "PAC", "STA"};
 
-std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
+std::string football_life_str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
+lab::LabStatus football_life_ok_status(const lab::LabMessage& text, Language lang) {
+    return lab::status_in_both(true, text, lang);
+}
 
 /// A message formatted into a buffer of `bytes`, cut back to a whole UTF-8 character.
 template <typename... Values>
@@ -128,8 +130,9 @@ std::string_view story_episode_kind_label(std::string_view kind, Language lang) 
 }
 
 std::string story_title_text(const jov::StoryCampaignDirector& story, Language lang) {
-    return lab::format_text("%s (%zu/19 · %zu/7 %s)", str(kText.title, lang).c_str(), story.completed_episodes.size(),
-                            story.unlocked_trophy_count(), str(kText.trophies, lang).c_str());
+    return lab::format_text("%s (%zu/19 · %zu/7 %s)", football_life_str(kFootballLifeText.title, lang).c_str(),
+                            story.completed_episodes.size(), story.unlocked_trophy_count(),
+                            football_life_str(kFootballLifeText.trophies, lang).c_str());
 }
 
 void choose_story_chapter(jov::ZuzadereViviWorkspaceSnapshot& snapshot, std::string_view chapter_id) {
@@ -163,10 +166,10 @@ std::vector<StoryEpisodeRow> story_episode_rows(const FootballLifeLab& lab, Lang
 std::optional<lab::LabStatus> complete_story_episode(const FootballLifeLab& lab, Language lang) {
     if (!lab.story.complete_episode(lab.snapshot.episode_id)) return std::nullopt;
     follow_story(lab);
-    return ok_status(
+    return football_life_ok_status(
         [&](Language l) -> std::string {
-            return str(kText.completed, l) + std::to_string(lab.story.unlocked_trophy_count()) + "/7 (" +
-                   lab::now_hms() + ")";
+            return football_life_str(kFootballLifeText.completed, l) +
+                   std::to_string(lab.story.unlocked_trophy_count()) + "/7 (" + lab::now_hms() + ")";
         },
         lang);
 }
@@ -183,9 +186,10 @@ lab::LabStatus record_story_tone(const FootballLifeLab& lab, std::size_t tone, L
     lab.snapshot.fan_reputation = lab.story.fan_reputation;
     lab.snapshot.team_chemistry = lab.story.team_chemistry;
     lab.snapshot.player_morale = lab.story.player_morale;
-    return ok_status(
+    return football_life_ok_status(
         [&](Language l) -> std::string {
-            return str(kText.tone_recorded, l) + str(choice.label, l) + " (" + lab::now_hms() + ")";
+            return football_life_str(kFootballLifeText.tone_recorded, l) + football_life_str(choice.label, l) + " (" +
+                   lab::now_hms() + ")";
         },
         lang);
 }
@@ -194,7 +198,8 @@ std::vector<StoryMeter> story_meters(const jov::ZuzadereViviWorkspaceSnapshot& s
     const int values[] = {s.coach_trust, s.fan_reputation, s.team_chemistry, s.player_morale};
     std::vector<StoryMeter> meters;
     for (std::size_t i = 0; i < 4; ++i)
-        meters.push_back({str(kText.meters[i], lang), std::clamp(values[i], 0, 100), kMeterColours[i]});
+        meters.push_back(
+            {football_life_str(kFootballLifeText.meters[i], lang), std::clamp(values[i], 0, 100), kMeterColours[i]});
     return meters;
 }
 
@@ -250,10 +255,10 @@ int apply_football_life_physique(const FootballLifeLab& lab) {
 
 lab::LabStatus physique_applied_status(const jov::ZuzadereViviWorkspaceSnapshot& s, Language lang) {
     const int bmi = jov::compute_physique_bmi_tenths(s.height_cm, s.weight_kg);
-    return ok_status(
+    return football_life_ok_status(
         [&](Language l) -> std::string {
-            return fixed_buffer_text(kPhysiqueStatusBytes, str(kText.applied, l), s.height_cm, s.weight_kg, bmi * 0.1,
-                                     lab::now_hms().c_str());
+            return fixed_buffer_text(kPhysiqueStatusBytes, football_life_str(kFootballLifeText.applied, l), s.height_cm,
+                                     s.weight_kg, bmi * 0.1, lab::now_hms().c_str());
         },
         lang);
 }
@@ -263,25 +268,25 @@ lab::LabStatus run_story_training(const FootballLifeLab& lab, Language lang) {
     profile.has_coach = lab.snapshot.has_coach;
     profile.has_physician = lab.snapshot.has_doctor;
     const jov::MasteryAwardResult r = profile.run_training_session(lab.snapshot.training_focus);
-    return ok_status(
+    return football_life_ok_status(
         [&](Language l) -> std::string {
-            return fixed_buffer_text(kTrainingStatusBytes, str(kText.trained, l), lab.snapshot.training_focus.c_str(),
-                                     r.mastery_gained, r.permanent_points_gained, r.monthly_stat_gains,
-                                     lab::now_hms().c_str());
+            return fixed_buffer_text(kTrainingStatusBytes, football_life_str(kFootballLifeText.trained, l),
+                                     lab.snapshot.training_focus.c_str(), r.mastery_gained, r.permanent_points_gained,
+                                     r.monthly_stat_gains, lab::now_hms().c_str());
         },
         lang);
 }
 
 std::string story_training_line(const jov::StoryCampaignDirector& story, Language lang) {
-    return lab::format_text(str(kText.training_line, lang).c_str(), story.rpg.monthly_stat_gains, story.rpg.fatigue,
-                            story.skill_points);
+    return lab::format_text(football_life_str(kFootballLifeText.training_line, lang).c_str(),
+                            story.rpg.monthly_stat_gains, story.rpg.fatigue, story.skill_points);
 }
 
 std::string story_mastery_overlay(const FootballLifeLab& lab, std::size_t focus, Language lang) {
     const FootballLifeChoice& f = kFocuses[std::min(focus, std::size(kFocuses) - 1)];
     const jov::PlayerRpgStats adjusted =
         jov::apply_physique_deltas_to_stats(lab.story.rpg.stats, lab.snapshot.height_cm, lab.snapshot.weight_kg);
-    return lab::format_text("%s (%d) · %d/100", str(f.label, lang).c_str(), adjusted.by_focus(f.id),
+    return lab::format_text("%s (%d) · %d/100", football_life_str(f.label, lang).c_str(), adjusted.by_focus(f.id),
                             lab.story.rpg.mastery.by_focus(f.id));
 }
 
@@ -309,8 +314,11 @@ std::string open_football_life(const FootballLifeLab& lab, const lab::LabLiveLin
     const lab::PayloadEntry entries[] = {{"chapterId", lab.snapshot.chapter_id}, {"episodeId", lab.snapshot.episode_id}};
     if (link.queue_command) link.queue_command("open_football_life_chapter", lab::build_payload(entries));
     if (link.navigate) link.navigate(route);
-    status = ok_status(
-        [&](Language l) -> std::string { return str(kText.opened, l) + route + " (" + lab::now_hms() + ")"; }, lang);
+    status = football_life_ok_status(
+        [&](Language l) -> std::string {
+            return football_life_str(kFootballLifeText.opened, l) + route + " (" + lab::now_hms() + ")";
+        },
+        lang);
     return route;
 }
 
@@ -318,22 +326,27 @@ lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLive
     const bool saved = lab::sync_lab(link, kFootballLifeCommand, {}, [&] { return football_life_payload(lab.snapshot); });
     if (!saved)
         return lab::status_in_both(
-            false, [&](Language l) -> std::string { return str(kText.sync_failed, l); }, lang);
-    return ok_status([&](Language l) -> std::string { return str(kText.synced, l) + lab::now_hms() + ")"; }, lang);
+            false, [&](Language l) -> std::string { return football_life_str(kFootballLifeText.sync_failed, l); },
+            lang);
+    return football_life_ok_status(
+        [&](Language l) -> std::string {
+            return football_life_str(kFootballLifeText.synced, l) + lab::now_hms() + ")";
+        },
+        lang);
 }
 
 namespace {
 
 void story_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabPage& page, Language tr) {
     jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
-    lab::PageItems& s = page.section(story_title_text(lab.story, tr), kTitleColour);
+    lab::PageItems& s = page.section(story_title_text(lab.story, tr), kFootballLifeTitleColour);
     const auto chapters = jov::StoryCampaignDirector::all_chapters();
     for (std::size_t i = 0; i < chapters.size(); ++i) {
         if (i != 0 && i != 3) s.same_line();
         s.small_button(
-            str(kText.chapter, tr) + " " + std::to_string(chapters[i].number),
+            football_life_str(kFootballLifeText.chapter, tr) + " " + std::to_string(chapters[i].number),
             [&snap, id = std::string(chapters[i].id)] { choose_story_chapter(snap, id); },
-            snap.chapter_id == chapters[i].id ? std::optional(kPickColour) : std::nullopt);
+            snap.chapter_id == chapters[i].id ? std::optional(kFootballLifePickColour) : std::nullopt);
     }
     if (const auto line = story_chapter_line(snap, tr)) s.coloured(*line, kChapterColour);
 
@@ -342,28 +355,29 @@ void story_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabPage
         episodes.selectable(row.label, row.selected, [&snap, id = row.id] { snap.episode_id = id; });
 
     s.small_button(
-        str(kText.complete, tr),
+        football_life_str(kFootballLifeText.complete, tr),
         [&ctx, lab, tr] {
             if (const auto status = complete_story_episode(lab, tr)) ctx.report(*status);
         },
         kCompleteColour);
-    s.same_line().small_button(str(kText.reset, tr), [lab] { reset_story(lab); });
+    s.same_line().small_button(football_life_str(kFootballLifeText.reset, tr), [lab] { reset_story(lab); });
 
-    s.dim(str(kText.tone, tr) + ":");
+    s.dim(football_life_str(kFootballLifeText.tone, tr) + ":");
     for (std::size_t i = 0; i < std::size(kTones); ++i)
-        s.same_line().small_button(str(kTones[i].label, tr),
+        s.same_line().small_button(football_life_str(kTones[i].label, tr),
                                    [&ctx, lab, i, tr] { ctx.report(record_story_tone(lab, i, tr)); });
     for (const StoryMeter& meter : story_meters(snap, tr))
         s.progress(static_cast<float>(meter.value) / 100.0f, meter.label + ": " + std::to_string(meter.value) + "/100",
                    meter.colour);
-    s.dim(lab::format_text("%s (%zu/7):", str(kText.cabinet, tr).c_str(), lab.story.unlocked_trophy_count()));
+    s.dim(lab::format_text("%s (%zu/7):", football_life_str(kFootballLifeText.cabinet, tr).c_str(),
+                           lab.story.unlocked_trophy_count()));
     for (const lab::StatusLine& line : story_trophy_lines(lab.story, tr)) s.coloured(line.text, line.colour);
 }
 
 void physique_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabPage& page, Language tr) {
     jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
     jov::PlayerRpgProfile& profile = lab.story.rpg;
-    lab::PageItems& s = page.section(str(kText.physique, tr), kPhysiqueTitleColour);
+    lab::PageItems& s = page.section(football_life_str(kFootballLifeText.physique, tr), kPhysiqueTitleColour);
     // The weight is held within the range of the height as the page is built, and again when the height moves, so
     // that the profile takes the held weight with the height.
     hold_story_weight(snap);
@@ -373,11 +387,13 @@ void physique_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabP
         profile.weight_kg = snap.weight_kg;
     };
     const auto [lo, hi] = jov::physique_weight_range_for_height(snap.height_cm);
-    s.width(130.0f).slider_int(str(kText.height, tr), snap.height_cm, 168, 198, "%d", to_profile);
-    s.same_line().width(130.0f).slider_int(str(kText.weight, tr), snap.weight_kg, lo, hi, "%d", to_profile);
+    s.width(130.0f).slider_int(football_life_str(kFootballLifeText.height, tr), snap.height_cm, 168, 198, "%d",
+                               to_profile);
+    s.same_line().width(130.0f).slider_int(football_life_str(kFootballLifeText.weight, tr), snap.weight_kg, lo, hi,
+                                           "%d", to_profile);
     s.line(physique_summary_text(snap, profile));
     s.dim(physique_stat_text(snap, profile));
-    s.small_button(str(kText.apply, tr), [&ctx, lab, tr] {
+    s.small_button(football_life_str(kFootballLifeText.apply, tr), [&ctx, lab, tr] {
         apply_football_life_physique(lab);
         ctx.report(physique_applied_status(lab.snapshot, tr));
     });
@@ -386,15 +402,20 @@ void physique_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabP
     for (std::size_t i = 0; i < std::size(kFocuses); ++i) {
         if (i > 0) s.same_line();
         s.small_button(
-            str(kFocuses[i].label, tr), [&snap, id = std::string(kFocuses[i].id)] { snap.training_focus = id; },
-            snap.training_focus == kFocuses[i].id ? std::optional(kPickColour) : std::nullopt);
+            football_life_str(kFocuses[i].label, tr),
+            [&snap, id = std::string(kFocuses[i].id)] { snap.training_focus = id; },
+            snap.training_focus == kFocuses[i].id ? std::optional(kFootballLifePickColour) : std::nullopt);
     }
-    s.check(str(kText.coach, tr), snap.has_coach, [&snap, &profile] { profile.has_coach = snap.has_coach; });
-    s.same_line().check(str(kText.doctor, tr), snap.has_doctor,
+    s.check(football_life_str(kFootballLifeText.coach, tr), snap.has_coach,
+            [&snap, &profile] { profile.has_coach = snap.has_coach; });
+    s.same_line().check(football_life_str(kFootballLifeText.doctor, tr), snap.has_doctor,
                         [&snap, &profile] { profile.has_physician = snap.has_doctor; });
-    s.small_button(str(kText.train, tr), [&ctx, lab, tr] { ctx.report(run_story_training(lab, tr)); });
-    s.same_line().small_button(str(kText.rest, tr), [&profile] { profile.rest_recovery(25); });
-    s.same_line().small_button(str(kText.month, tr), [&profile] { profile.monthly_stat_gains = 0; });
+    s.small_button(football_life_str(kFootballLifeText.train, tr),
+                   [&ctx, lab, tr] { ctx.report(run_story_training(lab, tr)); });
+    s.same_line().small_button(football_life_str(kFootballLifeText.rest, tr),
+                               [&profile] { profile.rest_recovery(25); });
+    s.same_line().small_button(football_life_str(kFootballLifeText.month, tr),
+                               [&profile] { profile.monthly_stat_gains = 0; });
     s.dim(story_training_line(lab.story, tr));
     for (std::size_t i = 0; i < std::size(kFocuses); ++i) {
         const float mastery = static_cast<float>(profile.mastery.by_focus(kFocuses[i].id));
@@ -407,18 +428,20 @@ void physique_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabP
 void labs::FootballLifeModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     const FootballLifeLab lab{shared_story_campaign(ctx.shared), ctx.workspace.football_life, ctx.workspace.character_studio};
-    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kTitleColour};
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured,
+                   kFootballLifeTitleColour};
     story_section(ctx, lab, page, tr);
     physique_section(ctx, lab, page, tr);
     page.action(
-        str(kText.open, tr),
+        football_life_str(kFootballLifeText.open, tr),
         [&ctx, lab, tr] {
             lab::LabStatus status;
             open_football_life(lab, ctx.link, status, tr);
             ctx.report(status);
         },
         kOpenColour);
-    page.action(str(kText.sync, tr), [&ctx, lab, tr] { ctx.report(sync_football_life(lab, ctx.link, tr)); });
+    page.action(football_life_str(kFootballLifeText.sync, tr),
+                [&ctx, lab, tr] { ctx.report(sync_football_life(lab, ctx.link, tr)); });
 }
 
 }  // namespace quor::editor

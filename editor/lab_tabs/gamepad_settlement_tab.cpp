@@ -21,13 +21,13 @@ using jov::GamepadFriendlySettlementConfig;
 using jov::GamepadFriendlySettlementDirector;
 using lab::LabText;
 using lab::pick;
-constexpr const auto& kFields = jov::kGamepadSettlementConfigFields;
-constexpr const auto& kShownFields = jov::kGamepadSettlementShownFields;
+constexpr const auto& kGamepadSettlementFields = jov::kGamepadSettlementConfigFields;
+constexpr const auto& kGamepadSettlementShownFields = jov::kGamepadSettlementShownFields;
 
-constexpr float kControlWidth = 165.0f;
+constexpr float kGamepadSettlementControlWidth = 165.0f;
 constexpr float kGoalsWidth = 76.0f;
 constexpr std::int32_t kMostGoals = 19;
-constexpr std::string_view kCommand = "apply_gamepad_friendly_settlement";
+constexpr std::string_view kGamepadSettlementCommand = "apply_gamepad_friendly_settlement";
 
 constexpr struct {
     LabText header{"JOV 2027 12-Slot Gamepad, Friendly Snapshot Projection & Knockout Settlement (Sub-Tab 43)",
@@ -45,9 +45,9 @@ constexpr struct {
     LabText away{"Away", "Dep Gol"};
     LabText outcome{"Outcome: %s · Fixture %d-%d (Rev:%s) · Fillers: +%d", ""};
     LabText open{"Open Controls & Cup Screen", "Kontrol & Turnuva Ekranını Aç"};
-} kText;
+} kGamepadSettlementText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kGamepadSettlementReports{
     .staged = {"Staged 3D 6-slot gamepad dock, online friendly kit & knockout gate (",
                "3B stadyuma 6-yuva gamepad rıhtımı, online dostluk forması ve eleme kapısı kuruldu ("},
     .synced = {"Synced 12-slot Gamepad, Friendly Projection & Settlement to live QuorJOV",
@@ -70,9 +70,11 @@ lab::ColumnLabSteps gamepad_settlement_steps(const GamepadSettlementLab& lab) {
     s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return gamepad_settlement_payload(lab.record); };
-    s.route = [lab] { return jov::build_gamepad_settlement_route(jov::group_form(kFields, lab.record.config)); };
-    s.command = kCommand;
-    s.reports = &kReports;
+    s.route = [lab] {
+        return jov::build_gamepad_settlement_route(jov::group_form(kGamepadSettlementFields, lab.record.config));
+    };
+    s.command = kGamepadSettlementCommand;
+    s.reports = &kGamepadSettlementReports;
     return s;
 }
 
@@ -98,28 +100,29 @@ GamepadSettlementEvaluation evaluate_gamepad_settlement(const GamepadFriendlySet
 }
 
 std::string gamepad_settlement_summary(const GamepadSettlementEvaluation& e, std::int32_t connected_slots) {
-    return lab::format_text(kText.summary.en.data(), e.pad.id.c_str(), e.pad.movement_mode.c_str(),
-                            gamepad_action_button(e.pad, "shoot").c_str(), gamepad_action_button(e.pad, "cross").c_str(),
-                            connected_slots, e.club.club_name.c_str(), e.club.strength_1_to_5,
-                            e.club.final_roster_size - e.club.filler_count, e.club.filler_count,
+    return lab::format_text(kGamepadSettlementText.summary.en.data(), e.pad.id.c_str(), e.pad.movement_mode.c_str(),
+                            gamepad_action_button(e.pad, "shoot").c_str(),
+                            gamepad_action_button(e.pad, "cross").c_str(), connected_slots, e.club.club_name.c_str(),
+                            e.club.strength_1_to_5, e.club.final_roster_size - e.club.filler_count, e.club.filler_count,
                             e.settlement.outcome.c_str(), e.settlement.is_knockout ? "KO" : "Pts", e.kept_events,
                             e.first_serial, e.last_serial);
 }
 
 std::string gamepad_key_line(const jov::GamepadPresetSpec& pad, std::int32_t active_slot) {
-    return lab::format_text(kText.key.en.data(), jov::gamepad_identity_storage_key(active_slot).c_str(),
+    return lab::format_text(kGamepadSettlementText.key.en.data(),
+                            jov::gamepad_identity_storage_key(active_slot).c_str(),
                             gamepad_action_button(pad, "pass").c_str(), gamepad_action_button(pad, "through").c_str(),
                             gamepad_action_button(pad, "switch").c_str(), gamepad_action_button(pad, "sprint").c_str());
 }
 
 std::string gamepad_outcome_line(const GamepadSettlementEvaluation& e) {
     const jov::PlayedMatchSettlement& s = e.settlement;
-    return lab::format_text(kText.outcome.en.data(), s.outcome.c_str(), s.fixture_home_goals, s.fixture_away_goals,
-                            s.reversed_for_fixture ? "YES" : "NO", e.club.filler_count);
+    return lab::format_text(kGamepadSettlementText.outcome.en.data(), s.outcome.c_str(), s.fixture_home_goals,
+                            s.fixture_away_goals, s.reversed_for_fixture ? "YES" : "NO", e.club.filler_count);
 }
 
 std::string gamepad_settlement_payload(const jov::GamepadSettlementGroupRecord& record) {
-    return lab::rows_payload(kFields, kShownFields, record);
+    return lab::rows_payload(kGamepadSettlementFields, kGamepadSettlementShownFields, record);
 }
 
 void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab, std::size_t row,
@@ -128,7 +131,8 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(ids[row]), lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kGamepadSettlementText.applied,
+                            std::string(ids[row]), lang);
 }
 
 void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row) {
@@ -157,35 +161,42 @@ void labs::GamepadSettlementModule::page(LabPageContext& ctx, lab::LabPage& page
     GamepadFriendlySettlementConfig& c = director.config;
     GamepadSettlementTabState& state = tab;
     const GamepadSettlementEvaluation e = evaluate_gamepad_settlement(director);
-    lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour,
-                      gamepad_settlement_summary(e, c.connected_slots),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
-                     gamepad_settlement_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+    lab::column_page(
+        page,
+        {std::string(pick(kGamepadSettlementText.header, tr)), lab::kColumnHeaderColour,
+         gamepad_settlement_summary(e, c.connected_slots), std::string(pick(kGamepadSettlementText.stage, tr)),
+         std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kGamepadSettlementText.open, tr))},
+        gamepad_settlement_steps(lab), tab.status, ctx.stage, ctx.link, tr);
     const auto& ids = GamepadFriendlySettlementDirector::kPresetIds;
     page.presets.labels.assign(ids.begin(), ids.end());
     page.presets.pick = [lab, &state, tr](std::size_t row) { press_gamepad_settlement_preset(lab, state, row, tr); };
 
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.width(kControlWidth).choice_combo(std::string(pick(kText.gamepad_preset, tr)), c.gamepad_preset,
-                                           gamepad_preset_ids(),
-                                           [lab](std::size_t row) { choose_gamepad_preset(lab, row); });
+    lab::PageItems& left =
+        page.section(std::string(pick(kGamepadSettlementText.section1, tr)), lab::kFirstHeadingColour);
+    left.width(kGamepadSettlementControlWidth)
+        .choice_combo(std::string(pick(kGamepadSettlementText.gamepad_preset, tr)), c.gamepad_preset,
+                      gamepad_preset_ids(), [lab](std::size_t row) { choose_gamepad_preset(lab, row); });
     for (const std::string_view name : {"activeSlot", "connectedSlots"})
-        left.width(kControlWidth).controls(kFields, c, tr, {name}, [lab] { lab::copy_config(lab.director, lab.record); });
+        left.width(kGamepadSettlementControlWidth).controls(kGamepadSettlementFields, c, tr, {name}, [lab] {
+            lab::copy_config(lab.director, lab.record);
+        });
     left.dim(gamepad_key_line(e.pad, c.active_slot));
 
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.width(kControlWidth).controls(kFields, c, tr, {"matchType"}, [lab] { lab::copy_config(lab.director, lab.record); });
-    // A typed score is stored, then held to 0..19 with the copy.
-    right.width(kGoalsWidth).int_input(std::string(pick(kText.home, tr)), c.settlement.home_goals, [lab] {
-        type_gamepad_goals(lab, true, lab.director.config.settlement.home_goals);
+    lab::PageItems& right =
+        page.section(std::string(pick(kGamepadSettlementText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kGamepadSettlementControlWidth).controls(kGamepadSettlementFields, c, tr, {"matchType"}, [lab] {
+        lab::copy_config(lab.director, lab.record);
     });
+    // A typed score is stored, then held to 0..19 with the copy.
+    right.width(kGoalsWidth)
+        .int_input(std::string(pick(kGamepadSettlementText.home, tr)), c.settlement.home_goals,
+                   [lab] { type_gamepad_goals(lab, true, lab.director.config.settlement.home_goals); });
     // The friendly's score is an input of the settlement: the group keeps only the outcome computed from it.
     right.mark_not_read_back(tr, lab::NotReadBack::Computed);
-    right.same_line().width(kGoalsWidth).int_input(std::string(pick(kText.away, tr)), c.settlement.away_goals, [lab] {
-        type_gamepad_goals(lab, false, lab.director.config.settlement.away_goals);
-    });
+    right.same_line()
+        .width(kGoalsWidth)
+        .int_input(std::string(pick(kGamepadSettlementText.away, tr)), c.settlement.away_goals,
+                   [lab] { type_gamepad_goals(lab, false, lab.director.config.settlement.away_goals); });
     right.mark_not_read_back(tr, lab::NotReadBack::Computed);
     right.line(gamepad_outcome_line(e));
 }

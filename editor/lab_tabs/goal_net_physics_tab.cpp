@@ -21,7 +21,7 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Director = jov::GoalNetPhysicsAtmosphereDirector;
+using GoalNetPhysicsDirector = jov::GoalNetPhysicsAtmosphereDirector;
 
 constexpr const auto& kShotKinds = jov::kGoalNetShotKinds;
 constexpr const auto& kBalls = jov::kGoalNetBallPhysicsIds;
@@ -54,9 +54,9 @@ constexpr struct {
     const char* surface_line = "Mass %dg · Roll %.2fx · Bounce %.2fx · Grip %.2fx · RollDrag12 %.2f";
     const char* sky_line = "Sky %s->%s · Sun %.2f (%.1f deg) · Flood %.2f · Fatigue %.2fx";
     LabText open{"Open Stadium & Net Match", "Stadyum & Ağ Fiziği Maçını Aç"};
-} kText;
+} kGoalNetPhysicsText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kGoalNetPhysicsReports{
     {"Applied goal-net & atmosphere preset: ", "Kale ağı & atmosfer profili yüklendi: "},
     {"Staged 3D goal architecture, net bulge markers & 4 floodlight towers (",
      "3B stadyuma kale mimarisi, ağ kabarma izleri ve 4 projektör kuruldu ("},
@@ -66,7 +66,7 @@ constexpr lab::ColumnReports kReports{
     {"Opened stadium & goal-net match: ", "Stadyum & kale ağı maçı açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kGoalNetPhysicsHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -86,7 +86,7 @@ lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNet
         return jov::build_goal_net_route(jov::group_form(jov::kGoalNetPhysicsConfigFields, lab.record.config));
     };
     s.command = "apply_goal_net_physics_atmosphere";
-    s.reports = &kReports;
+    s.reports = &kGoalNetPhysicsReports;
     s.presets = jov::kGoalNetPresetIds;
     return s;
 }
@@ -115,31 +115,32 @@ std::string goal_net_physics_payload(const jov::GoalNetPhysicsGroupRecord& recor
                              record.shown);
 }
 
-std::string goal_net_physics_summary(const Director& d, const jov::GoalNetImpactTelemetry& impact) {
+std::string goal_net_physics_summary(const GoalNetPhysicsDirector& d, const jov::GoalNetImpactTelemetry& impact) {
     const double speed = d.current_shot_speed_mps();
     const jov::PitchAtmosphereSolution sky = d.evaluate_atmosphere();
-    return lab::format_text(kText.summary, speed, speed * 3.6, impact.peak_pocket_bulge_m, impact.peak_sway_m,
-                            d.evaluate_surface_physics().bounce_scale, sky.fog_near_m, sky.fog_far_m,
-                            sky.player_shadow_length_ratio);
+    return lab::format_text(kGoalNetPhysicsText.summary, speed, speed * 3.6, impact.peak_pocket_bulge_m,
+                            impact.peak_sway_m, d.evaluate_surface_physics().bounce_scale, sky.fog_near_m,
+                            sky.fog_far_m, sky.player_shadow_length_ratio);
 }
 
-std::string goal_net_frame_line(const Director& d, const jov::GoalNetImpactTelemetry& impact) {
+std::string goal_net_frame_line(const GoalNetPhysicsDirector& d, const jov::GoalNetImpactTelemetry& impact) {
     const jov::GoalStyleSpec style = jov::goal_style_spec(d.config.goal_style);
-    return lab::format_text(kText.frame_line, std::string(style.architecture).c_str(), style.top_depth_m,
+    return lab::format_text(kGoalNetPhysicsText.frame_line, std::string(style.architecture).c_str(), style.top_depth_m,
                             style.bottom_depth_m, impact.peak_back_disp_m,
-                            std::max(impact.peak_side_near_disp_m, impact.peak_side_far_disp_m), impact.peak_top_disp_m);
+                            std::max(impact.peak_side_near_disp_m, impact.peak_side_far_disp_m),
+                            impact.peak_top_disp_m);
 }
 
-std::string goal_net_surface_line(const Director& d) {
+std::string goal_net_surface_line(const GoalNetPhysicsDirector& d) {
     const jov::BallSurfaceCombinedPhysics s = d.evaluate_surface_physics();
-    return lab::format_text(kText.surface_line, s.mass_grams, s.roll_resistance_scale, s.bounce_scale, s.grip_scale,
-                            jov::football_ground_roll_drag(12.0));
+    return lab::format_text(kGoalNetPhysicsText.surface_line, s.mass_grams, s.roll_resistance_scale, s.bounce_scale,
+                            s.grip_scale, jov::football_ground_roll_drag(12.0));
 }
 
-std::string goal_net_sky_line(const Director& d) {
+std::string goal_net_sky_line(const GoalNetPhysicsDirector& d) {
     const jov::PitchAtmosphereSolution sky = d.evaluate_atmosphere();
-    return lab::format_text(kText.sky_line, sky.sky_top_hex.c_str(), sky.sky_horizon_hex.c_str(), sky.sun_intensity,
-                            sky.sun_elevation_deg, sky.floodlight_intensity, sky.fatigue_multiplier);
+    return lab::format_text(kGoalNetPhysicsText.sky_line, sky.sky_top_hex.c_str(), sky.sky_horizon_hex.c_str(),
+                            sky.sun_intensity, sky.sun_elevation_deg, sky.floodlight_intensity, sky.fatigue_multiplier);
 }
 
 void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, GoalNetPick field,
@@ -169,7 +170,7 @@ void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabStat
     const jov::GoalNetImpactTelemetry& i = *tab.impact;
     const auto text = [&](Language l) -> std::string {
         return std::string(
-            detail::utf8_truncate(lab::format_text(pick(kText.solved, l).data(), i.total_vertices,
+            detail::utf8_truncate(lab::format_text(pick(kGoalNetPhysicsText.solved, l).data(), i.total_vertices,
                                                    i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s),
                                   159));
     };
@@ -192,33 +193,36 @@ void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                          });
     };
     // The simulation runs first in the action row, before the column steps' stage, sync and open.
-    page.action(std::string(pick(kText.run, tr)), [lab, &state, tr] { run_goal_net_simulation(lab, state, tr); });
+    page.action(std::string(pick(kGoalNetPhysicsText.run, tr)),
+                [lab, &state, tr] { run_goal_net_simulation(lab, state, tr); });
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour,
-                      goal_net_physics_summary(director, impact),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kGoalNetPhysicsText.header, tr)), kGoalNetPhysicsHeaderColour,
+                      goal_net_physics_summary(director, impact), std::string(pick(kGoalNetPhysicsText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kGoalNetPhysicsText.open, tr))},
                      goal_net_physics_steps(lab, state), tab.status, ctx.stage, ctx.link, tr);
 
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    id_combo(left, kText.goal_style, c.goal_style, jov::kGoalNetGoalStyles, GoalNetPick::GoalStyle);
-    id_combo(left, kText.net_system, c.net_system, jov::kGoalNetSystems, GoalNetPick::NetSystem);
-    id_combo(left, kText.shot_kind, c.shot_kind, kShotKinds, GoalNetPick::ShotKind);
+    lab::PageItems& left = page.section(std::string(pick(kGoalNetPhysicsText.section1, tr)), lab::kFirstHeadingColour);
+    id_combo(left, kGoalNetPhysicsText.goal_style, c.goal_style, jov::kGoalNetGoalStyles, GoalNetPick::GoalStyle);
+    id_combo(left, kGoalNetPhysicsText.net_system, c.net_system, jov::kGoalNetSystems, GoalNetPick::NetSystem);
+    id_combo(left, kGoalNetPhysicsText.shot_kind, c.shot_kind, kShotKinds, GoalNetPick::ShotKind);
     left.dim(goal_net_frame_line(director, impact));
     std::vector<float> profile(impact.back_bulge_profile.size());
     for (std::size_t i = 0; i < profile.size(); ++i) profile[i] = static_cast<float>(impact.back_bulge_profile[i]);
-    left.histogram("##NetBulgeProfile", profile, 0.0f, 1.15f, std::string(pick(kText.profile, tr)), 52.0f);
+    left.histogram("##NetBulgeProfile", profile, 0.0f, 1.15f, std::string(pick(kGoalNetPhysicsText.profile, tr)),
+                   52.0f);
 
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    id_combo(right, kText.ball, c.ball_physics_id, kBalls, GoalNetPick::BallPhysics);
-    id_combo(right, kText.condition, c.pitch_condition, kConditions, GoalNetPick::PitchCondition);
+    lab::PageItems& right =
+        page.section(std::string(pick(kGoalNetPhysicsText.section2, tr)), lab::kSecondHeadingColour);
+    id_combo(right, kGoalNetPhysicsText.ball, c.ball_physics_id, kBalls, GoalNetPick::BallPhysics);
+    id_combo(right, kGoalNetPhysicsText.condition, c.pitch_condition, kConditions, GoalNetPick::PitchCondition);
     std::vector<std::string> sky_items = goal_net_sky_items();
     std::string current_sky = c.time_of_day + " / " + c.weather;
     std::optional<std::size_t> sky_selected;
     for (std::size_t i = 0; i < sky_items.size(); ++i)
         if (sky_items[i] == current_sky) sky_selected = i;
-    right.width(175.0f).combo(std::string(pick(kText.sky, tr)), std::move(current_sky), std::move(sky_items),
-                              sky_selected, [lab](std::size_t row) { pick_goal_net_sky(lab, row); });
+    right.width(175.0f).combo(std::string(pick(kGoalNetPhysicsText.sky, tr)), std::move(current_sky),
+                              std::move(sky_items), sky_selected,
+                              [lab](std::size_t row) { pick_goal_net_sky(lab, row); });
     right.line(goal_net_surface_line(director));
     right.dim(goal_net_sky_line(director));
 }

@@ -16,14 +16,14 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Config = jov::GfxAnimTacticalAudioConfig;
-using Director = jov::GraphicsAnimTacticalAudioDirector;
+using GraphicsAnimTacticalAudioConfig = jov::GfxAnimTacticalAudioConfig;
+using GraphicsAnimTacticalAudioDirector = jov::GraphicsAnimTacticalAudioDirector;
 
-using Results = jov::GfxAnimTacticalAudioResults;
-constexpr const auto& kFields = jov::kGfxAnimTacticalAudioConfigFields;
+using GraphicsAnimTacticalAudioResults = jov::GfxAnimTacticalAudioResults;
+constexpr const auto& kGraphicsAnimTacticalAudioFields = jov::kGfxAnimTacticalAudioConfigFields;
 
 /// The copy step of every action: the group takes the config and the results computed from it.
-void copy_group(const GraphicsAnimTacticalAudioLab& lab) {
+void graphics_anim_tactical_audio_copy_group(const GraphicsAnimTacticalAudioLab& lab) {
     lab::copy_config(lab.director, lab.record);
     lab.results = lab.director.shown();
 }
@@ -43,9 +43,9 @@ constexpr struct {
                      "2) 23-Talimat Taktik Adaptörü & Spiker Öncelik / VAR İptal Rejisi"};
     const char* right_line = "Pos:(%.2f,%.2f) · PressNorm:%.2f · Vol:%.2f · Quiet:%dms · Serial:#%d";
     LabText open{"Open Wave 102 Match Route", "Wave 102 Maç Rotasını Aç"};
-} kText;
+} kGraphicsAnimTacticalAudioText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kGraphicsAnimTacticalAudioReports{
     {"Applied Wave 102 preset: ", "Wave 102 profili uygulandı: "},
     {"Staged 3D Broadcast120 tower, 15x13x3 anim rig, tactical slot & announcer mast (",
      "3B sahaya Broadcast120 kulesi, 15×13×3 anim rig, taktik yuva & spiker öncelik direği kuruldu ("},
@@ -54,70 +54,79 @@ constexpr lab::ColumnReports kReports{
     {"Opened route: ", "Rota açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
-constexpr float kControlWidth = 165.0f;
+constexpr lab::LabColour kGraphicsAnimTacticalAudioHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kGraphicsAnimTacticalAudioControlWidth = 165.0f;
 
 }  // namespace
 
 lab::ColumnLabSteps gata_steps(const GraphicsAnimTacticalAudioLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_group(lab); };
+    s.copy = [lab] { graphics_anim_tactical_audio_copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return gata_payload(lab.record, lab.results); };
-    s.route = [lab] { return jov::build_gfx_anim_tactical_audio_route(jov::group_form(kFields, lab.record)); };
+    s.route = [lab] {
+        return jov::build_gfx_anim_tactical_audio_route(jov::group_form(kGraphicsAnimTacticalAudioFields, lab.record));
+    };
     s.command = "apply_gfx_anim_tactical_audio";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
+    s.reports = &kGraphicsAnimTacticalAudioReports;
+    s.presets = GraphicsAnimTacticalAudioDirector::kPresetIds;
     return s;
 }
 
-std::string gata_payload(const Config& record, const Results& results) {
-    return lab::rows_payload(kFields, record, jov::kGfxAnimTacticalAudioResultFields, results);
+std::string gata_payload(const GraphicsAnimTacticalAudioConfig& record,
+                         const GraphicsAnimTacticalAudioResults& results) {
+    return lab::rows_payload(kGraphicsAnimTacticalAudioFields, record, jov::kGfxAnimTacticalAudioResultFields, results);
 }
 
-std::string gata_summary(const Director& d) {
+std::string gata_summary(const GraphicsAnimTacticalAudioDirector& d) {
     const jov::GraphicsSummary g = d.active_graphics_summary();
     const jov::AnimTuningSummary a = d.active_anim_tuning_summary();
     const jov::TacticalAdapterSummary t = d.active_tactical_adapter_summary();
     const jov::AnnouncerSummary v = d.active_announcer_summary();
-    return lab::format_text(kText.summary, g.profile_id.c_str(), g.color_style.c_str(), g.effective_sharpening,
-                            g.shadow_map_size, g.crowd_render_count, a.scope_id, a.joint_id, a.clamped_degrees,
-                            a.clip_key_valid ? "KEY_OK" : "BAD", t.target_role.c_str(), t.familiarity,
-                            t.role_suitability, v.language.c_str(), v.priority, v.min_gap_ms);
+    return lab::format_text(kGraphicsAnimTacticalAudioText.summary, g.profile_id.c_str(), g.color_style.c_str(),
+                            g.effective_sharpening, g.shadow_map_size, g.crowd_render_count, a.scope_id, a.joint_id,
+                            a.clamped_degrees, a.clip_key_valid ? "KEY_OK" : "BAD", t.target_role.c_str(),
+                            t.familiarity, t.role_suitability, v.language.c_str(), v.priority, v.min_gap_ms);
 }
 
-std::string gata_left_line(const Director& d) {
+std::string gata_left_line(const GraphicsAnimTacticalAudioDirector& d) {
     const jov::GraphicsSummary g = d.active_graphics_summary();
-    return lab::format_text(kText.left_line, g.adj_exposure, g.adj_contrast, g.adj_saturation, g.adj_sepia,
-                            d.active_anim_tuning_summary().clip_key.c_str());
+    return lab::format_text(kGraphicsAnimTacticalAudioText.left_line, g.adj_exposure, g.adj_contrast, g.adj_saturation,
+                            g.adj_sepia, d.active_anim_tuning_summary().clip_key.c_str());
 }
 
-std::string gata_right_line(const Director& d) {
+std::string gata_right_line(const GraphicsAnimTacticalAudioDirector& d) {
     const jov::TacticalAdapterSummary t = d.active_tactical_adapter_summary();
     const jov::AnnouncerSummary v = d.active_announcer_summary();
-    return lab::format_text(kText.right_line, t.engine_x, t.engine_y, t.press_trigger_norm, v.volume,
-                            v.quiet_window_ms, v.goal_serial);
+    return lab::format_text(kGraphicsAnimTacticalAudioText.right_line, t.engine_x, t.engine_y, t.press_trigger_norm,
+                            v.volume, v.quiet_window_ms, v.goal_serial);
 }
 
 lab::LabPage gata_page(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
                      Language tr) {
-    Config& inputs = lab.director.config;
+    GraphicsAnimTacticalAudioConfig& inputs = lab.director.config;
     const lab::ColumnLabSteps steps = gata_steps(lab);
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
-    lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour, gata_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kText.open, tr))},
-                     steps, tab.status, target, link, tr);
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::column_page(
+        page,
+        {std::string(pick(kGraphicsAnimTacticalAudioText.header, tr)), kGraphicsAnimTacticalAudioHeaderColour,
+         gata_summary(lab.director), std::string(pick(kGraphicsAnimTacticalAudioText.stage, tr)),
+         std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kGraphicsAnimTacticalAudioText.open, tr))},
+        steps, tab.status, target, link, tr);
+    lab::PageItems& left =
+        page.section(std::string(pick(kGraphicsAnimTacticalAudioText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"upscaleRatio", "jointOffsetDeg", "windowFeather"})
-        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+        left.width(kGraphicsAnimTacticalAudioControlWidth)
+            .controls(kGraphicsAnimTacticalAudioFields, inputs, tr, {name}, copy);
     left.dim(gata_left_line(lab.director));
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right =
+        page.section(std::string(pick(kGraphicsAnimTacticalAudioText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"pressTriggerMask", "priority"})
-        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
-    right.controls(kFields, inputs, tr, {"varCancelActive"}, copy);
+        right.width(kGraphicsAnimTacticalAudioControlWidth)
+            .controls(kGraphicsAnimTacticalAudioFields, inputs, tr, {name}, copy);
+    right.controls(kGraphicsAnimTacticalAudioFields, inputs, tr, {"varCancelActive"}, copy);
     right.dim(gata_right_line(lab.director));
     return page;
 }

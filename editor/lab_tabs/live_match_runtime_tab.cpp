@@ -20,9 +20,9 @@ using jov::LiveMatchRuntimeDirector;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kLiveMatchRuntimeConfigFields;
+constexpr const auto& kLiveMatchRuntimeFields = jov::kLiveMatchRuntimeConfigFields;
 
-constexpr std::string_view kCommand = "apply_live_match_runtime";
+constexpr std::string_view kLiveMatchRuntimeCommand = "apply_live_match_runtime";
 
 constexpr struct {
     LabText header{"WAVE 108 (SUB-TAB 63 · HISTORIC 90/90 WASM ★) — Live Manager V3, Broadcast Camera Director, W12 "
@@ -59,10 +59,10 @@ constexpr struct {
     LabText sync_failed{"⚠ Failed to save workspace", "⚠ Workspace diske yazılamadı"};
     LabText open{"Open Route in QuorJOV", "QuorJOV Rota Aç"};
     LabText opened{"✓ Opened route: ", "✓ Rota açıldı: "};
-} kText;
+} kLiveMatchRuntimeText;
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.18f, 0.56f, 0.38f, 1.0f};
+constexpr lab::LabColour kLiveMatchRuntimeHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr lab::LabColour kLiveMatchRuntimeCurrentPresetColour{0.18f, 0.56f, 0.38f, 1.0f};
 constexpr std::int32_t kSubOff = 10;
 constexpr std::int32_t kSubOn = 23;
 constexpr std::int32_t kAdvanceSteps = 50;
@@ -75,7 +75,7 @@ void copy_live_match_runtime(const LiveMatchRuntimeLab& lab) { lab::copy_config(
 }  // namespace
 
 std::string live_match_runtime_payload(const jov::LiveMatchRuntimeConfig& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kLiveMatchRuntimeFields, record);
 }
 
 std::string live_match_runtime_summary(const LiveMatchRuntimeDirector& d) {
@@ -83,7 +83,7 @@ std::string live_match_runtime_summary(const LiveMatchRuntimeDirector& d) {
     const jov::CameraSummary camera = d.active_camera_summary();
     const jov::TacticsSubsSummary tactics = d.active_tactics_summary();
     const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
-    return lab::format_text(kText.summary, manager.mode_label.c_str(), manager.match_progress * 100.0,
+    return lab::format_text(kLiveMatchRuntimeText.summary, manager.mode_label.c_str(), manager.match_progress * 100.0,
                             camera.set_piece_camera_label.c_str(), camera.restart_cut_state.c_str(),
                             camera.inside_goal_shake_amplitude_m, tactics.formation.c_str(), tactics.next_plan_revision,
                             tactics.formatted_off_number.c_str(), tactics.formatted_on_number.c_str(),
@@ -97,14 +97,17 @@ std::array<std::string, 4> live_match_runtime_lines(const LiveMatchRuntimeDirect
     const jov::TacticsSubsSummary tactics = d.active_tactics_summary();
     const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
     return {
-        lab::format_text(kText.manager_line, manager.mode_label.c_str(), word(manager.evaluation_window_open, "OPEN", "WAIT"),
-                         word(manager.half_time_talk_due, "DUE", "IDLE"), word(manager.fl_journal_permitted, "OK", "LOCKED")),
-        lab::format_text(kText.camera_line, camera.kickoff_eased, camera.set_piece_camera_label.c_str(),
+        lab::format_text(kLiveMatchRuntimeText.manager_line, manager.mode_label.c_str(),
+                         word(manager.evaluation_window_open, "OPEN", "WAIT"),
+                         word(manager.half_time_talk_due, "DUE", "IDLE"),
+                         word(manager.fl_journal_permitted, "OK", "LOCKED")),
+        lab::format_text(kLiveMatchRuntimeText.camera_line, camera.kickoff_eased, camera.set_piece_camera_label.c_str(),
                          camera.celebration_stage, camera.celebration_seed, camera.inside_goal_behind_line_m,
                          camera.inside_goal_post_sign),
-        lab::format_text(kText.tactics_line, tactics.formation.c_str(), tactics.next_plan_revision,
-                         tactics.substitutions_used, tactics.total_board_cycle_ms, tactics.online_tactics_verdict.c_str()),
-        lab::format_text(kText.tutorial_line, tutorial.step_id.c_str(), tutorial.step_progress * 100.0,
+        lab::format_text(kLiveMatchRuntimeText.tactics_line, tactics.formation.c_str(), tactics.next_plan_revision,
+                         tactics.substitutions_used, tactics.total_board_cycle_ms,
+                         tactics.online_tactics_verdict.c_str()),
+        lab::format_text(kLiveMatchRuntimeText.tutorial_line, tutorial.step_id.c_str(), tutorial.step_progress * 100.0,
                          word(tutorial.step_qualified_now, "YES", "NO"), tutorial.rearm_window_sec,
                          word(tutorial.tutorial_complete, "COMPLETE", "ACTIVE")),
     };
@@ -132,19 +135,19 @@ void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRu
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_live_match_runtime(lab);
-    say(tab, true, kText.preset_applied, std::string(ids[row]), lang);
+    say(tab, true, kLiveMatchRuntimeText.preset_applied, std::string(ids[row]), lang);
 }
 
 void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     lab.director.advance_manager_step(kAdvanceSteps);
     copy_live_match_runtime(lab);
-    say(tab, true, kText.match_step, std::to_string(lab.director.config.match_step), lang);
+    say(tab, true, kLiveMatchRuntimeText.match_step, std::to_string(lab.director.config.match_step), lang);
 }
 
 bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool queued = lab.director.trigger_w12_substitution(kSubOff, kSubOn);
     copy_live_match_runtime(lab);
-    say(tab, queued, queued ? kText.queued : kText.blocked, "", lang);
+    say(tab, queued, queued ? kLiveMatchRuntimeText.queued : kLiveMatchRuntimeText.blocked, "", lang);
     return queued;
 }
 
@@ -161,23 +164,25 @@ std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRu
     }
     const std::size_t placed = *staged;
     copy_live_match_runtime(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.staged, std::to_string(placed) + " objs)",
-                            lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kLiveMatchRuntimeText.staged,
+                            std::to_string(placed) + " objs)", lang);
     return placed;
 }
 
 bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_live_match_runtime(lab);
-    say(tab, passed, passed ? kText.audit_passed : kText.audit_failed, "", lang);
+    say(tab, passed, passed ? kLiveMatchRuntimeText.audit_passed : kLiveMatchRuntimeText.audit_failed, "", lang);
     return passed;
 }
 
 lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
                                             const lab::LabLiveLink& link, Language lang) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.record); });
-    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang, kText.sync_failed);
+        link, kLiveMatchRuntimeCommand, [&] { copy_live_match_runtime(lab); },
+        [&] { return live_match_runtime_payload(lab.record); });
+    const lab::LabStatus outcome =
+        lab::sync_report(sent, kLiveMatchRuntimeText.synced, lang, kLiveMatchRuntimeText.sync_failed);
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, outcome.ok, outcome.text_en, outcome.text_tr, lang);
     return sent;
 }
@@ -185,8 +190,9 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
 std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
                                     const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
-        link, [&] { copy_live_match_runtime(lab); }, [&] { return jov::build_live_match_runtime_route(jov::group_form(kFields, lab.record)); });
-    say(tab, true, kText.opened, route, lang);
+        link, [&] { copy_live_match_runtime(lab); },
+        [&] { return jov::build_live_match_runtime_route(jov::group_form(kLiveMatchRuntimeFields, lab.record)); });
+    say(tab, true, kLiveMatchRuntimeText.opened, route, lang);
     return route;
 }
 
@@ -197,40 +203,49 @@ lab::LabPage live_match_runtime_page(const LiveMatchRuntimeLab& lab, LiveMatchRu
     const lab::PageAction copy = [lab] { copy_live_match_runtime(lab); };
     const std::array<std::string, 4> lines = live_match_runtime_lines(d);
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
+    page.header = {std::string(pick(kLiveMatchRuntimeText.header, tr)), lab::LineStyle::Coloured,
+                   kLiveMatchRuntimeHeaderColour};
     page.summary.push_back({live_match_runtime_summary(d), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.summary.push_back({std::string(pick(kText.caption, tr))});
+    page.summary.push_back({std::string(pick(kLiveMatchRuntimeText.caption, tr))});
     page.status = tab.status;
     page.status_form = lab::StatusForm::TextAlone;  // the messages carry their own marks
     for (const std::string_view id : LiveMatchRuntimeDirector::available_presets()) page.presets.labels.emplace_back(id);
     page.presets.current = live_match_runtime_current_preset(d);
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_live_match_runtime_preset(lab, tab, row, tr); };
 
-    lab::PageItems& manager = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    manager.controls(kFields, c, tr, {"aiV3Mode", "matchPhase"}, copy);
-    manager.button(std::string(pick(kText.advance, tr)), [lab, &tab, tr] { advance_live_match_runtime(lab, tab, tr); });
-    manager.same_line().controls(kFields, c, tr, {"footballLifeSession"}, copy);
+    lab::PageItems& manager =
+        page.section(std::string(pick(kLiveMatchRuntimeText.section1, tr)), lab::kFirstHeadingColour);
+    manager.controls(kLiveMatchRuntimeFields, c, tr, {"aiV3Mode", "matchPhase"}, copy);
+    manager.button(std::string(pick(kLiveMatchRuntimeText.advance, tr)),
+                   [lab, &tab, tr] { advance_live_match_runtime(lab, tab, tr); });
+    manager.same_line().controls(kLiveMatchRuntimeFields, c, tr, {"footballLifeSession"}, copy);
     manager.line(lines[0]);
-    lab::PageItems& camera = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    camera.controls(kFields, c, tr, {"insideGoalReplayActive"}, copy);
-    camera.same_line().controls(kFields, c, tr, {"goalCelebrationActive"}, copy);
-    camera.controls(kFields, c, tr, {"realBroadcastLive"}, copy);
+    lab::PageItems& camera =
+        page.section(std::string(pick(kLiveMatchRuntimeText.section2, tr)), lab::kSecondHeadingColour);
+    camera.controls(kLiveMatchRuntimeFields, c, tr, {"insideGoalReplayActive"}, copy);
+    camera.same_line().controls(kLiveMatchRuntimeFields, c, tr, {"goalCelebrationActive"}, copy);
+    camera.controls(kLiveMatchRuntimeFields, c, tr, {"realBroadcastLive"}, copy);
     camera.line(lines[1]);
-    lab::PageItems& tactics = page.section(std::string(pick(kText.section3, tr)), lab::kFirstHeadingColour);
-    tactics.controls(kFields, c, tr, {"w12SubBoardEnabled"}, copy);
-    tactics.same_line().controls(kFields, c, tr, {"flOwnerSubBlocked"}, copy);
-    tactics.button(std::string(pick(kText.queue_sub, tr)), [lab, &tab, tr] { queue_live_match_runtime_sub(lab, tab, tr); });
+    lab::PageItems& tactics =
+        page.section(std::string(pick(kLiveMatchRuntimeText.section3, tr)), lab::kFirstHeadingColour);
+    tactics.controls(kLiveMatchRuntimeFields, c, tr, {"w12SubBoardEnabled"}, copy);
+    tactics.same_line().controls(kLiveMatchRuntimeFields, c, tr, {"flOwnerSubBlocked"}, copy);
+    tactics.button(std::string(pick(kLiveMatchRuntimeText.queue_sub, tr)),
+                   [lab, &tab, tr] { queue_live_match_runtime_sub(lab, tab, tr); });
     tactics.line(lines[2]);
-    lab::PageItems& tutorial = page.section(std::string(pick(kText.section4, tr)), lab::kSecondHeadingColour);
-    tutorial.controls(kFields, c, tr, {"tutorialCompletedSteps", "parriedReboundWindow"}, copy);
+    lab::PageItems& tutorial =
+        page.section(std::string(pick(kLiveMatchRuntimeText.section4, tr)), lab::kSecondHeadingColour);
+    tutorial.controls(kLiveMatchRuntimeFields, c, tr, {"tutorialCompletedSteps", "parriedReboundWindow"}, copy);
     tutorial.line(lines[3]);
 
-    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
-        stage_live_match_runtime(lab, tab, target, tr);
-    });
-    page.action(std::string(pick(kText.audit, tr)), [lab, &tab, tr] { audit_live_match_runtime(lab, tab, tr); });
-    page.action(std::string(pick(kText.sync, tr)), [lab, &tab, link, tr] { sync_live_match_runtime(lab, tab, link, tr); });
-    page.action(std::string(pick(kText.open, tr)), [lab, &tab, link, tr] { open_live_match_runtime(lab, tab, link, tr); });
+    page.action(std::string(pick(kLiveMatchRuntimeText.stage, tr)),
+                [lab, &tab, target = target, tr]() mutable { stage_live_match_runtime(lab, tab, target, tr); });
+    page.action(std::string(pick(kLiveMatchRuntimeText.audit, tr)),
+                [lab, &tab, tr] { audit_live_match_runtime(lab, tab, tr); });
+    page.action(std::string(pick(kLiveMatchRuntimeText.sync, tr)),
+                [lab, &tab, link, tr] { sync_live_match_runtime(lab, tab, link, tr); });
+    page.action(std::string(pick(kLiveMatchRuntimeText.open, tr)),
+                [lab, &tab, link, tr] { open_live_match_runtime(lab, tab, link, tr); });
     return page;
 }
 

@@ -24,7 +24,7 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kManagerDisciplineRecordFields;
+constexpr const auto& kManagerDisciplineFields = jov::kManagerDisciplineRecordFields;
 
 constexpr ManagerScenario kScenarios[] = {
     {"chase", {"0-2 Chase Game", "0-2 Gol Ara"}},
@@ -49,7 +49,7 @@ constexpr EvidenceSlider kSliders[] = {
     {{"Formation Fit", "Diziliş Uyumu"}, &jov::ManagerEvidenceV3::formation_fit, 0.0f, 1.0f},
 };
 
-constexpr std::string_view kCommand = "apply_manager_discipline";
+constexpr std::string_view kManagerDisciplineCommand = "apply_manager_discipline";
 
 constexpr struct {
     LabText header{"JOV 2027 Manager Brain V3, 3-Sub Lineup & Referee Discipline Lab (Live 3D Pitch)",
@@ -90,20 +90,20 @@ constexpr struct {
     LabText acquired{"Acquired QuietPause lease #", "QuietPause kirası alındı #"};
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Live Match", "Canlı Maçta Aç"};
-} kText;
+} kManagerDisciplineText;
 
-constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kManagerDisciplineSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 
 /// A message with no version of its own in either language (a name, a key and its value).
-void report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
+void manager_discipline_report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
     lab::set_status_same_in_both(tab.status, lab::StampPlace::Front, ok, message);
 }
 
-void report(ManagerBrainTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+void manager_discipline_report(ManagerBrainTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kManagerDisciplineReports{
     .staged = {"Applied discipline & fatigue to 3D pitch (", "Kart ve yorgunluk durumu 3B sahaya işlendi ("},
     .synced = {"Synced Manager V3 & Discipline to live QuorJOV", "Menajer V3 & Disiplin canlı QuorJOV'ye gönderildi"},
     .opened = {"Opened live match: ", "Canlı maç açıldı: "},
@@ -125,9 +125,9 @@ lab::ColumnLabSteps manager_brain_steps(const ManagerBrainLab& lab, const Manage
     s.copy = [&lab, &tab] { copy_manager_brain(lab, tab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [&lab] { return manager_brain_payload(lab.record); };
-    s.route = [&lab] { return jov::build_manager_route(jov::group_form(kFields, lab.record)); };
-    s.command = kCommand;
-    s.reports = &kReports;
+    s.route = [&lab] { return jov::build_manager_route(jov::group_form(kManagerDisciplineFields, lab.record)); };
+    s.command = kManagerDisciplineCommand;
+    s.reports = &kManagerDisciplineReports;
     return s;
 }
 
@@ -142,14 +142,14 @@ void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& 
 }
 
 std::string manager_brain_payload(const jov::ManagerDisciplineRecord& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kManagerDisciplineFields, record);
 }
 
 std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& d, Language lang) {
     char buf[512];
     const std::string clock = jov::format_fl_clutch_match_clock(450, 75);
-    std::snprintf(buf, sizeof buf, std::string(pick(kText.summary, lang)).c_str(), d.active_on_pitch_count(),
-                  d.substitutions_used, d.yellows, d.reds, clock.c_str(),
+    std::snprintf(buf, sizeof buf, std::string(pick(kManagerDisciplineText.summary, lang)).c_str(),
+                  d.active_on_pitch_count(), d.substitutions_used, d.yellows, d.reds, clock.c_str(),
                   std::string(jov::manager_action_v3_label(d.last_decision.action, is_turkish(lang))).c_str(),
                   d.last_decision.confidence * 100.0);
     return buf;
@@ -179,10 +179,10 @@ void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     lab.director.memory = jov::ManagerMemoryV3{};
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
-    report(
+    manager_discipline_report(
         tab, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.evaluated, l)) +
+            return std::string(pick(kManagerDisciplineText.evaluated, l)) +
                    std::string(jov::manager_action_v3_label(decision.action, is_turkish(l))) + " (" +
                    std::to_string(manager_confidence_percent(decision.confidence)) + "%)";
         },
@@ -193,10 +193,10 @@ void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     tab.evidence.now_ms += 30000;
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
-    report(
+    manager_discipline_report(
         tab, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.decision, l)) +
+            return std::string(pick(kManagerDisciplineText.decision, l)) +
                    std::string(jov::manager_action_v3_label(decision.action, is_turkish(l))) + " · " + decision.reason;
         },
         lang);
@@ -205,9 +205,11 @@ void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& ta
 bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     const bool changed = jov::apply_manager_decision_to_tactics_v3(lab.director.last_decision, lab.tactics);
     copy_manager_brain(lab, tab);
-    report(
+    manager_discipline_report(
         tab, changed,
-        [&](Language l) -> std::string { return std::string(pick(changed ? kText.applied : kText.not_applied, l)); },
+        [&](Language l) -> std::string {
+            return std::string(pick(changed ? kManagerDisciplineText.applied : kManagerDisciplineText.not_applied, l));
+        },
         lang);
     return changed;
 }
@@ -215,8 +217,11 @@ bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& 
 void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang) {
     lab.director.owner_locked_player_id = on ? std::string(jov::kOwnerLockedPlayerId) : std::string();
     copy_manager_brain(lab, tab);
-    report(
-        tab, true, [&](Language l) -> std::string { return std::string(pick(on ? kText.lock_on : kText.lock_off, l)); },
+    manager_discipline_report(
+        tab, true,
+        [&](Language l) -> std::string {
+            return std::string(pick(on ? kManagerDisciplineText.lock_on : kManagerDisciplineText.lock_off, l));
+        },
         lang);
 }
 
@@ -233,16 +238,18 @@ bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState&
     const bool done = lab.director.perform_substitution(out, in, &refusal);
     copy_manager_brain(lab, tab);
     if (done)
-        report(
+        manager_discipline_report(
             tab, true,
             [&](Language l) -> std::string {
-                return std::string(pick(kText.substituted, l)) + std::to_string(lab.director.substitutions_used) +
-                       "/3)";
+                return std::string(pick(kManagerDisciplineText.substituted, l)) +
+                       std::to_string(lab.director.substitutions_used) + "/3)";
             },
             lang);
     else
-        report(
-            tab, false, [&](Language l) -> std::string { return std::string(pick(kText.blocked, l)) + refusal; }, lang);
+        manager_discipline_report(
+            tab, false,
+            [&](Language l) -> std::string { return std::string(pick(kManagerDisciplineText.blocked, l)) + refusal; },
+            lang);
     return done;
 }
 
@@ -253,27 +260,31 @@ void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, 
         lab.director.issue_card(p != nullptr ? p->player_id : std::string(),
                                 red ? jov::DisciplineCardKind::Red : jov::DisciplineCardKind::Yellow, red ? 74 : 68);
     copy_manager_brain(lab, tab);
-    report(tab, true, card_text(toast) + (red ? " \xE2\x86\x92 OYUN DI\xC5\x9EI" : ""));
+    manager_discipline_report(tab, true, card_text(toast) + (red ? " \xE2\x86\x92 OYUN DI\xC5\x9EI" : ""));
 }
 
 void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     lab.director.reset_match("Quor Athletic FC");
     copy_manager_brain(lab, tab);
-    report(
-        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.reset_done, l)); }, lang);
+    manager_discipline_report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kManagerDisciplineText.reset_done, l)); },
+        lang);
 }
 
 void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     jov::QuietPauseLeaseStack& pause = lab.director.quiet_pause;
     if (pause.paused) {
         pause.set_external_pause(false);
-        report(
-            tab, true, [&](Language l) -> std::string { return std::string(pick(kText.released, l)); }, lang);
+        manager_discipline_report(
+            tab, true, [&](Language l) -> std::string { return std::string(pick(kManagerDisciplineText.released, l)); },
+            lang);
     } else {
         const std::uint64_t token = pause.acquire("studio-manager-lab");
-        report(
+        manager_discipline_report(
             tab, true,
-            [&](Language l) -> std::string { return std::string(pick(kText.acquired, l)) + std::to_string(token); },
+            [&](Language l) -> std::string {
+                return std::string(pick(kManagerDisciplineText.acquired, l)) + std::to_string(token);
+            },
             lang);
     }
 }
@@ -282,15 +293,18 @@ lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState
                                 const lab::LabStageTarget& target, Language tr) {
     jov::MatchManagerDisciplineDirector& d = lab.director;
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
-    page.summary.push_back({manager_brain_summary(d, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.header = {std::string(pick(kManagerDisciplineText.header, tr)), lab::LineStyle::Coloured,
+                   lab::kColumnHeaderColour};
+    page.summary.push_back({manager_brain_summary(d, tr), lab::LineStyle::Coloured, kManagerDisciplineSummaryColour});
     page.status = tab.status;
     for (const auto& sc : kScenarios) page.presets.labels.emplace_back(pick(sc.label, tr));
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_manager_scenario(lab, tab, row, tr); };
 
-    lab::PageItems& evidence = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    evidence.width(90.0f).int_input(std::string(pick(kText.goals_for, tr)), tab.evidence.goals_for);
-    evidence.same_line().width(90.0f).int_input(std::string(pick(kText.goals_against, tr)), tab.evidence.goals_against);
+    lab::PageItems& evidence =
+        page.section(std::string(pick(kManagerDisciplineText.section1, tr)), lab::kFirstHeadingColour);
+    evidence.width(90.0f).int_input(std::string(pick(kManagerDisciplineText.goals_for, tr)), tab.evidence.goals_for);
+    evidence.same_line().width(90.0f).int_input(std::string(pick(kManagerDisciplineText.goals_against, tr)),
+                                                tab.evidence.goals_against);
     for (const EvidenceSlider& slider : kSliders) {
         lab::PageAction after;
         if (slider.field == &jov::ManagerEvidenceV3::mean_fatigue)
@@ -298,45 +312,56 @@ lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState
         evidence.slider(std::string(pick(slider.label, tr)), tab.evidence.*slider.field, slider.lo, slider.hi, "%.2f",
                         std::move(after));
     }
-    evidence.button(std::string(pick(kText.evaluate, tr)), [lab, &tab, tr] { evaluate_manager_brain(lab, tab, tr); });
-    evidence.same_line().button(std::string(pick(kText.apply, tr)), [lab, &tab, tr] { apply_manager_to_tactics(lab, tab, tr); });
+    evidence.button(std::string(pick(kManagerDisciplineText.evaluate, tr)),
+                    [lab, &tab, tr] { evaluate_manager_brain(lab, tab, tr); });
+    evidence.same_line().button(std::string(pick(kManagerDisciplineText.apply, tr)),
+                                [lab, &tab, tr] { apply_manager_to_tactics(lab, tab, tr); });
     evidence.separator();
     const jov::ManagerDecisionV3& last = d.last_decision;
-    evidence.dim(lab::format_text(std::string(pick(kText.contributions, tr)).c_str(), last.score_contribution,
-                                  last.xg_contribution, last.territory_contribution, last.threat_contribution,
-                                  last.plan_fail_contribution, last.fatigue_contribution, last.clock_contribution));
-    evidence.dim(lab::format_text(std::string(pick(kText.review, tr)).c_str(),
+    evidence.dim(lab::format_text(std::string(pick(kManagerDisciplineText.contributions, tr)).c_str(),
+                                  last.score_contribution, last.xg_contribution, last.territory_contribution,
+                                  last.threat_contribution, last.plan_fail_contribution, last.fatigue_contribution,
+                                  last.clock_contribution));
+    evidence.dim(lab::format_text(std::string(pick(kManagerDisciplineText.review, tr)).c_str(),
                                   std::string(jov::manager_action_v3_review_class(last.action)).c_str(),
                                   last.max_coach_delta * 100.0));
 
-    lab::PageItems& squad = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& squad =
+        page.section(std::string(pick(kManagerDisciplineText.section2, tr)), lab::kSecondHeadingColour);
     const std::string striker = d.starters.size() > 9 ? d.starters[9].display_name : std::string();
     // The box shows the director's lock: the one the pull gives back and the match plays by.
-    squad.check(std::string(pick(kText.lock_label, tr)) + striker + std::string(pick(kText.lock_end, tr)),
-                !d.owner_locked_player_id.empty(), [lab, &tab, tr](bool on) { set_manager_owner_lock(lab, tab, on, tr); });
+    squad.check(std::string(pick(kManagerDisciplineText.lock_label, tr)) + striker +
+                    std::string(pick(kManagerDisciplineText.lock_end, tr)),
+                !d.owner_locked_player_id.empty(),
+                [lab, &tab, tr](bool on) { set_manager_owner_lock(lab, tab, on, tr); });
     clamp_manager_selection(lab, tab);
     std::vector<std::string> starters, bench;
     for (std::size_t i = 0; i < d.starters.size(); ++i) starters.push_back(manager_brain_starter_item(d, i));
     for (std::size_t i = 0; i < d.bench.size(); ++i) bench.push_back(manager_brain_bench_item(d, i));
-    squad.width(170.0f).combo(std::string(pick(kText.starter, tr)),
+    squad.width(170.0f).combo(std::string(pick(kManagerDisciplineText.starter, tr)),
                               tab.starter < d.starters.size() ? d.starters[tab.starter].display_name : "",
                               std::move(starters), tab.starter, [&tab](std::size_t row) { tab.starter = row; });
-    squad.same_line().width(155.0f).combo(std::string(pick(kText.bench, tr)),
+    squad.same_line().width(155.0f).combo(std::string(pick(kManagerDisciplineText.bench, tr)),
                                           tab.bench < d.bench.size() ? d.bench[tab.bench].display_name : "",
                                           std::move(bench), tab.bench, [&tab](std::size_t row) { tab.bench = row; });
-    squad.small_button(std::string(pick(kText.substitute, tr)), [lab, &tab, tr] { substitute_manager_player(lab, tab, tr); });
-    squad.same_line().small_button(std::string(pick(kText.yellow, tr)), [lab, &tab, tr] { card_manager_player(lab, tab, false, tr); });
-    squad.same_line().small_button(std::string(pick(kText.red, tr)), [lab, &tab, tr] { card_manager_player(lab, tab, true, tr); });
-    squad.same_line().small_button(std::string(pick(kText.reset, tr)), [lab, &tab, tr] { reset_manager_match(lab, tab, tr); });
-    squad.small_button(std::string(pick(d.quiet_pause.paused ? kText.release : kText.acquire, tr)),
-                       [lab, &tab, tr] { toggle_manager_quiet_pause(lab, tab, tr); });
+    squad.small_button(std::string(pick(kManagerDisciplineText.substitute, tr)),
+                       [lab, &tab, tr] { substitute_manager_player(lab, tab, tr); });
+    squad.same_line().small_button(std::string(pick(kManagerDisciplineText.yellow, tr)),
+                                   [lab, &tab, tr] { card_manager_player(lab, tab, false, tr); });
+    squad.same_line().small_button(std::string(pick(kManagerDisciplineText.red, tr)),
+                                   [lab, &tab, tr] { card_manager_player(lab, tab, true, tr); });
+    squad.same_line().small_button(std::string(pick(kManagerDisciplineText.reset, tr)),
+                                   [lab, &tab, tr] { reset_manager_match(lab, tab, tr); });
+    squad.small_button(
+        std::string(pick(d.quiet_pause.paused ? kManagerDisciplineText.release : kManagerDisciplineText.acquire, tr)),
+        [lab, &tab, tr] { toggle_manager_quiet_pause(lab, tab, tr); });
 
-    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
+    page.action(std::string(pick(kManagerDisciplineText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
         lab::stage_column_lab(manager_brain_steps(lab, tab), tab.status, target, tr);
     });
-    page.action(std::string(pick(kText.sync, tr)),
+    page.action(std::string(pick(kManagerDisciplineText.sync, tr)),
                 [lab, &tab, link, tr] { lab::sync_column_lab(manager_brain_steps(lab, tab), tab.status, link, tr); });
-    page.action(std::string(pick(kText.open, tr)),
+    page.action(std::string(pick(kManagerDisciplineText.open, tr)),
                 [lab, &tab, link, tr] { lab::open_column_lab(manager_brain_steps(lab, tab), tab.status, link, tr); });
     return page;
 }

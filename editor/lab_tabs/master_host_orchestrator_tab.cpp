@@ -17,9 +17,9 @@ namespace {
 
 using jov::MasterHostOrchestratorDirector;
 
-constexpr const auto& kFields = jov::kMasterHostConfigFields;
+constexpr const auto& kMasterHostOrchestratorFields = jov::kMasterHostConfigFields;
 
-constexpr std::string_view kCommand = "apply_master_host_orchestrator";
+constexpr std::string_view kMasterHostOrchestratorCommand = "apply_master_host_orchestrator";
 
 constexpr struct {
     std::string_view header =
@@ -33,13 +33,13 @@ constexpr struct {
     std::string_view steps = "+200 Training Steps";
     std::string_view ready_button = "Ready Anonsu Al";
     std::string_view audit = "QUORMHO1 Denetimi Kos";
-} kText;
+} kMasterHostOrchestratorText;
 
-constexpr lab::LabColour kHeaderColour{0.45f, 0.92f, 0.98f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.00f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+constexpr lab::LabColour kMasterHostOrchestratorHeaderColour{0.45f, 0.92f, 0.98f, 1.0f};
+constexpr lab::LabColour kMasterHostOrchestratorSection1Colour{0.55f, 0.88f, 1.00f, 1.0f};
+constexpr lab::LabColour kMasterHostOrchestratorSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
+const char* master_host_orchestrator_yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 /// The config into the group (every action but the stage ends with it).
 void copy_master_host(const MasterHostLab& lab) { lab::copy_config(lab.director, lab.record); }
@@ -47,7 +47,7 @@ void copy_master_host(const MasterHostLab& lab) { lab::copy_config(lab.director,
 }  // namespace
 
 std::string master_host_payload(const jov::MasterHostOrchestratorConfig& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kMasterHostOrchestratorFields, record);
 }
 
 std::array<std::string, 3> master_host_summary_lines(const MasterHostOrchestratorDirector& d) {
@@ -58,14 +58,17 @@ std::array<std::string, 3> master_host_summary_lines(const MasterHostOrchestrato
     return {
         lab::format_text("WASM-Main: purpose=%s | completion=%s | failClosed=%s | quietPause=%s",
                          host.fl_training_purpose.c_str(), host.completion_reason.c_str(),
-                         yes_no(host.fail_closed, "YES", "NO"), yes_no(host.quiet_paused, "ON", "OFF")),
+                         master_host_orchestrator_yes_no(host.fail_closed, "YES", "NO"),
+                         master_host_orchestrator_yes_no(host.quiet_paused, "ON", "OFF")),
         lab::format_text("Engine: %s (%s) | startSetup=%.2fms | slots=%d fin/%d act (cache=%s)", engine.schema.c_str(),
                          engine.startup_state.c_str(), engine.start_setup_ms, engine.decoded_finalized_slots,
-                         engine.decoded_active_slots, yes_no(engine.slot_cache_hit, "HIT", "MISS")),
+                         engine.decoded_active_slots,
+                         master_host_orchestrator_yes_no(engine.slot_cache_hit, "HIT", "MISS")),
         lab::format_text("FL: view=%s (#%d, %s) | banner=%s | drill=%s | Career: S%dW%d sync=%s (commit=%s)",
                          hub.active_view.c_str(), hub.iconic_shirt_number, hub.locale_tag.c_str(),
                          hub.training_announcement_code.c_str(), hub.weekly_activity.c_str(), career.season,
-                         career.week, career.sync_decision.c_str(), yes_no(career.commit_allowed, "OK", "BLOCKED")),
+                         career.week, career.sync_decision.c_str(),
+                         master_host_orchestrator_yes_no(career.commit_allowed, "OK", "BLOCKED")),
     };
 }
 
@@ -108,15 +111,22 @@ std::size_t stage_master_host(const MasterHostLab& lab, MasterHostTabState& tab,
 
 lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_master_host(lab); }, [&] { return master_host_payload(lab.record); });
-    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + " + std::string(kCommand) + " gonderildi",
-                               sent);
+        link, kMasterHostOrchestratorCommand, [&] { copy_master_host(lab); },
+        [&] { return master_host_payload(lab.record); });
+    lab::set_table_send_status(
+        tab.status,
+        " DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + " + std::string(kMasterHostOrchestratorCommand) + " gonderildi",
+        sent);
     return sent;
 }
 
 std::string open_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { copy_master_host(lab); }, [&] { return jov::build_master_host_orchestrator_route(jov::group_form(kFields, lab.record)); });
+        link, [&] { copy_master_host(lab); },
+        [&] {
+            return jov::build_master_host_orchestrator_route(
+                jov::group_form(kMasterHostOrchestratorFields, lab.record));
+        });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -134,21 +144,26 @@ lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab,
     MasterHostOrchestratorDirector& d = lab.director;
     jov::MasterHostOrchestratorConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+    lab::table_page_top(page, kMasterHostOrchestratorText.header, kMasterHostOrchestratorHeaderColour,
+                        kMasterHostOrchestratorText.sources, tab.status,
                         MasterHostOrchestratorDirector::available_presets(), master_host_current_preset(d),
                         [lab, &tab](std::size_t row) { press_master_host_preset(lab, tab, row); });
 
     // The controls write the director; the push and the actions copy it into the group.
-    lab::PageItems& host = page.section(std::string(kText.section1), kSection1Colour);
-    host.controls(kFields, c, Language::English,
+    lab::PageItems& host =
+        page.section(std::string(kMasterHostOrchestratorText.section1), kMasterHostOrchestratorSection1Colour);
+    host.controls(kMasterHostOrchestratorFields, c, Language::English,
                   {"flTrainingPurpose", "nativeStep", "reloadInvalidated", "shotOutcomeMatched", "engineStartupState",
                    "engineOnlineLockstep"});
-    host.button(std::string(kText.steps), [lab, &tab] { advance_master_host_steps(lab, tab); });
-    host.same_line().button(std::string(kText.ready_button), [lab, &tab] { take_master_host_ready(lab, tab); });
-    lab::PageItems& hub = page.section(std::string(kText.section2), kSection2Colour);
-    hub.controls(kFields, c, Language::English, {"flActiveView", "flPosition", "flRewardVerificationAvailable"});
+    host.button(std::string(kMasterHostOrchestratorText.steps), [lab, &tab] { advance_master_host_steps(lab, tab); });
+    host.same_line().button(std::string(kMasterHostOrchestratorText.ready_button),
+                            [lab, &tab] { take_master_host_ready(lab, tab); });
+    lab::PageItems& hub =
+        page.section(std::string(kMasterHostOrchestratorText.section2), kMasterHostOrchestratorSection2Colour);
+    hub.controls(kMasterHostOrchestratorFields, c, Language::English,
+                 {"flActiveView", "flPosition", "flRewardVerificationAvailable"});
     hub.separator();
-    hub.controls(kFields, c, Language::English,
+    hub.controls(kMasterHostOrchestratorFields, c, Language::English,
                  {"careerSeason", "careerWeek", "careerSyncResponseOk", "careerExistsOnServer", "careerOnlinePyramid"});
 
     for (const std::string& line : master_host_summary_lines(d)) page.results.line(line);
@@ -157,7 +172,7 @@ lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab,
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_master_host(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_master_host(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_master_host(lab, tab); });
+    page.action(std::string(kMasterHostOrchestratorText.audit), [lab, &tab] { audit_master_host(lab, tab); });
     return page;
 }
 

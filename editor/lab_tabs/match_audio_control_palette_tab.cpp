@@ -22,13 +22,13 @@ using jov::MatchAudioControlPaletteDirector;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kAudioControlPaletteConfigFields;
-constexpr const auto& kShownFields = jov::kAudioControlPaletteShownFields;
-constexpr const auto& kPresets = jov::kAudioPalettePresetIds;
+constexpr const auto& kMatchAudioControlPaletteFields = jov::kAudioControlPaletteConfigFields;
+constexpr const auto& kMatchAudioControlPaletteShownFields = jov::kAudioControlPaletteShownFields;
+constexpr const auto& kMatchAudioControlPalettePresets = jov::kAudioPalettePresetIds;
 constexpr const auto& kMatchAudioEvents = jov::kMatchAudioCueIds;
-constexpr std::string_view kCommand = "apply_audio_control_palette";
+constexpr std::string_view kMatchAudioControlPaletteCommand = "apply_audio_control_palette";
 
-struct Texts {
+struct MatchAudioControlPaletteTexts {
     LabText header{"JOV 2027 Procedural Match Audio DSP, Local Control & 9-Palette Theme Lab (Sub-Tab 41)",
                    "JOV 2027 Prosedürel Maç Ses DSP, Yerel Kontrol & 9-Palet Yayın Teması (Alt Sekme 41)"};
     LabText applied{"Applied audio & palette preset: ", "Ses & tema profili yüklendi: "};
@@ -45,9 +45,9 @@ struct Texts {
     LabText sync{lab::kSyncLabel};
     LabText open{"Open Themed Match", "Temalı Maçı Aç"};
 };
-constexpr Texts kText;
+constexpr MatchAudioControlPaletteTexts kMatchAudioControlPaletteText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kMatchAudioControlPaletteReports{
     .staged = {"Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (",
                "3B stadyuma 3 palet forması, 2 ses yansıması, düdük & 6 spektrum kuruldu ("},
     .synced = {"Synced Audio DSP, local control & color palette to live QuorJOV",
@@ -56,7 +56,7 @@ constexpr lab::ColumnReports kReports{
     .staged_suffix = " objs)",
 };
 
-constexpr float kComboWidth = 175.0f;
+constexpr float kMatchAudioControlPaletteComboWidth = 175.0f;
 constexpr float kPadsWidth = 145.0f;
 constexpr float kEnvelopeHeight = 48.0f;
 constexpr float kEnvelopeTop = 0.25f;  ///< the envelope value drawn as a full bar
@@ -73,13 +73,15 @@ lab::ColumnLabSteps audio_palette_steps(const AudioPaletteLab& lab) {
     s.copy = [lab] { copy_audio_palette(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return audio_palette_payload(lab.record); };
-    s.route = [lab] { return jov::build_audio_palette_route(jov::group_form(kFields, lab.record.config)); };
-    s.command = kCommand;
-    s.reports = &kReports;
+    s.route = [lab] {
+        return jov::build_audio_palette_route(jov::group_form(kMatchAudioControlPaletteFields, lab.record.config));
+    };
+    s.command = kMatchAudioControlPaletteCommand;
+    s.reports = &kMatchAudioControlPaletteReports;
     return s;
 }
 
-std::span<const std::string_view> audio_palette_presets() { return kPresets; }
+std::span<const std::string_view> audio_palette_presets() { return kMatchAudioControlPalettePresets; }
 std::span<const std::string_view> audio_palette_w12_events() { return kMatchAudioEvents; }
 
 void fill_audio_palette_caches(const MatchAudioControlPaletteDirector& director, AudioPaletteTabState& tab) {
@@ -90,7 +92,7 @@ void fill_audio_palette_caches(const MatchAudioControlPaletteDirector& director,
 void copy_audio_palette(const AudioPaletteLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 std::string audio_palette_payload(const jov::AudioControlPaletteGroupRecord& record) {
-    return lab::rows_payload(kFields, kShownFields, record);
+    return lab::rows_payload(kMatchAudioControlPaletteFields, kMatchAudioControlPaletteShownFields, record);
 }
 
 std::string audio_palette_result_line(const AudioPaletteTabState& tab, const std::optional<jov::SpeechVoiceCandidate>& voice,
@@ -116,12 +118,13 @@ std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& p) 
 }
 
 void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, Language lang) {
-    if (row >= std::size(kPresets)) return;
-    lab.director.apply_preset(kPresets[row]);
+    if (row >= std::size(kMatchAudioControlPalettePresets)) return;
+    lab.director.apply_preset(kMatchAudioControlPalettePresets[row]);
     refresh_w12(lab.director, tab);
     refresh_whistle(lab.director, tab);
     copy_audio_palette(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(kPresets[row]), lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kMatchAudioControlPaletteText.applied,
+                            std::string(kMatchAudioControlPalettePresets[row]), lang);
 }
 
 void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang) {
@@ -130,9 +133,9 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
     copy_audio_palette(lab);
     const auto text = [&](Language l) -> std::string {
         return std::string(detail::utf8_truncate(
-            lab::format_text(pick(kText.synthesized, l).data(), static_cast<std::size_t>(tab.w12->sample_count),
-                             tab.w12->rms_amplitude, static_cast<std::size_t>(tab.whistle->sample_count),
-                             tab.whistle->primary_freq_hz),
+            lab::format_text(pick(kMatchAudioControlPaletteText.synthesized, l).data(),
+                             static_cast<std::size_t>(tab.w12->sample_count), tab.w12->rms_amplitude,
+                             static_cast<std::size_t>(tab.whistle->sample_count), tab.whistle->primary_freq_hz),
             159));
     };
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, text, lang);
@@ -171,40 +174,48 @@ lab::LabPage audio_palette_page(const AudioPaletteLab& lab, AudioPaletteTabState
 
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour,
-                      audio_palette_result_line(tab, voice, palette, plan), std::string(pick(kText.stage, tr)),
-                      std::string(pick(kText.sync, tr)), std::string(pick(kText.open, tr))},
+                     {std::string(pick(kMatchAudioControlPaletteText.header, tr)), lab::kColumnHeaderColour,
+                      audio_palette_result_line(tab, voice, palette, plan),
+                      std::string(pick(kMatchAudioControlPaletteText.stage, tr)),
+                      std::string(pick(kMatchAudioControlPaletteText.sync, tr)),
+                      std::string(pick(kMatchAudioControlPaletteText.open, tr))},
                      audio_palette_steps(lab), tab.status, target, link, tr);
     // The presets and the synth button are this lab's own: both caches are synthesised afresh.
-    page.presets.labels.assign(std::begin(kPresets), std::end(kPresets));
+    page.presets.labels.assign(std::begin(kMatchAudioControlPalettePresets),
+                               std::end(kMatchAudioControlPalettePresets));
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_audio_palette_preset(lab, tab, row, tr); };
     lab::PageButton synth;
-    synth.label = std::string(pick(kText.synth, tr));
+    synth.label = std::string(pick(kMatchAudioControlPaletteText.synth, tr));
     synth.press = [lab, &tab, tr] { synth_audio_palette(lab, tab, tr); };
     page.actions.insert(page.actions.begin(), std::move(synth));
 
-    lab::PageItems& sound = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    sound.width(kComboWidth).choice_combo(std::string(pick(kText.w12, tr)), d.config.w12_cue, kMatchAudioEvents,
-                                          [lab, &tab](std::size_t row) { choose_audio_palette_w12(lab, tab, row); });
+    lab::PageItems& sound =
+        page.section(std::string(pick(kMatchAudioControlPaletteText.section1, tr)), lab::kFirstHeadingColour);
+    sound.width(kMatchAudioControlPaletteComboWidth)
+        .choice_combo(std::string(pick(kMatchAudioControlPaletteText.w12, tr)), d.config.w12_cue, kMatchAudioEvents,
+                      [lab, &tab](std::size_t row) { choose_audio_palette_w12(lab, tab, row); });
     std::vector<std::string_view> whistles;
     for (const auto& p : jov::all_referee_whistle_profiles()) whistles.emplace_back(p.id);
-    sound.width(kComboWidth).choice_combo(std::string(pick(kText.whistle, tr)), d.config.whistle_cue, whistles,
-                                          [lab, &tab](std::size_t row) { choose_audio_palette_whistle(lab, tab, row); });
+    sound.width(kMatchAudioControlPaletteComboWidth)
+        .choice_combo(std::string(pick(kMatchAudioControlPaletteText.whistle, tr)), d.config.whistle_cue, whistles,
+                      [lab, &tab](std::size_t row) { choose_audio_palette_whistle(lab, tab, row); });
     // The envelope's title over its bars, a line of its own so that it wraps in a narrow dock.
-    sound.line(std::string(pick(kText.envelope, tr)));
+    sound.line(std::string(pick(kMatchAudioControlPaletteText.envelope, tr)));
     sound.histogram("##W12WaveEnv", tab.w12->envelope, 0.0f, kEnvelopeTop, "", kEnvelopeHeight);
     sound.dim(audio_palette_voice_line(jov::canonical_player_voice_environment()));
 
-    lab::PageItems& colours = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& colours =
+        page.section(std::string(pick(kMatchAudioControlPaletteText.section2, tr)), lab::kSecondHeadingColour);
     std::vector<std::string_view> palettes;
     for (const auto& p : jov::all_broadcast_color_palettes()) palettes.emplace_back(p.id);
     palettes.emplace_back("custom");
-    colours.width(kComboWidth).choice_combo(std::string(pick(kText.palette, tr)), d.config.palette_id, palettes,
-                                            [lab](std::size_t row) { choose_audio_palette_colours(lab, row); });
+    colours.width(kMatchAudioControlPaletteComboWidth)
+        .choice_combo(std::string(pick(kMatchAudioControlPaletteText.palette, tr)), d.config.palette_id, palettes,
+                      [lab](std::size_t row) { choose_audio_palette_colours(lab, row); });
     colours.line(audio_palette_colours_line(palette));
-    colours.controls(kFields, d.config, tr, {"homeHuman"}, copy);
-    colours.same_line().controls(kFields, d.config, tr, {"awayHuman"}, copy);
-    colours.width(kPadsWidth).controls(kFields, d.config, tr, {"connectedGamepads"}, copy);
+    colours.controls(kMatchAudioControlPaletteFields, d.config, tr, {"homeHuman"}, copy);
+    colours.same_line().controls(kMatchAudioControlPaletteFields, d.config, tr, {"awayHuman"}, copy);
+    colours.width(kPadsWidth).controls(kMatchAudioControlPaletteFields, d.config, tr, {"connectedGamepads"}, copy);
     return page;
 }
 

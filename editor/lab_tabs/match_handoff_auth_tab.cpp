@@ -18,9 +18,9 @@ using jov::MatchResultHandoffGenAuthDirector;
 using lab::LabText;
 using lab::pick;
 
-using Config = jov::MatchHandoffAuthDirectorConfig;
-using Shown = jov::MatchHandoffAuthShown;
-constexpr const auto& kFields = jov::kMatchHandoffAuthConfigFields;
+using MatchHandoffAuthConfig = jov::MatchHandoffAuthDirectorConfig;
+using MatchHandoffAuthShown = jov::MatchHandoffAuthShown;
+constexpr const auto& kMatchHandoffAuthFields = jov::kMatchHandoffAuthConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts "
@@ -37,9 +37,9 @@ constexpr struct {
     const char* right_line = "Cache:%d/%dc · Credits:%d · Path:%s";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Handoff / Authority Route", "Devir / Otorite Rotasını Aç"};
-} kText;
+} kMatchHandoffAuthText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kMatchHandoffAuthReports{
     {"Applied Sub-Tab 51 preset: ", "51. Alt Sekme profili uygulandı: "},
     {"Staged 3D 7 game-mode beacons, handoff gate, stamina pillar & generation authority obelisk (",
      "3B sahneye 7 oyun modu feneri, devir kapısı, dayanıklılık sütunu & nesil otoritesi obeliski kuruldu ("},
@@ -49,8 +49,8 @@ constexpr lab::ColumnReports kReports{
     {"Opened route: ", "Rota açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
-constexpr float kControlWidth = 165.0f;
+constexpr lab::LabColour kMatchHandoffAuthHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
+constexpr float kMatchHandoffAuthControlWidth = 165.0f;
 // The result schema, the rating range and the engine the left column names, and the durable cache the right one
 // names: fixed figures of the result contract.
 constexpr int kResultSchema = 1;
@@ -69,15 +69,17 @@ lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab) {
     s.copy = [lab] { change_match_handoff_input(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return match_handoff_payload(lab.record, lab.shown); };
-    s.route = [lab] { return jov::build_match_handoff_auth_route(jov::group_form(kFields, lab.record), lab.shown); };
+    s.route = [lab] {
+        return jov::build_match_handoff_auth_route(jov::group_form(kMatchHandoffAuthFields, lab.record), lab.shown);
+    };
     s.command = "apply_match_handoff_auth";
-    s.reports = &kReports;
+    s.reports = &kMatchHandoffAuthReports;
     s.presets = MatchResultHandoffGenAuthDirector::kPresetIds;
     return s;
 }
 
-std::string match_handoff_payload(const Config& record, const Shown& shown) {
-    return lab::rows_payload(kFields, record, jov::kMatchHandoffAuthShownFields, shown);
+std::string match_handoff_payload(const MatchHandoffAuthConfig& record, const MatchHandoffAuthShown& shown) {
+    return lab::rows_payload(kMatchHandoffAuthFields, record, jov::kMatchHandoffAuthShownFields, shown);
 }
 
 std::string match_handoff_summary(const MatchResultHandoffGenAuthDirector& d) {
@@ -87,22 +89,22 @@ std::string match_handoff_summary(const MatchResultHandoffGenAuthDirector& d) {
     const jov::MatchRuleCheck authority = d.active_authority_report();
     const bool bound = d.active_mutation_bound();
     const std::string mode = d.active_game_mode_name();
-    return lab::format_text(kText.summary, mode.c_str(), static_cast<int>(d.active_clip_source()),
+    return lab::format_text(kMatchHandoffAuthText.summary, mode.c_str(), static_cast<int>(d.active_clip_source()),
                             d.active_minutes_played(), fatigue.stamina, verdict_or_reason(guard),
-                            verdict_or_reason(contract), d.config.career_generation,
-                            authority.ok ? "VALID" : "INVALID", bound ? "BOUND" : "EXEMPT");
+                            verdict_or_reason(contract), d.config.career_generation, authority.ok ? "VALID" : "INVALID",
+                            bound ? "BOUND" : "EXEMPT");
 }
 
 std::string match_handoff_left_line() {
-    return lab::format_text(kText.left_line, kResultSchema, kRatingMin, kRatingMax, "cpp");
+    return lab::format_text(kMatchHandoffAuthText.left_line, kResultSchema, kRatingMin, kRatingMax, "cpp");
 }
 
 std::string match_handoff_right_line(const MatchResultHandoffGenAuthDirector& d) {
-    return lab::format_text(kText.right_line, kCacheEntries, kCacheMaxChars, d.active_effective_credits(),
-                            d.config.mutation_path.c_str());
+    return lab::format_text(kMatchHandoffAuthText.right_line, kCacheEntries, kCacheMaxChars,
+                            d.active_effective_credits(), d.config.mutation_path.c_str());
 }
 
-void set_match_handoff_telemetry(Config& c, bool valid) {
+void set_match_handoff_telemetry(MatchHandoffAuthConfig& c, bool valid) {
     c.telemetry_valid = valid;
     if (!valid) c.stats_present = false;
 }
@@ -116,30 +118,31 @@ void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page)
     const Language tr = ctx.language;
     const MatchHandoffLab lab{director, ctx.workspace.match_handoff_auth.config,
                               ctx.workspace.match_handoff_auth.shown};
-    Config& c = director.config;
+    MatchHandoffAuthConfig& c = director.config;
     const lab::PageAction copy = [lab] { change_match_handoff_input(lab); };
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour,
-                      match_handoff_summary(director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kMatchHandoffAuthText.header, tr)), kMatchHandoffAuthHeaderColour,
+                      match_handoff_summary(director), std::string(pick(kMatchHandoffAuthText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kMatchHandoffAuthText.open, tr))},
                      match_handoff_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& left =
+        page.section(std::string(pick(kMatchHandoffAuthText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"gameMode", "playedSteps", "finalFatigue"}) {
-        left.width(kControlWidth);
-        left.controls(kFields, c, tr, {name}, copy);
+        left.width(kMatchHandoffAuthControlWidth);
+        left.controls(kMatchHandoffAuthFields, c, tr, {name}, copy);
     }
-    left.check(std::string(pick(kText.telemetry, tr)), c.telemetry_valid, [lab](bool valid) {
+    left.check(std::string(pick(kMatchHandoffAuthText.telemetry, tr)), c.telemetry_valid, [lab](bool valid) {
         set_match_handoff_telemetry(lab.director.config, valid);
         change_match_handoff_input(lab);
     });
     left.dim(match_handoff_left_line());
 
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.width(kControlWidth);
-    right.controls(kFields, c, tr, {"careerGeneration"}, copy);
-    right.check(std::string(pick(kText.career_id, tr)), c.has_career_id, [lab](bool existing) {
+    lab::PageItems& right =
+        page.section(std::string(pick(kMatchHandoffAuthText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kMatchHandoffAuthControlWidth);
+    right.controls(kMatchHandoffAuthFields, c, tr, {"careerGeneration"}, copy);
+    right.check(std::string(pick(kMatchHandoffAuthText.career_id, tr)), c.has_career_id, [lab](bool existing) {
         jov::set_match_handoff_career_id(lab.director.config, existing);
         change_match_handoff_input(lab);
     });

@@ -17,9 +17,9 @@ namespace {
 
 using jov::MatchLoopLabPauseDirector;
 
-constexpr const auto& kFields = jov::kMatchLoopLabPauseConfigFields;
+constexpr const auto& kMatchLoopLabPauseFields = jov::kMatchLoopLabPauseConfigFields;
 
-constexpr std::string_view kCommand = "apply_match_loop_lab_pause";
+constexpr std::string_view kMatchLoopLabPauseCommand = "apply_match_loop_lab_pause";
 
 constexpr struct {
     std::string_view header = "Wave 109 \xC2\xB7 Alt Sekme 64 \xE2\x80\x94 Match Tick Loop, Broadcast120 Scheduler, 5 "
@@ -32,20 +32,22 @@ constexpr struct {
     std::string_view step60 = "Step 60Hz Frame (+16.67ms)";
     std::string_view capture = "Capture Split-Right Shoot Bind";
     std::string_view audit = "QUORMLLP1 Denetimi Kos";
-} kText;
+} kMatchLoopLabPauseText;
 
 constexpr std::string_view kSplitBinding = "split:right:shoot";
 
-constexpr lab::LabColour kHeaderColour{0.45f, 0.92f, 0.78f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.65f, 0.85f, 1.00f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
+constexpr lab::LabColour kMatchLoopLabPauseHeaderColour{0.45f, 0.92f, 0.78f, 1.0f};
+constexpr lab::LabColour kMatchLoopLabPauseSection1Colour{0.65f, 0.85f, 1.00f, 1.0f};
+constexpr lab::LabColour kMatchLoopLabPauseSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
 /// The config into the group (every action but the stage and the audit ends with it).
 void copy_match_loop(const MatchLoopLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 }  // namespace
 
-std::string match_loop_payload(const jov::MatchLoopLabPauseConfig& record) { return lab::rows_payload(kFields, record); }
+std::string match_loop_payload(const jov::MatchLoopLabPauseConfig& record) {
+    return lab::rows_payload(kMatchLoopLabPauseFields, record);
+}
 
 std::array<std::string, 3> match_loop_summary_lines(const MatchLoopLabPauseDirector& d) {
     const jov::MllpTickSummary tick = d.active_tick_summary();
@@ -109,15 +111,17 @@ std::size_t stage_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, Sc
 
 lab::LabSendOutcome send_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_match_loop(lab); }, [&] { return match_loop_payload(lab.record); });
-    lab::set_table_send_status(tab.status,
-                               " DUDUDER_IZIVOVEZO_V1.matchLoopLabPause + " + std::string(kCommand) + " gonderildi", sent);
+        link, kMatchLoopLabPauseCommand, [&] { copy_match_loop(lab); }, [&] { return match_loop_payload(lab.record); });
+    lab::set_table_send_status(
+        tab.status,
+        " DUDUDER_IZIVOVEZO_V1.matchLoopLabPause + " + std::string(kMatchLoopLabPauseCommand) + " gonderildi", sent);
     return sent;
 }
 
 std::string open_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { copy_match_loop(lab); }, [&] { return jov::build_match_loop_lab_pause_route(jov::group_form(kFields, lab.record)); });
+        link, [&] { copy_match_loop(lab); },
+        [&] { return jov::build_match_loop_lab_pause_route(jov::group_form(kMatchLoopLabPauseFields, lab.record)); });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -135,28 +139,34 @@ lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, co
     MatchLoopLabPauseDirector& d = lab.director;
     jov::MatchLoopLabPauseConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        MatchLoopLabPauseDirector::available_presets(), match_loop_current_preset(d),
+    lab::table_page_top(page, kMatchLoopLabPauseText.header, kMatchLoopLabPauseHeaderColour,
+                        kMatchLoopLabPauseText.sources, tab.status, MatchLoopLabPauseDirector::available_presets(),
+                        match_loop_current_preset(d),
                         [lab, &tab](std::size_t row) { press_match_loop_preset(lab, tab, row); });
 
     // The controls write the director; the push and the buttons and actions copy it into the group. The frame cap
     // offers the caps the group keeps; the compositor delta (which moves the frame interval too) keeps a control of
     // its own.
-    lab::PageItems& tick = page.section(std::string(kText.section1), kSection1Colour);
-    tick.controls(kFields, c, Language::English, {"renderStyle", "graphicsProfile", "maxFps"});
+    lab::PageItems& tick = page.section(std::string(kMatchLoopLabPauseText.section1), kMatchLoopLabPauseSection1Colour);
+    tick.controls(kMatchLoopLabPauseFields, c, Language::English, {"renderStyle", "graphicsProfile", "maxFps"});
     tick.slider("Compositor Delta (ms)", static_cast<float>(c.tick_loop.compositor_delta_ms), 4.0f, 65.0f,
                 [&d](float ms) { set_match_loop_compositor_delta(d, ms); }, "%.2f ms");
-    tick.controls(kFields, c, Language::English,
+    tick.controls(kMatchLoopLabPauseFields, c, Language::English,
                   {"footballLifeAuthority", "onlineLockstepActive", "instantReplayActive", "paused"});
-    tick.button(std::string(kText.step144), [lab, &tab] { step_match_loop_frame(lab, tab, 6.94, "144Hz"); });
-    tick.same_line().button(std::string(kText.step60), [lab, &tab] { step_match_loop_frame(lab, tab, 16.67, "60Hz"); });
-    lab::PageItems& labs_menu = page.section(std::string(kText.section2), kSection2Colour);
-    labs_menu.controls(kFields, c, Language::English, {"activeLab", "roleProfileDefensive", "kitLabArtificial"});
+    tick.button(std::string(kMatchLoopLabPauseText.step144),
+                [lab, &tab] { step_match_loop_frame(lab, tab, 6.94, "144Hz"); });
+    tick.same_line().button(std::string(kMatchLoopLabPauseText.step60),
+                            [lab, &tab] { step_match_loop_frame(lab, tab, 16.67, "60Hz"); });
+    lab::PageItems& labs_menu =
+        page.section(std::string(kMatchLoopLabPauseText.section2), kMatchLoopLabPauseSection2Colour);
+    labs_menu.controls(kMatchLoopLabPauseFields, c, Language::English,
+                       {"activeLab", "roleProfileDefensive", "kitLabArtificial"});
     labs_menu.separator();
-    labs_menu.controls(kFields, c, Language::English,
-                       {"pauseMenuOpen", "gameplayMutationsLocked", "keyboardMode", "savedReplayFrames",
-                        "replayCardUsed"});
-    labs_menu.button(std::string(kText.capture), [lab, &tab] { capture_match_loop_split_bind(lab, tab); });
+    labs_menu.controls(
+        kMatchLoopLabPauseFields, c, Language::English,
+        {"pauseMenuOpen", "gameplayMutationsLocked", "keyboardMode", "savedReplayFrames", "replayCardUsed"});
+    labs_menu.button(std::string(kMatchLoopLabPauseText.capture),
+                     [lab, &tab] { capture_match_loop_split_bind(lab, tab); });
 
     for (const std::string& line : match_loop_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
@@ -164,7 +174,7 @@ lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, co
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_match_loop(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_match_loop(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_match_loop(lab, tab); });
+    page.action(std::string(kMatchLoopLabPauseText.audit), [lab, &tab] { audit_match_loop(lab, tab); });
     return page;
 }
 

@@ -28,15 +28,15 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kMediaPressRecordFields;
+constexpr const auto& kMediaPressFields = jov::kMediaPressRecordFields;
 
 constexpr LabColour kSocialTitleColour{0.28f, 0.92f, 1.00f, 1.0f};
-constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kMediaPressChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
 constexpr LabColour kPublishColour{0.10f, 0.56f, 0.36f, 1.0f};
 constexpr LabColour kPostHeadColour{0.95f, 0.85f, 0.40f, 1.0f};
 constexpr LabColour kInboxTitleColour{0.98f, 0.72f, 0.24f, 1.0f};
 constexpr LabColour kSuccessColour{0.34f, 0.96f, 0.66f, 1.0f};
-constexpr LabColour kWarningColour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr LabColour kMediaPressWarningColour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr LabColour kDangerColour{1.00f, 0.42f, 0.42f, 1.0f};
 constexpr LabColour kInfoColour{0.36f, 0.82f, 1.00f, 1.0f};
 constexpr LabColour kPressTitleColour{0.84f, 0.58f, 1.00f, 1.0f};
@@ -74,7 +74,7 @@ constexpr struct {
     LabText push{"⚡ Push Media & Press Live", "⚡ Medya & Basın Durumunu Gönder"};
     LabText pushed{"✓ Pushed media & press live (rev ", "✓ Medya & Basın durumu canlı oyuna gönderildi (rev "};
     LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
-} kText;
+} kMediaPressText;
 
 /// One media screen button: its label, screen key and message.
 struct MediaScreen {
@@ -82,23 +82,27 @@ struct MediaScreen {
     std::string_view screen;
     LabText opened;
 };
-constexpr MediaScreen kScreens[] = {
+constexpr MediaScreen kMediaPressScreens[] = {
     {{"📱 Career Social", "📱 Kariyer Sosyal Medya"}, "social", {"✓ Opened Social Feed: ", "✓ Sosyal Medya açıldı: "}},
     {{"🔔 Notifications", "🔔 Bildirimler"}, "notifications", {"✓ Opened Notifications: ", "✓ Bildirimler açıldı: "}},
 };
 
-std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
+std::string media_press_str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-lab::LabStatus ok_status(const lab::LabMessage& text, Language lang) { return lab::status_in_both(true, text, lang); }
+lab::LabStatus media_press_ok_status(const lab::LabMessage& text, Language lang) {
+    return lab::status_in_both(true, text, lang);
+}
 
 /// The words, then the time in parentheses (the self-drawn tabs' stamp).
-std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
+std::string media_press_timed(std::string_view words) {
+    return lab::stamped(lab::StampPlace::End, words, lab::now_hms());
+}
 
 const char* post_type_label(SocialPostType type, Language lang) {
     return is_turkish(lang) ? jov::social_post_type_label_tr(type) : jov::social_post_type_label_en(type);
 }
 
-const char* category_label(NotificationCategory category, Language lang) {
+const char* media_press_category_label(NotificationCategory category, Language lang) {
     return is_turkish(lang) ? jov::notification_category_label_tr(category) : jov::notification_category_label_en(category);
 }
 
@@ -119,13 +123,15 @@ MediaComms media_comms(const jov::ClubManagementDirector& club) {
 }
 
 std::string media_header(const jov::ClubMediaPressDirector& m, Language tr) {
-    return lab::format_text("%s (%s%s · %d %s)", str(kText.social_title, tr).c_str(), m.club_handle.c_str(),
-                            m.verified ? " ✓" : "", m.followers, str(kText.followers, tr).c_str());
+    return lab::format_text("%s (%s%s · %d %s)", media_press_str(kMediaPressText.social_title, tr).c_str(),
+                            m.club_handle.c_str(), m.verified ? " ✓" : "", m.followers,
+                            media_press_str(kMediaPressText.followers, tr).c_str());
 }
 
 std::string media_reach_line(const jov::ClubMediaPressDirector& m, const MediaComms& comms, Language tr) {
-    return lab::format_text(pick(kText.reach_line, tr).data(), m.total_reach, m.average_engagement_pct(),
-                            comms.quality, str(comms.moderators > 0 ? kText.moderated : kText.unmoderated, tr).c_str());
+    return lab::format_text(
+        pick(kMediaPressText.reach_line, tr).data(), m.total_reach, m.average_engagement_pct(), comms.quality,
+        media_press_str(comms.moderators > 0 ? kMediaPressText.moderated : kMediaPressText.unmoderated, tr).c_str());
 }
 
 std::vector<std::string> media_post_lines(const jov::SocialMediaPost& p, Language tr) {
@@ -150,22 +156,26 @@ lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabS
     lab.broadcast.lower_third_headline = post.text;
     jov::capture_media_press_record(lab.media, lab.record);
     const auto text = [&](Language l) -> std::string {
-        const std::string words = lab::format_text(pick(kText.published, l).data(), post.follower_gain, post.reach,
-                                                   post.engagement_pct, lab::now_hms().c_str());
+        const std::string words = lab::format_text(pick(kMediaPressText.published, l).data(), post.follower_gain,
+                                                   post.reach, post.engagement_pct, lab::now_hms().c_str());
         return std::string(detail::utf8_truncate(words, kPublishStatusBytes - 1));
     };
-    return ok_status(text, tr);
+    return media_press_ok_status(text, tr);
 }
 
 std::string media_inbox_header(const jov::ClubMediaPressDirector& m, Language tr) {
-    return lab::format_text("%s (%d %s)", str(kText.inbox_title, tr).c_str(), m.unread_notification_count(),
-                            str(kText.unread, tr).c_str());
+    return lab::format_text("%s (%d %s)", media_press_str(kMediaPressText.inbox_title, tr).c_str(),
+                            m.unread_notification_count(), media_press_str(kMediaPressText.unread, tr).c_str());
 }
 
 lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, Language tr) {
     const int n = lab.media.mark_all_notifications_read();
     jov::capture_media_press_record(lab.media, lab.record);
-    return ok_status([&](Language l) -> std::string { return timed(str(kText.marked, l) + std::to_string(n)); }, tr);
+    return media_press_ok_status(
+        [&](Language l) -> std::string {
+            return media_press_timed(media_press_str(kMediaPressText.marked, l) + std::to_string(n));
+        },
+        tr);
 }
 
 void mark_media_notification_read(const MediaPressLab& lab, std::uint32_t id) {
@@ -190,11 +200,14 @@ lab::StatusLine notification_title_line(const jov::ClubNotificationItem& n, Lang
     LabColour colour = kInfoColour;
     switch (n.severity) {
         case jov::NotificationSeverity::Success: colour = kSuccessColour; break;
-        case jov::NotificationSeverity::Warning: colour = kWarningColour; break;
+        case jov::NotificationSeverity::Warning:
+            colour = kMediaPressWarningColour;
+            break;
         case jov::NotificationSeverity::Danger: colour = kDangerColour; break;
         default: break;
     }
-    return lab::StatusLine{lab::format_text("[%s] %s", category_label(n.category, tr), n.title.c_str()), colour};
+    return lab::StatusLine{lab::format_text("[%s] %s", media_press_category_label(n.category, tr), n.title.c_str()),
+                           colour};
 }
 
 const jov::PressQuestion& shown_press_question(int index) {
@@ -203,11 +216,13 @@ const jov::PressQuestion& shown_press_question(int index) {
 }
 
 std::string press_header(const jov::PressQuestion& q, Language tr) {
-    return lab::format_text("%s (%s · %s)", str(kText.press_title, tr).c_str(), std::string(q.journalist).c_str(),
-                            is_turkish(tr) ? q.outlet_tr : q.outlet_en);
+    return lab::format_text("%s (%s · %s)", media_press_str(kMediaPressText.press_title, tr).c_str(),
+                            std::string(q.journalist).c_str(), is_turkish(tr) ? q.outlet_tr : q.outlet_en);
 }
 
-std::string_view press_switch_label(int index, Language tr) { return pick(index > 0 ? kText.to_breakout : kText.to_derby, tr); }
+std::string_view press_switch_label(int index, Language tr) {
+    return pick(index > 0 ? kMediaPressText.to_breakout : kMediaPressText.to_derby, tr);
+}
 
 void switch_press_question(MediaPressTabState& tab) {
     // 1 minus the index, computed wide: an index far below 0 must not overflow.
@@ -234,15 +249,16 @@ std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::
     const std::string& headline = is_turkish(tr) ? r.headline_tr : r.headline_en;
     lab.banner = headline;
     jov::capture_media_press_record(lab.media, lab.record);
-    return ok_status(
+    return media_press_ok_status(
         [&](Language l) -> std::string {
-            return timed(str(kText.headline, l) + (is_turkish(l) ? r.headline_tr : r.headline_en));
+            return media_press_timed(media_press_str(kMediaPressText.headline, l) +
+                                     (is_turkish(l) ? r.headline_tr : r.headline_en));
         },
         tr);
 }
 
 std::string sponsorship_header(const MediaPressLab& lab, Language tr) {
-    return lab::format_text("%s (%d€/hf · Rep %d · %s)", str(kText.sponsor_title, tr).c_str(),
+    return lab::format_text("%s (%d€/hf · Rep %d · %s)", media_press_str(kMediaPressText.sponsor_title, tr).c_str(),
                             lab.media.total_weekly_sponsorship_income(), lab.story_group.fan_reputation,
                             lab.story_group.chapter_id.c_str());
 }
@@ -264,36 +280,41 @@ lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::Spons
         return lab::status_in_both(
             false,
             [&](Language l) -> std::string {
-                return str(kText.refused, l) + std::to_string(d.required_reputation) + " & " + d.required_chapter_id +
-                       " (" + lab::now_hms() + ")";
+                return media_press_str(kMediaPressText.refused, l) + std::to_string(d.required_reputation) + " & " +
+                       d.required_chapter_id + " (" + lab::now_hms() + ")";
             },
             tr);
     jov::capture_media_press_record(lab.media, lab.record);
-    return ok_status(
+    return media_press_ok_status(
         [&](Language l) -> std::string {
-            return str(kText.signed_sponsor, l) + d.brand_name + " (+" + std::to_string(d.signing_bonus) + "€ · +" +
-                   std::to_string(d.weekly_income) + "€/hf · " + lab::now_hms() + ")";
+            return media_press_str(kMediaPressText.signed_sponsor, l) + d.brand_name + " (+" +
+                   std::to_string(d.signing_bonus) + "€ · +" + std::to_string(d.weekly_income) + "€/hf · " +
+                   lab::now_hms() + ")";
         },
         tr);
 }
 
-std::string media_press_payload(const jov::MediaPressRecord& record) { return lab::rows_payload(kFields, record); }
+std::string media_press_payload(const jov::MediaPressRecord& record) {
+    return lab::rows_payload(kMediaPressFields, record);
+}
 
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
                                 const std::function<std::uint32_t()>& revision, Language tr) {
     return lab::self_drawn_push(
         link, "apply_media_press", [&lab] { jov::capture_media_press_record(lab.media, lab.record); },
-        [&lab] { return media_press_payload(lab.record); }, revision, kText.pushed, kText.push_failed, tr);
+        [&lab] { return media_press_payload(lab.record); }, revision, kMediaPressText.pushed,
+        kMediaPressText.push_failed, tr);
 }
 
 lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                  Language tr) {
     lab.record.target_screen = std::string(screen);
-    const MediaScreen* shown = &kScreens[0];
-    for (const MediaScreen& s : kScreens)
+    const MediaScreen* shown = &kMediaPressScreens[0];
+    for (const MediaScreen& s : kMediaPressScreens)
         if (s.screen == screen) shown = &s;
     return lab::open_self_drawn_screen(
-        link, "open_media_screen", screen, [&lab] { return jov::build_media_route(jov::group_form(kFields, lab.record)); }, shown->opened, tr);
+        link, "open_media_screen", screen,
+        [&lab] { return jov::build_media_route(jov::group_form(kMediaPressFields, lab.record)); }, shown->opened, tr);
 }
 
 // --- the page ----------------------------------------------------------------------------------------------------
@@ -310,13 +331,13 @@ void social_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTab
         s.small_button(
             post_type_label(static_cast<SocialPostType>(type), tr),
             [&tab, &record = lab.record, type] { press_media_post_type(tab, record, type); },
-            tab.selected_post_type == type ? std::optional(kChosenColour) : std::nullopt);
+            tab.selected_post_type == type ? std::optional(kMediaPressChosenColour) : std::nullopt);
     }
     s.text_input("##SocialCaption", "", tab.post_caption, kMediaCaptionBytes);
     s.same_line().check("Viral", tab.post_viral);
     s.button(
-        str(kText.publish, tr), [&ctx, lab, &tab, tr] { ctx.report(publish_media_post(lab, tab, tr)); },
-        kPublishColour);
+        media_press_str(kMediaPressText.publish, tr),
+        [&ctx, lab, &tab, tr] { ctx.report(publish_media_post(lab, tab, tr)); }, kPublishColour);
 
     lab::PageItems& feed = s.child("SocialPostsChild", 94.0f);
     for (const jov::SocialMediaPost& post : lab.media.posts) {
@@ -331,15 +352,16 @@ void social_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTab
 void inbox_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, lab::LabPage& page,
                    Language tr) {
     lab::PageItems& s = page.section(media_inbox_header(lab.media, tr), kInboxTitleColour);
-    s.small_button(str(kText.mark_all, tr),
+    s.small_button(media_press_str(kMediaPressText.mark_all, tr),
                    [&ctx, lab, tr] { ctx.report(mark_all_media_notifications_read(lab, tr)); });
     for (int filter = -1; filter <= 6; ++filter) {
         if (filter != -1 && filter != 3) s.same_line();  // two lines of four
-        const std::string label =
-            filter < 0 ? str(kText.all, tr) : category_label(static_cast<NotificationCategory>(filter), tr);
+        const std::string label = filter < 0
+                                      ? media_press_str(kMediaPressText.all, tr)
+                                      : media_press_category_label(static_cast<NotificationCategory>(filter), tr);
         s.small_button(
             label, [&tab, &record = lab.record, filter] { press_notification_filter(tab, record, filter); },
-            tab.notification_filter == filter ? std::optional(kChosenColour) : std::nullopt);
+            tab.notification_filter == filter ? std::optional(kMediaPressChosenColour) : std::nullopt);
     }
     lab::PageItems& list = s.child("ClubNotifChild", 84.0f);
     for (const jov::ClubNotificationItem* n : filtered_notifications(lab.media, tab.notification_filter)) {
@@ -383,13 +405,14 @@ void sponsors_section(LabPageContext& ctx, const MediaPressLab& lab, lab::LabPag
         deals.same_line();
         switch (sponsor_button(lab, deal)) {
             case SponsorButton::Signed:
-                deals.small_button(str(kText.signed_button, tr) + id, {}, kSignedColour);  // pressing it does nothing
+                deals.small_button(media_press_str(kMediaPressText.signed_button, tr) + id, {},
+                                   kSignedColour);  // pressing it does nothing
                 break;
             case SponsorButton::Sign:
-                deals.small_button(str(kText.sign, tr) + id, sign, kChosenColour);
+                deals.small_button(media_press_str(kMediaPressText.sign, tr) + id, sign, kMediaPressChosenColour);
                 break;
             case SponsorButton::Locked:
-                deals.small_button(str(kText.locked, tr) + id, sign);
+                deals.small_button(media_press_str(kMediaPressText.locked, tr) + id, sign);
                 break;
         }
     }
@@ -410,14 +433,14 @@ void labs::MediaPressModule::page(LabPageContext& ctx, lab::LabPage& page) {
     press_section(ctx, lab, tab, page, tr);
     sponsors_section(ctx, lab, page, tr);
     page.action(
-        str(kText.push, tr),
+        media_press_str(kMediaPressText.push, tr),
         [&ctx, lab, tr] {
             ctx.report(push_media_press(
                 lab, ctx.link, [&ctx] { return ctx.workspace_revision; }, tr));
         },
         kPublishColour);
-    for (const MediaScreen& screen : kScreens)
-        page.action(str(screen.label, tr),
+    for (const MediaScreen& screen : kMediaPressScreens)
+        page.action(media_press_str(screen.label, tr),
                     [&ctx, lab, key = screen.screen, tr] { ctx.report(open_media_screen(lab, ctx.link, key, tr)); });
 }
 

@@ -17,11 +17,11 @@ namespace quor::editor {
 namespace {
 
 using jov::MilestonesTacticsBootProbeDirector;
-constexpr const auto& kFields = jov::kMilestonesTacticsBootProbeConfigFields;
+constexpr const auto& kMilestonesTacticsBootProbeFields = jov::kMilestonesTacticsBootProbeConfigFields;
 /// The page's texts are all Turkish, the rows' labels too.
-constexpr Language kPageLanguage = Language::Turkish;
+constexpr Language kMilestonesTacticsBootProbePageLanguage = Language::Turkish;
 
-constexpr std::string_view kCommand = "apply_milestones_tactics_boot_probe";
+constexpr std::string_view kMilestonesTacticsBootProbeCommand = "apply_milestones_tactics_boot_probe";
 constexpr std::string_view kCadenceText = "commitTeamTacticalPlanV3";
 
 constexpr struct {
@@ -35,18 +35,18 @@ constexpr struct {
     std::string_view treat = "Medikal Tedavi Uygula";
     std::string_view cadence = "FNV-1a Tempo Yazimi Kaydet (+10 tick)";
     std::string_view audit = "QUORMTBP1 Denetimi Kos";
-} kText;
+} kMilestonesTacticsBootProbeText;
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.34f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.45f, 0.92f, 0.72f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.55f, 0.85f, 1.00f, 1.0f};
+constexpr lab::LabColour kMilestonesTacticsBootProbeHeaderColour{0.98f, 0.84f, 0.34f, 1.0f};
+constexpr lab::LabColour kMilestonesTacticsBootProbeSection1Colour{0.45f, 0.92f, 0.72f, 1.0f};
+constexpr lab::LabColour kMilestonesTacticsBootProbeSection2Colour{0.55f, 0.85f, 1.00f, 1.0f};
 
-const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
+const char* milestones_tactics_boot_probe_yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
 
 std::string milestones_probe_payload(const jov::MilestonesTacticsBootProbeConfig& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kMilestonesTacticsBootProbeFields, record);
 }
 
 std::array<std::string, 2> milestones_probe_summary_lines(const MilestonesTacticsBootProbeDirector& d) {
@@ -57,10 +57,13 @@ std::array<std::string, 2> milestones_probe_summary_lines(const MilestonesTactic
     const char* draft = b.draft_purged ? "SILINDI" : b.draft_save_allowed ? "HAZIR" : "ONLINE-YOK";
     return {
         lab::format_text("FL: %s | tedavi=$%d (-%d%% yorg, %s) | Taktik: %s OVR=%d (%s)", m.drill_stat_key.c_str(),
-                         m.treatment_cost, m.fatigue_reduction, yes_no(m.critical_fatigue_warning, "KRITIK", "NORMAL"),
-                         t.stat_color_hex.c_str(), t.effective_overall, yes_no(t.persists_to_storage, "KALICI", "GECICI")),
-        lab::format_text("Boot: %s | draft=%s | perf=%df | Probe: kadro=%s | rng=%d | fov=%.1f", b.fl_recovery_route.c_str(),
-                         draft, b.frame_perf_frames, yes_no(p.roster_audit_passed, "GECTI", "UYUSMAZLIK"),
+                         m.treatment_cost, m.fatigue_reduction,
+                         milestones_tactics_boot_probe_yes_no(m.critical_fatigue_warning, "KRITIK", "NORMAL"),
+                         t.stat_color_hex.c_str(), t.effective_overall,
+                         milestones_tactics_boot_probe_yes_no(t.persists_to_storage, "KALICI", "GECICI")),
+        lab::format_text("Boot: %s | draft=%s | perf=%df | Probe: kadro=%s | rng=%d | fov=%.1f",
+                         b.fl_recovery_route.c_str(), draft, b.frame_perf_frames,
+                         milestones_tactics_boot_probe_yes_no(p.roster_audit_passed, "GECTI", "UYUSMAZLIK"),
                          p.rng_samples_recorded, p.inspect_fov_deg),
     };
 }
@@ -117,9 +120,11 @@ std::size_t stage_milestones_probe(const MilestonesProbeLab& lab, MilestonesProb
 lab::LabSendOutcome send_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
                                           const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        link, kMilestonesTacticsBootProbeCommand, [&] { lab::copy_config(lab.director, lab.record); },
         [&] { return milestones_probe_payload(lab.record); });
-    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.milestonesTacticsBootProbe + " + std::string(kCommand) + " gonderildi",
+    lab::set_table_send_status(tab.status,
+                               " DUDUDER_IZIVOVEZO_V1.milestonesTacticsBootProbe + " +
+                                   std::string(kMilestonesTacticsBootProbeCommand) + " gonderildi",
                                sent);
     return sent;
 }
@@ -128,7 +133,10 @@ std::string open_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbe
                                   const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { lab::copy_config(lab.director, lab.record); },
-        [&] { return jov::build_milestones_tactics_boot_probe_route(jov::group_form(kFields, lab.record)); });
+        [&] {
+            return jov::build_milestones_tactics_boot_probe_route(
+                jov::group_form(kMilestonesTacticsBootProbeFields, lab.record));
+        });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -147,20 +155,30 @@ lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProb
     MilestonesTacticsBootProbeDirector& d = lab.director;
     jov::MilestonesTacticsBootProbeConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+    lab::table_page_top(page, kMilestonesTacticsBootProbeText.header, kMilestonesTacticsBootProbeHeaderColour,
+                        kMilestonesTacticsBootProbeText.sources, tab.status,
                         MilestonesTacticsBootProbeDirector::available_presets(), milestones_probe_current_preset(d),
                         [lab, &tab](std::size_t row) { press_milestones_probe_preset(lab, tab, row); });
 
     // The controls write the director only; the buttons and actions copy into the group.
-    lab::PageItems& milestones = page.section(std::string(kText.section1), kSection1Colour);
-    milestones.controls(kFields, c, kPageLanguage, {"weeklyDrillId", "medicalTreatmentId", "fatiguePct", "balance"});
-    milestones.button(std::string(kText.drill), [lab, &tab] { complete_milestones_drill(lab, tab); });
-    milestones.same_line().button(std::string(kText.treat), [lab, &tab] { apply_milestones_treatment(lab, tab); });
-    lab::PageItems& probe = page.section(std::string(kText.section2), kSection2Colour);
-    probe.controls(kFields, c, kPageLanguage, {"formation", "defensiveDepth", "playerOvr", "outOfPosition"});
-    probe.same_line().controls(kFields, c, kPageLanguage, {"reloadFence"});
-    probe.controls(kFields, c, kPageLanguage, {"rosterMismatches", "rainIntensity"});
-    probe.button(std::string(kText.cadence), [lab, &tab] { record_milestones_cadence(lab, tab); });
+    lab::PageItems& milestones =
+        page.section(std::string(kMilestonesTacticsBootProbeText.section1), kMilestonesTacticsBootProbeSection1Colour);
+    milestones.controls(kMilestonesTacticsBootProbeFields, c, kMilestonesTacticsBootProbePageLanguage,
+                        {"weeklyDrillId", "medicalTreatmentId", "fatiguePct", "balance"});
+    milestones.button(std::string(kMilestonesTacticsBootProbeText.drill),
+                      [lab, &tab] { complete_milestones_drill(lab, tab); });
+    milestones.same_line().button(std::string(kMilestonesTacticsBootProbeText.treat),
+                                  [lab, &tab] { apply_milestones_treatment(lab, tab); });
+    lab::PageItems& probe =
+        page.section(std::string(kMilestonesTacticsBootProbeText.section2), kMilestonesTacticsBootProbeSection2Colour);
+    probe.controls(kMilestonesTacticsBootProbeFields, c, kMilestonesTacticsBootProbePageLanguage,
+                   {"formation", "defensiveDepth", "playerOvr", "outOfPosition"});
+    probe.same_line().controls(kMilestonesTacticsBootProbeFields, c, kMilestonesTacticsBootProbePageLanguage,
+                               {"reloadFence"});
+    probe.controls(kMilestonesTacticsBootProbeFields, c, kMilestonesTacticsBootProbePageLanguage,
+                   {"rosterMismatches", "rainIntensity"});
+    probe.button(std::string(kMilestonesTacticsBootProbeText.cadence),
+                 [lab, &tab] { record_milestones_cadence(lab, tab); });
 
     for (const std::string& line : milestones_probe_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
@@ -168,7 +186,7 @@ lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProb
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_milestones_probe(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_milestones_probe(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_milestones_probe(lab, tab); });
+    page.action(std::string(kMilestonesTacticsBootProbeText.audit), [lab, &tab] { audit_milestones_probe(lab, tab); });
     return page;
 }
 

@@ -17,13 +17,13 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Config = jov::MindManagerTacticalAdapterConfig;
+using MindManagerTacticalConfig = jov::MindManagerTacticalAdapterConfig;
 
-using Results = jov::MindManagerTacticalResults;
-constexpr const auto& kFields = jov::kMindManagerTacticalAdapterConfigFields;
+using MindManagerTacticalResults = jov::MindManagerTacticalResults;
+constexpr const auto& kMindManagerTacticalFields = jov::kMindManagerTacticalAdapterConfigFields;
 
 /// The copy step of every action: the group takes the config and the results computed from it.
-void copy_group(const MindManagerLab& lab) {
+void mind_manager_tactical_copy_group(const MindManagerLab& lab) {
     lab::copy_config(lab.director, lab.record);
     lab.results = lab.director.shown();
 }
@@ -43,9 +43,9 @@ constexpr struct {
     const char* right_line = "Comm:%.2f · Tempo:%.2f · PassBias:%+.2f · LiveLine:%+.1fm · Upgrade:%s";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Wave 100 Match Route", "Wave 100 Maç Rotasını Aç"};
-} kText;
+} kMindManagerTacticalText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kMindManagerTacticalReports{
     {"Applied Wave 100 preset: ", "Wave 100 profili uygulandı: "},
     {"Staged 3D 33-signal mind pillars, manager line & Schema-5 migration gate (",
      "3B sahaya 33-sinyal zihin sütunları, menajer savunma hattı & Şema-5 göç kapısı kuruldu ("},
@@ -54,50 +54,53 @@ constexpr lab::ColumnReports kReports{
     {"Opened route: ", "Rota açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
-constexpr float kControlWidth = 165.0f;
+constexpr lab::LabColour kMindManagerTacticalHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr float kMindManagerTacticalControlWidth = 165.0f;
 
 }  // namespace
 
 lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_group(lab); };
+    s.copy = [lab] { mind_manager_tactical_copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return mind_manager_payload(lab.record, lab.results); };
-    s.route = [lab] { return jov::build_mind_manager_tactical_route(jov::group_form(kFields, lab.record), lab.results); };
+    s.route = [lab] {
+        return jov::build_mind_manager_tactical_route(jov::group_form(kMindManagerTacticalFields, lab.record),
+                                                      lab.results);
+    };
     s.command = "apply_mind_manager_tactical";
-    s.reports = &kReports;
+    s.reports = &kMindManagerTacticalReports;
     s.presets = jov::kMindManagerTacticalPresetIds;
     return s;
 }
 
-std::string mind_manager_payload(const Config& record, const Results& results) {
-    return lab::rows_payload(kFields, record, jov::kMindManagerTacticalResultFields, results);
+std::string mind_manager_payload(const MindManagerTacticalConfig& record, const MindManagerTacticalResults& results) {
+    return lab::rows_payload(kMindManagerTacticalFields, record, jov::kMindManagerTacticalResultFields, results);
 }
 
 std::string mind_manager_summary(const jov::MindManagerTacticalAdapterDirector& d) {
     const jov::MindSignalSummary mind = d.active_mind_signal_summary();
     const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
     const jov::TeamAdapterSummary adapter = d.active_team_adapter_summary();
-    return lab::format_text(kText.summary, mind.signal_name.c_str(), mind.value, mind.strength, mind.applied_delta,
-                            manager.action.c_str(), manager.workload_plan.c_str(), manager.squad_readiness,
-                            d.config.player_stat, adapter.stat_profile01, adapter.match_state_scale,
-                            adapter.source_schema, adapter.target_schema, adapter.revision,
+    return lab::format_text(kMindManagerTacticalText.summary, mind.signal_name.c_str(), mind.value, mind.strength,
+                            mind.applied_delta, manager.action.c_str(), manager.workload_plan.c_str(),
+                            manager.squad_readiness, d.config.player_stat, adapter.stat_profile01,
+                            adapter.match_state_scale, adapter.source_schema, adapter.target_schema, adapter.revision,
                             adapter.formation_id.c_str());
 }
 
 std::string mind_manager_left_line(const jov::MindManagerTacticalAdapterDirector& d) {
     const jov::MindSignalSummary mind = d.active_mind_signal_summary();
     const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
-    return lab::format_text(kText.left_line, mind.stretch, manager.manager_ability,
+    return lab::format_text(kMindManagerTacticalText.left_line, mind.stretch, manager.manager_ability,
                             manager.production_expectation_scale, manager.cooldown_progress);
 }
 
 std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirector& d) {
     const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
     const jov::TeamAdapterSummary adapter = d.active_team_adapter_summary();
-    return lab::format_text(kText.right_line, adapter.manager_tactical_comm, adapter.build_up_tempo,
+    return lab::format_text(kMindManagerTacticalText.right_line, adapter.manager_tactical_comm, adapter.build_up_tempo,
                             adapter.pass_distance_bias, manager.live_defensive_line,
                             adapter.upgrade_valid ? "OK" : "REJECT");
 }
@@ -106,25 +109,29 @@ void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& t
     lab::press_column_preset(mind_manager_steps(lab), tab.status, row, lang);
 }
 
-void change_mind_manager_input(const MindManagerLab& lab) { copy_group(lab); }
+void change_mind_manager_input(const MindManagerLab& lab) { mind_manager_tactical_copy_group(lab); }
 
 lab::LabPage mind_manager_page(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
                      Language tr) {
-    Config& inputs = lab.director.config;
+    MindManagerTacticalConfig& inputs = lab.director.config;
     const lab::ColumnLabSteps steps = mind_manager_steps(lab);
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
-    lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour, mind_manager_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)), std::string(pick(kText.open, tr))},
-                     steps, tab.status, target, link, tr);
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::column_page(
+        page,
+        {std::string(pick(kMindManagerTacticalText.header, tr)), kMindManagerTacticalHeaderColour,
+         mind_manager_summary(lab.director), std::string(pick(kMindManagerTacticalText.stage, tr)),
+         std::string(pick(kMindManagerTacticalText.sync, tr)), std::string(pick(kMindManagerTacticalText.open, tr))},
+        steps, tab.status, target, link, tr);
+    lab::PageItems& left =
+        page.section(std::string(pick(kMindManagerTacticalText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"rawMindValue", "dataConfidence", "matchProgress", "squadFatigue"})
-        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+        left.width(kMindManagerTacticalControlWidth).controls(kMindManagerTacticalFields, inputs, tr, {name}, copy);
     left.dim(mind_manager_left_line(lab.director));
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right =
+        page.section(std::string(pick(kMindManagerTacticalText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"playerStat", "playerForm", "sourceSchema", "planRevision"})
-        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+        right.width(kMindManagerTacticalControlWidth).controls(kMindManagerTacticalFields, inputs, tr, {name}, copy);
     right.dim(mind_manager_right_line(lab.director));
     return page;
 }

@@ -20,9 +20,9 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Director = jov::ModelViewerSavePhoneDirector;
-using Config = jov::ModelViewerSavePhoneConfig;
-constexpr const auto& kFields = jov::kModelViewerSavePhoneConfigFields;
+using ModelSavePhoneDirector = jov::ModelViewerSavePhoneDirector;
+using ModelSavePhoneConfig = jov::ModelViewerSavePhoneConfig;
+constexpr const auto& kModelSavePhoneFields = jov::kModelViewerSavePhoneConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 24-Model Viewer, Save Envelope Backup & President Phone (Sub-Tab 44)",
@@ -33,9 +33,9 @@ constexpr struct {
     LabText back{"Back Kit View (Player/Ref)", "Arka Forma Görünümü (Oyuncu/Hakem)"};
     LabText section2{"2) Save Envelope Backup & 4-Lang Club Phone", "2) Kayıt Zarfı Yedekleme & 4-Dil Başkan Telefonu"};
     LabText open{"Open Model Viewer Screen", "Model Vitrini Ekranını Aç"};
-} kText;
+} kModelSavePhoneText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kModelSavePhoneReports{
     {"Applied Model/Save/Phone preset: ", "Model/Kayıt/Telefon profili yüklendi: "},
     {"Staged 3D model turntable, 7 President Phone app pillars & save vault beacon (",
      "3B stadyuma model döner platformu, 7 Başkan Telefonu sütunu ve kayıt kasası feneri kuruldu ("},
@@ -45,7 +45,7 @@ constexpr lab::ColumnReports kReports{
     {"Opened Model Viewer: ", "Model vitrini açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.55f, 0.92f, 1.0f, 1.0f};
+constexpr lab::LabColour kModelSavePhoneHeaderColour{0.55f, 0.92f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -55,16 +55,18 @@ lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab) {
     s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return model_save_phone_payload(lab.record); };
-    s.route = [lab] { return jov::build_model_viewer_route(jov::group_form(kFields, lab.record)); };
+    s.route = [lab] { return jov::build_model_viewer_route(jov::group_form(kModelSavePhoneFields, lab.record)); };
     s.command = "apply_model_save_phone";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
+    s.reports = &kModelSavePhoneReports;
+    s.presets = ModelSavePhoneDirector::kPresetIds;
     return s;
 }
 
-std::string model_save_phone_payload(const Config& record) { return lab::rows_payload(kFields, record); }
+std::string model_save_phone_payload(const ModelSavePhoneConfig& record) {
+    return lab::rows_payload(kModelSavePhoneFields, record);
+}
 
-std::string model_save_phone_summary(const Director& d) {
+std::string model_save_phone_summary(const ModelSavePhoneDirector& d) {
     const jov::ModelViewerRouteResolution route = d.evaluate_model_route();
     const jov::SaveRepositoryAuditResult save = d.evaluate_save_audit();
     return lab::format_text("Model:%s (%s/%s) · Squad:%s · Save:%s v%d (%s) · Phone:%s [%s · %s]",
@@ -75,7 +77,7 @@ std::string model_save_phone_summary(const Director& d) {
                             jov::format_phone_initials(d.config.contact_name).c_str());
 }
 
-std::string model_save_phone_backup_line(const Director& d) {
+std::string model_save_phone_backup_line(const ModelSavePhoneDirector& d) {
     return lab::format_text("Backup: %s · Intl: %s · Glyph: %s", d.evaluate_save_audit().backup_key.c_str(),
                             jov::resolve_phone_intl_locale(d.config.phone_locale).c_str(),
                             jov::pre_match_glyph_symbol(d.config.pre_match_glyph).c_str());
@@ -103,30 +105,30 @@ void labs::ModelSavePhoneModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const jov::ModelViewerRouteResolution route = director.evaluate_model_route();
     const auto& catalogue = jov::all_game_model_catalog_entries();
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour,
-                      model_save_phone_summary(director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kModelSavePhoneText.header, tr)), kModelSavePhoneHeaderColour,
+                      model_save_phone_summary(director), std::string(pick(kModelSavePhoneText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kModelSavePhoneText.open, tr))},
                      model_save_phone_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& left = page.section(std::string(pick(kModelSavePhoneText.section1, tr)), lab::kFirstHeadingColour);
     std::vector<std::string> ids;
     std::optional<std::size_t> selected;
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         ids.push_back(catalogue[i].id);
         if (catalogue[i].id == route.model_id) selected = i;
     }
-    left.width(175.0f).combo(std::string(pick(kText.model, tr)), route.model_id, std::move(ids), selected,
+    left.width(175.0f).combo(std::string(pick(kModelSavePhoneText.model, tr)), route.model_id, std::move(ids), selected,
                              [lab](std::size_t entry) { choose_catalogue_model(lab, entry); });
-    left.check(std::string(pick(kText.back, tr)), c.model_view == "back",
+    left.check(std::string(pick(kModelSavePhoneText.back, tr)), c.model_view == "back",
                [lab](bool back) { set_back_view(lab, back); });
     left.dim("Hash: " + route.hash);
 
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right =
+        page.section(std::string(pick(kModelSavePhoneText.section2, tr)), lab::kSecondHeadingColour);
     const lab::PageAction changed = [lab] { change_model_save_phone_input(lab); };
-    right.width(160.0f).controls(kFields, c, tr, {"phoneLocale"}, changed);
-    right.width(160.0f).controls(kFields, c, tr, {"phoneApp"}, changed);
-    right.controls(kFields, c, tr, {"simulateCorruptPrimary"}, changed);
+    right.width(160.0f).controls(kModelSavePhoneFields, c, tr, {"phoneLocale"}, changed);
+    right.width(160.0f).controls(kModelSavePhoneFields, c, tr, {"phoneApp"}, changed);
+    right.controls(kModelSavePhoneFields, c, tr, {"simulateCorruptPrimary"}, changed);
     right.dim(model_save_phone_backup_line(director));
 }
 

@@ -29,9 +29,9 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr LabColour kSection1Colour{0.28f, 0.92f, 1.00f, 1.00f};
-constexpr LabColour kSection2Colour{0.98f, 0.80f, 0.30f, 1.00f};
-constexpr LabColour kPresetColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kOnlineNetcodeSection1Colour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kOnlineNetcodeSection2Colour{0.98f, 0.80f, 0.30f, 1.00f};
+constexpr LabColour kOnlineNetcodePresetColour{0.14f, 0.52f, 0.72f, 1.00f};
 constexpr LabColour kRunColour{0.10f, 0.56f, 0.36f, 1.00f};
 constexpr LabColour kGoodColour{0.34f, 0.96f, 0.66f, 1.00f};
 constexpr LabColour kFairColour{0.98f, 0.84f, 0.36f, 1.00f};
@@ -89,7 +89,7 @@ constexpr struct {
     LabText career{"🌐 Open Online Career", "🌐 Çevrimiçi Kariyer Lobisi"};
     LabText opened_latency{"✓ Opened latency lab: ", "✓ Gecikme laboratuvarı açıldı: "};
     LabText opened_career{"✓ Opened Online Career lobby: ", "✓ Çevrimiçi kariyer lobisi açıldı: "};
-} kText;
+} kOnlineNetcodeText;
 
 const char* grade_label(jov::NetworkQualityGrade grade, Language lang) {
     return is_turkish(lang) ? jov::network_quality_grade_label_tr(grade) : jov::network_quality_grade_label_en(grade);
@@ -126,8 +126,8 @@ lab::LabStatus press_netcode_preset(NetcodeLab& lab, const jov::NetImpairmentPre
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return text_of(kText.simulated, l) + (is_turkish(l) ? p.label_tr : p.label_en) + " (" + lab::now_hms() +
-                   ")";
+            return text_of(kOnlineNetcodeText.simulated, l) + (is_turkish(l) ? p.label_tr : p.label_en) + " (" +
+                   lab::now_hms() + ")";
         },
         lang);
 }
@@ -144,9 +144,9 @@ lab::LabStatus run_netcode_burst(NetcodeLab& lab, NetcodeTabState& tab, Language
     return lab::status_in_both(
         r.grade != jov::NetworkQualityGrade::Critical,
         [&](Language l) -> std::string {
-            return lab::format_text(text_of(kText.burst, l).c_str(), static_cast<double>(r.latency.median_ms),
-                                    static_cast<double>(r.latency.p95_ms), r.stall_frames, grade_label(r.grade, l),
-                                    lab::now_hms().c_str());
+            return lab::format_text(text_of(kOnlineNetcodeText.burst, l).c_str(),
+                                    static_cast<double>(r.latency.median_ms), static_cast<double>(r.latency.p95_ms),
+                                    r.stall_frames, grade_label(r.grade, l), lab::now_hms().c_str());
         },
         lang);
 }
@@ -160,8 +160,9 @@ lab::LabStatus netcode_loopback_status(const NetSnapshotPacker& packer, Language
     return lab::status_in_both(
         packer.packets_rejected == 0,
         [&](Language l) -> std::string {
-            return lab::format_text(text_of(kText.loopback, l).c_str(), static_cast<std::size_t>(packer.last_bytes),
-                                    saved, static_cast<std::size_t>(packer.packets_applied), lab::now_hms().c_str());
+            return lab::format_text(text_of(kOnlineNetcodeText.loopback, l).c_str(),
+                                    static_cast<std::size_t>(packer.last_bytes), saved,
+                                    static_cast<std::size_t>(packer.packets_applied), lab::now_hms().c_str());
         },
         lang);
 }
@@ -171,17 +172,17 @@ std::string input_delay_format(int frames) { return lab::format_text("%%d (%dms)
 lab::StatusLine netcode_grade_line(const jov::LockstepBurstReport& r, Language lang) {
     const float median = r.latency.median_ms;
     const LabColour colour = median < 100.0f ? kGoodColour : median < 200.0f ? kFairColour : kBadColour;
-    return lab::StatusLine{lab::format_text(text_of(kText.grade, lang).c_str(), grade_label(r.grade, lang),
-                                            r.stall_frames, r.frames, r.lost_packets, r.checkpoints,
-                                            static_cast<double>(r.bandwidth_kbps)),
-                           colour};
+    return lab::StatusLine{
+        lab::format_text(text_of(kOnlineNetcodeText.grade, lang).c_str(), grade_label(r.grade, lang), r.stall_frames,
+                         r.frames, r.lost_packets, r.checkpoints, static_cast<double>(r.bandwidth_kbps)),
+        colour};
 }
 
 std::string netcode_pause_line(const jov::OnlineTacticalPauseDirector& p, Language lang) {
     const int home_left = jov::OnlineTacticalPauseDirector::kPausesPerSide - p.pauses_used[0];
     const int away_left = jov::OnlineTacticalPauseDirector::kPausesPerSide - p.pauses_used[1];
-    return lab::format_text(text_of(kText.pause_line, lang).c_str(), jov::tactical_pause_phase_id(p.phase), home_left,
-                            away_left, static_cast<double>(p.remaining_ms) / 1000.0);
+    return lab::format_text(text_of(kOnlineNetcodeText.pause_line, lang).c_str(), jov::tactical_pause_phase_id(p.phase),
+                            home_left, away_left, static_cast<double>(p.remaining_ms) / 1000.0);
 }
 
 lab::StatusLine netcode_payload_line(int kib) {
@@ -198,7 +199,11 @@ int netcode_pause_side(const OnlineNetcodeWorkspaceSnapshot& n) { return n.side 
 lab::LabStatus request_netcode_pause(NetcodeLab& lab, Language lang) {
     const bool ok = lab.pause.request_pause(netcode_pause_side(lab.snapshot));
     return lab::status_in_both(
-        ok, [&](Language l) -> std::string { return text_of(ok ? kText.queued : kText.refused, l); }, lang);
+        ok,
+        [&](Language l) -> std::string {
+            return text_of(ok ? kOnlineNetcodeText.queued : kOnlineNetcodeText.refused, l);
+        },
+        lang);
 }
 
 lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, Language lang) {
@@ -206,7 +211,11 @@ lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, Language
     const bool away = lab.pause.commit_tactics(1, payload_kib * 1024);
     const bool ok = home || away;
     return lab::status_in_both(
-        ok, [&](Language l) -> std::string { return text_of(ok ? kText.committed : kText.rejected, l); }, lang);
+        ok,
+        [&](Language l) -> std::string {
+            return text_of(ok ? kOnlineNetcodeText.committed : kOnlineNetcodeText.rejected, l);
+        },
+        lang);
 }
 
 std::string netcode_payload(const OnlineNetcodeWorkspaceSnapshot& n) {
@@ -217,9 +226,9 @@ lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, 
     const lab::LabSendOutcome sent =
         lab::send_lab(link, "apply_online_netcode", nullptr, [&] { return netcode_payload(lab.snapshot); });
     const auto text = [&](Language l) {
-        std::string words = sent.saved ? text_of(kText.pushed, l) + lab.snapshot.impairment_preset + " · rev " +
-                                             std::to_string(lab.revision) + " · " + lab::now_hms() + ")"
-                                       : text_of(kText.write_failed, l);
+        std::string words = sent.saved ? text_of(kOnlineNetcodeText.pushed, l) + lab.snapshot.impairment_preset +
+                                             " · rev " + std::to_string(lab.revision) + " · " + lab::now_hms() + ")"
+                                       : text_of(kOnlineNetcodeText.write_failed, l);
         if (!sent.queued) words += text_of(lab::kNotQueued, l);
         return words;
     };
@@ -238,7 +247,7 @@ lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link
     else if (link.queue_command)
         link.queue_command("open_online_netcode_screen", payload);
     if (link.navigate) link.navigate(route);
-    const LabText& opened = target == "latency" ? kText.opened_latency : kText.opened_career;
+    const LabText& opened = target == "latency" ? kOnlineNetcodeText.opened_latency : kOnlineNetcodeText.opened_career;
     return lab::status_in_both(
         true, [&](Language l) -> std::string { return text_of(opened, l) + route + " (" + lab::now_hms() + ")"; },
         lang);
@@ -274,28 +283,33 @@ lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLi
         if (report) report(st);
     };
 
-    lab::PageItems& lockstep = page.section(
-        lab::format_text("%s (%s · %dHz)", text_of(kText.heading1, tr).c_str(), "jov-career-lockstep/2", 50),
-        kSection1Colour);
+    lab::PageItems& lockstep =
+        page.section(lab::format_text("%s (%s · %dHz)", text_of(kOnlineNetcodeText.heading1, tr).c_str(),
+                                      "jov-career-lockstep/2", 50),
+                     kOnlineNetcodeSection1Colour);
     const auto presets = jov::all_net_impairment_presets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
         if (i % 3 != 0) lockstep.same_line();
         const jov::NetImpairmentPreset& p = presets[i];
-        lockstep.small_button(is_turkish(tr) ? p.label_tr : p.label_en,
-                              [lab, &p, said, tr]() mutable { said(press_netcode_preset(lab, p, tr)); },
-                              n.impairment_preset == p.id ? std::optional(kPresetColour) : std::nullopt);
+        lockstep.small_button(
+            is_turkish(tr) ? p.label_tr : p.label_en,
+            [lab, &p, said, tr]() mutable { said(press_netcode_preset(lab, p, tr)); },
+            n.impairment_preset == p.id ? std::optional(kOnlineNetcodePresetColour) : std::nullopt);
     }
     const lab::PageAction impaired = [lab]() mutable { netcode_control_changed(lab, true); };
     const lab::PageAction other = [lab]() mutable { netcode_control_changed(lab, false); };
-    lockstep.width(135.0f).slider(std::string(pick(kText.rtt, tr)), n.base_rtt_ms, 0.0f, 350.0f, "%.0f", impaired);
-    lockstep.same_line().width(135.0f).slider(std::string(pick(kText.jitter, tr)), n.jitter_ms, 0.0f, 100.0f, "%.1f",
-                                              impaired);
-    lockstep.width(135.0f).slider(std::string(pick(kText.loss, tr)), n.packet_loss_pct, 0.0f, 20.0f, "%.1f%%", impaired);
-    lockstep.same_line().width(135.0f).slider_int(std::string(pick(kText.delay, tr)), n.input_delay_frames, 1, 6,
-                                                  input_delay_format(n.input_delay_frames), other);
-    lockstep.check(std::string(pick(kText.clock, tr)), n.clock_sync_enabled, other);
-    lockstep.small_button(std::string(pick(kText.run, tr)),
-                          [lab, &tab, said, tr]() mutable { said(run_netcode_burst(lab, tab, tr)); }, kRunColour);
+    lockstep.width(135.0f).slider(std::string(pick(kOnlineNetcodeText.rtt, tr)), n.base_rtt_ms, 0.0f, 350.0f, "%.0f",
+                                  impaired);
+    lockstep.same_line().width(135.0f).slider(std::string(pick(kOnlineNetcodeText.jitter, tr)), n.jitter_ms, 0.0f,
+                                              100.0f, "%.1f", impaired);
+    lockstep.width(135.0f).slider(std::string(pick(kOnlineNetcodeText.loss, tr)), n.packet_loss_pct, 0.0f, 20.0f,
+                                  "%.1f%%", impaired);
+    lockstep.same_line().width(135.0f).slider_int(std::string(pick(kOnlineNetcodeText.delay, tr)), n.input_delay_frames,
+                                                  1, 6, input_delay_format(n.input_delay_frames), other);
+    lockstep.check(std::string(pick(kOnlineNetcodeText.clock, tr)), n.clock_sync_enabled, other);
+    lockstep.small_button(
+        std::string(pick(kOnlineNetcodeText.run, tr)),
+        [lab, &tab, said, tr]() mutable { said(run_netcode_burst(lab, tab, tr)); }, kRunColour);
     lockstep.same_line().small_button("📡 QUORNET1 Delta Loopback", [loopback] {
         if (loopback) loopback();
     });
@@ -318,7 +332,8 @@ lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLi
                                   2000, 12000, 15000));
 
     lab::PageItems& lobby = page.section(
-        lab::format_text("%s (%s)", text_of(kText.heading2, tr).c_str(), "jov-tactical-pause/1"), kSection2Colour);
+        lab::format_text("%s (%s)", text_of(kOnlineNetcodeText.heading2, tr).c_str(), "jov-tactical-pause/1"),
+        kOnlineNetcodeSection2Colour);
     for (std::size_t i = 0; i < std::size(kLobby); ++i) {
         if (i > 0) lobby.same_line();
         const LobbyChoice& c = kLobby[i];
@@ -328,24 +343,26 @@ lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLi
     }
     lobby.separator();
     lobby.line(netcode_pause_line(lab.pause, tr));
-    lobby.width(160.0f).slider_int(std::string(pick(kText.payload, tr)), tab.payload_kib, 4, 72);
+    lobby.width(160.0f).slider_int(std::string(pick(kOnlineNetcodeText.payload, tr)), tab.payload_kib, 4, 72);
     const lab::StatusLine payload = netcode_payload_line(tab.payload_kib);
     lobby.same_line().coloured(payload.text, payload.colour);
-    lobby.small_button(std::string(pick(kText.request, tr)),
+    lobby.small_button(std::string(pick(kOnlineNetcodeText.request, tr)),
                        [lab, said, tr]() mutable { said(request_netcode_pause(lab, tr)); });
-    lobby.same_line().small_button(std::string(pick(kText.enter, tr)),
+    lobby.same_line().small_button(std::string(pick(kOnlineNetcodeText.enter, tr)),
                                    [lab, &tab] { lab.pause.enter_safe_stoppage(tab.frame_counter); });
-    lobby.same_line().small_button(std::string(pick(kText.commit, tr)), [lab, &tab, said, tr]() mutable {
+    lobby.same_line().small_button(std::string(pick(kOnlineNetcodeText.commit, tr)), [lab, &tab, said, tr]() mutable {
         said(commit_netcode_tactics(lab, tab.payload_kib, tr));
     });
-    lobby.same_line().small_button(std::string(pick(kText.resume, tr)), [lab] { lab.pause.tick_ms(1000); });
-    lobby.same_line().small_button(std::string(pick(kText.reset, tr)), [lab] { lab.pause.reset(); });
+    lobby.same_line().small_button(std::string(pick(kOnlineNetcodeText.resume, tr)),
+                                   [lab] { lab.pause.tick_ms(1000); });
+    lobby.same_line().small_button(std::string(pick(kOnlineNetcodeText.reset, tr)), [lab] { lab.pause.reset(); });
 
-    page.action(std::string(pick(kText.push, tr)), [lab, link, said, tr]() mutable { said(push_netcode_live(lab, link, tr)); },
-                kRunColour);
-    page.action(std::string(pick(kText.probe, tr)),
+    page.action(
+        std::string(pick(kOnlineNetcodeText.push, tr)),
+        [lab, link, said, tr]() mutable { said(push_netcode_live(lab, link, tr)); }, kRunColour);
+    page.action(std::string(pick(kOnlineNetcodeText.probe, tr)),
                 [lab, link, said, tr]() mutable { said(open_netcode_screen(lab, link, "latency", tr)); });
-    page.action(std::string(pick(kText.career, tr)),
+    page.action(std::string(pick(kOnlineNetcodeText.career, tr)),
                 [lab, link, said, tr]() mutable { said(open_netcode_screen(lab, link, "career-online", tr)); });
     return page;
 }

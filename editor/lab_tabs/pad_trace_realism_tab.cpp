@@ -17,11 +17,11 @@ namespace {
 using jov::PadTraceRealismAuthorityDirector;
 using lab::LabText;
 using lab::pick;
-using Config = jov::PadTraceRealismAuthorityConfig;
-using Shown = jov::PadTraceShown;
-constexpr const auto& kFields = jov::kPadTraceRealismConfigFields;
+using PadTraceRealismConfig = jov::PadTraceRealismAuthorityConfig;
+using PadTraceRealismShown = jov::PadTraceShown;
+constexpr const auto& kPadTraceRealismFields = jov::kPadTraceRealismConfigFields;
 
-constexpr float kSliderWidth = 165.0f;
+constexpr float kPadTraceRealismSliderWidth = 165.0f;
 
 // The trace's recording limits and the realism reference's counts, as the web game fixes them.
 constexpr int kMaxRecords = 20000;
@@ -29,7 +29,7 @@ constexpr int kMaxTicks = 360000;
 constexpr int kMaxBytes = 1048576;
 constexpr int kTrailTicks = 60;
 constexpr int kMetrics = 32;
-constexpr int kRoles = 11;
+constexpr int kPadTraceRealismRoles = 11;
 constexpr int kStats = 22;
 constexpr int kStartupSteps = 6;
 
@@ -45,9 +45,9 @@ constexpr struct {
                      "2) Literature.v0 Gerçekçilik (32) & Tekrar Otoritesi"};
     const char* metrics = "Metrics:%d (29 scored) \xC2\xB7 Roles:%d \xC2\xB7 Stats:%d \xC2\xB7 Startup:%d";
     LabText open{"Open Match / Realism Route", "Maç / Gerçekçilik Rotasını Aç"};
-} kText;
+} kPadTraceRealismText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kPadTraceRealismReports{
     {"Applied Sub-Tab 50 preset: ", "50. Alt Sekme profili yüklendi: "},
     {"Staged 3D 2-seat pad dock, stall watchdog, aimStick reticle, 4 realism pillars & authority gate (",
      "3B sahneye 2 kol rıhtımı, nabız bekçisi, nişan izi, 4 gerçekçilik sütunu & otorite kapısı kuruldu ("},
@@ -65,9 +65,11 @@ lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab) {
     s.copy = [lab] { change_pad_trace_input(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return pad_trace_payload(lab.record, lab.shown); };
-    s.route = [lab] { return jov::build_pad_trace_realism_route(jov::group_form(kFields, lab.record), lab.shown); };
+    s.route = [lab] {
+        return jov::build_pad_trace_realism_route(jov::group_form(kPadTraceRealismFields, lab.record), lab.shown);
+    };
     s.command = "apply_pad_trace_realism";
-    s.reports = &kReports;
+    s.reports = &kPadTraceRealismReports;
     s.presets = jov::kPadTracePresetIds;
     return s;
 }
@@ -77,7 +79,7 @@ std::string pad_trace_summary(const PadTraceRealismAuthorityDirector& d) {
     const jov::FlReplayAuthorityBoundsReportCpp authority = d.active_authority_report();
     const std::string keyboard(d.active_keyboard_mode());
     const double score = d.active_realism_composite_score();
-    return lab::format_text(kText.summary, keyboard.c_str(), watchdog.stalled ? "STALLED" : "LIVE",
+    return lab::format_text(kPadTraceRealismText.summary, keyboard.c_str(), watchdog.stalled ? "STALLED" : "LIVE",
                             static_cast<int>(watchdog.effective_limit_ms), d.config.trace_version,
                             d.config.trace_purpose.c_str(), d.active_aim_stick_valid() ? "OK" : "NO", score,
                             d.config.replay_schema_version, authority.player_model.c_str(),
@@ -85,13 +87,15 @@ std::string pad_trace_summary(const PadTraceRealismAuthorityDirector& d) {
 }
 
 std::string pad_trace_limits_line() {
-    return lab::format_text(kText.limits, kMaxRecords, kMaxTicks, kMaxBytes, kTrailTicks);
+    return lab::format_text(kPadTraceRealismText.limits, kMaxRecords, kMaxTicks, kMaxBytes, kTrailTicks);
 }
 
-std::string pad_trace_metrics_line() { return lab::format_text(kText.metrics, kMetrics, kRoles, kStats, kStartupSteps); }
+std::string pad_trace_metrics_line() {
+    return lab::format_text(kPadTraceRealismText.metrics, kMetrics, kPadTraceRealismRoles, kStats, kStartupSteps);
+}
 
-std::string pad_trace_payload(const Config& record, const Shown& shown) {
-    return lab::rows_payload(kFields, record, jov::kPadTraceShownFields, shown);
+std::string pad_trace_payload(const PadTraceRealismConfig& record, const PadTraceRealismShown& shown) {
+    return lab::rows_payload(kPadTraceRealismFields, record, jov::kPadTraceShownFields, shown);
 }
 
 void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, Language lang) {
@@ -109,25 +113,26 @@ std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::
 
 lab::LabPage pad_trace_page(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link,
                             const lab::LabStageTarget& target, Language tr) {
-    Config& c = lab.director.config;
+    PadTraceRealismConfig& c = lab.director.config;
     const lab::ColumnLabSteps steps = pad_trace_steps(lab);
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kPadTraceHeaderColour, pad_trace_summary(lab.director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kPadTraceRealismText.header, tr)), kPadTraceHeaderColour,
+                      pad_trace_summary(lab.director), std::string(pick(kPadTraceRealismText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kPadTraceRealismText.open, tr))},
                      steps, tab.status, target, link, tr);
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.controls(kFields, c, tr, {"secondSeatHuman"}, copy);
-    left.same_line().controls(kFields, c, tr, {"seat0HasPad"}, copy);
-    left.same_line().controls(kFields, c, tr, {"seat1HasPad"}, copy);
+    lab::PageItems& left = page.section(std::string(pick(kPadTraceRealismText.section1, tr)), lab::kFirstHeadingColour);
+    left.controls(kPadTraceRealismFields, c, tr, {"secondSeatHuman"}, copy);
+    left.same_line().controls(kPadTraceRealismFields, c, tr, {"seat0HasPad"}, copy);
+    left.same_line().controls(kPadTraceRealismFields, c, tr, {"seat1HasPad"}, copy);
     for (const std::string_view name : {"frozenTimeMs", "traceVersion", "shotMask"})
-        left.width(kSliderWidth).controls(kFields, c, tr, {name}, copy);
+        left.width(kPadTraceRealismSliderWidth).controls(kPadTraceRealismFields, c, tr, {name}, copy);
     left.dim(pad_trace_limits_line());
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right =
+        page.section(std::string(pick(kPadTraceRealismText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"passCompletion", "goalsPerMatch", "replaySchemaVersion"})
-        right.width(kSliderWidth).controls(kFields, c, tr, {name}, copy);
+        right.width(kPadTraceRealismSliderWidth).controls(kPadTraceRealismFields, c, tr, {name}, copy);
     right.dim(pad_trace_metrics_line());
     return page;
 }

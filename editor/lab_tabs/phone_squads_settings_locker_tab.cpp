@@ -16,12 +16,12 @@
 namespace quor::editor {
 namespace {
 
-using Director = jov::PhoneSquadsSettingsLockerDirector;
-constexpr const auto& kFields = jov::kPhoneSquadsSettingsLockerConfigFields;
+using PhoneSquadsSettingsLockerDirector = jov::PhoneSquadsSettingsLockerDirector;
+constexpr const auto& kPhoneSquadsSettingsLockerFields = jov::kPhoneSquadsSettingsLockerConfigFields;
 /// The page's texts are all Turkish, the rows' labels too.
-constexpr Language kPageLanguage = Language::Turkish;
+constexpr Language kPhoneSquadsSettingsLockerPageLanguage = Language::Turkish;
 
-constexpr std::string_view kCommand = "apply_phone_squads_settings_locker";
+constexpr std::string_view kPhoneSquadsSettingsLockerCommand = "apply_phone_squads_settings_locker";
 
 constexpr struct {
     std::string_view header = "TARIHI WAVE 116 \xC2\xB7 71. Alt Sekme \xE2\x98\x85 (200. TS Testi!) \xE2\x80\x94 Baskan "
@@ -34,19 +34,19 @@ constexpr struct {
     std::string_view pep = "Motivasyon Konusmasi (+5 Kimya/+5 Moral)";
     std::string_view palette = "Palet Degisimi Tetikle";
     std::string_view audit = "QUORPSSL1 Denetimi Kos";
-} kText;
+} kPhoneSquadsSettingsLockerText;
 
-constexpr lab::LabColour kHeaderColour{0.46f, 0.96f, 0.88f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
+constexpr lab::LabColour kPhoneSquadsSettingsLockerHeaderColour{0.46f, 0.96f, 0.88f, 1.0f};
+constexpr lab::LabColour kPhoneSquadsSettingsLockerSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kPhoneSquadsSettingsLockerSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
 
 }  // namespace
 
 std::string phone_locker_payload(const jov::PhoneSquadsSettingsLockerConfig& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kPhoneSquadsSettingsLockerFields, record);
 }
 
-std::array<std::string, 2> phone_locker_summary_lines(const Director& d) {
+std::array<std::string, 2> phone_locker_summary_lines(const PhoneSquadsSettingsLockerDirector& d) {
     const jov::PhoneSummary p = d.active_phone_summary();
     const jov::OpponentSquadsSummary q = d.active_squads_summary();
     const jov::PsslSettingsSummary s = d.active_settings_summary();
@@ -62,12 +62,12 @@ std::array<std::string, 2> phone_locker_summary_lines(const Director& d) {
     };
 }
 
-std::optional<std::size_t> phone_locker_current_preset(const Director& d) {
-    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+std::optional<std::size_t> phone_locker_current_preset(const PhoneSquadsSettingsLockerDirector& d) {
+    return lab::preset_index(PhoneSquadsSettingsLockerDirector::available_presets(), d.config.preset_id);
 }
 
 void press_phone_locker_preset(const PhoneLockerLab& lab, PhoneLockerTabState& tab, std::size_t row) {
-    const auto& ids = Director::available_presets();
+    const auto& ids = PhoneSquadsSettingsLockerDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
@@ -101,15 +101,17 @@ bool toggle_kit_palette(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
 
 std::size_t stage_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    lab::set_table_stage_status(tab.status, PhoneSquadsSettingsLockerDirector::kSceneTag, placed);
     return placed;
 }
 
 lab::LabSendOutcome send_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        link, kPhoneSquadsSettingsLockerCommand, [&] { lab::copy_config(lab.director, lab.record); },
         [&] { return phone_locker_payload(lab.record); });
-    lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.phoneSquadsSettingsLocker + " + std::string(kCommand) + " gonderildi",
+    lab::set_table_send_status(tab.status,
+                               " DUDUDER_IZIVOVEZO_V1.phoneSquadsSettingsLocker + " +
+                                   std::string(kPhoneSquadsSettingsLockerCommand) + " gonderildi",
                                sent);
     return sent;
 }
@@ -117,7 +119,10 @@ lab::LabSendOutcome send_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabS
 std::string open_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { lab::copy_config(lab.director, lab.record); },
-        [&] { return jov::build_phone_squads_settings_locker_route(jov::group_form(kFields, lab.record)); });
+        [&] {
+            return jov::build_phone_squads_settings_locker_route(
+                jov::group_form(kPhoneSquadsSettingsLockerFields, lab.record));
+        });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -132,24 +137,30 @@ bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
 
 lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link,
                                 const lab::LabStageTarget& target) {
-    Director& d = lab.director;
+    PhoneSquadsSettingsLockerDirector& d = lab.director;
     jov::PhoneSquadsSettingsLockerConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        Director::available_presets(), phone_locker_current_preset(d),
+    lab::table_page_top(page, kPhoneSquadsSettingsLockerText.header, kPhoneSquadsSettingsLockerHeaderColour,
+                        kPhoneSquadsSettingsLockerText.sources, tab.status,
+                        PhoneSquadsSettingsLockerDirector::available_presets(), phone_locker_current_preset(d),
                         [lab, &tab](std::size_t row) { press_phone_locker_preset(lab, tab, row); });
 
-    lab::PageItems& phone = page.section(std::string(kText.section1), kSection1Colour);
-    phone.controls(kFields, c, kPageLanguage,
+    lab::PageItems& phone =
+        page.section(std::string(kPhoneSquadsSettingsLockerText.section1), kPhoneSquadsSettingsLockerSection1Colour);
+    phone.controls(kPhoneSquadsSettingsLockerFields, c, kPhoneSquadsSettingsLockerPageLanguage,
                    {"phoneLocale", "phoneActiveApp", "phoneUnread", "squadsTacticalIdentity", "squadsPlayerOvr"});
-    phone.button(std::string(kText.read), [lab, &tab] { mark_phone_read(lab, tab); });
+    phone.button(std::string(kPhoneSquadsSettingsLockerText.read), [lab, &tab] { mark_phone_read(lab, tab); });
 
-    lab::PageItems& locker = page.section(std::string(kText.section2), kSection2Colour);
-    locker.controls(kFields, c, kPageLanguage, {"kitPaletteChanged"});
-    locker.same_line().controls(kFields, c, kPageLanguage, {"offlineAiFriendly"});
-    locker.controls(kFields, c, kPageLanguage, {"teamChemistry", "coachTrust", "teammateId"});
-    locker.button(std::string(kText.pep), [lab, &tab] { deliver_pep_talk(lab, tab); });
-    locker.same_line().button(std::string(kText.palette), [lab, &tab] { toggle_kit_palette(lab, tab); });
+    lab::PageItems& locker =
+        page.section(std::string(kPhoneSquadsSettingsLockerText.section2), kPhoneSquadsSettingsLockerSection2Colour);
+    locker.controls(kPhoneSquadsSettingsLockerFields, c, kPhoneSquadsSettingsLockerPageLanguage, {"kitPaletteChanged"});
+    locker.same_line().controls(kPhoneSquadsSettingsLockerFields, c, kPhoneSquadsSettingsLockerPageLanguage,
+                                {"offlineAiFriendly"});
+    locker.controls(kPhoneSquadsSettingsLockerFields, c, kPhoneSquadsSettingsLockerPageLanguage,
+                    {"teamChemistry", "coachTrust", "teammateId"});
+    locker.button(std::string(kPhoneSquadsSettingsLockerText.pep), [lab, &tab] { deliver_pep_talk(lab, tab); });
+    locker.same_line().button(std::string(kPhoneSquadsSettingsLockerText.palette),
+                              [lab, &tab] { toggle_kit_palette(lab, tab); });
 
     for (const std::string& line : phone_locker_summary_lines(d)) page.results.line(line);
 
@@ -158,7 +169,7 @@ lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& t
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_phone_locker(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_phone_locker(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_phone_locker(lab, tab); });
+    page.action(std::string(kPhoneSquadsSettingsLockerText.audit), [lab, &tab] { audit_phone_locker(lab, tab); });
     return page;
 }
 

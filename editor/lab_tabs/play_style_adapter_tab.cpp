@@ -24,7 +24,7 @@ using jov::PlayerPlayStyleAdapterDirector;
 using jov::SquadAdapterPlayer;
 using lab::LabText;
 using lab::pick;
-constexpr const auto& kFields = jov::kPlayStyleAdapterRecordFields;
+constexpr const auto& kPlayStyleAdapterFields = jov::kPlayStyleAdapterRecordFields;
 
 /// One column of the lineup table: its header in both languages, a fixed width, or (width 0) a stretch weight.
 struct LineupColumn {
@@ -39,9 +39,9 @@ constexpr LineupColumn kLineupColumns[] = {
     {{"Cost", ""}, 38.0f, 0.0f},
 };
 
-constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kPlayStyleAdapterSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 constexpr lab::LabColour kFormationHighlight{0.16f, 0.56f, 0.86f, 1.0f};
-constexpr float kComboWidth = 220.0f;
+constexpr float kPlayStyleAdapterComboWidth = 220.0f;
 constexpr float kStylesHeight = 130.0f;
 constexpr float kLineupHeight = 118.0f;
 
@@ -68,18 +68,18 @@ constexpr struct {
     LabText kit{"Kit WCAG", "Forma WCAG"};
     const char* kit_line = "Text: #%06X";
     LabText open{"Open Squad Screen", "Kadro Ekranında Aç"};
-} kText;
+} kPlayStyleAdapterText;
 
 /// A message with no version of its own in either language (a name, a key and its value).
-void report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) {
+void play_style_adapter_report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) {
     lab::set_status_same_in_both(tab.status, lab::StampPlace::Front, ok, message);
 }
 
-void report(PlayStyleAdapterTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+void play_style_adapter_report(PlayStyleAdapterTabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kPlayStyleAdapterReports{
     .staged = {"Applied affinity squad & PlayStyle aura in 3D (",
                "Adaptör dizilişi & PlayStyle yıldız aurası 3B sahaya işlendi ("},
     .synced = {"Synced PlayStyle & Adapter to live QuorJOV",
@@ -106,9 +106,9 @@ lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, cons
     s.copy = [&lab, &tab] { copy_playstyle_adapter(lab, tab.focus); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [&lab] { return playstyle_adapter_payload(lab.record); };
-    s.route = [&lab] { return jov::build_adapter_route(jov::group_form(kFields, lab.record)); };
+    s.route = [&lab] { return jov::build_adapter_route(jov::group_form(kPlayStyleAdapterFields, lab.record)); };
     s.command = "apply_playstyle_adapter";
-    s.reports = &kReports;
+    s.reports = &kPlayStyleAdapterReports;
     return s;
 }
 
@@ -155,13 +155,13 @@ PlayStyleFocusView evaluate_playstyle_focus(const SquadAdapterPlayer& player) {
 
 std::string playstyle_adapter_summary(const PlayerPlayStyleAdapterDirector& d, const SquadAdapterPlayer& p,
                                       const PlayStyleFocusView& v, Language lang) {
-    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), d.formation.c_str(),
+    return lab::format_text(std::string(pick(kPlayStyleAdapterText.summary, lang)).c_str(), d.formation.c_str(),
                             d.total_affinity_cost(), p.display_name.c_str(), p.position.c_str(), p.overall,
                             v.curl_bonus, v.dead_ball_bonus);
 }
 
 std::string playstyle_profile_line(const jov::PlayerAttrProfile& p) {
-    return lab::format_text(kText.profile, p.technical_shot, p.technical_shortpass, p.mental_vision,
+    return lab::format_text(kPlayStyleAdapterText.profile, p.technical_shot, p.technical_shortpass, p.mental_vision,
                             p.technical_dribble, p.mental_defensivepositioning, p.physical_velocity);
 }
 
@@ -171,22 +171,23 @@ std::uint32_t pack_colour_rgb(const std::array<float, 3>& rgb) {
 
 std::string skin_atlas_line(const std::array<float, 3>& skin) {
     const std::uint32_t packed = pack_colour_rgb(skin);
-    return lab::format_text(kText.skin_line, jov::engine_skin_color_tier(packed), jov::nearest_engine_hair_color(packed));
+    return lab::format_text(kPlayStyleAdapterText.skin_line, jov::engine_skin_color_tier(packed),
+                            jov::nearest_engine_hair_color(packed));
 }
 
 std::string kit_text_line(const std::array<float, 3>& kit) {
-    return lab::format_text(kText.kit_line, jov::resolved_kit_text_wcag_rgb(pack_colour_rgb(kit)));
+    return lab::format_text(kPlayStyleAdapterText.kit_line, jov::resolved_kit_text_wcag_rgb(pack_colour_rgb(kit)));
 }
 
 std::vector<std::string> playing_style_items(Language lang) {
-    std::vector<std::string> items{std::string(pick(kText.none, lang))};
+    std::vector<std::string> items{std::string(pick(kPlayStyleAdapterText.none, lang))};
     for (const jov::PlayingStyleDef& style : jov::all_playing_styles())
         items.emplace_back(is_turkish(lang) ? style.label_tr : style.name);
     return items;
 }
 
 std::string playing_style_preview(const SquadAdapterPlayer& player, Language lang) {
-    return player.playing_style.empty() ? std::string(pick(kText.none, lang)) : player.playing_style;
+    return player.playing_style.empty() ? std::string(pick(kPlayStyleAdapterText.none, lang)) : player.playing_style;
 }
 
 std::string play_style_box_label(const jov::PlayStyleDef& style, Language lang) {
@@ -206,7 +207,7 @@ void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus) {
 }
 
 std::string playstyle_adapter_payload(const jov::PlayStyleAdapterRecord& record) {
-    return lab::rows_payload(kFields, record);
+    return lab::rows_payload(kPlayStyleAdapterFields, record);
 }
 
 void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
@@ -214,10 +215,10 @@ void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTab
     if (row >= std::size(kAdapterFormations)) return;
     lab.director.set_formation(kAdapterFormations[row]);
     copy_playstyle_adapter(lab, tab.focus);
-    report(
+    play_style_adapter_report(
         tab, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.formation, l)) + std::string(kAdapterFormations[row]);
+            return std::string(pick(kPlayStyleAdapterText.formation, l)) + std::string(kAdapterFormations[row]);
         },
         lang);
 }
@@ -245,8 +246,9 @@ void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapt
     const std::string id = styles[row - 1].name;
     lab.director.set_player_playing_style(tab.focus, id);
     copy_playstyle_adapter(lab, tab.focus);
-    report(
-        tab, true, [&](Language l) -> std::string { return std::string(pick(kText.assigned, l)) + id; }, lang);
+    play_style_adapter_report(
+        tab, true, [&](Language l) -> std::string { return std::string(pick(kPlayStyleAdapterText.assigned, l)) + id; },
+        lang);
 }
 
 void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row) {
@@ -258,7 +260,7 @@ void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterT
     const auto& held = tab.focus < lab.director.squad.size() ? lab.director.squad[tab.focus].play_styles
                                                              : std::vector<std::string>{};
     const bool on = std::find(held.begin(), held.end(), id) != held.end();
-    report(tab, true, id + (on ? " +ON" : " -OFF"));
+    play_style_adapter_report(tab, true, id + (on ? " +ON" : " -OFF"));
 }
 
 lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
@@ -270,31 +272,36 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
     const PlayStyleFocusView view = evaluate_playstyle_focus(p);
 
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
-    page.summary.push_back({playstyle_adapter_summary(d, p, view, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.header = {std::string(pick(kPlayStyleAdapterText.header, tr)), lab::LineStyle::Coloured,
+                   lab::kColumnHeaderColour};
+    page.summary.push_back(
+        {playstyle_adapter_summary(d, p, view, tr), lab::LineStyle::Coloured, kPlayStyleAdapterSummaryColour});
     page.status = tab.status;
     page.presets.labels.assign(std::begin(kAdapterFormations), std::end(kAdapterFormations));
     const std::size_t current = lab::shown_item(d.formation, kAdapterFormations, std::size(kAdapterFormations));
     if (current < std::size(kAdapterFormations)) page.presets.current = current;
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_adapter_formation(lab, tab, row, tr); };
 
-    lab::PageItems& player = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& player =
+        page.section(std::string(pick(kPlayStyleAdapterText.section1, tr)), lab::kFirstHeadingColour);
     std::vector<std::string> players;
     for (const SquadAdapterPlayer& member : d.squad) players.push_back(player_label(member));
     // The pull gives the adapter its formation only: the focused player, his playing style and his play styles are
     // not read back.
-    player.width(kComboWidth).combo(std::string(pick(kText.player, tr)), p.display_name, std::move(players),
-                                    focused != nullptr ? std::optional(tab.focus) : std::nullopt,
-                                    [lab, &tab](std::size_t row) { choose_adapter_player(lab, tab, row); });
+    player.width(kPlayStyleAdapterComboWidth)
+        .combo(std::string(pick(kPlayStyleAdapterText.player, tr)), p.display_name, std::move(players),
+               focused != nullptr ? std::optional(tab.focus) : std::nullopt,
+               [lab, &tab](std::size_t row) { choose_adapter_player(lab, tab, row); });
     player.mark_not_read_back(tr);
     const auto styles = jov::all_playing_styles();
     std::optional<std::size_t> chosen;
     if (p.playing_style.empty()) chosen = 0;
     for (std::size_t k = 0; k < styles.size(); ++k)
         if (p.playing_style == styles[k].name) chosen = k + 1;
-    player.width(kComboWidth).combo(std::string(pick(kText.playing_style, tr)), playing_style_preview(p, tr),
-                                    playing_style_items(tr), chosen,
-                                    [lab, &tab, tr](std::size_t row) { choose_adapter_playing_style(lab, tab, row, tr); });
+    player.width(kPlayStyleAdapterComboWidth)
+        .combo(std::string(pick(kPlayStyleAdapterText.playing_style, tr)), playing_style_preview(p, tr),
+               playing_style_items(tr), chosen,
+               [lab, &tab, tr](std::size_t row) { choose_adapter_playing_style(lab, tab, row, tr); });
     player.mark_not_read_back(tr);
     lab::PageItems& boxes = player.child("PlayStyles30Scroll", kStylesHeight);
     const auto play_styles = jov::all_play_styles();
@@ -306,7 +313,8 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
     }
     player.dim(playstyle_profile_line(view.profile));
 
-    lab::PageItems& lineup = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& lineup =
+        page.section(std::string(pick(kPlayStyleAdapterText.section2, tr)), lab::kSecondHeadingColour);
     lab::PageTable table;
     table.id = "AffinityTbl";
     for (const LineupColumn& c : kLineupColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
@@ -314,17 +322,17 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
         table.rows.push_back({{a.slot_role, a.display_name, a.position, std::to_string(a.cost)}, false, {}});
     table.height = kLineupHeight;
     lineup.table(std::move(table));
-    lineup.colour(std::string(pick(kText.skin, tr)), tab.skin);
+    lineup.colour(std::string(pick(kPlayStyleAdapterText.skin, tr)), tab.skin);
     lineup.same_line().dim(skin_atlas_line(tab.skin));
-    lineup.colour(std::string(pick(kText.kit, tr)), tab.kit);
+    lineup.colour(std::string(pick(kPlayStyleAdapterText.kit, tr)), tab.kit);
     lineup.same_line().dim(kit_text_line(tab.kit));
 
-    page.action(std::string(pick(kText.squad, tr)),
+    page.action(std::string(pick(kPlayStyleAdapterText.squad, tr)),
                 [lab, &tab, target = target, tr]() mutable { apply_adapter_squad(lab, tab, target, tr); });
     page.action(std::string(pick(lab::kSyncLabel, tr)), [lab, &tab, link, tr] {
         lab::sync_column_lab(playstyle_adapter_steps(lab, tab), tab.status, link, tr);
     });
-    page.action(std::string(pick(kText.open, tr)), [lab, &tab, link, tr] {
+    page.action(std::string(pick(kPlayStyleAdapterText.open, tr)), [lab, &tab, link, tr] {
         lab::open_column_lab(playstyle_adapter_steps(lab, tab), tab.status, link, tr);
     });
     return page;

@@ -19,25 +19,37 @@ using jov::PlayerMotorBallPerfDirector;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kPlayerMotorPerfRecordFields;
+constexpr const auto& kPlayerMotorPerfFields = jov::kPlayerMotorPerfRecordFields;
 
 // The duel's distance, the carry's distance and the frame target are inputs of the director's probes: the group keeps
 // what the probes compute from them (the final distance, the launch speed, the measured P95), never the inputs.
-using Slider = lab::LabSlider<PlayerMotorBallPerfDirector>;
-constexpr Slider kLeftSliders[] = {
+using PlayerMotorPerfSlider = lab::LabSlider<PlayerMotorBallPerfDirector>;
+constexpr PlayerMotorPerfSlider kLeftSliders[] = {
     {{"Target Speed (m/s)", "Hedef Hız (m/s)"}, &PlayerMotorBallPerfDirector::target_speed_mps, 0.0f, 7.6f, "%.2f"},
     {{"Turn Angle (°)", "Dönüş Açısı (°)"}, &PlayerMotorBallPerfDirector::turn_angle_deg, 0.0f, 180.0f, "%.0f°"},
-    {{"Opponent Capsule Dist (m)", "Rakip Kapsül Mesafesi (m)"}, &PlayerMotorBallPerfDirector::opponent_distance_m,
-     0.0f, 1.2f, "%.2f m", lab::NotReadBack::Computed},
+    {{"Opponent Capsule Dist (m)", "Rakip Kapsül Mesafesi (m)"},
+     &PlayerMotorBallPerfDirector::opponent_distance_m,
+     0.0f,
+     1.2f,
+     "%.2f m",
+     lab::NotReadBack::Computed},
 };
-constexpr Slider kRightSliders[] = {
-    {{"Rendezvous Dist (m)", "Randevu Mesafesi (m)"}, &PlayerMotorBallPerfDirector::rendezvous_distance_m, 0.4f, 8.0f,
-     "%.2f m", lab::NotReadBack::Computed},
-    {{"Target P95 Frame (ms)", "Hedef P95 Kare (ms)"}, &PlayerMotorBallPerfDirector::target_p95_frame_ms, 4.0f, 18.0f,
-     "%.2f ms", lab::NotReadBack::Computed},
+constexpr PlayerMotorPerfSlider kRightSliders[] = {
+    {{"Rendezvous Dist (m)", "Randevu Mesafesi (m)"},
+     &PlayerMotorBallPerfDirector::rendezvous_distance_m,
+     0.4f,
+     8.0f,
+     "%.2f m",
+     lab::NotReadBack::Computed},
+    {{"Target P95 Frame (ms)", "Hedef P95 Kare (ms)"},
+     &PlayerMotorBallPerfDirector::target_p95_frame_ms,
+     4.0f,
+     18.0f,
+     "%.2f ms",
+     lab::NotReadBack::Computed},
 };
-constexpr float kSliderWidth = 175.0f;
-constexpr float kComboWidth = 160.0f;
+constexpr float kPlayerMotorPerfSliderWidth = 175.0f;
+constexpr float kPlayerMotorPerfComboWidth = 160.0f;
 /// Frames the probe's trace holds.
 constexpr int kTraceCapacity = 512;
 
@@ -55,9 +67,9 @@ constexpr struct {
     LabText pocket{"Dribble Pocket (4)", "Top Sürme Cebi (4)"};
     const char* probe = "Counters:%zu \xC2\xB7 TraceCap:%d \xC2\xB7 UUIDv4:%s \xC2\xB7 Travel:%.2fm";
     LabText open{"Open PlayerMotor Lab", "PlayerMotor Test Sahasını Aç"};
-} kText;
+} kPlayerMotorPerfText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kPlayerMotorPerfReports{
     {"Applied PlayerMotor/Perf preset: ", "Oyuncu motoru & performans profili yüklendi: "},
     {"Staged 3D capsule duel, 4-pt BallCarry arc & 120 FPS probe beacon (",
      "3B sahaya kapsül ikilisi, 4 noktalı top yayı ve 120 FPS feneri kuruldu ("},
@@ -75,9 +87,9 @@ lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab) {
     s.copy = [lab] { copy_player_motor(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return player_motor_payload(lab.record); };
-    s.route = [lab] { return jov::build_player_motor_route(jov::group_form(kFields, lab.record)); };
+    s.route = [lab] { return jov::build_player_motor_route(jov::group_form(kPlayerMotorPerfFields, lab.record)); };
     s.command = "apply_player_motor_perf";
-    s.reports = &kReports;
+    s.reports = &kPlayerMotorPerfReports;
     s.presets = jov::kPlayerMotorPresetIds;
     return s;
 }
@@ -92,20 +104,21 @@ PlayerMotorEvaluation evaluate_player_motor(const PlayerMotorBallPerfDirector& d
 }
 
 std::string player_motor_summary(const PlayerMotorEvaluation& e) {
-    return lab::format_text(kText.summary, e.motor.gait.c_str(), e.motor.speed_mps, e.motor.stride_length_m,
-                            e.motor.max_turn_rate_deg, e.motor.planted_foot.c_str(), e.duel.initial_distance_m,
-                            e.duel.final_distance_m, e.carry.pocket_distance_m, e.carry.required_launch_speed_mps,
-                            e.frames.p95_ms, e.frames.meets_120fps_budget ? "120 FPS OK" : "Over 8.5ms");
+    return lab::format_text(kPlayerMotorPerfText.summary, e.motor.gait.c_str(), e.motor.speed_mps,
+                            e.motor.stride_length_m, e.motor.max_turn_rate_deg, e.motor.planted_foot.c_str(),
+                            e.duel.initial_distance_m, e.duel.final_distance_m, e.carry.pocket_distance_m,
+                            e.carry.required_launch_speed_mps, e.frames.p95_ms,
+                            e.frames.meets_120fps_budget ? "120 FPS OK" : "Over 8.5ms");
 }
 
 std::string player_motor_duel_line(const PlayerMotorEvaluation& e) {
-    return lab::format_text(kText.duel, e.motor.pivot_active ? "YES (1.9x)" : "NO", e.motor.body_lean,
-                            e.duel.soft_avoidance_applied ? "ON" : "OFF", e.duel.hard_capsule_separated ? "SEP" : "CLEAR",
-                            e.duel.tie_break_angle_rad);
+    return lab::format_text(kPlayerMotorPerfText.duel, e.motor.pivot_active ? "YES (1.9x)" : "NO", e.motor.body_lean,
+                            e.duel.soft_avoidance_applied ? "ON" : "OFF",
+                            e.duel.hard_capsule_separated ? "SEP" : "CLEAR", e.duel.tie_break_angle_rad);
 }
 
 std::string player_motor_probe_line(const PlayerMotorBallPerfDirector& d, const PlayerMotorEvaluation& e) {
-    return lab::format_text(kText.probe, jov::all_frame_performance_counters().size(), kTraceCapacity,
+    return lab::format_text(kPlayerMotorPerfText.probe, jov::all_frame_performance_counters().size(), kTraceCapacity,
                             jov::is_valid_career_acceptance_run_id(d.acceptance_run_id) ? "VALID" : "INVALID",
                             e.carry.predicted_travel_m);
 }
@@ -115,10 +128,12 @@ void copy_player_motor(const PlayerMotorLab& lab) {
     jov::capture_player_motor_perf_results(lab.director, lab.record);
 }
 
-std::string player_motor_payload(const jov::PlayerMotorPerfRecord& record) { return lab::rows_payload(kFields, record); }
+std::string player_motor_payload(const jov::PlayerMotorPerfRecord& record) {
+    return lab::rows_payload(kPlayerMotorPerfFields, record);
+}
 
-std::span<const Slider> player_motor_left_sliders() { return kLeftSliders; }
-std::span<const Slider> player_motor_right_sliders() { return kRightSliders; }
+std::span<const PlayerMotorPerfSlider> player_motor_left_sliders() { return kLeftSliders; }
+std::span<const PlayerMotorPerfSlider> player_motor_right_sliders() { return kRightSliders; }
 
 void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(player_motor_steps(lab), tab.status, row, lang);
@@ -143,17 +158,19 @@ lab::LabPage player_motor_page(const PlayerMotorLab& lab, PlayerMotorTabState& t
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, player_motor_summary(e),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kPlayerMotorPerfText.header, tr)), lab::kColumnHeaderColour,
+                      player_motor_summary(e), std::string(pick(kPlayerMotorPerfText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kPlayerMotorPerfText.open, tr))},
                      steps, tab.status, target, link, tr);
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<PlayerMotorBallPerfDirector>(kLeftSliders, d, tr, kSliderWidth, copy);
+    lab::PageItems& left = page.section(std::string(pick(kPlayerMotorPerfText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<PlayerMotorBallPerfDirector>(kLeftSliders, d, tr, kPlayerMotorPerfSliderWidth, copy);
     left.dim(player_motor_duel_line(e));
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.width(kComboWidth).choice_combo(std::string(pick(kText.pocket, tr)), d.dribble_mode, kDribbleModes,
-                                          [lab](std::size_t row) { choose_dribble_mode(lab, row); });
-    right.sliders<PlayerMotorBallPerfDirector>(kRightSliders, d, tr, kSliderWidth, copy);
+    lab::PageItems& right =
+        page.section(std::string(pick(kPlayerMotorPerfText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kPlayerMotorPerfComboWidth)
+        .choice_combo(std::string(pick(kPlayerMotorPerfText.pocket, tr)), d.dribble_mode, kDribbleModes,
+                      [lab](std::size_t row) { choose_dribble_mode(lab, row); });
+    right.sliders<PlayerMotorBallPerfDirector>(kRightSliders, d, tr, kPlayerMotorPerfSliderWidth, copy);
     right.dim(player_motor_probe_line(d, e));
     return page;
 }

@@ -20,9 +20,9 @@ using jov::PlayerSkillSetPieceDirector;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kPlayerSkillSetPieceConfigFields;
-constexpr const auto& kShownFields = jov::kPlayerSkillSetPieceShownFields;
-constexpr float kControlWidth = 185.0f;
+constexpr const auto& kPlayerSkillSetPieceFields = jov::kPlayerSkillSetPieceConfigFields;
+constexpr const auto& kPlayerSkillSetPieceShownFields = jov::kPlayerSkillSetPieceShownFields;
+constexpr float kPlayerSkillSetPieceControlWidth = 185.0f;
 
 constexpr double kControlRadiusM = 1.4;
 constexpr double kPenaltyRunupM = 2.05;
@@ -43,9 +43,9 @@ constexpr struct {
     LabText takers{"Taker Priority", "Vurucu Önceliği"};
     const char* rules = "Rules: CtrlR=%.1fm \xC2\xB7 PenRunup=%.2fm \xC2\xB7 GoalConfirm=%.2fs";
     LabText open{"Open Squad & Set-Pieces", "Kadro & Duran Top Ekranını Aç"};
-} kText;
+} kPlayerSkillSetPieceText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kPlayerSkillSetPieceReports{
     {"Applied player skill archetype: ", "Oyuncu beceri arketipi yüklendi: "},
     {"Staged 6-axis 3D skill radar & 6 set-piece taker beacons (",
      "3B stadyuma 6-eksen beceri radarı & 6 duran top vurucu noktası kuruldu ("},
@@ -63,9 +63,11 @@ lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab) {
     s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return skill_setpiece_payload(lab.record); };
-    s.route = [lab] { return jov::build_skill_setpiece_route(jov::group_form(kFields, lab.record.config)); };
+    s.route = [lab] {
+        return jov::build_skill_setpiece_route(jov::group_form(kPlayerSkillSetPieceFields, lab.record.config));
+    };
     s.command = "apply_player_skill_setpiece";
-    s.reports = &kReports;
+    s.reports = &kPlayerSkillSetPieceReports;
     s.presets = kSkillPresetIds;
     return s;
 }
@@ -82,36 +84,39 @@ SkillSetPieceEvaluation evaluate_skill_setpiece(const PlayerSkillSetPieceDirecto
 
 std::string skill_setpiece_summary(const PlayerSkillSetPieceDirector& d, const SkillSetPieceEvaluation& e) {
     const jov::SkillCategoryRadar& r = e.radar;
-    return lab::format_text(kText.summary, d.overall_rating(), d.config.role.c_str(), d.config.primary_position.c_str(),
-                            r.attacking, r.dribbling, r.passing, r.defending, r.physicality, r.goalkeeping,
-                            e.dribble.touch_length_scale);
+    return lab::format_text(kPlayerSkillSetPieceText.summary, d.overall_rating(), d.config.role.c_str(),
+                            d.config.primary_position.c_str(), r.attacking, r.dribbling, r.passing, r.defending,
+                            r.physicality, r.goalkeeping, e.dribble.touch_length_scale);
 }
 
 std::string skill_mastery_line(const jov::PlayerDribbleProfile& p) {
-    return lab::format_text(kText.mastery, p.mastery, p.touch_length_scale, p.sprint_open_scale, p.carry_speed_scale);
+    return lab::format_text(kPlayerSkillSetPieceText.mastery, p.mastery, p.touch_length_scale, p.sprint_open_scale,
+                            p.carry_speed_scale);
 }
 
 std::string skill_abilities_line(std::span<const std::string> abilities) {
-    return lab::format_text(kText.abilities, abilities.empty() ? "-" : abilities[0].c_str(),
+    return lab::format_text(kPlayerSkillSetPieceText.abilities, abilities.empty() ? "-" : abilities[0].c_str(),
                             abilities.size() >= 2 ? ", " : "", abilities.size() >= 2 ? abilities[1].c_str() : "");
 }
 
 std::string skill_intent_line(const jov::PlayStyleIntent6& i) {
-    return lab::format_text(kText.intent, i.dribble, i.pass, i.through, i.cross, i.finish, i.long_shot);
+    return lab::format_text(kPlayerSkillSetPieceText.intent, i.dribble, i.pass, i.through, i.cross, i.finish,
+                            i.long_shot);
 }
 
 std::string skill_takers_line(std::span<const std::string> takers, Language lang) {
     std::string joined;
     for (const std::string& taker : takers) joined += (joined.empty() ? "" : " > ") + taker;
-    return std::string(pick(kText.takers, lang)) + ": " + (joined.empty() ? std::string("-") : joined);
+    return std::string(pick(kPlayerSkillSetPieceText.takers, lang)) + ": " +
+           (joined.empty() ? std::string("-") : joined);
 }
 
 std::string skill_rules_line() {
-    return lab::format_text(kText.rules, kControlRadiusM, kPenaltyRunupM, kGoalConfirmS);
+    return lab::format_text(kPlayerSkillSetPieceText.rules, kControlRadiusM, kPenaltyRunupM, kGoalConfirmS);
 }
 
 std::string skill_setpiece_payload(const jov::PlayerSkillSetPieceGroupRecord& record) {
-    return lab::rows_payload(kFields, kShownFields, record);
+    return lab::rows_payload(kPlayerSkillSetPieceFields, kPlayerSkillSetPieceShownFields, record);
 }
 
 void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, Language lang) {
@@ -119,7 +124,7 @@ void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab,
 }
 
 void change_skill_stats(const SkillSetPieceLab& lab) {
-    jov::hold_fields(kFields, lab.director.config);  // only the four stat rows have a range
+    jov::hold_fields(kPlayerSkillSetPieceFields, lab.director.config);  // only the four stat rows have a range
     lab::copy_config(lab.director, lab.record);
 }
 
@@ -140,19 +145,24 @@ lab::LabPage skill_setpiece_page(const SkillSetPieceLab& lab, SkillSetPieceTabSt
     const SkillSetPieceEvaluation e = evaluate_skill_setpiece(d);
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, skill_setpiece_summary(d, e),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kPlayerSkillSetPieceText.header, tr)), lab::kColumnHeaderColour,
+                      skill_setpiece_summary(d, e), std::string(pick(kPlayerSkillSetPieceText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kPlayerSkillSetPieceText.open, tr))},
                      skill_setpiece_steps(lab), tab.status, target, link, tr);
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& left =
+        page.section(std::string(pick(kPlayerSkillSetPieceText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"dribblingStat", "tightPossessionStat", "finishingStat", "lowPassStat"})
-        left.width(kControlWidth).controls(kFields, d.config, tr, {name}, [lab] { change_skill_stats(lab); });
+        left.width(kPlayerSkillSetPieceControlWidth).controls(kPlayerSkillSetPieceFields, d.config, tr, {name}, [lab] {
+            change_skill_stats(lab);
+        });
     left.line(skill_mastery_line(e.dribble));
     left.dim(skill_abilities_line(e.abilities));
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right =
+        page.section(std::string(pick(kPlayerSkillSetPieceText.section2, tr)), lab::kSecondHeadingColour);
     right.line(skill_intent_line(e.intent));
-    right.width(kControlWidth).controls(kFields, d.config, tr, {"activeRoutine"},
-                                        [lab] { lab::copy_config(lab.director, lab.record); });
+    right.width(kPlayerSkillSetPieceControlWidth)
+        .controls(kPlayerSkillSetPieceFields, d.config, tr, {"activeRoutine"},
+                  [lab] { lab::copy_config(lab.director, lab.record); });
     right.dim(skill_takers_line(e.takers, tr));
     right.dim(skill_rules_line());
     return page;

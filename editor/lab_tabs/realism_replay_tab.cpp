@@ -22,19 +22,26 @@ using jov::MatchRealismReplayHapticsDirector;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kRealismReplayRecordFields;
+constexpr const auto& kRealismReplayFields = jov::kRealismReplayRecordFields;
 
-using Slider = lab::LabSlider<MatchRealismReplayHapticsDirector>;
-constexpr Slider kShotSliders[] = {
+using RealismReplaySlider = lab::LabSlider<MatchRealismReplayHapticsDirector>;
+constexpr RealismReplaySlider kShotSliders[] = {
     {{"Shot X (0-105m)", "Şut X (0-105m)"}, &MatchRealismReplayHapticsDirector::probe_shot_x, 60.0f, 104.0f, "%.1f m"},
-    {{"Shot Y (-30..30m)", "Şut Y (-30..30m)"}, &MatchRealismReplayHapticsDirector::probe_shot_y, -30.0f, 30.0f, "%.1f m"},
+    {{"Shot Y (-30..30m)", "Şut Y (-30..30m)"},
+     &MatchRealismReplayHapticsDirector::probe_shot_y,
+     -30.0f,
+     30.0f,
+     "%.1f m"},
 };
-constexpr Slider kReplaySliders[] = {
+constexpr RealismReplaySlider kReplaySliders[] = {
     {{"Auto Replay Loops", "Otomatik Tekrar Turu"}, &MatchRealismReplayHapticsDirector::replay_loops, 1.0f, 4.0f, "%d"},
-    {{"VAR Offside Depth", "VAR Ofsayt Derinliği"}, &MatchRealismReplayHapticsDirector::var_offside_depth_m, 2.0f,
-     45.0f, "%.1f m"},
+    {{"VAR Offside Depth", "VAR Ofsayt Derinliği"},
+     &MatchRealismReplayHapticsDirector::var_offside_depth_m,
+     2.0f,
+     45.0f,
+     "%.1f m"},
 };
-constexpr Slider kIntensitySlider[] = {
+constexpr RealismReplaySlider kIntensitySlider[] = {
     {{"Haptic Intensity", "Haptic Şiddeti"}, &MatchRealismReplayHapticsDirector::haptic_intensity, 0.1f, 1.0f, "%.2f"},
 };
 constexpr float kLeftWidth = 185.0f;
@@ -43,7 +50,7 @@ constexpr float kRightWidth = 175.0f;
 constexpr std::int32_t kPassKinds = 7;
 constexpr double kGoalLineX = 105.0;
 constexpr double kVarHoldS = 2.2;
-constexpr std::string_view kCommand = "apply_realism_replay";
+constexpr std::string_view kRealismReplayCommand = "apply_realism_replay";
 
 constexpr lab::LabColour kGoodScore{0.35f, 0.95f, 0.62f, 1.0f};
 constexpr lab::LabColour kFairScore{1.00f, 0.78f, 0.28f, 1.0f};
@@ -72,9 +79,9 @@ constexpr struct {
     LabText rumble{"Rumble [%s]: %.0fms · L=%.2f R=%.2f · Stride=%.2fm", ""};
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Realism Match", "Realism Panel Maçını Aç"};
-} kText;
+} kRealismReplayText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kRealismReplayReports{
     .preset_applied = {"Applied Wyscout realism profile: ", "Wyscout gerçekçilik profili yüklendi: "},
     .staged = {"Staged 8 Wyscout xG pads, 3D replay orbit camera & VAR line (",
                "3B stadyuma 8 Wyscout xG noktası, tekrar kamera yörüngesi & VAR çizgisi kuruldu ("},
@@ -92,9 +99,9 @@ lab::ColumnLabSteps realism_replay_steps(const RealismReplayLab& lab) {
     s.copy = [lab] { copy_realism_replay(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return realism_replay_payload(lab.record); };
-    s.route = [lab] { return jov::build_realism_match_route(jov::group_form(kFields, lab.record)); };
-    s.command = kCommand;
-    s.reports = &kReports;
+    s.route = [lab] { return jov::build_realism_match_route(jov::group_form(kRealismReplayFields, lab.record)); };
+    s.command = kRealismReplayCommand;
+    s.reports = &kRealismReplayReports;
     s.presets = jov::kRealismPresetIds;
     return s;
 }
@@ -119,39 +126,42 @@ lab::LabColour realism_score_colour(double overall) {
 }
 
 std::string realism_summary(const jov::RealismScoreReport& r, Language lang) {
-    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), r.overall, r.decision, r.shape, r.press,
-                            r.stats, r.scored_metrics, r.rows.size(), r.release_dwell_median_s);
+    return lab::format_text(std::string(pick(kRealismReplayText.summary, lang)).c_str(), r.overall, r.decision, r.shape,
+                            r.press, r.stats, r.scored_metrics, r.rows.size(), r.release_dwell_median_s);
 }
 
 std::string realism_xg_line(double open_play_xg, double free_kick_xg) {
-    return lab::format_text(kText.xg.en.data(), open_play_xg, free_kick_xg, jov::kPenaltyXg);
+    return lab::format_text(kRealismReplayText.xg.en.data(), open_play_xg, free_kick_xg, jov::kPenaltyXg);
 }
 
 std::string realism_probe_line(const MatchRealismReplayHapticsDirector& d, double pass_probability) {
     const std::string kind(jov::real_pass_kind_name(d.probe_pass_kind));
-    return lab::format_text(kText.probe.en.data(), jov::real_shot_distance_m(d.probe_shot_x, d.probe_shot_y, kGoalLineX),
-                            jov::real_goal_angle_rad(d.probe_shot_x, d.probe_shot_y, kGoalLineX), kind.c_str(),
-                            pass_probability * 100.0);
+    return lab::format_text(
+        kRealismReplayText.probe.en.data(), jov::real_shot_distance_m(d.probe_shot_x, d.probe_shot_y, kGoalLineX),
+        jov::real_goal_angle_rad(d.probe_shot_x, d.probe_shot_y, kGoalLineX), kind.c_str(), pass_probability * 100.0);
 }
 
 std::string realism_plan_line(std::span<const std::string> plan, std::string_view near_miss) {
     std::string joined;
     for (const std::string& angle : plan) joined += (joined.empty() ? "" : " -> ") + angle;
-    return lab::format_text(kText.plan.en.data(), joined.c_str(), std::string(near_miss).c_str());
+    return lab::format_text(kRealismReplayText.plan.en.data(), joined.c_str(), std::string(near_miss).c_str());
 }
 
 std::string realism_orbit_line(const jov::ReplayOrbit& orbit) {
-    return lab::format_text(kText.orbit.en.data(), orbit.yaw_rad, orbit.pitch_rad, orbit.distance_m, kVarHoldS);
+    return lab::format_text(kRealismReplayText.orbit.en.data(), orbit.yaw_rad, orbit.pitch_rad, orbit.distance_m,
+                            kVarHoldS);
 }
 
 std::string realism_rumble_line(const jov::HapticRumble& h, double stride_speed_mps) {
-    return lab::format_text(kText.rumble.en.data(), h.channel.c_str(), h.duration_ms, h.strong_mag, h.weak_mag,
-                            jov::stride_step_distance_m(stride_speed_mps));
+    return lab::format_text(kRealismReplayText.rumble.en.data(), h.channel.c_str(), h.duration_ms, h.strong_mag,
+                            h.weak_mag, jov::stride_step_distance_m(stride_speed_mps));
 }
 
 void copy_realism_replay(const RealismReplayLab& lab) { jov::capture_realism_replay_record(lab.director, lab.record); }
 
-std::string realism_replay_payload(const jov::RealismReplayRecord& record) { return lab::rows_payload(kFields, record); }
+std::string realism_replay_payload(const jov::RealismReplayRecord& record) {
+    return lab::rows_payload(kRealismReplayFields, record);
+}
 
 void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(realism_replay_steps(lab), tab.status, row, lang);
@@ -184,38 +194,39 @@ lab::LabPage realism_replay_page(const RealismReplayLab& lab, RealismReplayTabSt
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, realism_summary(e.report, tr),
-                      std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kRealismReplayText.header, tr)), lab::kColumnHeaderColour,
+                      realism_summary(e.report, tr), std::string(pick(kRealismReplayText.stage, tr)),
+                      std::string(pick(kRealismReplayText.sync, tr)), std::string(pick(kRealismReplayText.open, tr))},
                      steps, tab.status, target, link, tr);
     page.summary.front().colour = realism_score_colour(e.report.overall);
 
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.check(std::string(pick(kText.timebase, tr)), d.real_timebase, copy);
+    lab::PageItems& left = page.section(std::string(pick(kRealismReplayText.section1, tr)), lab::kFirstHeadingColour);
+    left.check(std::string(pick(kRealismReplayText.timebase, tr)), d.real_timebase, copy);
     left.sliders<MatchRealismReplayHapticsDirector>(kShotSliders, d, tr, kLeftWidth, copy);
-    left.check(std::string(pick(kText.header_shot, tr)), d.probe_is_header, copy);
+    left.check(std::string(pick(kRealismReplayText.header_shot, tr)), d.probe_is_header, copy);
     std::vector<std::string> kinds;
     for (std::int32_t k = 0; k < kPassKinds; ++k) kinds.emplace_back(jov::real_pass_kind_name(k));
     const std::optional<std::size_t> kind =
         d.probe_pass_kind >= 0 && d.probe_pass_kind < kPassKinds
             ? std::optional<std::size_t>(static_cast<std::size_t>(d.probe_pass_kind))
             : std::nullopt;
-    left.width(kLeftWidth).combo(std::string(pick(kText.pass_kind, tr)),
-                                 std::string(jov::real_pass_kind_name(d.probe_pass_kind)), std::move(kinds), kind,
-                                 [lab](std::size_t row) { choose_realism_pass_kind(lab, row); });
+    left.width(kLeftWidth)
+        .combo(std::string(pick(kRealismReplayText.pass_kind, tr)),
+               std::string(jov::real_pass_kind_name(d.probe_pass_kind)), std::move(kinds), kind,
+               [lab](std::size_t row) { choose_realism_pass_kind(lab, row); });
     left.line(realism_xg_line(e.open_play_xg, e.free_kick_xg));
     left.dim(realism_probe_line(d, e.pass_probability));
 
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.width(kRightWidth).choice_combo(std::string(pick(kText.replay_angle, tr)), d.replay_angle,
-                                          jov::kReplayCameraAngles,
-                                          [lab](std::size_t row) { choose_realism_replay_angle(lab, row); });
+    lab::PageItems& right = page.section(std::string(pick(kRealismReplayText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kRightWidth)
+        .choice_combo(std::string(pick(kRealismReplayText.replay_angle, tr)), d.replay_angle, jov::kReplayCameraAngles,
+                      [lab](std::size_t row) { choose_realism_replay_angle(lab, row); });
     right.sliders<MatchRealismReplayHapticsDirector>(kReplaySliders, d, tr, kRightWidth, copy);
     right.dim(realism_plan_line(e.plan, e.near_miss));
     right.dim(realism_orbit_line(e.orbit));
-    right.width(kRightWidth).choice_combo(std::string(pick(kText.haptic_event, tr)), d.haptic_event,
-                                          jov::kRealismHapticEvents,
-                                          [lab](std::size_t row) { choose_realism_haptic_event(lab, row); });
+    right.width(kRightWidth)
+        .choice_combo(std::string(pick(kRealismReplayText.haptic_event, tr)), d.haptic_event, jov::kRealismHapticEvents,
+                      [lab](std::size_t row) { choose_realism_haptic_event(lab, row); });
     right.sliders<MatchRealismReplayHapticsDirector>(kIntensitySlider, d, tr, kRightWidth, copy);
     right.line(realism_rumble_line(e.haptic, d.stride_speed_mps));
     return page;

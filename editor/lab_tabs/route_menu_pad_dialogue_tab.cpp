@@ -17,12 +17,12 @@ namespace quor::editor {
 namespace {
 
 using jov::RouteMenuPadDialogueDirector;
-using Record = jov::RouteMenuPadDialogueGroupRecord;
+using RouteMenuPadDialogueRecord = jov::RouteMenuPadDialogueGroupRecord;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kRouteMenuPadDialogueConfigFields;
-constexpr std::string_view kCommand = "apply_route_menu_pad_dialogue";
+constexpr const auto& kRouteMenuPadDialogueFields = jov::kRouteMenuPadDialogueConfigFields;
+constexpr std::string_view kRouteMenuPadDialogueCommand = "apply_route_menu_pad_dialogue";
 
 constexpr struct {
     LabText header{"WAVE 107 (SUB-TAB 62) \xE2\x80\x94 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad "
@@ -52,12 +52,12 @@ constexpr struct {
     LabText flagged{"\xE2\x9C\x97 QUORRMPD1 audit flagged warnings.", "\xE2\x9C\x97 QUORRMPD1 denetimi uyarı verdi."};
     LabText sync{"Sync Live to QuorJOV", "QuorJOV Canlı Eşitle"};
     LabText open{"Open Route in QuorJOV", "QuorJOV Rota Aç"};
-} kText;
+} kRouteMenuPadDialogueText;
 
-constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.18f, 0.56f, 0.38f, 1.0f};
+constexpr lab::LabColour kRouteMenuPadDialogueHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
+constexpr lab::LabColour kRouteMenuPadDialogueCurrentPresetColour{0.18f, 0.56f, 0.38f, 1.0f};
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kRouteMenuPadDialogueReports{
     .staged = {"Staged Route/Menu/Gamepad/Dialogue 3D showcase (", "Rota/Menü/Gamepad/Diyalog 3B sahnesi kuruldu ("},
     .synced = {"\xE2\x9C\x93 Synced Wave 107 (Sub-Tab 62) to live QuorJOV",
                "\xE2\x9C\x93 Wave 107 (62. Alt Sekme) canlı QuorJOV'ye gönderildi"},
@@ -75,16 +75,19 @@ lab::ColumnLabSteps route_menu_pad_steps(const RouteMenuPadLab& lab) {
     s.copy = [lab] { copy_route_menu_pad(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return route_menu_pad_payload(lab.record); };
-    s.route = [lab] { return jov::build_route_menu_pad_dialogue_route(jov::group_form(kFields, lab.record.config)); };
-    s.command = kCommand;
-    s.reports = &kReports;
+    s.route = [lab] {
+        return jov::build_route_menu_pad_dialogue_route(
+            jov::group_form(kRouteMenuPadDialogueFields, lab.record.config));
+    };
+    s.command = kRouteMenuPadDialogueCommand;
+    s.reports = &kRouteMenuPadDialogueReports;
     return s;
 }
 
 void copy_route_menu_pad(const RouteMenuPadLab& lab) { lab::copy_config(lab.director, lab.record); }
 
-std::string route_menu_pad_payload(const Record& record) {
-    return lab::rows_payload(kFields, jov::kRouteMenuPadDialogueShownFields, record);
+std::string route_menu_pad_payload(const RouteMenuPadDialogueRecord& record) {
+    return lab::rows_payload(kRouteMenuPadDialogueFields, jov::kRouteMenuPadDialogueShownFields, record);
 }
 
 std::string route_menu_pad_summary(const RouteMenuPadDialogueDirector& d) {
@@ -142,13 +145,14 @@ void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabStat
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_route_menu_pad(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.applied, std::string(ids[row]), lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kRouteMenuPadDialogueText.applied,
+                            std::string(ids[row]), lang);
 }
 
 void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, Language lang) {
     lab.director.step_menu_section(direction);
     copy_route_menu_pad(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.menu_section,
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kRouteMenuPadDialogueText.menu_section,
                             lab.director.active_menu_summary().progress_label, lang);
 }
 
@@ -161,22 +165,23 @@ void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
 bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool swapped = lab.director.assign_pad_to_slot_atomic(0, 1);
     copy_route_menu_pad(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, swapped, swapped ? kText.swapped : kText.swap_refused,
-                            "", lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, swapped,
+                            swapped ? kRouteMenuPadDialogueText.swapped : kRouteMenuPadDialogueText.swap_refused, "",
+                            lang);
     return swapped;
 }
 
 void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     lab.director.advance_dialogue_session(true);
     copy_route_menu_pad(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.guarded, "", lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kRouteMenuPadDialogueText.guarded, "", lang);
 }
 
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_route_menu_pad(lab);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, passed, passed ? kText.passed : kText.flagged, "",
-                            lang);
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, passed,
+                            passed ? kRouteMenuPadDialogueText.passed : kRouteMenuPadDialogueText.flagged, "", lang);
     return passed;
 }
 
@@ -187,41 +192,53 @@ lab::LabPage route_menu_pad_page(const RouteMenuPadLab& lab, RouteMenuPadTabStat
     const lab::ColumnLabSteps steps = route_menu_pad_steps(lab);
     const lab::PageAction copy = steps.copy;
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
+    page.header = {std::string(pick(kRouteMenuPadDialogueText.header, tr)), lab::LineStyle::Coloured,
+                   kRouteMenuPadDialogueHeaderColour};
     page.summary.push_back({route_menu_pad_summary(d), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.summary.push_back({std::string(pick(kText.caption, tr))});
+    page.summary.push_back({std::string(pick(kRouteMenuPadDialogueText.caption, tr))});
     page.status = tab.status;
     page.status_form = lab::StatusForm::TextAlone;  // the messages carry their own marks
     for (const std::string_view id : RouteMenuPadDialogueDirector::available_presets()) page.presets.labels.emplace_back(id);
     page.presets.current = route_menu_pad_current_preset(d);
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_route_menu_pad_preset(lab, tab, row, tr); };
 
-    lab::PageItems& route = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    route.controls(kFields, c, tr, {"streetSideSize", "blockStaleDraft"}, copy);
-    route.same_line().controls(kFields, c, tr, {"friendlyRedirect"}, copy);
+    lab::PageItems& route =
+        page.section(std::string(pick(kRouteMenuPadDialogueText.section1, tr)), lab::kFirstHeadingColour);
+    route.controls(kRouteMenuPadDialogueFields, c, tr, {"streetSideSize", "blockStaleDraft"}, copy);
+    route.same_line().controls(kRouteMenuPadDialogueFields, c, tr, {"friendlyRedirect"}, copy);
     route.line(route_menu_pad_route_line(d));
-    lab::PageItems& menu = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    menu.button(std::string(pick(kText.prev, tr)), [lab, &tab, tr] { step_route_menu_section(lab, tab, -1, tr); });
-    menu.same_line().button(std::string(pick(kText.next, tr)), [lab, &tab, tr] { step_route_menu_section(lab, tab, +1, tr); });
-    menu.same_line().width(160.0f).controls(kFields, c, tr, {"characterSlideIndex"}, copy);
+    lab::PageItems& menu =
+        page.section(std::string(pick(kRouteMenuPadDialogueText.section2, tr)), lab::kSecondHeadingColour);
+    menu.button(std::string(pick(kRouteMenuPadDialogueText.prev, tr)),
+                [lab, &tab, tr] { step_route_menu_section(lab, tab, -1, tr); });
+    menu.same_line().button(std::string(pick(kRouteMenuPadDialogueText.next, tr)),
+                            [lab, &tab, tr] { step_route_menu_section(lab, tab, +1, tr); });
+    menu.same_line().width(160.0f).controls(kRouteMenuPadDialogueFields, c, tr, {"characterSlideIndex"}, copy);
     menu.line(route_menu_pad_menu_line(d));
-    lab::PageItems& pad = page.section(std::string(pick(kText.section3, tr)), lab::kFirstHeadingColour);
-    pad.controls(kFields, c, tr, {"gamepadSlotCount"}, [lab] { set_route_menu_pad_slots(lab, lab.director.config.gamepad_slot_count); });
-    pad.button(std::string(pick(kText.swap, tr)), [lab, &tab, tr] { swap_route_menu_pad(lab, tab, tr); });
-    pad.same_line().controls(kFields, c, tr, {"readOnlyTest"}, copy);
-    pad.controls(kFields, c, tr, {"exitHoldMs"}, copy);
+    lab::PageItems& pad =
+        page.section(std::string(pick(kRouteMenuPadDialogueText.section3, tr)), lab::kFirstHeadingColour);
+    pad.controls(kRouteMenuPadDialogueFields, c, tr, {"gamepadSlotCount"},
+                 [lab] { set_route_menu_pad_slots(lab, lab.director.config.gamepad_slot_count); });
+    pad.button(std::string(pick(kRouteMenuPadDialogueText.swap, tr)),
+               [lab, &tab, tr] { swap_route_menu_pad(lab, tab, tr); });
+    pad.same_line().controls(kRouteMenuPadDialogueFields, c, tr, {"readOnlyTest"}, copy);
+    pad.controls(kRouteMenuPadDialogueFields, c, tr, {"exitHoldMs"}, copy);
     pad.line(route_menu_pad_gamepad_line(d));
-    lab::PageItems& staff = page.section(std::string(pick(kText.section4, tr)), lab::kSecondHeadingColour);
-    staff.controls(kFields, c, tr, {"staffMorale", "staffWorkload", "contractDaysRemaining"}, copy);
-    staff.button(std::string(pick(kText.guard, tr)), [lab, &tab, tr] { test_route_menu_pad_guard(lab, tab, tr); });
+    lab::PageItems& staff =
+        page.section(std::string(pick(kRouteMenuPadDialogueText.section4, tr)), lab::kSecondHeadingColour);
+    staff.controls(kRouteMenuPadDialogueFields, c, tr, {"staffMorale", "staffWorkload", "contractDaysRemaining"}, copy);
+    staff.button(std::string(pick(kRouteMenuPadDialogueText.guard, tr)),
+                 [lab, &tab, tr] { test_route_menu_pad_guard(lab, tab, tr); });
     staff.line(route_menu_pad_dialogue_line(d));
 
-    page.action(std::string(pick(kText.stage, tr)), [steps, &tab, target = target, tr]() mutable {
-        lab::stage_column_lab(steps, tab.status, target, tr);
-    });
-    page.action(std::string(pick(kText.audit, tr)), [lab, &tab, tr] { audit_route_menu_pad(lab, tab, tr); });
-    page.action(std::string(pick(kText.sync, tr)), [steps, &tab, link, tr] { lab::send_column_lab(steps, tab.status, link, tr); });
-    page.action(std::string(pick(kText.open, tr)), [steps, &tab, link, tr] { lab::open_column_lab(steps, tab.status, link, tr); });
+    page.action(std::string(pick(kRouteMenuPadDialogueText.stage, tr)),
+                [steps, &tab, target = target, tr]() mutable { lab::stage_column_lab(steps, tab.status, target, tr); });
+    page.action(std::string(pick(kRouteMenuPadDialogueText.audit, tr)),
+                [lab, &tab, tr] { audit_route_menu_pad(lab, tab, tr); });
+    page.action(std::string(pick(kRouteMenuPadDialogueText.sync, tr)),
+                [steps, &tab, link, tr] { lab::send_column_lab(steps, tab.status, link, tr); });
+    page.action(std::string(pick(kRouteMenuPadDialogueText.open, tr)),
+                [steps, &tab, link, tr] { lab::open_column_lab(steps, tab.status, link, tr); });
     return page;
 }
 

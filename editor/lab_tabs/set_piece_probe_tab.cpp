@@ -20,7 +20,7 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kSetPieceProbeRecordFields;
+constexpr const auto& kSetPieceProbeFields = jov::kSetPieceProbeRecordFields;
 
 // Labels of the preset buttons, in the order of the director's preset names.
 constexpr LabText kPresetLabels[] = {
@@ -51,9 +51,9 @@ constexpr struct {
     const char* result = "%s [%d..%d] (%d samples · foot=%s · corr=%.2fm)";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Native Set-Piece Lab", "Duran Top Labında Aç (cppmatch)"};
-} kText;
+} kSetPieceProbeText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kSetPieceProbeReports{
     {"Loaded set-piece preset: ", "Duran top şablonu yüklendi: "},
     {"Staged 24-pt ballistic arc + 9.15m wall in 3D (", "3B stadyuma 24-noktalı balistik yay + baraj yerleştirildi ("},
     {"Synced Set-Piece Probe to live QuorJOV", "Duran Top & Vuruş Probu canlı QuorJOV'ye gönderildi"},
@@ -80,9 +80,9 @@ lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetP
     s.copy = [&lab, frame = tab.contact_frame] { copy_setpiece_probe(lab, frame); };
     s.stage = [&lab](Scene& scene) { return stage_arc(lab, scene); };
     s.payload = [&lab] { return setpiece_probe_payload(lab.record); };
-    s.route = [&lab] { return jov::build_setpiece_lab_route(jov::group_form(kFields, lab.record)); };
+    s.route = [&lab] { return jov::build_setpiece_lab_route(jov::group_form(kSetPieceProbeFields, lab.record)); };
     s.command = "apply_setpiece_probe";
-    s.reports = &kReports;
+    s.reports = &kSetPieceProbeReports;
     s.presets = jov::kSetPiecePresetNames;
     return s;
 }
@@ -95,33 +95,36 @@ void copy_setpiece_probe(const SetPieceProbeLab& lab, std::int32_t contact_frame
     lab.record.hold = false;
 }
 
-std::string setpiece_probe_payload(const jov::SetPieceProbeRecord& record) { return lab::rows_payload(kFields, record); }
+std::string setpiece_probe_payload(const jov::SetPieceProbeRecord& record) {
+    return lab::rows_payload(kSetPieceProbeFields, record);
+}
 
 lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, Language lang) {
     const std::string band(jov::wall_band_id(arc.wall_band));
-    const std::string wall(pick(arc.clears_wall ? kText.clears : kText.blocked, lang));
-    return lab::StatusLine{lab::format_text(std::string(pick(kText.summary, lang)).c_str(), arc.distance_m,
-                                            band.c_str(), arc.height_at_wall_m, wall.c_str(), arc.lateral_bend_m,
-                                            arc.verdict.c_str()),
-                           arc.on_target ? lab::kSummaryColour : kOffTargetColour};
+    const std::string wall(pick(arc.clears_wall ? kSetPieceProbeText.clears : kSetPieceProbeText.blocked, lang));
+    return lab::StatusLine{
+        lab::format_text(std::string(pick(kSetPieceProbeText.summary, lang)).c_str(), arc.distance_m, band.c_str(),
+                         arc.height_at_wall_m, wall.c_str(), arc.lateral_bend_m, arc.verdict.c_str()),
+        arc.on_target ? lab::kSummaryColour : kOffTargetColour};
 }
 
 std::string setpiece_goal_plane_line(const jov::SetPieceArcSolution& arc, Language lang) {
-    return lab::format_text(std::string(pick(kText.goal_plane, lang)).c_str(), arc.goal_plane_y_m,
+    return lab::format_text(std::string(pick(kSetPieceProbeText.goal_plane, lang)).c_str(), arc.goal_plane_y_m,
                             arc.goal_plane_z_m, arc.flight_time_s);
 }
 
 std::string setpiece_peak_line(const jov::SetPieceArcSolution& arc, const jov::SetPieceKickProbeDirector& d,
                                Language lang) {
     const std::string band(jov::wall_band_id(arc.wall_band));
-    return lab::format_text(std::string(pick(kText.peak, lang)).c_str(), arc.peak_height_m,
+    return lab::format_text(std::string(pick(kSetPieceProbeText.peak, lang)).c_str(), arc.peak_height_m,
                             jov::native_set_piece_mode_for_kind(d.config.kind), band.c_str());
 }
 
 lab::StatusLine setpiece_probe_result_line(const jov::KickProbeSupportWindow& p) {
-    return lab::StatusLine{lab::format_text(kText.result, p.verified ? "VERIFIED" : "FAILED", p.first_frame,
-                                            p.last_frame, p.sample_count, p.support_foot.c_str(), p.correction_m),
-                           p.verified ? lab::kStatusOkColour : lab::kStatusFailColour};
+    return lab::StatusLine{
+        lab::format_text(kSetPieceProbeText.result, p.verified ? "VERIFIED" : "FAILED", p.first_frame, p.last_frame,
+                         p.sample_count, p.support_foot.c_str(), p.correction_m),
+        p.verified ? lab::kStatusOkColour : lab::kStatusFailColour};
 }
 
 void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
@@ -146,9 +149,9 @@ void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState&
         tab.contact_frame, tab.mirrored, kProbeCorrection, kProbeFirstError, kProbeSecondError);
     copy_setpiece_probe(lab, tab.contact_frame);
     const auto message = [&](Language l) {
-        return std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kText.sole, l)) +
+        return std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kSetPieceProbeText.sole, l)) +
                std::to_string(p.first_frame) + ".." + std::to_string(p.last_frame) + "] (" + p.support_foot +
-               kText.sole_tail;
+               kSetPieceProbeText.sole_tail;
     };
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, p.verified, message, lang);
 }
@@ -158,7 +161,8 @@ lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabSt
     jov::SetPieceKickProbeDirector& d = lab.director;
     const jov::SetPieceArcSolution arc = d.compute_arc();
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.header = {std::string(pick(kSetPieceProbeText.header, tr)), lab::LineStyle::Coloured,
+                   lab::kColumnHeaderColour};
     const lab::StatusLine summary = setpiece_probe_summary(arc, tr);
     page.summary.push_back({summary.text, lab::LineStyle::Coloured, summary.colour});
     page.status = tab.status;
@@ -167,29 +171,32 @@ lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabSt
         press_setpiece_preset(lab, tab, target, row, tr);
     };
 
-    lab::PageItems& ballistics = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& ballistics =
+        page.section(std::string(pick(kSetPieceProbeText.section1, tr)), lab::kFirstHeadingColour);
     const lab::PageAction changed = [lab, &tab, target = target]() mutable { change_setpiece_config(lab, tab, target); };
     for (const jov::Field<jov::SetPieceBallisticConfig>& row : jov::kSetPieceBallisticFields)
         ballistics.control(row, d.config, tr, changed);
 
-    lab::PageItems& probe = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& probe = page.section(std::string(pick(kSetPieceProbeText.section2, tr)), lab::kSecondHeadingColour);
     probe.dim(setpiece_goal_plane_line(arc, tr));
     probe.dim(setpiece_peak_line(arc, d, tr));
     probe.separator();
-    probe.width(kContactWidth).int_input(std::string(pick(kText.contact, tr)), tab.contact_frame,
-                                         [&tab] { set_setpiece_contact_frame(tab, tab.contact_frame); });
+    probe.width(kContactWidth).int_input(std::string(pick(kSetPieceProbeText.contact, tr)), tab.contact_frame, [&tab] {
+        set_setpiece_contact_frame(tab, tab.contact_frame);
+    });
     probe.mark_not_read_back(tr);  // the group keeps it; the pull gives the probe kind, side, wall, speed and spin
-    probe.same_line().check(std::string(pick(kText.mirrored, tr)), tab.mirrored);
-    probe.small_button(std::string(pick(kText.verify, tr)), [lab, &tab, tr] { verify_setpiece_support(lab, tab, tr); });
+    probe.same_line().check(std::string(pick(kSetPieceProbeText.mirrored, tr)), tab.mirrored);
+    probe.small_button(std::string(pick(kSetPieceProbeText.verify, tr)),
+                       [lab, &tab, tr] { verify_setpiece_support(lab, tab, tr); });
     const lab::StatusLine result = setpiece_probe_result_line(d.probe);
     probe.coloured(result.text, result.colour);
 
-    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
+    page.action(std::string(pick(kSetPieceProbeText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
         lab::stage_column_lab(setpiece_probe_steps(lab, tab), tab.status, target, tr);
     });
-    page.action(std::string(pick(kText.sync, tr)),
+    page.action(std::string(pick(kSetPieceProbeText.sync, tr)),
                 [lab, &tab, link, tr] { lab::sync_column_lab(setpiece_probe_steps(lab, tab), tab.status, link, tr); });
-    page.action(std::string(pick(kText.open, tr)),
+    page.action(std::string(pick(kSetPieceProbeText.open, tr)),
                 [lab, &tab, link, tr] { lab::open_column_lab(setpiece_probe_steps(lab, tab), tab.status, link, tr); });
     return page;
 }

@@ -24,7 +24,7 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kStadiumArchitectRecordFields;
+constexpr const auto& kStadiumArchitectFields = jov::kStadiumArchitectRecordFields;
 
 constexpr StadiumCategoryButton kCategoryButtons[] = {
     {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 2},
@@ -43,7 +43,7 @@ constexpr ElitePurchase kElite[] = {
     {"mascot-static-ball", StadiumMascotCorner::NorthEast}, {"mascot-live-eagle", StadiumMascotCorner::SouthEast},
 };
 
-struct Texts {
+struct StadiumArchitectTexts {
     LabText catalog{"1. Stadium Upgrade Catalog", "1. Stadyum Geliştirme Kataloğu"};
     LabText upgrades{"upgrades", "proje"};
     LabText all{"All", "Tümü"};
@@ -78,15 +78,15 @@ struct Texts {
     LabText career{"🏛 Career Stadium", "🏛 Kariyer Stadyumu"};
     LabText careered{"✓ Opened Career Stadium: ", "✓ Kariyer stadyum ekranı açıldı: "};
 };
-constexpr Texts kText;
+constexpr StadiumArchitectTexts kStadiumArchitectText;
 
-constexpr LabColour kHeadingColour{0.28f, 0.92f, 1.0f, 1.0f};
+constexpr LabColour kStadiumArchitectHeadingColour{0.28f, 0.92f, 1.0f, 1.0f};
 constexpr LabColour kBlueprintHeadingColour{0.98f, 0.80f, 0.30f, 1.0f};
-constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kStadiumArchitectChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
 constexpr LabColour kActiveColour{0.10f, 0.50f, 0.32f, 1.0f};
-constexpr LabColour kWarningColour{1.0f, 0.52f, 0.36f, 1.0f};
+constexpr LabColour kStadiumArchitectWarningColour{1.0f, 0.52f, 0.36f, 1.0f};
 constexpr LabColour kBuildColour{0.52f, 0.28f, 0.78f, 1.0f};
-constexpr LabColour kPushColour{0.10f, 0.56f, 0.36f, 1.0f};
+constexpr LabColour kStadiumArchitectPushColour{0.10f, 0.56f, 0.36f, 1.0f};
 
 constexpr Rgba8 kGround{14, 22, 34, 255};
 constexpr Rgba8 kPitch{22, 92, 54, 255};
@@ -97,7 +97,7 @@ constexpr Rgba8 kStaticMascot{56, 189, 248, 255};
 /// Status texts of the form "… (HH:MM:SS)" fit in 160 bytes, cut at a whole character.
 constexpr std::size_t kMessageBytes = 159;
 
-void report(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
+void stadium_architect_report(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
     status = lab::status_in_both(ok, text, lang);
 }
 
@@ -105,7 +105,7 @@ void report(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Langua
 /// says so (false).
 bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     if (lab.target == nullptr || lab::template_load_cleared(*lab.target, ProjectTemplate::FootballStadium)) return true;
-    report(
+    stadium_architect_report(
         status, false,
         [&](Language l) -> std::string {
             return lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, l), lab::now_hms());
@@ -114,7 +114,9 @@ bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& s
     return false;
 }
 
-std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
+std::string stadium_architect_end_stamped(std::string message) {
+    return lab::stamped(lab::StampPlace::End, message, lab::now_hms());
+}
 
 StadiumArchitectDirector& architect(const StadiumArchitectLab& lab) {
     return lab.stage.features.shared->stadium_architect_director;
@@ -125,7 +127,7 @@ void sync_groups(const StadiumArchitectLab& lab) {
     sync_snapshot_from_architect(architect(lab), lab.record, lab.economy);
 }
 
-std::string_view category_label(StadiumUpgradeCategory c, Language lang) {
+std::string_view stadium_architect_category_label(StadiumUpgradeCategory c, Language lang) {
     return is_turkish(lang) ? stadium_category_label_tr(c) : stadium_category_label_en(c);
 }
 
@@ -134,8 +136,8 @@ std::string_view category_label(StadiumUpgradeCategory c, Language lang) {
 std::span<const StadiumCategoryButton> stadium_category_buttons() { return kCategoryButtons; }
 
 std::string_view stadium_category_button_label(int category, Language lang) {
-    if (category < 0 || category > 7) return pick(kText.all, lang);
-    return category_label(static_cast<StadiumUpgradeCategory>(category), lang);
+    if (category < 0 || category > 7) return pick(kStadiumArchitectText.all, lang);
+    return stadium_architect_category_label(static_cast<StadiumUpgradeCategory>(category), lang);
 }
 
 std::span<const LabText> stadium_corner_labels() { return kCorners; }
@@ -148,8 +150,9 @@ std::vector<StadiumUpgradeItemDef> stadium_catalog_shown(int category) {
 }
 
 std::string stadium_item_line(const StadiumUpgradeItemDef& item, Language lang) {
-    return lab::format_text("[%s] %s · %d€ (%dg)", std::string(category_label(item.category, lang)).c_str(),
-                            std::string(is_turkish(lang) ? item.label_tr : item.label_en).c_str(), item.cost, item.build_days);
+    return lab::format_text(
+        "[%s] %s · %d€ (%dg)", std::string(stadium_architect_category_label(item.category, lang)).c_str(),
+        std::string(is_turkish(lang) ? item.label_tr : item.label_en).c_str(), item.cost, item.build_days);
 }
 
 int stadium_groundskeepers(const FootballFeatures& f) {
@@ -163,26 +166,27 @@ StadiumMaintenanceReport stadium_architect_maintenance(const FootballFeatures& f
 
 std::string stadium_maintenance_text(const StadiumMaintenanceReport& r, const StadiumBuildState& build, Language lang) {
     const int live = build.live_mascot_count();
-    return lab::format_text(pick(kText.maintenance, lang).data(), r.pitch_condition.c_str(), r.line_visibility,
-                            r.max_gross_per_match, build.static_mascot_count() + live, live);
+    return lab::format_text(pick(kStadiumArchitectText.maintenance, lang).data(), r.pitch_condition.c_str(),
+                            r.line_visibility, r.max_gross_per_match, build.static_mascot_count() + live, live);
 }
 
 Vec2 stadium_blueprint_size(float available) { return Vec2{std::max(available - 8.0f, 240.0f), 112.0f}; }
 
-lab::PageCanvas stadium_blueprint_canvas(const StadiumBuildState& build, const StadiumMaintenanceReport& report) {
+lab::PageCanvas stadium_blueprint_canvas(const StadiumBuildState& build,
+                                         const StadiumMaintenanceReport& stadium_architect_report) {
     lab::PageCanvas canvas;
     canvas.id = "##StadiumBlueprintCanvas";
     canvas.height = 112.0f;
-    canvas.draw = [&build, report](DrawSink& sink, const lab::CanvasPlace& at) {
+    canvas.draw = [&build, stadium_architect_report](DrawSink& sink, const lab::CanvasPlace& at) {
         Vec2 size = stadium_blueprint_size(at.size.x);
         size.x = std::min(size.x, at.size.x);
-        draw_stadium_blueprint(sink, at.origin, size, build, report);
+        draw_stadium_blueprint(sink, at.origin, size, build, stadium_architect_report);
     };
     return canvas;
 }
 
 void draw_stadium_blueprint(DrawSink& sink, Vec2 p0, Vec2 size, const StadiumBuildState& build,
-                            const StadiumMaintenanceReport& report) {
+                            const StadiumMaintenanceReport& stadium_architect_report) {
     const Vec2 p1{p0.x + size.x, p0.y + size.y};
     const float t = 7.0f + 2.5f * static_cast<float>(build.stand_tier_level());
     sink.rect_filled(p0, p1, kGround, 8.0f);
@@ -191,7 +195,7 @@ void draw_stadium_blueprint(DrawSink& sink, Vec2 p0, Vec2 size, const StadiumBui
     const Vec2 a{p0.x + t + 8.0f, p0.y + t + 6.0f};
     const Vec2 b{p1.x - t - 8.0f, p1.y - t - 6.0f};
     sink.rect_filled(a, b, kPitch, 3.0f);
-    const Rgba8 ink{235, 248, 240, clamp_byte(report.line_alpha * 255.0f)};
+    const Rgba8 ink{235, 248, 240, clamp_byte(stadium_architect_report.line_alpha * 255.0f)};
     sink.rect(a, b, ink, 2.0f, 1.5f);
     const float mid = (a.x + b.x) * 0.5f;
     sink.line(Vec2{mid, a.y}, Vec2{mid, b.y}, ink, 1.2f);
@@ -206,7 +210,7 @@ void draw_stadium_blueprint(DrawSink& sink, Vec2 p0, Vec2 size, const StadiumBui
 }
 
 std::string stadium_architect_payload(const jov::StadiumArchitectRecord& arch) {
-    return lab::rows_payload(kFields, arch);
+    return lab::rows_payload(kStadiumArchitectFields, arch);
 }
 
 bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTabState& tab, std::string_view id,
@@ -216,16 +220,17 @@ bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTa
     const bool ok = architect(lab).start_upgrade_project(id, static_cast<StadiumMascotCorner>(corner), tab.instant);
     sync_groups(lab);
     if (ok && item) {
-        report(
+        stadium_architect_report(
             status, true,
             [&](Language l) -> std::string {
-                return end_stamped(std::string(pick(kText.built, l)) +
-                                   std::string(is_turkish(l) ? item->label_tr : item->label_en));
+                return stadium_architect_end_stamped(std::string(pick(kStadiumArchitectText.built, l)) +
+                                                     std::string(is_turkish(l) ? item->label_tr : item->label_en));
             },
             lang);
     } else {
-        report(
-            status, false, [&](Language l) -> std::string { return std::string(pick(kText.refused, l)); }, lang);
+        stadium_architect_report(
+            status, false,
+            [&](Language l) -> std::string { return std::string(pick(kStadiumArchitectText.refused, l)); }, lang);
     }
     return ok;
 }
@@ -233,10 +238,11 @@ bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTa
 int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     const int n = architect(lab).advance_career_days(3);
     sync_groups(lab);
-    report(
+    stadium_architect_report(
         status, true,
         [&](Language l) -> std::string {
-            return end_stamped(std::string(pick(kText.advanced, l)) + std::to_string(n));
+            return stadium_architect_end_stamped(std::string(pick(kStadiumArchitectText.advanced, l)) +
+                                                 std::to_string(n));
         },
         lang);
     return n;
@@ -245,10 +251,11 @@ int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& sta
 int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     const int n = architect(lab).complete_all_projects();
     sync_groups(lab);
-    report(
+    stadium_architect_report(
         status, true,
         [&](Language l) -> std::string {
-            return end_stamped(std::string(pick(kText.finished, l)) + std::to_string(n));
+            return stadium_architect_end_stamped(std::string(pick(kStadiumArchitectText.finished, l)) +
+                                                 std::to_string(n));
         },
         lang);
     return n;
@@ -258,11 +265,12 @@ StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& la
     if (!architect_stadium_cleared(lab, status, lang)) return StadiumSceneUpgradeResult{};
     const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(lab.stage, lab.renderer);
     lab.stage.live_view = false;
-    report(
+    stadium_architect_report(
         status, true,
         [&](Language l) -> std::string {
-            const std::string text = lab::format_text(pick(kText.built_3d, l).data(), static_cast<int>(r.tier),
-                                                      r.spawned, r.mascots, r.led_boards, lab::now_hms().c_str());
+            const std::string text =
+                lab::format_text(pick(kStadiumArchitectText.built_3d, l).data(), static_cast<int>(r.tier), r.spawned,
+                                 r.mascots, r.led_boards, lab::now_hms().c_str());
             return std::string(detail::utf8_truncate(text, kMessageBytes));
         },
         lang);
@@ -278,9 +286,11 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
     if (!architect_stadium_cleared(lab, status, lang)) return;
     apply_stadium_architect_3d(lab.stage, lab.renderer);
     lab.stage.live_view = false;
-    report(
+    stadium_architect_report(
         status, true,
-        [&](Language l) -> std::string { return std::string(pick(kText.elite_built, l)) + lab::now_hms() + ")"; },
+        [&](Language l) -> std::string {
+            return std::string(pick(kStadiumArchitectText.elite_built, l)) + lab::now_hms() + ")";
+        },
         lang);
 }
 
@@ -289,14 +299,14 @@ bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLi
     const jov::StadiumArchitectRecord& arch = lab.record;
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kStadiumArchitectCommand, [&] { sync_groups(lab); }, [&] { return stadium_architect_payload(arch); });
-    report(
+    stadium_architect_report(
         status, outcome.saved && outcome.queued,
         [&](Language l) -> std::string {
-            std::string text = outcome.saved
-                                   ? std::string(pick(kText.pushed, l)) + std::to_string(arch.seat_capacity) +
-                                         " seats · rev " + std::to_string(lab.stage.features.workspace_revision) +
-                                         " · " + lab::now_hms() + ")"
-                                   : std::string(pick(kText.push_failed, l));
+            std::string text = outcome.saved ? std::string(pick(kStadiumArchitectText.pushed, l)) +
+                                                   std::to_string(arch.seat_capacity) + " seats · rev " +
+                                                   std::to_string(lab.stage.features.workspace_revision) + " · " +
+                                                   lab::now_hms() + ")"
+                                             : std::string(pick(kStadiumArchitectText.push_failed, l));
             if (!outcome.queued) text += pick(lab::kNotQueued, l);
             return text;
         },
@@ -309,17 +319,18 @@ std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLive
     jov::StadiumArchitectRecord& arch = lab.record;
     arch.target_route = std::string(target);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
-    const std::string route = jov::build_stadium_route(jov::group_form(kFields, arch));
+    const std::string route = jov::build_stadium_route(jov::group_form(kStadiumArchitectFields, arch));
     const lab::PayloadEntry entries[] = {{"targetRoute", arch.target_route}};
     const std::string payload = lab::build_payload(entries);
     if (link.offer_command) link.offer_command(kStadiumTourCommand, payload);
     else if (link.queue_command) link.queue_command(kStadiumTourCommand, payload);
     if (link.navigate) link.navigate(route);
     const bool career = target == "career-stadium";
-    report(
+    stadium_architect_report(
         status, true,
         [&](Language l) -> std::string {
-            return end_stamped(std::string(pick(career ? kText.careered : kText.toured, l)) + route);
+            return stadium_architect_end_stamped(
+                std::string(pick(career ? kStadiumArchitectText.careered : kStadiumArchitectText.toured, l)) + route);
         },
         lang);
     return route;
@@ -341,10 +352,10 @@ void stadium_architect_page(LabPageContext& ctx, const StadiumArchitectLab& lab,
     const FootballFeatures& f = lab.stage.features;
     const StadiumArchitectDirector& d = f.shared->stadium_architect_director;
 
-    lab::PageItems& catalog = page.section(
-        lab::format_text("%s (32 %s · %d€)", std::string(pick(kText.catalog, tr)).c_str(),
-                         std::string(pick(kText.upgrades, tr)).c_str(), d.budget),
-        kHeadingColour);
+    lab::PageItems& catalog =
+        page.section(lab::format_text("%s (32 %s · %d€)", std::string(pick(kStadiumArchitectText.catalog, tr)).c_str(),
+                                      std::string(pick(kStadiumArchitectText.upgrades, tr)).c_str(), d.budget),
+                     kStadiumArchitectHeadingColour);
     const int shown_category = tab.category;
     int row = 0;
     for (std::size_t i = 0; i < std::size(kCategoryButtons); ++i) {
@@ -352,77 +363,87 @@ void stadium_architect_page(LabPageContext& ctx, const StadiumArchitectLab& lab,
         if (i > 0 && button.row == row) catalog.same_line();
         row = button.row;
         const std::optional<LabColour> highlight =
-            button.category == shown_category ? std::optional<LabColour>(kChosenColour) : std::nullopt;
+            button.category == shown_category ? std::optional<LabColour>(kStadiumArchitectChosenColour) : std::nullopt;
         catalog.small_button(std::string(stadium_category_button_label(button.category, tr)),
                              [&tab, category = button.category] { tab.category = category; }, highlight);
     }
-    catalog.dim(std::string(pick(kText.corner, tr)) + ":");
+    catalog.dim(std::string(pick(kStadiumArchitectText.corner, tr)) + ":");
     for (int c = 0; c < 4; ++c) {
-        const std::optional<LabColour> highlight = c == tab.corner ? std::optional<LabColour>(kChosenColour) : std::nullopt;
+        const std::optional<LabColour> highlight =
+            c == tab.corner ? std::optional<LabColour>(kStadiumArchitectChosenColour) : std::nullopt;
         catalog.same_line().small_button(std::string(pick(kCorners[c], tr)), [&tab, c] { tab.corner = c; }, highlight);
     }
-    catalog.same_line().check(std::string(pick(kText.instant, tr)), tab.instant);
+    catalog.same_line().check(std::string(pick(kStadiumArchitectText.instant, tr)), tab.instant);
 
     lab::PageItems& shelf = catalog.child("StadiumCatalogChild", 146.0f);
     for (const StadiumUpgradeItemDef& item : stadium_catalog_shown(shown_category)) {
         const std::string id(item.id);
         if (d.is_item_active(item.id)) {
-            shelf.small_button(std::string(pick(kText.active, tr)) + "##" + id, {}, kActiveColour);
+            shelf.small_button(std::string(pick(kStadiumArchitectText.active, tr)) + "##" + id, {}, kActiveColour);
         } else {
-            shelf.small_button(std::string(pick(kText.build, tr)) + "##" + id,
-                               architect_reporting(ctx, lab, [&tab, id, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
-                                   build_stadium_item(l, tab, id, s, tr);
-                               }));
+            shelf.small_button(
+                std::string(pick(kStadiumArchitectText.build, tr)) + "##" + id,
+                architect_reporting(ctx, lab, [&tab, id, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                    build_stadium_item(l, tab, id, s, tr);
+                }));
         }
         shelf.same_line().line(stadium_item_line(item, tr));
     }
-    catalog.dim(lab::format_text(pick(kText.projects, tr).data(), d.projects.size(), d.completed_projects));
+    catalog.dim(
+        lab::format_text(pick(kStadiumArchitectText.projects, tr).data(), d.projects.size(), d.completed_projects));
     if (!d.projects.empty()) {
-        catalog.small_button(std::string(pick(kText.days, tr)),
+        catalog.small_button(std::string(pick(kStadiumArchitectText.days, tr)),
                              architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
                                  advance_stadium_projects(l, s, tr);
                              }));
-        catalog.same_line().small_button(std::string(pick(kText.finish, tr)),
-                                         architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
-                                             finish_stadium_projects(l, s, tr);
-                                         }));
+        catalog.same_line().small_button(
+            std::string(pick(kStadiumArchitectText.finish, tr)),
+            architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                finish_stadium_projects(l, s, tr);
+            }));
     }
 
     const StadiumMaintenanceReport maintenance = stadium_architect_maintenance(f);
     lab::PageItems& blueprint = page.section(
-        lab::format_text("%s (Tier %d · %d %s)", std::string(pick(kText.blueprint, tr)).c_str(),
-                         d.state.stand_tier_level(), d.state.seat_capacity, std::string(pick(kText.seats, tr)).c_str()),
+        lab::format_text("%s (Tier %d · %d %s)", std::string(pick(kStadiumArchitectText.blueprint, tr)).c_str(),
+                         d.state.stand_tier_level(), d.state.seat_capacity,
+                         std::string(pick(kStadiumArchitectText.seats, tr)).c_str()),
         kBlueprintHeadingColour);
     blueprint.canvas(stadium_blueprint_canvas(d.state, maintenance));
     blueprint.line(stadium_maintenance_text(maintenance, d.state, tr));
-    if (stadium_groundskeepers(f) < 1) blueprint.coloured(std::string(pick(kText.no_keeper, tr)), kWarningColour);
-    blueprint.small_button(std::string(pick(kText.build_3d, tr)),
-                           architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
-                               build_stadium_into_scene(l, s, tr);
-                           }),
-                           kBuildColour);
-    blueprint.same_line().small_button(std::string(pick(kText.elite, tr)),
-                                       architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
-                                           apply_stadium_elite_preset(l, s, tr);
-                                       }));
+    if (stadium_groundskeepers(f) < 1)
+        blueprint.coloured(std::string(pick(kStadiumArchitectText.no_keeper, tr)), kStadiumArchitectWarningColour);
+    blueprint.small_button(
+        std::string(pick(kStadiumArchitectText.build_3d, tr)),
+        architect_reporting(
+            ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) { build_stadium_into_scene(l, s, tr); }),
+        kBuildColour);
+    blueprint.same_line().small_button(
+        std::string(pick(kStadiumArchitectText.elite, tr)),
+        architect_reporting(
+            ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) { apply_stadium_elite_preset(l, s, tr); }));
     blueprint.separator();
-    blueprint.small_button(std::string(pick(kText.push, tr)),
-                           architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
-                               push_stadium_architect(l, ctx.link, s, tr);
-                           }),
-                           kPushColour);
-    blueprint.same_line().small_button(std::string(pick(kText.tour, tr)),
-                                       architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
-                                           open_stadium_tour(l, ctx.link, "tour", s, tr);
-                                       }));
-    blueprint.same_line().small_button(std::string(pick(kText.career, tr)),
-                                       architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
-                                           open_stadium_tour(l, ctx.link, "career-stadium", s, tr);
-                                       }));
+    blueprint.small_button(std::string(pick(kStadiumArchitectText.push, tr)),
+                           architect_reporting(ctx, lab,
+                                               [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                                                   push_stadium_architect(l, ctx.link, s, tr);
+                                               }),
+                           kStadiumArchitectPushColour);
+    blueprint.same_line().small_button(
+        std::string(pick(kStadiumArchitectText.tour, tr)),
+        architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+            open_stadium_tour(l, ctx.link, "tour", s, tr);
+        }));
+    blueprint.same_line().small_button(
+        std::string(pick(kStadiumArchitectText.career, tr)),
+        architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+            open_stadium_tour(l, ctx.link, "career-stadium", s, tr);
+        }));
 }
 
 void labs::StadiumArchitectModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    page.header = {std::string(pick(LabText{place.en, place.tr}, ctx.language)), lab::LineStyle::Coloured, kHeadingColour};
+    page.header = {std::string(pick(LabText{place.en, place.tr}, ctx.language)), lab::LineStyle::Coloured,
+                   kStadiumArchitectHeadingColour};
     if (!ctx.football) return;  // nothing to act on
     const StadiumArchitectLab lab{*ctx.football, ctx.workspace.stadium_architect, ctx.workspace.club_economy,
                                   ctx.renderer, &ctx.stage};

@@ -31,7 +31,7 @@ using lab::LabText;
 using lab::pick;
 using Env = jov::StadiumEnvironmentSnapshot;
 
-constexpr StadiumPreset kPresets[] = {
+constexpr StadiumPreset kStadiumPresets[] = {
     {{"Golden Broadcast", "Altın Yayın"}, "golden_broadcast"},
     {{"Velora Night", "Velora Gece"}, "velora_night"},
     {{"Derby Rain", "Derbi Yağmuru"}, "derby_rain"},
@@ -39,7 +39,7 @@ constexpr StadiumPreset kPresets[] = {
     {{"Retro Mud", "Retro Çamur"}, "retro_mud"},
 };
 
-struct Texts {
+struct StadiumTexts {
     LabText presets{"Quick Matchday Presets:", "Hızlı Stadyum & Maç Günü Ön Ayarları:"};
     LabText preset_applied{"✓ Applied stadium preset: ", "✓ Stadyum ön ayarı uygulandı: "};
     LabText pitch_heading{"1. Pitch Mowing Pattern & Turf PBR", "1. Saha Biçme Deseni & Zemin PBR"};
@@ -74,15 +74,15 @@ struct Texts {
     LabText launched{"✓ Launched live match with stadium environment (",
                      "✓ Canlı maç yeni stadyum ortamıyla başlatıldı ("};
 };
-constexpr Texts kText;
+constexpr StadiumTexts kStadiumText;
 
-constexpr LabColour kHeadingColour{0.28f, 0.92f, 1.00f, 1.0f};
+constexpr LabColour kStadiumHeadingColour{0.28f, 0.92f, 1.00f, 1.0f};
 constexpr LabColour kPitchHeadingColour{0.34f, 0.96f, 0.66f, 1.0f};
 constexpr LabColour kNetHeadingColour{0.98f, 0.80f, 0.32f, 1.0f};
 constexpr LabColour kSkyHeadingColour{0.78f, 0.62f, 1.00f, 1.0f};
 constexpr LabColour kBakeColour{0.10f, 0.56f, 0.38f, 1.0f};
 constexpr LabColour kShotColour{0.16f, 0.50f, 0.78f, 1.0f};
-constexpr LabColour kPushColour{0.10f, 0.58f, 0.36f, 1.0f};
+constexpr LabColour kStadiumPushColour{0.10f, 0.58f, 0.36f, 1.0f};
 constexpr LabColour kNetsActiveColour{0.98f, 0.82f, 0.28f, 1.0f};
 constexpr LabColour kNetsRestingColour{0.34f, 0.96f, 0.66f, 1.0f};
 
@@ -147,7 +147,7 @@ float toward(float value, float target, float k) { return value + (target - valu
 
 }  // namespace
 
-std::span<const StadiumPreset> stadium_presets() { return kPresets; }
+std::span<const StadiumPreset> stadium_presets() { return kStadiumPresets; }
 
 float stadium_preview_width(float available) { return std::max(available - 6.0f, 1.0f); }
 
@@ -188,34 +188,34 @@ void draw_stadium_pitch_preview(DrawSink& sink, Vec2 o, float w, const jov::Stad
 }
 
 std::string stadium_ball_factors_text(const PitchPhysicsModifiers& m, Language lang) {
-    return lab::format_text(pick(kText.ball_factors, lang).data(), static_cast<double>(m.ball_drag),
+    return lab::format_text(pick(kStadiumText.ball_factors, lang).data(), static_cast<double>(m.ball_drag),
                             static_cast<double>(m.bounce), static_cast<double>(m.wetness * 100.0f),
                             static_cast<double>(m.snow_cover * 100.0f));
 }
 
 std::string stadium_fatigue_text(const PitchPhysicsModifiers& m, Language lang) {
-    return lab::format_text(pick(kText.fatigue, lang).data(), static_cast<double>(m.fatigue_multiplier));
+    return lab::format_text(pick(kStadiumText.fatigue, lang).data(), static_cast<double>(m.fatigue_multiplier));
 }
 
 std::string stadium_net_depth_text(const GoalNetStyleProfile& p, Language lang) {
-    return lab::format_text(pick(kText.depth, lang).data(), static_cast<double>(p.top_depth),
+    return lab::format_text(pick(kStadiumText.depth, lang).data(), static_cast<double>(p.top_depth),
                             static_cast<double>(p.bottom_depth), static_cast<double>(p.frame_metallic * 100.0f));
 }
 
 lab::StatusLine stadium_net_state_line(const ClothNetStats& away, const ClothNetStats& home, Language lang) {
     const bool active = !(away.at_rest && home.at_rest);
-    const std::string state(pick(active ? kText.active : kText.sleeping, lang));
-    const std::string nodes(pick(kText.nodes, lang)), tris(pick(kText.tris, lang));
+    const std::string state(pick(active ? kStadiumText.active : kStadiumText.sleeping, lang));
+    const std::string nodes(pick(kStadiumText.nodes, lang)), tris(pick(kStadiumText.tris, lang));
     return lab::StatusLine{lab::format_text("%s · %zu %s / %zu %s", state.c_str(), std::size_t{away.particle_count},
                                             nodes.c_str(), std::size_t{away.triangle_count}, tris.c_str()),
                            active ? kNetsActiveColour : kNetsRestingColour};
 }
 
 std::string stadium_net_motion_text(const ClothNetStats& away, const ClothNetStats& home, Language lang) {
-    return lab::format_text(pick(kText.motion, lang).data(),
-                            static_cast<double>(std::max(away.max_displacement_now, home.max_displacement_now) * 100.0f),
-                            static_cast<double>(away.kinetic_energy + home.kinetic_energy),
-                            away.impact_count + home.impact_count);
+    return lab::format_text(
+        pick(kStadiumText.motion, lang).data(),
+        static_cast<double>(std::max(away.max_displacement_now, home.max_displacement_now) * 100.0f),
+        static_cast<double>(away.kinetic_energy + home.kinetic_energy), away.impact_count + home.impact_count);
 }
 
 std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& env) {
@@ -225,15 +225,15 @@ std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& e
 }
 
 void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
-    if (index >= std::size(kPresets)) return;
-    const StadiumPreset& preset = kPresets[index];
+    if (index >= std::size(kStadiumPresets)) return;
+    const StadiumPreset& preset = kStadiumPresets[index];
     lab.environment = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
     apply_stadium_environment(lab);
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
             return lab::stamped(lab::StampPlace::End,
-                                std::string(pick(kText.preset_applied, l)) + std::string(pick(preset.label, l)),
+                                std::string(pick(kStadiumText.preset_applied, l)) + std::string(pick(preset.label, l)),
                                 lab::now_hms());
         },
         true, lang);
@@ -246,7 +246,7 @@ void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language 
         lab, status, true,
         [&](Language l) -> std::string {
             return lab::stamped(lab::StampPlace::End,
-                                std::string(pick(kText.baked, l)) + env.pitch_style + "/" + env.pitch_condition,
+                                std::string(pick(kStadiumText.baked, l)) + env.pitch_style + "/" + env.pitch_condition,
                                 lab::now_hms());
         },
         true, lang);
@@ -257,7 +257,7 @@ void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, Langu
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return lab::stamped(lab::StampPlace::End, pick(kText.applied, l), lab::now_hms());
+            return lab::stamped(lab::StampPlace::End, pick(kStadiumText.applied, l), lab::now_hms());
         },
         true, lang);
 }
@@ -281,7 +281,7 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Langu
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.shot_fired, l)) + env.goal_style + "/" + env.goal_net_system + " · " +
+            return std::string(pick(kStadiumText.shot_fired, l)) + env.goal_style + "/" + env.goal_net_system + " · " +
                    lab::now_hms() + ")";
         },
         true, lang);
@@ -293,7 +293,7 @@ void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Languag
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, l), lab::now_hms());
+            return lab::stamped(lab::StampPlace::End, pick(kStadiumText.rebuilt, l), lab::now_hms());
         },
         false, lang);
 }
@@ -305,7 +305,7 @@ void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language l
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return lab::stamped(lab::StampPlace::End, pick(kText.calmed, l), lab::now_hms());
+            return lab::stamped(lab::StampPlace::End, pick(kStadiumText.calmed, l), lab::now_hms());
         },
         false, lang);
 }
@@ -318,9 +318,9 @@ bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab:
     stadium_report(
         lab, status, saved,
         [&](Language l) -> std::string {
-            return saved ? std::string(pick(kText.pushed, l)) + std::to_string(lab.stage.features.workspace_revision) +
-                               " · " + lab::now_hms() + ")"
-                         : std::string(pick(kText.push_failed, l));
+            return saved ? std::string(pick(kStadiumText.pushed, l)) +
+                               std::to_string(lab.stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
+                         : std::string(pick(kStadiumText.push_failed, l));
         },
         true, lang);
     return saved;
@@ -343,8 +343,8 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
     stadium_report(
         lab, status, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.launched, l)) + env.pitch_style + "/" + env.weather + " · " + lab::now_hms() +
-                   ")";
+            return std::string(pick(kStadiumText.launched, l)) + env.pitch_style + "/" + env.weather + " · " +
+                   lab::now_hms() + ")";
         },
         true, lang);
     return route;
@@ -354,7 +354,7 @@ namespace {
 
 /// Every action reports on the studio's status line.
 template <class Act>
-lab::PageAction reporting(LabPageContext& ctx, const StadiumLab& lab, Act act) {
+lab::PageAction stadium_reporting(LabPageContext& ctx, const StadiumLab& lab, Act act) {
     return [&ctx, lab, act] { ctx.report_through([&](lab::LabStatus& status) { act(lab, status); }); };
 }
 
@@ -362,7 +362,7 @@ lab::PageAction reporting(LabPageContext& ctx, const StadiumLab& lab, Act act) {
 
 void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeadingColour};
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kStadiumHeadingColour};
     if (!ctx.football) return;  // nothing to act on
     const StadiumLab lab{*ctx.football, ctx.workspace.stadium_environment, ctx.renderer, &ctx.stage,
                        [&ctx](const lab::LabStatus& s) { ctx.toast_status(s); }};
@@ -371,13 +371,14 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const PitchPhysicsModifiers mods = stadium_mods(f);
     const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);
 
-    page.summary.push_back({std::string(pick(kText.presets, tr)), lab::LineStyle::Coloured, kHeadingColour});
-    for (const StadiumPreset& preset : kPresets) page.presets.labels.emplace_back(pick(preset.label, tr));
+    page.summary.push_back(
+        {std::string(pick(kStadiumText.presets, tr)), lab::LineStyle::Coloured, kStadiumHeadingColour});
+    for (const StadiumPreset& preset : kStadiumPresets) page.presets.labels.emplace_back(pick(preset.label, tr));
     page.presets.pick = [&ctx, lab, tr](std::size_t row) {
         ctx.report_through([&](lab::LabStatus& status) { press_stadium_preset(lab, row, status, tr); });
     };
 
-    lab::PageItems& pitch = page.section(std::string(pick(kText.pitch_heading, tr)), kPitchHeadingColour);
+    lab::PageItems& pitch = page.section(std::string(pick(kStadiumText.pitch_heading, tr)), kPitchHeadingColour);
     pitch.controls(jov::kStadiumEnvironmentFields, env, tr, {"pitchStyle", "grassStyle", "pitchCondition", "pitchLineColor"});
     lab::PageCanvas preview;
     preview.id = "##JovStadiumPitchPreview";
@@ -387,11 +388,12 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     };
     pitch.canvas(std::move(preview));
     pitch.dim(stadium_ball_factors_text(mods, tr));
-    pitch.button(std::string(pick(kText.bake, tr)),
-                 reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { bake_stadium_pitch(l, s, tr); }),
-                 kBakeColour, true);
+    pitch.button(
+        std::string(pick(kStadiumText.bake, tr)),
+        stadium_reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { bake_stadium_pitch(l, s, tr); }),
+        kBakeColour, true);
 
-    lab::PageItems& nets = page.section(std::string(pick(kText.net_heading, tr)), kNetHeadingColour);
+    lab::PageItems& nets = page.section(std::string(pick(kStadiumText.net_heading, tr)), kNetHeadingColour);
     // A new frame, weave, tension or damping rebuilds both nets at once.
     const lab::PageAction rebuild = [lab] { rebuild_goal_nets(lab.stage, lab.renderer); };
     nets.controls(jov::kStadiumEnvironmentFields, env, tr, {"goalStyle", "goalNetSystem"}, rebuild);
@@ -402,26 +404,33 @@ void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const lab::StatusLine state = stadium_net_state_line(away, home, tr);
     nets.coloured(state.text, state.colour);
     nets.dim(stadium_net_motion_text(away, home, tr));
-    nets.button(std::string(pick(kText.shot, tr)),
-                reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { fire_stadium_test_shot(l, s, tr); }),
-                kShotColour, true);
-    nets.small_button(std::string(pick(kText.rebuild, tr)),
-                      reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { rebuild_stadium_nets(l, s, tr); }));
-    nets.same_line().small_button(std::string(pick(kText.calm, tr)),
-                                  reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { calm_stadium_nets(l, s, tr); }));
+    nets.button(
+        std::string(pick(kStadiumText.shot, tr)),
+        stadium_reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { fire_stadium_test_shot(l, s, tr); }),
+        kShotColour, true);
+    nets.small_button(
+        std::string(pick(kStadiumText.rebuild, tr)),
+        stadium_reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { rebuild_stadium_nets(l, s, tr); }));
+    nets.same_line().small_button(
+        std::string(pick(kStadiumText.calm, tr)),
+        stadium_reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { calm_stadium_nets(l, s, tr); }));
 
-    lab::PageItems& sky = page.section(std::string(pick(kText.sky_heading, tr)), kSkyHeadingColour);
+    lab::PageItems& sky = page.section(std::string(pick(kStadiumText.sky_heading, tr)), kSkyHeadingColour);
     sky.controls(jov::kStadiumEnvironmentFields, env, tr, {"timeOfDay", "weather"});
     sky.dim(stadium_fatigue_text(mods, tr));
 
-    page.action(std::string(pick(kText.apply, tr)),
-                reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { apply_stadium_to_scene(l, s, tr); }));
-    page.action(std::string(pick(kText.push, tr)), reporting(ctx, lab, [&ctx, tr](const StadiumLab& l, lab::LabStatus& s) {
-        push_stadium_live(l, ctx.link, s, tr);
-    }), kPushColour);
-    page.action(std::string(pick(kText.launch, tr)), reporting(ctx, lab, [&ctx, tr](const StadiumLab& l, lab::LabStatus& s) {
-        launch_stadium_match(l, ctx.link, s, tr);
-    }));
+    page.action(std::string(pick(kStadiumText.apply, tr)),
+                stadium_reporting(ctx, lab,
+                                  [tr](const StadiumLab& l, lab::LabStatus& s) { apply_stadium_to_scene(l, s, tr); }));
+    page.action(
+        std::string(pick(kStadiumText.push, tr)),
+        stadium_reporting(
+            ctx, lab, [&ctx, tr](const StadiumLab& l, lab::LabStatus& s) { push_stadium_live(l, ctx.link, s, tr); }),
+        kStadiumPushColour);
+    page.action(std::string(pick(kStadiumText.launch, tr)),
+                stadium_reporting(ctx, lab, [&ctx, tr](const StadiumLab& l, lab::LabStatus& s) {
+                    launch_stadium_match(l, ctx.link, s, tr);
+                }));
 }
 
 }  // namespace quor::editor

@@ -39,20 +39,20 @@ constexpr struct {
     const char* physics = "Mass %dg · Bounce %.2fx · RollRes %.2fx · Grip %.3fx · Curve %.2fx";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Street Setup", "Halı Saha Kurulumunu Aç"};
-} kText;
+} kStreetMatchText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kStreetMatchReports{
     {"Applied street/surface preset: ", "Halı saha/zemin şablonu yüklendi: "},
-    kText.staged,
+    kStreetMatchText.staged,
     {"Synced Street Match & Surface Physics to live QuorJOV", "Halı Saha & Zemin Fiziği canlı QuorJOV'ye gönderildi"},
     {"Failed to save workspace", "Workspace diske yazılamadı"},
     {"Opened street match setup: ", "Halı saha kurulumu açıldı: "},
 };
 
-constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
-constexpr lab::LabColour kGoalSizeColour{0.16f, 0.56f, 0.86f, 1.0f};
+constexpr lab::LabColour kStreetMatchSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
+constexpr lab::LabColour kStreetMatchGoalSizeColour{0.16f, 0.56f, 0.86f, 1.0f};
 constexpr float kSideSizeWidth = 170.0f;
-constexpr float kComboWidth = 210.0f;
+constexpr float kStreetMatchComboWidth = 210.0f;
 
 /// The ids of a profile table, in its order.
 template <class Profile>
@@ -80,7 +80,7 @@ lab::ColumnLabSteps street_match_steps(const StreetMatchLab& lab) {
     s.payload = [&lab] { return street_match_payload(lab.record); };
     s.route = [&lab] { return jov::build_street_setup_route(jov::group_form(kStreetMatchConfigFields, lab.record)); };
     s.command = "apply_street_match";
-    s.reports = &kReports;
+    s.reports = &kStreetMatchReports;
     s.presets = jov::kStreetMatchPresetNames;
     return s;
 }
@@ -108,20 +108,20 @@ std::string street_match_payload(const jov::StreetMatchConfigState& record) {
 std::string street_match_summary(const jov::StreetMatchSurfaceDirector& d, Language lang) {
     const jov::CombinedBallSurfacePhysics physics = d.combined_surface_physics();
     const int players = d.total_players_per_side();
-    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), players, players,
+    return lab::format_text(std::string(pick(kStreetMatchText.summary, lang)).c_str(), players, players,
                             d.config.venue_id.c_str(), d.config.offside ? "ON" : "OFF",
                             d.config.throw_ins ? "ON" : "OFF", physics.standard_pass_roll_dist_m,
                             physics.drop_rebound_height_m);
 }
 
 std::string street_control_line(const jov::StreetMatchSurfaceDirector& d, Language lang) {
-    return std::string(pick(kText.control_mode, lang)) + ": " + d.config.control_mode + " \xC2\xB7 " +
-           std::string(pick(d.config.throw_ins ? kText.classic : kText.cage, lang));
+    return std::string(pick(kStreetMatchText.control_mode, lang)) + ": " + d.config.control_mode + " \xC2\xB7 " +
+           std::string(pick(d.config.throw_ins ? kStreetMatchText.classic : kStreetMatchText.cage, lang));
 }
 
 std::string street_physics_line(const jov::StreetMatchSurfaceDirector& d) {
     const jov::CombinedBallSurfacePhysics p = d.combined_surface_physics();
-    return lab::format_text(kText.physics, p.mass_g, p.bounce_scale, p.roll_resistance_scale, p.grip_scale,
+    return lab::format_text(kStreetMatchText.physics, p.mass_g, p.bounce_scale, p.roll_resistance_scale, p.grip_scale,
                             p.curve_scale);
 }
 
@@ -162,7 +162,7 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     }
     const std::size_t placed = *staged;
     lab::copy_config(lab.director, lab.record);
-    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kText.staged,
+    lab::set_status_in_both(tab.status, lab::StampPlace::Front, true, kStreetMatchText.staged,
                             std::to_string(placed) + " entities)", lang);
     return placed;
 }
@@ -171,8 +171,9 @@ lab::LabPage street_match_page(const StreetMatchLab& lab, StreetMatchTabState& t
                                const lab::LabStageTarget& target, Language tr) {
     jov::StreetMatchConfigState& c = lab.director.config;
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
-    page.summary.push_back({street_match_summary(lab.director, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.header = {std::string(pick(kStreetMatchText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back(
+        {street_match_summary(lab.director, tr), lab::LineStyle::Coloured, kStreetMatchSummaryColour});
     page.status = tab.status;
     page.presets.labels.assign(jov::kStreetMatchPresetNames.begin(), jov::kStreetMatchPresetNames.end());
     page.presets.pick = [lab, &tab, tr](std::size_t row) {
@@ -180,38 +181,40 @@ lab::LabPage street_match_page(const StreetMatchLab& lab, StreetMatchTabState& t
     };
     const auto copy = [lab] { change_street_input(lab); };
 
-    lab::PageItems& format = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    format.width(kSideSizeWidth).slider_int(std::string(pick(kText.side_size, tr)), c.side_size_outfield, 1, 6,
-                                            [lab](int side) { set_street_side_size(lab, side); });
+    lab::PageItems& format = page.section(std::string(pick(kStreetMatchText.section1, tr)), lab::kFirstHeadingColour);
+    format.width(kSideSizeWidth)
+        .slider_int(std::string(pick(kStreetMatchText.side_size, tr)), c.side_size_outfield, 1, 6,
+                    [lab](int side) { set_street_side_size(lab, side); });
     format.controls(kStreetMatchConfigFields, c, tr, {"goalkeeperEnabled"}, copy);
     format.same_line().controls(kStreetMatchConfigFields, c, tr, {"useFootballLifePlayer"}, copy);
     format.controls(kStreetMatchConfigFields, c, tr, {"offside"}, copy);
     format.same_line().controls(kStreetMatchConfigFields, c, tr, {"throwIns"}, copy);
     const std::vector<std::string> goal_sizes(std::begin(jov::kStreetGoalSizes), std::end(jov::kStreetGoalSizes));
     const std::size_t current = lab::shown_item(c.goal_size, jov::kStreetGoalSizes, goal_sizes.size());
-    format.small_button_row(goal_sizes, [lab](std::size_t row) { choose_street_goal_size(lab, row); },
-                            current < goal_sizes.size() ? std::optional<std::size_t>(current) : std::nullopt,
-                            kGoalSizeColour);
+    format.small_button_row(
+        goal_sizes, [lab](std::size_t row) { choose_street_goal_size(lab, row); },
+        current < goal_sizes.size() ? std::optional<std::size_t>(current) : std::nullopt, kStreetMatchGoalSizeColour);
     format.dim(street_control_line(lab.director, tr));
 
-    lab::PageItems& physics = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& physics = page.section(std::string(pick(kStreetMatchText.section2, tr)), lab::kSecondHeadingColour);
     // The ball's combo shows the balls' Turkish names in Turkish; the pitch and weather combos are their rows'.
     const std::vector<std::string> balls = street_physics_items(StreetPhysics::Ball, Language::English);
     std::optional<std::size_t> ball;
     for (std::size_t i = 0; i < balls.size(); ++i)
         if (balls[i] == c.ball_physics_id) ball = i;
-    physics.width(kComboWidth).combo(std::string(pick(kText.ball, tr)), c.ball_physics_id,
-                                     street_physics_items(StreetPhysics::Ball, tr), ball,
-                                     [lab](std::size_t row) { choose_street_physics(lab, StreetPhysics::Ball, row); });
-    physics.width(kComboWidth).controls(kStreetMatchConfigFields, c, tr, {"pitchCondition"}, copy);
-    physics.width(kComboWidth).controls(kStreetMatchConfigFields, c, tr, {"weatherId"}, copy);
+    physics.width(kStreetMatchComboWidth)
+        .combo(std::string(pick(kStreetMatchText.ball, tr)), c.ball_physics_id,
+               street_physics_items(StreetPhysics::Ball, tr), ball,
+               [lab](std::size_t row) { choose_street_physics(lab, StreetPhysics::Ball, row); });
+    physics.width(kStreetMatchComboWidth).controls(kStreetMatchConfigFields, c, tr, {"pitchCondition"}, copy);
+    physics.width(kStreetMatchComboWidth).controls(kStreetMatchConfigFields, c, tr, {"weatherId"}, copy);
     physics.dim(street_physics_line(lab.director));
 
-    page.action(std::string(pick(kText.stage, tr)),
+    page.action(std::string(pick(kStreetMatchText.stage, tr)),
                 [lab, &tab, target = target, tr]() mutable { stage_street_match(lab, tab, target, tr); });
-    page.action(std::string(pick(kText.sync, tr)),
+    page.action(std::string(pick(kStreetMatchText.sync, tr)),
                 [lab, &tab, link, tr] { lab::sync_column_lab(street_match_steps(lab), tab.status, link, tr); });
-    page.action(std::string(pick(kText.open, tr)),
+    page.action(std::string(pick(kStreetMatchText.open, tr)),
                 [lab, &tab, link, tr] { lab::open_column_lab(street_match_steps(lab), tab.status, link, tr); });
     return page;
 }

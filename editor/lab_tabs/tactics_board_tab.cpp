@@ -26,9 +26,9 @@ using lab::pick;
 /// The formations the board offers: every one the tactics group keeps, in its order.
 constexpr const auto& kFormations = jov::kKnownFormations;
 
-constexpr std::string_view kRoles[] = {"GK", "DF", "MF", "FW"};
+constexpr std::string_view kTacticsBoardRoles[] = {"GK", "DF", "MF", "FW"};
 
-struct Texts {
+struct TacticsBoardTexts {
     LabText header{"Interactive 2D Pitch Board (Drag & Drop)", "Etkileşimli 2B Taktik Tahtası (Sürükle & Bırak)"};
     LabText home_goal{"HOME GOAL", "KALE (EV)"};
     LabText attack{"ATTACK →", "HÜCUM →"};
@@ -49,25 +49,25 @@ struct Texts {
     LabText reset{"↺ Reset", "↺ Sıfırla"};
     LabText was_reset{"✓ Tactics board reset", "✓ Taktik tahtası varsayılana döndürüldü"};
 };
-constexpr Texts kText;
+constexpr TacticsBoardTexts kTacticsBoardText;
 
 // Draw-list colours.
 constexpr Rgba8 kStripeEven{22, 92, 46, 255};
 constexpr Rgba8 kStripeOdd{18, 80, 40, 255};
 constexpr Rgba8 kPitchLines{236, 248, 238, 215};
 constexpr Rgba8 kPitchLabels{220, 245, 228, 170};
-constexpr Rgba8 kOutline{12, 22, 34, 230};
+constexpr Rgba8 kTacticsBoardOutline{12, 22, 34, 230};
 constexpr Rgba8 kOutlineSelected{255, 255, 255, 255};
 constexpr Rgba8 kShirtNumber{8, 14, 22, 255};
 
 // UI colours.
-constexpr LabColour kHeaderColour{0.28f, 0.92f, 1.00f, 1.00f};
-constexpr LabColour kHeadingColour{0.98f, 0.80f, 0.32f, 1.00f};
+constexpr LabColour kTacticsBoardHeaderColour{0.28f, 0.92f, 1.00f, 1.00f};
+constexpr LabColour kTacticsBoardHeadingColour{0.98f, 0.80f, 0.32f, 1.00f};
 constexpr LabColour kCurrentFormationColour{0.14f, 0.54f, 0.72f, 1.00f};
 constexpr LabColour kSelectedPlayerColour{0.34f, 0.96f, 0.68f, 1.00f};
 constexpr LabColour kCurrentRoleColour{0.18f, 0.56f, 0.42f, 1.00f};
-constexpr LabColour kApplyColour{0.14f, 0.52f, 0.72f, 1.00f};
-constexpr LabColour kPushColour{0.10f, 0.58f, 0.36f, 1.00f};
+constexpr LabColour kTacticsBoardApplyColour{0.14f, 0.52f, 0.72f, 1.00f};
+constexpr LabColour kTacticsBoardPushColour{0.10f, 0.58f, 0.36f, 1.00f};
 
 /// The four team tactics sliders: label and field, in drawing order (two to a row).
 struct TacticsSlider {
@@ -75,10 +75,10 @@ struct TacticsSlider {
     std::int32_t jov::TacticsV3Snapshot::*field;
 };
 constexpr TacticsSlider kTacticsSliders[] = {
-    {&kText.def_width, &jov::TacticsV3Snapshot::defensive_width},
-    {&kText.def_depth, &jov::TacticsV3Snapshot::defensive_depth},
-    {&kText.pressing, &jov::TacticsV3Snapshot::pressing_intensity},
-    {&kText.tempo, &jov::TacticsV3Snapshot::build_up_tempo},
+    {&kTacticsBoardText.def_width, &jov::TacticsV3Snapshot::defensive_width},
+    {&kTacticsBoardText.def_depth, &jov::TacticsV3Snapshot::defensive_depth},
+    {&kTacticsBoardText.pressing, &jov::TacticsV3Snapshot::pressing_intensity},
+    {&kTacticsBoardText.tempo, &jov::TacticsV3Snapshot::build_up_tempo},
 };
 
 }  // namespace
@@ -141,9 +141,9 @@ void draw_tactics_board_pitch(DrawSink& sink, Vec2 o, Language lang) {
     sink.rect(Vec2{r - 54.0f, c.y - 56.0f}, Vec2{r, c.y + 56.0f}, kPitchLines, 0.0f, 1.4f);
     sink.rect(Vec2{o.x, c.y - 24.0f}, Vec2{o.x + 18.0f, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
     sink.rect(Vec2{r - 18.0f, c.y - 24.0f}, Vec2{r, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
-    sink.text(Vec2{o.x + 8.0f, o.y + 5.0f}, kPitchLabels, pick(kText.home_goal, lang));
+    sink.text(Vec2{o.x + 8.0f, o.y + 5.0f}, kPitchLabels, pick(kTacticsBoardText.home_goal, lang));
     // Right-aligned when the board is drawn so small that the label would reach past its right edge.
-    const std::string_view attack = pick(kText.attack, lang);
+    const std::string_view attack = pick(kTacticsBoardText.attack, lang);
     sink.text(Vec2{std::min(r - 76.0f, r - 8.0f - sink.text_size(attack).x), o.y + 5.0f}, kPitchLabels, attack);
 }
 
@@ -156,7 +156,7 @@ void draw_tactics_board_markers(DrawSink& sink, Vec2 o, const jov::SquadLineupSn
         if (sel)
             sink.circle(p, 15.5f, kOutlineSelected, 24, 2.4f);
         else
-            sink.circle(p, 12.0f, kOutline, 24, 1.4f);
+            sink.circle(p, 12.0f, kTacticsBoardOutline, 24, 1.4f);
         char number[8];
         std::snprintf(number, sizeof number, "%u", s.shirt_number);
         const Vec2 size = sink.text_size(number);
@@ -196,7 +196,8 @@ void press_tactics_board_formation(const TacticsBoardLab& lab, std::string_view 
         lab.lineup.starters[i].x_norm = anchors[i].first;
         lab.lineup.starters[i].y_norm = anchors[i].second;
     }
-    lab::set_status_in_both(status, lab::StampPlace::End, true, kText.formation_updated, std::string(formation), lang);
+    lab::set_status_in_both(status, lab::StampPlace::End, true, kTacticsBoardText.formation_updated,
+                            std::string(formation), lang);
 }
 
 float tactics_board_sim_tempo(int build_up_tempo) {
@@ -220,7 +221,8 @@ std::string apply_tactics_board_shape(const TacticsBoardLab& lab, lab::LabStageT
     status = lab::status_in_both(
         true,
         [&](Language l) {
-            return std::string(pick(kText.applied, l)) + lab.lineup.formation + " · " + lab::now_hms() + ")";
+            return std::string(pick(kTacticsBoardText.applied, l)) + lab.lineup.formation + " · " + lab::now_hms() +
+                   ")";
         },
         lang);
     return status.text;
@@ -242,9 +244,9 @@ bool push_tactics_board(const TacticsBoardLab& lab, const lab::LabLiveLink& link
     status = lab::status_in_both(
         saved,
         [&](Language l) {
-            return saved ? std::string(pick(kText.pushed, l)) + std::to_string(lab.workspace_revision) + " · " +
-                               lab::now_hms() + ")"
-                         : std::string(pick(kText.push_failed, l));
+            return saved ? std::string(pick(kTacticsBoardText.pushed, l)) + std::to_string(lab.workspace_revision) +
+                               " · " + lab::now_hms() + ")"
+                         : std::string(pick(kTacticsBoardText.push_failed, l));
         },
         lang);
     return saved;
@@ -253,7 +255,7 @@ bool push_tactics_board(const TacticsBoardLab& lab, const lab::LabLiveLink& link
 void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Language lang) {
     lab.simulator.clear_custom_formation(true);
     lab.lineup = jov::SquadLineupSnapshot::from_club_squad(lab.home_squad, lab.tactics.formation);
-    lab::set_status_in_both(status, lab::StampPlace::End, true, kText.was_reset, "", lang);
+    lab::set_status_in_both(status, lab::StampPlace::End, true, kTacticsBoardText.was_reset, "", lang);
 }
 
 void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
@@ -265,11 +267,12 @@ void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
     guard_tactics_board_lineup(lab, board);
     jov::SquadLineupSnapshot& lineup = lab.lineup;
 
-    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    lab::PageItems& pitch = page.section(
-        lab::format_text("%s (%s · OVR %.1f)", std::string(pick(kText.header, tr)).c_str(), lineup.formation.c_str(),
-                         static_cast<double>(lineup.average_overall())),
-        kHeaderColour);
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured,
+                   kTacticsBoardHeaderColour};
+    lab::PageItems& pitch =
+        page.section(lab::format_text("%s (%s · OVR %.1f)", std::string(pick(kTacticsBoardText.header, tr)).c_str(),
+                                      lineup.formation.c_str(), static_cast<double>(lineup.average_overall())),
+                     kTacticsBoardHeaderColour);
     lab::PageCanvas canvas;
     canvas.id = "##JovPitchCanvas";
     canvas.width = kBoardWidth;
@@ -283,9 +286,9 @@ void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
         board_pointer(lab, board, at.origin, in.mouse, in.hovered, in.clicked, in.down);
     };
     pitch.canvas(std::move(canvas));
-    pitch.dim(std::string(pick(kText.tip, tr)));
+    pitch.dim(std::string(pick(kTacticsBoardText.tip, tr)));
 
-    lab::PageItems& plan = page.section(std::string(pick(kText.heading, tr)), kHeadingColour);
+    lab::PageItems& plan = page.section(std::string(pick(kTacticsBoardText.heading, tr)), kTacticsBoardHeadingColour);
     for (std::size_t i = 0; i < std::size(kFormations); ++i) {
         if (i % 4 != 0) plan.same_line();
         const bool current = lineup.formation == kFormations[i];
@@ -305,11 +308,11 @@ void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
         const auto i = static_cast<std::size_t>(board.selected);
         return i < lineup.starters.size() ? &lineup.starters[i] : nullptr;
     };
-    plan.width(175.0f).slider_int(std::string(pick(kText.player_ovr, tr)), static_cast<int>(sel.overall), 45, 99,
-                                  [selected](int overall) {
+    plan.width(175.0f).slider_int(std::string(pick(kTacticsBoardText.player_ovr, tr)), static_cast<int>(sel.overall),
+                                  45, 99, [selected](int overall) {
                                       if (auto* s = selected()) s->overall = static_cast<std::uint32_t>(overall);
                                   });
-    for (const std::string_view role : kRoles)
+    for (const std::string_view role : kTacticsBoardRoles)
         plan.same_line().small_button(std::string(role), [selected, role] {
             if (auto* s = selected()) s->role = std::string(role);
         }, sel.role == role ? std::optional(kCurrentRoleColour) : std::nullopt);
@@ -319,16 +322,22 @@ void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                       10, 95);
     }
 
-    page.action(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
-        ctx.report_through([&](lab::LabStatus& status) {
-            apply_tactics_board_shape(lab, ctx.stage, status, tr);
-            ctx.toast_status(status);
-        });
-    }, kApplyColour);
-    page.action(std::string(pick(kText.push, tr)), [&ctx, lab, tr] {
-        ctx.report_through([&](lab::LabStatus& status) { push_tactics_board(lab, ctx.link, status, tr); });
-    }, kPushColour);
-    page.action(std::string(pick(kText.reset, tr)), [&ctx, lab, tr] {
+    page.action(
+        std::string(pick(kTacticsBoardText.apply, tr)),
+        [&ctx, lab, tr] {
+            ctx.report_through([&](lab::LabStatus& status) {
+                apply_tactics_board_shape(lab, ctx.stage, status, tr);
+                ctx.toast_status(status);
+            });
+        },
+        kTacticsBoardApplyColour);
+    page.action(
+        std::string(pick(kTacticsBoardText.push, tr)),
+        [&ctx, lab, tr] {
+            ctx.report_through([&](lab::LabStatus& status) { push_tactics_board(lab, ctx.link, status, tr); });
+        },
+        kTacticsBoardPushColour);
+    page.action(std::string(pick(kTacticsBoardText.reset, tr)), [&ctx, lab, tr] {
         ctx.report_through([&](lab::LabStatus& status) { reset_tactics_board(lab, status, tr); });
     });
 }

@@ -24,9 +24,9 @@ using jov::TacticalMacroMomentV3;
 using lab::LabText;
 using lab::pick;
 
-constexpr const auto& kFields = jov::kTacticsV3RecordFields;
+constexpr const auto& kTacticsV3Fields = jov::kTacticsV3RecordFields;
 
-constexpr TacticsV3Preset kPresets[] = {
+constexpr TacticsV3Preset kTacticsV3Presets[] = {
     {"balanced", {"Balanced 4-3-3", "Dengeli 4-3-3"}},
     {"gegenpress", {"Gegenpress", "Gegenpress"}},
     {"tiki_taka", {"Tiki-Taka", "Tiki-Taka"}},
@@ -39,7 +39,7 @@ constexpr TacticalMacroMomentV3 kMoments[] = {TacticalMacroMomentV3::SettledAtta
                                               TacticalMacroMomentV3::SettledDefence};
 constexpr std::string_view kDuties[] = {"defend", "support", "attack"};
 
-constexpr std::string_view kCommand = "apply_tactics_v3_schema5";
+constexpr std::string_view kTacticsV3Command = "apply_tactics_v3_schema5";
 constexpr std::string_view kOpenCommand = "open_tactics_v3_screen";
 
 constexpr struct {
@@ -62,20 +62,20 @@ constexpr struct {
                         "Baskı %.2f · Destek %.2f · Risk %.2f · Geride Güvenlik %.2f"};
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Tactics Screen (#career-squad)", "Taktik Ekranını Aç (#career-squad)"};
-} kText;
+} kTacticsV3Text;
 
 constexpr lab::LabColour kValidColour{0.35f, 0.95f, 0.62f, 1.0f};
 constexpr lab::LabColour kInvalidColour{1.00f, 0.45f, 0.45f, 1.0f};
 constexpr lab::LabColour kActiveMomentColour{0.16f, 0.56f, 0.86f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.98f, 0.80f, 0.30f, 1.0f};
+constexpr lab::LabColour kTacticsV3Section2Colour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr lab::LabColour kCurrentValueColour{0.18f, 0.62f, 0.44f, 1.0f};
 
 /// A message with no version of its own in either language (a name, a key and its value).
-void report(TacticsV3TabState& tab, bool ok, const std::string& message) {
+void tactics_v3_report(TacticsV3TabState& tab, bool ok, const std::string& message) {
     lab::set_status_same_in_both(tab.status, lab::StampPlace::Front, ok, message);
 }
 
-void report(TacticsV3TabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
+void tactics_v3_report(TacticsV3TabState& tab, bool ok, const lab::LabMessage& message, Language lang) {
     lab::set_status_in_both(tab.status, lab::StampPlace::Front, ok, message, lang);
 }
 
@@ -83,7 +83,7 @@ std::size_t morph(const TacticsV3Lab& lab, Scene& scene, TacticalMacroMomentV3 m
     return apply_staging_plan(scene, lab.director.moment_plan(moment));
 }
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kTacticsV3Reports{
     .staged = {"Morphed 3D players (", "11 oyuncu 3B sahada konumlandı ("},
     .synced = {"Synced Tactics V3 Schema-5 to live game.", "Taktik V3 Şema-5 ayarları canlı oyuna eşitlendi."},
     .sync_failed = {"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."},
@@ -106,13 +106,13 @@ lab::ColumnLabSteps tactics_v3_steps(const TacticsV3Lab& lab, const TacticsV3Tab
     lab::ColumnLabSteps s;
     s.copy = [&lab, &tab] { copy_tactics_v3(lab, tab); };
     s.payload = [&lab] { return tactics_v3_payload(lab.record); };
-    s.route = [&lab] { return jov::build_tactics_v3_route(jov::group_form(kFields, lab.record)); };
-    s.command = kCommand;
-    s.reports = &kReports;
+    s.route = [&lab] { return jov::build_tactics_v3_route(jov::group_form(kTacticsV3Fields, lab.record)); };
+    s.command = kTacticsV3Command;
+    s.reports = &kTacticsV3Reports;
     return s;
 }
 
-std::span<const TacticsV3Preset> tactics_v3_presets() { return kPresets; }
+std::span<const TacticsV3Preset> tactics_v3_presets() { return kTacticsV3Presets; }
 
 void copy_tactics_v3(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
     jov::capture_tactics_v3_record(lab.director, lab.record);
@@ -120,17 +120,20 @@ void copy_tactics_v3(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
     lab.record.focus_archetype = lab.director.slots[selected_slot(lab, tab)].archetype;
 }
 
-std::string tactics_v3_payload(const jov::TacticsV3Record& record) { return lab::rows_payload(kFields, record); }
+std::string tactics_v3_payload(const jov::TacticsV3Record& record) {
+    return lab::rows_payload(kTacticsV3Fields, record);
+}
 
 void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, Language lang) {
-    if (row >= std::size(kPresets)) return;
-    lab.director.apply_tactical_preset(kPresets[row].id);
-    lab.record.preset_id = std::string(kPresets[row].id);
+    if (row >= std::size(kTacticsV3Presets)) return;
+    lab.director.apply_tactical_preset(kTacticsV3Presets[row].id);
+    lab.record.preset_id = std::string(kTacticsV3Presets[row].id);
     copy_tactics_v3(lab, tab);
-    report(
+    tactics_v3_report(
         tab, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.preset_loaded, l)) + std::string(pick(kPresets[row].label, l));
+            return std::string(pick(kTacticsV3Text.preset_loaded, l)) +
+                   std::string(pick(kTacticsV3Presets[row].label, l));
         },
         lang);
 }
@@ -139,7 +142,7 @@ void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabS
                       TacticalMacroMomentV3 moment, Language lang) {
     // The count is followed by the moment's label.
     const std::string suffix = " · " + std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))) + ")";
-    lab::ColumnReports reports = kReports;
+    lab::ColumnReports reports = kTacticsV3Reports;
     reports.staged_suffix = suffix;
     lab::ColumnLabSteps s = tactics_v3_steps(lab, tab);
     s.stage = [&](Scene& scene) { return morph(lab, scene, moment); };
@@ -152,10 +155,10 @@ void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, l
     tab.moment = moment;
     lab::restage_on_venue(target, [&](Scene& scene) { return morph(lab, scene, moment); });
     copy_tactics_v3(lab, tab);
-    report(
+    tactics_v3_report(
         tab, true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.moment_chosen, l)) +
+            return std::string(pick(kTacticsV3Text.moment_chosen, l)) +
                    std::string(jov::tactical_macro_moment_label(moment, is_turkish(l)));
         },
         lang);
@@ -165,7 +168,7 @@ void choose_tactics_v3_archetype(const TacticsV3Lab& lab, TacticsV3TabState& tab
     const std::size_t slot = selected_slot(lab, tab);
     lab.director.set_slot_archetype(slot, archetype, lab.director.slots[slot].duty);
     copy_tactics_v3(lab, tab);
-    report(tab, true, lab.director.slots[slot].slot_id + " -> " + std::string(archetype));
+    tactics_v3_report(tab, true, lab.director.slots[slot].slot_id + " -> " + std::string(archetype));
 }
 
 void choose_tactics_v3_duty(const TacticsV3Lab& lab, TacticsV3TabState& tab, jov::TacticalDutyV3 duty) {
@@ -179,7 +182,7 @@ void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& ta
                                   std::string_view value) {
     lab.director.set_team_instruction(key, value);
     copy_tactics_v3(lab, tab);
-    report(tab, true, std::string(key) + " = " + std::string(value));
+    tactics_v3_report(tab, true, std::string(key) + " = " + std::string(value));
 }
 
 std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
@@ -208,15 +211,15 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
     const TacticsV3PlanLine plan = tactics_v3_plan_line(director);
     const TacticalMacroMomentV3 moment = tab.moment;  // this page's moment, for the stage and the principles
     lab::LabPage page;
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.header = {std::string(pick(kTacticsV3Text.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
     page.summary.push_back({plan.text, lab::LineStyle::Coloured, plan.valid ? kValidColour : kInvalidColour});
     page.status = tab.status;
-    for (const auto& p : kPresets) page.presets.labels.emplace_back(pick(p.label, tr));
+    for (const auto& p : kTacticsV3Presets) page.presets.labels.emplace_back(pick(p.label, tr));
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_tactics_v3_preset(lab, tab, row, tr); };
 
     const std::size_t slot = selected_slot(lab, tab);
-    lab::PageItems& slots = page.section(std::string(pick(kText.section1, tr)) + director.slots[slot].slot_id + ")",
-                                         lab::kFirstHeadingColour);
+    lab::PageItems& slots = page.section(
+        std::string(pick(kTacticsV3Text.section1, tr)) + director.slots[slot].slot_id + ")", lab::kFirstHeadingColour);
     std::vector<std::string> moment_labels;
     std::optional<std::size_t> active;
     for (std::size_t i = 0; i < std::size(kMoments); ++i) {
@@ -231,10 +234,10 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
         active, kActiveMomentColour);
     lab::PageTable table;
     table.id = "TacticsV3SlotsTbl";
-    table.columns = {{std::string(pick(kText.slot_col, tr)), 56.0f, 0.0f},
-                     {std::string(pick(kText.player_col, tr)), 68.0f, 0.0f},
-                     {std::string(pick(kText.archetype_col, tr)), 150.0f, 0.0f},
-                     {std::string(pick(kText.duty_col, tr)), 56.0f, 0.0f}};
+    table.columns = {{std::string(pick(kTacticsV3Text.slot_col, tr)), 56.0f, 0.0f},
+                     {std::string(pick(kTacticsV3Text.player_col, tr)), 68.0f, 0.0f},
+                     {std::string(pick(kTacticsV3Text.archetype_col, tr)), 150.0f, 0.0f},
+                     {std::string(pick(kTacticsV3Text.duty_col, tr)), 56.0f, 0.0f}};
     table.height = 155.0f;
     table.scroll_sideways = true;  // the archetypes' names are long: a narrow dock scrolls the table
     for (std::size_t i = 0; i < director.slots.size(); ++i) {
@@ -256,20 +259,20 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
         if (archetypes[i].id == director.slots[slot].archetype) chosen = i;
     }
     std::string shown = archetype_labels[chosen];
-    slots.width(210.0f).combo(std::string(pick(kText.archetype_combo, tr)), std::move(shown), std::move(archetype_labels),
-                              chosen, [lab, &tab, archetypes](std::size_t row) {
+    slots.width(210.0f).combo(std::string(pick(kTacticsV3Text.archetype_combo, tr)), std::move(shown),
+                              std::move(archetype_labels), chosen, [lab, &tab, archetypes](std::size_t row) {
                                   if (row < jov::kTacticalArchetypeCount)
                                       choose_tactics_v3_archetype(lab, tab, archetypes[row].id);
                               });
     slots.mark_not_read_back(tr);
-    slots.same_line().width(95.0f).choice_combo(std::string(pick(kText.duty_col, tr)),
+    slots.same_line().width(95.0f).choice_combo(std::string(pick(kTacticsV3Text.duty_col, tr)),
                                                 jov::tactical_duty_id(director.slots[slot].duty), kDuties,
                                                 [lab, &tab](std::size_t row) {
                                                     if (row < std::size(kDuties))
                                                         choose_tactics_v3_duty(lab, tab, jov::tactical_duty_from_id(kDuties[row]));
                                                 });
 
-    lab::PageItems& team = page.section(std::string(pick(kText.section2, tr)), kSection2Colour);
+    lab::PageItems& team = page.section(std::string(pick(kTacticsV3Text.section2, tr)), kTacticsV3Section2Colour);
     lab::PageItems& instructions = team.child("TacticsV3InstScroll", 125.0f);
     const jov::TacticalTeamInstructionV3* rows = jov::all_tactical_team_instructions_v3();
     for (std::size_t i = 0; i < jov::kTacticalInstructionCount; ++i) {
@@ -286,15 +289,15 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
         }
     }
     const jov::TacticalMomentPrinciplesV3 p = director.compiled_principles(moment);
-    team.line(format2(pick(kText.principles1, tr), p.width, p.depth, p.compactness, p.tempo, p.directness));
-    team.line(format2(pick(kText.principles2, tr), p.press, p.support, p.risk, p.rest_defence));
+    team.line(format2(pick(kTacticsV3Text.principles1, tr), p.width, p.depth, p.compactness, p.tempo, p.directness));
+    team.line(format2(pick(kTacticsV3Text.principles2, tr), p.press, p.support, p.risk, p.rest_defence));
 
-    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, moment, tr]() mutable {
-        stage_tactics_v3(lab, tab, target, moment, tr);
-    });
-    page.action(std::string(pick(kText.sync, tr)),
+    page.action(std::string(pick(kTacticsV3Text.stage, tr)),
+                [lab, &tab, target = target, moment, tr]() mutable { stage_tactics_v3(lab, tab, target, moment, tr); });
+    page.action(std::string(pick(kTacticsV3Text.sync, tr)),
                 [lab, &tab, link, tr] { lab::sync_column_lab(tactics_v3_steps(lab, tab), tab.status, link, tr); });
-    page.action(std::string(pick(kText.open, tr)), [lab, &tab, link, tr] { open_tactics_v3(lab, tab, link, tr); });
+    page.action(std::string(pick(kTacticsV3Text.open, tr)),
+                [lab, &tab, link, tr] { open_tactics_v3(lab, tab, link, tr); });
     return page;
 }
 

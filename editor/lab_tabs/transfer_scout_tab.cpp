@@ -20,9 +20,9 @@ namespace {
 using lab::LabColour;
 using lab::LabText;
 using lab::pick;
-using Group = jov::TransferScoutWorkspaceSnapshot;
+using TransferScoutGroup = jov::TransferScoutWorkspaceSnapshot;
 
-struct Texts {
+struct TransferScoutTexts {
     LabText header{labs::TransferScoutModule::place.en, labs::TransferScoutModule::place.tr};
     LabText scouting_title{"1. Scouting Network & Shortlist Reports", "1. Scout Ağı & Aday Gözlem Raporları"};
     LabText quality{"Quality", "Kalite"};
@@ -52,10 +52,10 @@ struct Texts {
     LabText push_failed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
     LabText screen_opened{"✓ Opened transfer screen: ", "✓ Transfer ekranı açıldı: "};
 };
-constexpr Texts kText;
+constexpr TransferScoutTexts kTransferScoutText;
 
-constexpr LabColour kTitleColour{0.28f, 0.92f, 1.0f, 1.0f};
-constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
+constexpr LabColour kTransferScoutTitleColour{0.28f, 0.92f, 1.0f, 1.0f};
+constexpr LabColour kTransferScoutChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
 constexpr LabColour kGoColour{0.10f, 0.56f, 0.36f, 1.0f};
 constexpr LabColour kBlockedColour{1.0f, 0.42f, 0.42f, 1.0f};
 constexpr LabColour kConditionalColour{0.98f, 0.80f, 0.30f, 1.0f};
@@ -85,9 +85,9 @@ constexpr MarketScreen kMarketScreens[] = {
 
 constexpr int kSquadLimit = 32;
 
-std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
+std::string transfer_scout_text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
 
-void report(lab::LabStatus& status, bool ok, const lab::LabMessage& message, Language lang) {
+void transfer_scout_report(lab::LabStatus& status, bool ok, const lab::LabMessage& message, Language lang) {
     status = lab::status_in_both(ok, message, lang);
 }
 
@@ -107,7 +107,8 @@ jov::ScoutingNetworkInput transfer_scouting_input(const TransferScoutLab& lab) {
 }
 
 std::string scouting_header(const jov::ScoutingNetworkSummary& s, Language lang) {
-    return lab::format_text("%s (%.1f%% · ±%d–%d OVR)", text(kText.scouting_title, lang).c_str(), s.accuracy * 100.0,
+    return lab::format_text("%s (%.1f%% · ±%d–%d OVR)",
+                            transfer_scout_text(kTransferScoutText.scouting_title, lang).c_str(), s.accuracy * 100.0,
                             s.margin_min, s.margin_max);
 }
 
@@ -118,12 +119,13 @@ std::string_view scout_role_label(std::string_view role_id, Language lang) {
 }
 
 std::string scouting_bonus_line(double club_bonus, const jov::ScoutingNetworkSummary& s, Language lang) {
-    return lab::format_text(pick(kText.bonus, lang).data(), club_bonus * 100.0, s.bonus_slots, s.candidate_count);
+    return lab::format_text(pick(kTransferScoutText.bonus, lang).data(), club_bonus * 100.0, s.bonus_slots,
+                            s.candidate_count);
 }
 
 std::string scouting_discovery_line(const jov::ScoutingNetworkSummary& s, Language lang) {
-    return lab::format_text(pick(kText.discovery, lang).data(), s.prospect_overall_min, s.prospect_overall_max,
-                            s.veteran_overall_min, s.veteran_overall_max);
+    return lab::format_text(pick(kTransferScoutText.discovery, lang).data(), s.prospect_overall_min,
+                            s.prospect_overall_max, s.veteran_overall_min, s.veteran_overall_max);
 }
 
 std::size_t run_transfer_scouting_search(const TransferScoutLab& lab, TransferScoutTabState& tab,
@@ -131,10 +133,11 @@ std::size_t run_transfer_scouting_search(const TransferScoutLab& lab, TransferSc
     ++tab.scout_seed;  // wraps past the largest seed, as the counter is unsigned
     const std::size_t n = lab.market.run_scouting_search(transfer_scouting_input(lab), tab.scout_seed).size();
     tab.selected_cand_idx = 0;
-    report(
+    transfer_scout_report(
         status, true,
         [&](Language l) -> std::string {
-            return text(kText.searched, l) + std::to_string(n) + text(kText.candidates, l) + lab::now_hms() + ")";
+            return transfer_scout_text(kTransferScoutText.searched, l) + std::to_string(n) +
+                   transfer_scout_text(kTransferScoutText.candidates, l) + lab::now_hms() + ")";
         },
         lang);
     return n;
@@ -147,19 +150,20 @@ void hold_candidate_selection(const jov::TransferScoutDirector& market, Transfer
 
 std::string shortlist_row(const jov::ScoutedCandidate& c, bool owned) {
     const char* gate = c.gate.blocked ? " [ENGEL]" : c.gate.verdict == 1 ? " [ŞARTLI]" : "";
-    const std::string text = lab::format_text("%s[%-3s] %-14s (%dy) OVR %d-%d · %s%d€%s", owned ? "✓ " : "",
-                                              c.position.c_str(), c.name.c_str(), c.age, c.scouted_overall_min,
-                                              c.scouted_overall_max, c.free_agent ? "FA +" : "",
-                                              c.free_agent ? c.signing_fee : c.transfer_fee, gate);
-    return std::string(detail::utf8_truncate(text, 179));
+    const std::string transfer_scout_text =
+        lab::format_text("%s[%-3s] %-14s (%dy) OVR %d-%d · %s%d€%s", owned ? "✓ " : "", c.position.c_str(),
+                         c.name.c_str(), c.age, c.scouted_overall_min, c.scouted_overall_max,
+                         c.free_agent ? "FA +" : "", c.free_agent ? c.signing_fee : c.transfer_fee, gate);
+    return std::string(detail::utf8_truncate(transfer_scout_text, 179));
 }
 
 lab::StatusLine candidate_gate_line(const jov::ScoutedCandidate& c, Language lang) {
     const LabColour colour = c.gate.blocked ? kBlockedColour : c.gate.verdict == 1 ? kConditionalColour : kClearColour;
     return lab::StatusLine{
-        lab::format_text("%s: %s · %s %d€ + %d€ · %d€/%s", text(kText.gate, lang).c_str(),
+        lab::format_text("%s: %s · %s %d€ + %d€ · %d€/%s", transfer_scout_text(kTransferScoutText.gate, lang).c_str(),
                          (is_turkish(lang) ? c.gate.label_tr : c.gate.label_en).c_str(), c.free_agent ? "FA" : "Fee",
-                         c.transfer_fee, c.signing_fee, c.weekly_wage_demand, text(kText.week, lang).c_str()),
+                         c.transfer_fee, c.signing_fee, c.weekly_wage_demand,
+                         transfer_scout_text(kTransferScoutText.week, lang).c_str()),
         colour};
 }
 
@@ -173,12 +177,14 @@ std::optional<jov::TransferSigningResult> sign_selected_candidate(const Transfer
     const jov::TransferSigningResult result = lab.market.attempt_sign_candidate(candidate, true);
     lab.group.transfer_budget = lab.market.transfer_budget;
     const bool accepted = result == jov::TransferSigningResult::Accepted;
-    report(
+    transfer_scout_report(
         status, accepted,
         [&](Language l) -> std::string {
-            return accepted ? text(kText.signed_player, l) + candidate.name + " (" + lab::now_hms() + ")"
-                            : text(kText.sign_rejected, l) + jov::transfer_signing_result_id(result) +
-                                  "): " + candidate.name + " (" + lab::now_hms() + ")";
+            return accepted ? transfer_scout_text(kTransferScoutText.signed_player, l) + candidate.name + " (" +
+                                  lab::now_hms() + ")"
+                            : transfer_scout_text(kTransferScoutText.sign_rejected, l) +
+                                  jov::transfer_signing_result_id(result) + "): " + candidate.name + " (" +
+                                  lab::now_hms() + ")";
         },
         lang);
     return result;
@@ -187,9 +193,10 @@ std::optional<jov::TransferSigningResult> sign_selected_candidate(const Transfer
 // --- contracts ----------------------------------------------------------------------------------------------
 
 std::string contracts_header(const jov::TransferScoutDirector& market, Language lang) {
-    return lab::format_text("%s (%d/%d · %d€/%s)", text(kText.contracts_title, lang).c_str(),
+    return lab::format_text("%s (%d/%d · %d€/%s)",
+                            transfer_scout_text(kTransferScoutText.contracts_title, lang).c_str(),
                             static_cast<int>(std::min<std::size_t>(market.squad.size(), 1000000)), kSquadLimit,
-                            market.total_weekly_wages(), text(kText.week, lang).c_str());
+                            market.total_weekly_wages(), transfer_scout_text(kTransferScoutText.week, lang).c_str());
 }
 
 void store_transfer_budget(const TransferScoutLab& lab, int budget) {
@@ -201,10 +208,11 @@ int pay_transfer_weekly_wages(const TransferScoutLab& lab, lab::LabStatus& statu
     lab.market.transfer_budget = lab.group.transfer_budget;
     const int total = lab.market.collect_weekly_wages();
     lab.group.transfer_budget = lab.market.transfer_budget;
-    report(
+    transfer_scout_report(
         status, true,
         [&](Language l) -> std::string {
-            return text(kText.paid, l) + std::to_string(total) + "€ (" + lab::now_hms() + ")";
+            return transfer_scout_text(kTransferScoutText.paid, l) + std::to_string(total) + "€ (" + lab::now_hms() +
+                   ")";
         },
         lang);
     return total;
@@ -218,10 +226,10 @@ ContractLines contract_lines(const jov::PlayerContractRecord& p, Language lang) 
         is_turkish(lang) ? jov::squad_role_label_tr(p.squad_role) : jov::squad_role_label_en(p.squad_role),
         p.promised_minutes_pct, p.weekly_wage, p.contract_years);
     lines.health = lab::format_text(
-        "   %s:%d%% (%s) · %s:%d/5 · %s:%s", text(kText.fatigue, lang).c_str(), p.workload_pct,
-        is_turkish(lang) ? jov::workload_band_label_tr(band) : jov::workload_band_label_en(band),
-        text(kText.yellow, lang).c_str(), p.yellow_cards, text(kText.insurance, lang).c_str(),
-        p.insurance_active ? "AKTİF" : "HARİÇ");
+        "   %s:%d%% (%s) · %s:%d/5 · %s:%s", transfer_scout_text(kTransferScoutText.fatigue, lang).c_str(),
+        p.workload_pct, is_turkish(lang) ? jov::workload_band_label_tr(band) : jov::workload_band_label_en(band),
+        transfer_scout_text(kTransferScoutText.yellow, lang).c_str(), p.yellow_cards,
+        transfer_scout_text(kTransferScoutText.insurance, lang).c_str(), p.insurance_active ? "AKTİF" : "HARİÇ");
     return lines;
 }
 
@@ -232,7 +240,7 @@ void reset_transfer_starter_squad(const TransferScoutLab& lab) {
 
 // --- the web game -------------------------------------------------------------------------------------------
 
-std::string transfer_scout_payload(const Group& g) {
+std::string transfer_scout_payload(const TransferScoutGroup& g) {
     const lab::PayloadEntry entries[] = {
         {"scoutRoleId", g.scout_role_id},
         {"scoutQuality", std::int64_t{g.scout_quality}},
@@ -245,21 +253,22 @@ std::string transfer_scout_payload(const Group& g) {
     return lab::build_payload(entries);
 }
 
-std::string transfer_screen_payload(const Group& g) {
+std::string transfer_screen_payload(const TransferScoutGroup& g) {
     const lab::PayloadEntry entries[] = {{"marketScreen", g.market_screen}, {"scoutRoleId", g.scout_role_id}};
     return lab::build_payload(entries);
 }
 
-bool push_transfer_scout(const Group& group, const lab::LabLiveLink& link, const std::uint32_t& revision,
+bool push_transfer_scout(const TransferScoutGroup& group, const lab::LabLiveLink& link, const std::uint32_t& revision,
                          lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kTransferScoutCommand, nullptr, [&group] { return transfer_scout_payload(group); });
-    report(
+    transfer_scout_report(
         status, outcome.saved && outcome.queued,
         [&](Language l) -> std::string {
-            std::string message = outcome.saved ? text(kText.pushed, l) + group.scout_role_id + " · rev " +
-                                                      std::to_string(revision) + " · " + lab::now_hms() + ")"
-                                                : text(kText.push_failed, l);
+            std::string message = outcome.saved
+                                      ? transfer_scout_text(kTransferScoutText.pushed, l) + group.scout_role_id +
+                                            " · rev " + std::to_string(revision) + " · " + lab::now_hms() + ")"
+                                      : transfer_scout_text(kTransferScoutText.push_failed, l);
             // A command the live game's queue refused is no push either.
             if (!outcome.queued) message += pick(lab::kNotQueued, l);
             return message;
@@ -268,16 +277,18 @@ bool push_transfer_scout(const Group& group, const lab::LabLiveLink& link, const
     return outcome.saved;
 }
 
-std::string open_transfer_market_screen(Group& group, const lab::LabLiveLink& link, std::string_view screen,
-                                        lab::LabStatus& status, Language lang) {
+std::string open_transfer_market_screen(TransferScoutGroup& group, const lab::LabLiveLink& link,
+                                        std::string_view screen, lab::LabStatus& status, Language lang) {
     group.market_screen = std::string(screen);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = group.build_transfer_route();
     lab::queue_lab_command(link, kTransferScreenCommand, transfer_screen_payload(group));
     if (link.navigate) link.navigate(route);
-    report(
+    transfer_scout_report(
         status, true,
-        [&](Language l) -> std::string { return text(kText.screen_opened, l) + route + " (" + lab::now_hms() + ")"; },
+        [&](Language l) -> std::string {
+            return transfer_scout_text(kTransferScoutText.screen_opened, l) + route + " (" + lab::now_hms() + ")";
+        },
         lang);
     return route;
 }
@@ -298,10 +309,10 @@ void on_studio_status(LabPageContext& ctx, Step step) {
 
 void scouting_section(lab::LabPage& page, const TransferScoutLab& lab, TransferScoutTabState& tab, LabPageContext& ctx,
                       Language tr) {
-    Group& g = lab.group;
+    TransferScoutGroup& g = lab.group;
     const jov::ScoutingNetworkInput input = transfer_scouting_input(lab);
     const jov::ScoutingNetworkSummary summary = jov::evaluate_scouting_network(input);
-    lab::PageItems& items = page.section(scouting_header(summary, tr), kTitleColour);
+    lab::PageItems& items = page.section(scouting_header(summary, tr), kTransferScoutTitleColour);
 
     std::vector<std::string> ids;
     std::vector<std::string> roles;
@@ -311,18 +322,23 @@ void scouting_section(lab::LabPage& page, const TransferScoutLab& lab, TransferS
         ids.emplace_back(id);
         roles.emplace_back(scout_role_label(id, tr));
     }
-    items.small_button_row(roles, [lab, ids](std::size_t row) { lab.group.scout_role_id = ids[row]; }, chosen,
-                           kChosenColour);
+    items.small_button_row(
+        roles, [lab, ids](std::size_t row) { lab.group.scout_role_id = ids[row]; }, chosen, kTransferScoutChosenColour);
 
-    items.width(120.0f).slider_int(text(kText.quality, tr), g.scout_quality, 40, 99, "%d");
-    items.same_line().width(120.0f).slider_int(text(kText.accuracy, tr), g.base_accuracy_pct, 45, 95, "%d");
-    items.width(120.0f).slider_int(text(kText.capacity, tr), g.base_candidate_capacity, 2, 18, "%d");
+    items.width(120.0f).slider_int(transfer_scout_text(kTransferScoutText.quality, tr), g.scout_quality, 40, 99, "%d");
+    items.same_line().width(120.0f).slider_int(transfer_scout_text(kTransferScoutText.accuracy, tr),
+                                               g.base_accuracy_pct, 45, 95, "%d");
+    items.width(120.0f).slider_int(transfer_scout_text(kTransferScoutText.capacity, tr), g.base_candidate_capacity, 2,
+                                   18, "%d");
     items.same_line().dim(scouting_bonus_line(input.club_bonus, summary, tr));
     items.dim(scouting_discovery_line(summary, tr));
 
-    items.button(text(kText.search, tr), [lab, &tab, &ctx, tr] {
-        on_studio_status(ctx, [&](lab::LabStatus& status) { run_transfer_scouting_search(lab, tab, status, tr); });
-    }, kGoColour);
+    items.button(
+        transfer_scout_text(kTransferScoutText.search, tr),
+        [lab, &tab, &ctx, tr] {
+            on_studio_status(ctx, [&](lab::LabStatus& status) { run_transfer_scouting_search(lab, tab, status, tr); });
+        },
+        kGoColour);
     hold_candidate_selection(lab.market, tab);
 
     const auto& list = lab.market.candidates;
@@ -335,17 +351,18 @@ void scouting_section(lab::LabPage& page, const TransferScoutLab& lab, TransferS
     if (list.empty()) return;
     const lab::StatusLine gate = candidate_gate_line(list[static_cast<std::size_t>(tab.selected_cand_idx)], tr);
     items.coloured(gate.text, gate.colour);
-    items.small_button(text(kText.sign, tr), [lab, &tab, &ctx, tr] {
+    items.small_button(transfer_scout_text(kTransferScoutText.sign, tr), [lab, &tab, &ctx, tr] {
         on_studio_status(ctx, [&](lab::LabStatus& status) { sign_selected_candidate(lab, tab, status, tr); });
     });
 }
 
 void contracts_section(lab::LabPage& page, const TransferScoutLab& lab, LabPageContext& ctx, Language tr) {
-    Group& g = lab.group;
+    TransferScoutGroup& g = lab.group;
     lab::PageItems& items = page.section(contracts_header(lab.market, tr), kContractsTitleColour);
-    items.width(160.0f).slider_int(text(kText.budget, tr), g.transfer_budget, 0, 250000,
-                                   [lab](int budget) { store_transfer_budget(lab, budget); }, "%d");
-    items.same_line().small_button(text(kText.pay, tr), [lab, &ctx, tr] {
+    items.width(160.0f).slider_int(
+        transfer_scout_text(kTransferScoutText.budget, tr), g.transfer_budget, 0, 250000,
+        [lab](int budget) { store_transfer_budget(lab, budget); }, "%d");
+    items.same_line().small_button(transfer_scout_text(kTransferScoutText.pay, tr), [lab, &ctx, tr] {
         on_studio_status(ctx, [&](lab::LabStatus& status) { pay_transfer_weekly_wages(lab, status, tr); });
     });
 
@@ -355,16 +372,19 @@ void contracts_section(lab::LabPage& page, const TransferScoutLab& lab, LabPageC
         contracts.line(lines.contract);
         contracts.dim(lines.health);
     }
-    items.small_button(text(kText.reset, tr), [lab] { reset_transfer_starter_squad(lab); });
+    items.small_button(transfer_scout_text(kTransferScoutText.reset, tr), [lab] { reset_transfer_starter_squad(lab); });
 
     items.separator();
-    items.button(text(kText.push, tr), [lab, &ctx, tr] {
-        on_studio_status(ctx, [&](lab::LabStatus& status) {
-            push_transfer_scout(lab.group, ctx.link, ctx.workspace_revision, status, tr);
-        });
-    }, kGoColour);
+    items.button(
+        transfer_scout_text(kTransferScoutText.push, tr),
+        [lab, &ctx, tr] {
+            on_studio_status(ctx, [&](lab::LabStatus& status) {
+                push_transfer_scout(lab.group, ctx.link, ctx.workspace_revision, status, tr);
+            });
+        },
+        kGoColour);
     for (const MarketScreen& screen : kMarketScreens)
-        items.same_line().button(text(screen.label, tr), [lab, &ctx, key = screen.key, tr] {
+        items.same_line().button(transfer_scout_text(screen.label, tr), [lab, &ctx, key = screen.key, tr] {
             on_studio_status(ctx, [&](lab::LabStatus& status) {
                 open_transfer_market_screen(lab.group, ctx.link, key, status, tr);
             });
@@ -376,7 +396,8 @@ void contracts_section(lab::LabPage& page, const TransferScoutLab& lab, LabPageC
 lab::LabPage transfer_scout_page(const TransferScoutLab& lab, TransferScoutTabState& tab, LabPageContext& ctx) {
     const Language tr = ctx.language;
     lab::LabPage page;
-    page.header = {text(kText.header, tr), lab::LineStyle::Coloured, kTitleColour};
+    page.header = {transfer_scout_text(kTransferScoutText.header, tr), lab::LineStyle::Coloured,
+                   kTransferScoutTitleColour};
     scouting_section(page, lab, tab, ctx, tr);
     contracts_section(page, lab, ctx, tr);
     return page;

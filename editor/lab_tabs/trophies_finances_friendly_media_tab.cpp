@@ -15,14 +15,17 @@
 namespace quor::editor {
 namespace {
 
-using Director = jov::TrophiesFinancesFriendlyMediaDirector;
-using Config = jov::TrophiesFinancesFriendlyMediaConfig;
+using TrophiesFinancesFriendlyMediaDirector = jov::TrophiesFinancesFriendlyMediaDirector;
+using TrophiesFinancesFriendlyMediaConfig = jov::TrophiesFinancesFriendlyMediaConfig;
 
-constexpr std::string_view kCommand = "apply_trophies_finances_friendly_media";
+constexpr std::string_view kTrophiesFinancesFriendlyMediaCommand = "apply_trophies_finances_friendly_media";
 
-constexpr lab::TextCombo<Director> kCombos[] = {
-    {"Hikaye Bolumu", [](Director& d) -> std::string& { return d.config.media_chapter_id; }, jov::kMediaChapterIds, 4},
-    {"RodOzovi Gonderi", [](Director& d) -> std::string& { return d.config.fan_post_id; }, jov::kFanPostIds, 1},
+constexpr lab::TextCombo<TrophiesFinancesFriendlyMediaDirector> kTrophiesFinancesFriendlyMediaCombos[] = {
+    {"Hikaye Bolumu",
+     [](TrophiesFinancesFriendlyMediaDirector& d) -> std::string& { return d.config.media_chapter_id; },
+     jov::kMediaChapterIds, 4},
+    {"RodOzovi Gonderi", [](TrophiesFinancesFriendlyMediaDirector& d) -> std::string& { return d.config.fan_post_id; },
+     jov::kFanPostIds, 1},
 };
 
 constexpr struct {
@@ -36,23 +39,25 @@ constexpr struct {
     std::string_view lock = "Bilet/Tur Kilidini Degistir";
     std::string_view publish = "RodOzovi Gonderisi Paylas";
     std::string_view audit = "QUORTFFM1 Denetimi Kos";
-} kText;
+} kTrophiesFinancesFriendlyMediaText;
 
-constexpr lab::LabColour kHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
-constexpr lab::LabColour kSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
-constexpr lab::LabColour kSection2Colour{0.55f, 0.88f, 1.0f, 1.0f};
+constexpr lab::LabColour kTrophiesFinancesFriendlyMediaHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
+constexpr lab::LabColour kTrophiesFinancesFriendlyMediaSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
+constexpr lab::LabColour kTrophiesFinancesFriendlyMediaSection2Colour{0.55f, 0.88f, 1.0f, 1.0f};
 
-constexpr const auto& kFields = jov::kTrophiesFinancesFriendlyMediaConfigFields;
+constexpr const auto& kTrophiesFinancesFriendlyMediaFields = jov::kTrophiesFinancesFriendlyMediaConfigFields;
 
 }  // namespace
 
-std::span<const lab::TextCombo<Director>> trophies_media_combos() { return kCombos; }
+std::span<const lab::TextCombo<TrophiesFinancesFriendlyMediaDirector>> trophies_media_combos() {
+    return kTrophiesFinancesFriendlyMediaCombos;
+}
 
-std::string trophies_media_payload(const Config& record) {
+std::string trophies_media_payload(const TrophiesFinancesFriendlyMediaConfig& record) {
     return lab::rows_payload(jov::kTrophiesFinancesFriendlyMediaConfigFields, record);
 }
 
-std::array<std::string, 2> trophies_media_summary_lines(const Director& d) {
+std::array<std::string, 2> trophies_media_summary_lines(const TrophiesFinancesFriendlyMediaDirector& d) {
     const jov::TrophiesSummary t = d.active_trophies_summary();
     const jov::FinancesSummary f = d.active_finances_summary();
     const jov::OnlineFriendlySummary o = d.active_friendly_summary();
@@ -69,12 +74,12 @@ std::array<std::string, 2> trophies_media_summary_lines(const Director& d) {
     };
 }
 
-std::optional<std::size_t> trophies_media_current_preset(const Director& d) {
-    return lab::preset_index(Director::available_presets(), d.config.preset_id);
+std::optional<std::size_t> trophies_media_current_preset(const TrophiesFinancesFriendlyMediaDirector& d) {
+    return lab::preset_index(TrophiesFinancesFriendlyMediaDirector::available_presets(), d.config.preset_id);
 }
 
 void press_trophies_media_preset(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, std::size_t row) {
-    const auto& ids = Director::available_presets();
+    const auto& ids = TrophiesFinancesFriendlyMediaDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
@@ -108,16 +113,18 @@ std::int32_t publish_trophies_media_post(const TrophiesMediaLab& lab, TrophiesMe
 
 std::size_t stage_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    lab::set_table_stage_status(tab.status, Director::kSceneTag, placed);
+    lab::set_table_stage_status(tab.status, TrophiesFinancesFriendlyMediaDirector::kSceneTag, placed);
     return placed;
 }
 
 lab::LabSendOutcome send_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab,
                                         const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); }, [&] { return trophies_media_payload(lab.record); });
+        link, kTrophiesFinancesFriendlyMediaCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return trophies_media_payload(lab.record); });
     lab::set_table_send_status(tab.status,
-                               " DUDUDER_IZIVOVEZO_V1.trophiesFinancesFriendlyMedia + " + std::string(kCommand) + " gonderildi",
+                               " DUDUDER_IZIVOVEZO_V1.trophiesFinancesFriendlyMedia + " +
+                                   std::string(kTrophiesFinancesFriendlyMediaCommand) + " gonderildi",
                                sent);
     return sent;
 }
@@ -143,27 +150,37 @@ bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& ta
 
 lab::LabPage trophies_media_page(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, const lab::LabLiveLink& link,
                                  const lab::LabStageTarget& target, Language lang) {
-    Director& d = lab.director;
-    Config& c = d.config;
+    TrophiesFinancesFriendlyMediaDirector& d = lab.director;
+    TrophiesFinancesFriendlyMediaConfig& c = d.config;
     lab::LabPage page;
-    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
-                        Director::available_presets(), trophies_media_current_preset(d),
+    lab::table_page_top(page, kTrophiesFinancesFriendlyMediaText.header, kTrophiesFinancesFriendlyMediaHeaderColour,
+                        kTrophiesFinancesFriendlyMediaText.sources, tab.status,
+                        TrophiesFinancesFriendlyMediaDirector::available_presets(), trophies_media_current_preset(d),
                         [lab, &tab](std::size_t row) { press_trophies_media_preset(lab, tab, row); });
 
     // The controls write the director; the push and the buttons copy it into the group.
-    lab::PageItems& museum = page.section(std::string(kText.section1), kSection1Colour);
-    museum.controls(kFields, c, lang,
+    lab::PageItems& museum = page.section(std::string(kTrophiesFinancesFriendlyMediaText.section1),
+                                          kTrophiesFinancesFriendlyMediaSection1Colour);
+    museum.controls(kTrophiesFinancesFriendlyMediaFields, c, lang,
                     {"trophiesUnlocked", "milestoneBadges", "ballonDorRank", "seasonGross", "expense409Pending"});
-    museum.same_line().controls(kFields, c, lang, {"serverTourLock"});
-    museum.button(std::string(kText.unlock), [lab, &tab] { unlock_trophies_media_trophy(lab, tab); });
-    museum.same_line().button(std::string(kText.lock), [lab, &tab] { toggle_trophies_media_lock(lab, tab); });
-    lab::PageItems& media = page.section(std::string(kText.section2), kSection2Colour);
-    media.controls(kFields, c, lang, {"friendlyEntryFee", "friendlyStatusCode"});
-    media.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-    media.controls(kFields, c, lang, {"fanReputation"});
-    media.text_combo(std::string(kCombos[1].label), kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
-    media.controls(kFields, c, lang, {"docPremiere"});
-    media.button(std::string(kText.publish), [lab, &tab] { publish_trophies_media_post(lab, tab); });
+    museum.same_line().controls(kTrophiesFinancesFriendlyMediaFields, c, lang, {"serverTourLock"});
+    museum.button(std::string(kTrophiesFinancesFriendlyMediaText.unlock),
+                  [lab, &tab] { unlock_trophies_media_trophy(lab, tab); });
+    museum.same_line().button(std::string(kTrophiesFinancesFriendlyMediaText.lock),
+                              [lab, &tab] { toggle_trophies_media_lock(lab, tab); });
+    lab::PageItems& media = page.section(std::string(kTrophiesFinancesFriendlyMediaText.section2),
+                                         kTrophiesFinancesFriendlyMediaSection2Colour);
+    media.controls(kTrophiesFinancesFriendlyMediaFields, c, lang, {"friendlyEntryFee", "friendlyStatusCode"});
+    media.text_combo(std::string(kTrophiesFinancesFriendlyMediaCombos[0].label),
+                     kTrophiesFinancesFriendlyMediaCombos[0].value(d), kTrophiesFinancesFriendlyMediaCombos[0].items,
+                     kTrophiesFinancesFriendlyMediaCombos[0].fallback);
+    media.controls(kTrophiesFinancesFriendlyMediaFields, c, lang, {"fanReputation"});
+    media.text_combo(std::string(kTrophiesFinancesFriendlyMediaCombos[1].label),
+                     kTrophiesFinancesFriendlyMediaCombos[1].value(d), kTrophiesFinancesFriendlyMediaCombos[1].items,
+                     kTrophiesFinancesFriendlyMediaCombos[1].fallback);
+    media.controls(kTrophiesFinancesFriendlyMediaFields, c, lang, {"docPremiere"});
+    media.button(std::string(kTrophiesFinancesFriendlyMediaText.publish),
+                 [lab, &tab] { publish_trophies_media_post(lab, tab); });
 
     for (const std::string& line : trophies_media_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target]() mutable {
@@ -171,7 +188,7 @@ lab::LabPage trophies_media_page(const TrophiesMediaLab& lab, TrophiesMediaTabSt
     });
     page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_trophies_media(lab, tab, link); });
     page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_trophies_media(lab, tab, link); });
-    page.action(std::string(kText.audit), [lab, &tab] { audit_trophies_media(lab, tab); });
+    page.action(std::string(kTrophiesFinancesFriendlyMediaText.audit), [lab, &tab] { audit_trophies_media(lab, tab); });
     return page;
 }
 

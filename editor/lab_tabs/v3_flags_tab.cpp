@@ -20,9 +20,9 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr LabColour kHeaderColour{0.28f, 0.90f, 1.00f, 1.00f};
+constexpr LabColour kV3FlagsHeaderColour{0.28f, 0.90f, 1.00f, 1.00f};
 constexpr LabColour kFilterColour{0.14f, 0.50f, 0.70f, 1.00f};
-constexpr LabColour kLaunchColour{0.10f, 0.58f, 0.36f, 1.00f};
+constexpr LabColour kV3FlagsLaunchColour{0.10f, 0.58f, 0.36f, 1.00f};
 
 /// One force state: its button text, the button's colour while it is the flag's state and the name's colour.
 struct ForceLook {
@@ -37,7 +37,7 @@ constexpr ForceLook kForces[] = {
     {V3FlagForce::Off, {"OFF", "KAPALI"}, {0.72f, 0.20f, 0.24f, 1.00f}, {1.00f, 0.46f, 0.46f, 1.00f}},
 };
 
-constexpr V3FlagPreset kPresets[] = {
+constexpr V3FlagPreset kV3FlagsPresets[] = {
     {{"JOV Default (Clear)", "JOV Varsayılan (Temizle)"}, "default"},
     {{"Baseline OFF", "Taban Kapalı"}, "baseline_off"},
     {{"GK Lab", "Kaleci Lab"}, "gk_lab"},
@@ -51,7 +51,7 @@ struct FlagColumn {
     float width;
     float weight;
 };
-constexpr FlagColumn kColumns[] = {
+constexpr FlagColumn kV3FlagsColumns[] = {
     {{"Flag (Route)", "Bayrak (URL)"}, 0.0f, 0.34f},
     {{"Domain", "Alan"}, 118.0f, 0.0f},
     {{"State (Auto / ON / OFF)", "Durum (Oto / AÇIK / KAPALI)"}, 178.0f, 0.0f},
@@ -79,7 +79,7 @@ constexpr struct {
     LabText query_empty{"(default — no overrides)", "(varsayılan — geçersiz kılma yok)"};
     LabText home_off{"H-OFF", "Ev-OFF"};
     LabText away_off{"A-OFF", "Dep-OFF"};
-} kText;
+} kV3FlagsText;
 
 }  // namespace
 
@@ -109,25 +109,26 @@ bool v3_flag_row_shown(const jov::V3FlagEntry& flag, const V3FlagOverridesSnapsh
 
 std::string v3_flags_header(const jov::V3MechanismCatalog& catalog, const V3FlagOverridesSnapshot& overrides,
                             Language lang) {
-    const std::string source(pick(catalog.loaded_from_disk ? kText.from_disk : kText.built_in, lang));
-    return lab::format_text(std::string(pick(kText.header, lang)).c_str(), catalog.entries.size(),
+    const std::string source(pick(catalog.loaded_from_disk ? kV3FlagsText.from_disk : kV3FlagsText.built_in, lang));
+    return lab::format_text(std::string(pick(kV3FlagsText.header, lang)).c_str(), catalog.entries.size(),
                             overrides.active_count(), source.c_str());
 }
 
 std::string v3_flags_query_line(const V3FlagOverridesSnapshot& overrides, Language lang) {
     const std::string fragment = overrides.to_query_fragment();
-    return "Query: " + (fragment.empty() ? std::string(pick(kText.query_empty, lang)) : fragment);
+    return "Query: " + (fragment.empty() ? std::string(pick(kV3FlagsText.query_empty, lang)) : fragment);
 }
 
-std::span<const V3FlagPreset> v3_flag_presets() { return kPresets; }
+std::span<const V3FlagPreset> v3_flag_presets() { return kV3FlagsPresets; }
 
 lab::LabStatus apply_v3_flag_preset(V3FlagOverridesSnapshot& overrides, const V3FlagPreset& preset, Language lang) {
     overrides = V3FlagOverridesSnapshot::preset_by_name(preset.id);
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.applied, l)) + std::string(pick(preset.label, l)) + " (" +
-                   std::to_string(overrides.active_count()) + std::string(pick(kText.flags, l)) + lab::now_hms() + ")";
+            return std::string(pick(kV3FlagsText.applied, l)) + std::string(pick(preset.label, l)) + " (" +
+                   std::to_string(overrides.active_count()) + std::string(pick(kV3FlagsText.flags, l)) +
+                   lab::now_hms() + ")";
         },
         lang);
 }
@@ -138,8 +139,8 @@ lab::LabStatus rescan_v3_flag_catalog(jov::V3MechanismCatalog& catalog, const st
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.rescanned, l)) + std::to_string(count) +
-                   std::string(pick(kText.rescanned_flags, l)) + lab::now_hms() + ")";
+            return std::string(pick(kV3FlagsText.rescanned, l)) + std::to_string(count) +
+                   std::string(pick(kV3FlagsText.rescanned_flags, l)) + lab::now_hms() + ")";
         },
         lang);
 }
@@ -149,11 +150,11 @@ lab::LabStatus sync_v3_flags(const lab::LabLiveLink& link, const V3FlagOverrides
     const bool saved = link.push_workspace && link.push_workspace();
     if (!saved)
         return lab::status_in_both(
-            false, [&](Language l) -> std::string { return std::string(pick(kText.sync_failed, l)); }, lang);
+            false, [&](Language l) -> std::string { return std::string(pick(kV3FlagsText.sync_failed, l)); }, lang);
     return lab::status_in_both(
         true,
         [&](Language l) -> std::string {
-            return std::string(pick(kText.synced, l)) + std::to_string(overrides.active_count()) + " · rev " +
+            return std::string(pick(kV3FlagsText.synced, l)) + std::to_string(overrides.active_count()) + " · rev " +
                    std::to_string(revision) + " · " + lab::now_hms() + ")";
         },
         lang);
@@ -168,13 +169,13 @@ lab::PageTable flag_table(const jov::V3MechanismCatalog& catalog, V3FlagOverride
     table.id = "##V3FlagsTable";
     table.min_height = 110.0f;
     table.resizable = true;
-    for (const auto& c : kColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    for (const auto& c : kV3FlagsColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
     for (const jov::V3FlagEntry& flag : catalog.entries) {
         if (!v3_flag_row_shown(flag, overrides, filters)) continue;
         const V3FlagForce force = v3_flag_force(overrides, flag.name);
         const ForceLook& look = kForces[static_cast<std::size_t>(force)];
         lab::PageTableRow& row = table.rows.emplace_back();
-        row.item_cells.resize(std::size(kColumns));
+        row.item_cells.resize(std::size(kV3FlagsColumns));
         lab::PageItems& name = row.item_cells[0];
         name.coloured(flag.name, look.name_colour);
         if (flag.default_state == 1 || flag.default_state == 2)
@@ -193,9 +194,10 @@ lab::PageTable flag_table(const jov::V3MechanismCatalog& catalog, V3FlagOverride
         }
         for (const bool home : {true, false}) {
             if (!home) row.item_cells[3].same_line();
-            row.item_cells[3].check(std::string(pick(home ? kText.home_off : kText.away_off, tr)),
-                                    overrides.has_side_off(home, flag.name),
-                                    [&overrides, home, name = flag.name](bool off) { overrides.set_side_off(home, name, off); });
+            row.item_cells[3].check(
+                std::string(pick(home ? kV3FlagsText.home_off : kV3FlagsText.away_off, tr)),
+                overrides.has_side_off(home, flag.name),
+                [&overrides, home, name = flag.name](bool off) { overrides.set_side_off(home, name, off); });
         }
     }
     return table;
@@ -209,31 +211,37 @@ void labs::V3FlagsModule::page(LabPageContext& ctx, lab::LabPage& page) {
     V3FlagOverridesSnapshot& overrides = ctx.workspace.v3_flags;
     V3FlagsTabState& filters = tab;
 
-    page.header = {v3_flags_header(catalog, overrides, tr), lab::LineStyle::Coloured, kHeaderColour};
-    for (const V3FlagPreset& preset : kPresets) page.presets.labels.emplace_back(pick(preset.label, tr));
+    page.header = {v3_flags_header(catalog, overrides, tr), lab::LineStyle::Coloured, kV3FlagsHeaderColour};
+    for (const V3FlagPreset& preset : kV3FlagsPresets) page.presets.labels.emplace_back(pick(preset.label, tr));
     page.presets.pick = [&ctx, &overrides, tr](std::size_t row) {
-        if (row < std::size(kPresets)) ctx.report_and_toast(apply_v3_flag_preset(overrides, kPresets[row], tr));
+        if (row < std::size(kV3FlagsPresets))
+            ctx.report_and_toast(apply_v3_flag_preset(overrides, kV3FlagsPresets[row], tr));
     };
 
     lab::PageItems& items = page.results;
     const std::filesystem::path game_root =
         ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
-    items.small_button(std::string(pick(kText.rescan, tr)), [&ctx, &catalog, game_root, tr] {
+    items.small_button(std::string(pick(kV3FlagsText.rescan, tr)), [&ctx, &catalog, game_root, tr] {
         ctx.report_and_toast(rescan_v3_flag_catalog(catalog, game_root, tr));
     });
-    items.width(210.0f).text_input("##V3FlagSearch", std::string(pick(kText.search_hint, tr)), filters.search,
+    items.width(210.0f).text_input("##V3FlagSearch", std::string(pick(kV3FlagsText.search_hint, tr)), filters.search,
                                    kV3FlagSearchBytes);
-    items.same_line().check(std::string(pick(kText.active_only, tr)), filters.active_only);
+    items.same_line().check(std::string(pick(kV3FlagsText.active_only, tr)), filters.active_only);
     for (int domain = -1; domain < 8; ++domain) {
         const std::string_view label =
-            domain < 0 ? pick(kText.all, tr) : jov::v3_flag_domain_label(static_cast<jov::V3FlagDomain>(domain), is_turkish(tr));
+            domain < 0 ? pick(kV3FlagsText.all, tr)
+                       : jov::v3_flag_domain_label(static_cast<jov::V3FlagDomain>(domain), is_turkish(tr));
         items.same_line().small_button(std::string(label), [&filters, domain] { filters.domain = domain; },
                                        filters.domain == domain ? std::optional(kFilterColour) : std::nullopt);
     }
 
-    items.small_button(std::string(pick(kText.launch, tr)), [&ctx] { if (ctx.launch_venue_live) ctx.launch_venue_live(); },
-                       kLaunchColour);
-    items.same_line().small_button(std::string(pick(kText.sync, tr)), [&ctx, &overrides, tr] {
+    items.small_button(
+        std::string(pick(kV3FlagsText.launch, tr)),
+        [&ctx] {
+            if (ctx.launch_venue_live) ctx.launch_venue_live();
+        },
+        kV3FlagsLaunchColour);
+    items.same_line().small_button(std::string(pick(kV3FlagsText.sync, tr)), [&ctx, &overrides, tr] {
         ctx.report(sync_v3_flags(ctx.link, overrides, ctx.workspace_revision, tr));
     });
     items.same_line().dim(v3_flags_query_line(overrides, tr));

@@ -17,9 +17,9 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Config = jov::WasmFfiGpfTelemetryConfig;
-using Shown = jov::WasmFfiGpfShown;
-constexpr const auto& kFields = jov::kWasmFfiGpfConfigFields;
+using WasmFfiGpfTelemetryConfig = jov::WasmFfiGpfTelemetryConfig;
+using WasmFfiGpfTelemetryShown = jov::WasmFfiGpfShown;
+constexpr const auto& kWasmFfiGpfTelemetryFields = jov::kWasmFfiGpfConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 WASM WebGame FFI (548 Methods), 277-Ch AI V3 Telemetry, GPF Possession & Strategies "
@@ -38,9 +38,9 @@ constexpr struct {
     const char* right_line = "ForceField:%.2fm/s · StaticMul:%.1f · DefBase:%.1f · Trap:%s";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open WASM GPF Match Route", "WASM GPF Maç Rotasını Aç"};
-} kText;
+} kWasmFfiGpfTelemetryText;
 
-constexpr lab::ColumnReports kReports{
+constexpr lab::ColumnReports kWasmFfiGpfTelemetryReports{
     {"Applied Sub-Tab 54 preset: ", "54. Alt Sekme profili uygulandı: "},
     {"Staged 3D 277-ch telemetry pillars, 3s ball predictor, offside trap & force field (",
      "3B sahaya 277-kanal telemetri sütunları, 3sn top tahmini, ofsayt tuzağı & kuvvet alanı kuruldu ("},
@@ -50,8 +50,8 @@ constexpr lab::ColumnReports kReports{
     {"Opened route: ", "Rota açıldı: "},
 };
 
-constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
-constexpr float kControlWidth = 165.0f;
+constexpr lab::LabColour kWasmFfiGpfTelemetryHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
+constexpr float kWasmFfiGpfTelemetryControlWidth = 165.0f;
 
 }  // namespace
 
@@ -61,37 +61,41 @@ lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab) {
     s.copy = [lab] { change_wasm_ffi_gpf_input(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [lab] { return wasm_ffi_gpf_payload(lab.record, lab.shown); };
-    s.route = [lab] { return jov::build_wasm_ffi_gpf_route(jov::group_form(kFields, lab.record), lab.shown); };
+    s.route = [lab] {
+        return jov::build_wasm_ffi_gpf_route(jov::group_form(kWasmFfiGpfTelemetryFields, lab.record), lab.shown);
+    };
     s.command = "apply_wasm_ffi_gpf";
-    s.reports = &kReports;
+    s.reports = &kWasmFfiGpfTelemetryReports;
     s.presets = jov::kWasmFfiGpfPresetIds;
     return s;
 }
 
 std::span<const std::string_view> wasm_ffi_gpf_presets() { return jov::kWasmFfiGpfPresetIds; }
-std::string wasm_ffi_gpf_payload(const Config& record, const Shown& shown) {
-    return lab::rows_payload(kFields, record, jov::kWasmFfiGpfShownFields, shown);
+std::string wasm_ffi_gpf_payload(const WasmFfiGpfTelemetryConfig& record, const WasmFfiGpfTelemetryShown& shown) {
+    return lab::rows_payload(kWasmFfiGpfTelemetryFields, record, jov::kWasmFfiGpfShownFields, shown);
 }
 
 std::string wasm_ffi_gpf_summary(const jov::WasmFfiGpfTelemetryDirector& d) {
     const jov::WasmTelemetrySummary telemetry = d.active_wasm_telem_summary();
     const jov::GpfPossessionSummary possession = d.active_possession_summary();
     const jov::GpfStrategySummary strategy = d.active_strategy_summary();
-    return lab::format_text(kText.summary, telemetry.total_method_count, telemetry.optional_method_count,
-                            telemetry.total_telemetry_channels, telemetry.gfr_replay_version,
-                            possession.max_velocity_mps, possession.usual_time_ms, possession.optimistic_time_ms,
-                            strategy.role.c_str(), strategy.strategy_kind.c_str(), strategy.mindset,
-                            d.config.offside_trap_line_x_m, strategy.compressed_x_m);
+    return lab::format_text(kWasmFfiGpfTelemetryText.summary, telemetry.total_method_count,
+                            telemetry.optional_method_count, telemetry.total_telemetry_channels,
+                            telemetry.gfr_replay_version, possession.max_velocity_mps, possession.usual_time_ms,
+                            possession.optimistic_time_ms, strategy.role.c_str(), strategy.strategy_kind.c_str(),
+                            strategy.mindset, d.config.offside_trap_line_x_m, strategy.compressed_x_m);
 }
 
 std::string wasm_ffi_gpf_left_line(const jov::WasmFfiGpfTelemetryDirector& d) {
-    return lab::format_text(kText.left_line, d.active_possession_summary().need_defend_move ? "YES" : "HOLD");
+    return lab::format_text(kWasmFfiGpfTelemetryText.left_line,
+                            d.active_possession_summary().need_defend_move ? "YES" : "HOLD");
 }
 
 std::string wasm_ffi_gpf_right_line(const jov::WasmFfiGpfTelemetryDirector& d) {
     const jov::GpfStrategySummary strategy = d.active_strategy_summary();
-    return lab::format_text(kText.right_line, strategy.force_field_speed_mps, strategy.static_bias_mul,
-                            strategy.defensive_base, strategy.offside_trap_enabled ? "ON" : "OFF");
+    return lab::format_text(kWasmFfiGpfTelemetryText.right_line, strategy.force_field_speed_mps,
+                            strategy.static_bias_mul, strategy.defensive_base,
+                            strategy.offside_trap_enabled ? "ON" : "OFF");
 }
 
 void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, Language lang) {
@@ -111,25 +115,26 @@ std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
 void labs::WasmFfiGpfTelemetryModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     const WasmFfiGpfLab lab{director, ctx.workspace.wasm_ffi_gpf.config, ctx.workspace.wasm_ffi_gpf.shown};
-    Config& inputs = director.config;
+    WasmFfiGpfTelemetryConfig& inputs = director.config;
     const lab::PageAction copy = [lab] { change_wasm_ffi_gpf_input(lab); };
     // The summaries are read as the page is built, so a change shows in the lines from the next page on.
     lab::column_page(page,
-                     {std::string(pick(kText.header, tr)), kHeaderColour,
-                      wasm_ffi_gpf_summary(director),
-                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
-                      std::string(pick(kText.open, tr))},
+                     {std::string(pick(kWasmFfiGpfTelemetryText.header, tr)), kWasmFfiGpfTelemetryHeaderColour,
+                      wasm_ffi_gpf_summary(director), std::string(pick(kWasmFfiGpfTelemetryText.stage, tr)),
+                      std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kWasmFfiGpfTelemetryText.open, tr))},
                      wasm_ffi_gpf_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
-    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    lab::PageItems& left =
+        page.section(std::string(pick(kWasmFfiGpfTelemetryText.section1, tr)), lab::kFirstHeadingColour);
     for (const std::string_view name : {"gfrReplayVersion", "activeRunnerCount", "tiredFactor", "distanceToBallM"})
-        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+        left.width(kWasmFfiGpfTelemetryControlWidth).controls(kWasmFfiGpfTelemetryFields, inputs, tr, {name}, copy);
     left.dim(wasm_ffi_gpf_left_line(director));
 
-    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageItems& right =
+        page.section(std::string(pick(kWasmFfiGpfTelemetryText.section2, tr)), lab::kSecondHeadingColour);
     for (const std::string_view name : {"offsideTrapLineXM", "rawPlayerXM", "attractorPower"})
-        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
-    right.controls(kFields, inputs, tr, {"offsideShadowEnabled"}, copy);
+        right.width(kWasmFfiGpfTelemetryControlWidth).controls(kWasmFfiGpfTelemetryFields, inputs, tr, {name}, copy);
+    right.controls(kWasmFfiGpfTelemetryFields, inputs, tr, {"offsideShadowEnabled"}, copy);
     right.dim(wasm_ffi_gpf_right_line(director));
 }
 

@@ -22,7 +22,7 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr LabColour kSummaryColour{0.84f, 0.58f, 1.00f, 1.00f};
+constexpr LabColour kZavoniBankSummaryColour{0.84f, 0.58f, 1.00f, 1.00f};
 constexpr LabColour kCategoryPickColour{0.48f, 0.30f, 0.72f, 1.00f};
 constexpr LabColour kContactColour{0.98f, 0.80f, 0.30f, 1.00f};
 constexpr LabColour kLoopColour{0.34f, 0.96f, 0.68f, 1.00f};
@@ -34,7 +34,7 @@ struct ClipColumn {
     float width;
     float weight;
 };
-constexpr ClipColumn kColumns[] = {
+constexpr ClipColumn kZavoniBankColumns[] = {
     {{"Clip & Family", "Klip & Aile"}, 0.0f, 0.36f},
     {{"Category", "Kategori"}, 108.0f, 0.0f},
     {{"Duration / Frames", "Süre / Kare"}, 126.0f, 0.0f},
@@ -57,7 +57,7 @@ constexpr struct {
     LabText opened_anim_edit{"✓ Opened Anim Editor: ", "✓ Animasyon Editörü açıldı: "};
     LabText opened_studio{"✓ Opened Character Studio: ", "✓ Karakter Stüdyosu açıldı: "};
     LabText imported{"✓ Imported contact marker to 3D rig: ", "✓ 3B rige temas işareti aktarıldı: "};
-} kText;
+} kZavoniBankText;
 
 constexpr std::size_t kCategoryCount = 7;
 
@@ -78,9 +78,9 @@ bool zavoni_clip_shown(const ZavoniClipEntry& clip, const ZavoniBankTabState& fi
 }
 
 std::string zavoni_summary_text(const jov::AnimationBankSnapshot& bank, bool loaded_from_disk, Language lang) {
-    const std::string source(pick(loaded_from_disk ? kText.from_disk : kText.built_in, lang));
-    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), bank.total_clips, bank.looped_clips,
-                            bank.contact_marked_clips, bank.families_count, source.c_str());
+    const std::string source(pick(loaded_from_disk ? kZavoniBankText.from_disk : kZavoniBankText.built_in, lang));
+    return lab::format_text(std::string(pick(kZavoniBankText.summary, lang)).c_str(), bank.total_clips,
+                            bank.looped_clips, bank.contact_marked_clips, bank.families_count, source.c_str());
 }
 
 std::string zavoni_length_text(const ZavoniClipEntry& clip) {
@@ -116,9 +116,10 @@ lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::Animation
     return lab::status_in_both(
         true,
         [&](Language l) {
-            return lab::stamped(
-                lab::StampPlace::End,
-                std::string(pick(kText.scanned, l)) + std::to_string(count) + std::string(pick(kText.clips, l)), hms);
+            return lab::stamped(lab::StampPlace::End,
+                                std::string(pick(kZavoniBankText.scanned, l)) + std::to_string(count) +
+                                    std::string(pick(kZavoniBankText.clips, l)),
+                                hms);
         },
         lang);
 }
@@ -127,12 +128,12 @@ lab::LabStatus open_zavoni_anim_edit(const ZavoniClipEntry& clip, const lab::Lab
     const std::string route = jov::JovZavoniCatalog::build_preview_route(clip, false);
     if (link.queue_command) link.queue_command(kZavoniOpenClipCommand, zavoni_anim_edit_payload(clip));
     if (link.navigate) link.navigate(route);
-    return reported(kText.opened_anim_edit, clip.id, lang);
+    return reported(kZavoniBankText.opened_anim_edit, clip.id, lang);
 }
 
 lab::LabStatus open_zavoni_character_studio(const ZavoniClipEntry& clip, const lab::LabLiveLink& link, Language lang) {
     if (link.navigate) link.navigate(jov::JovZavoniCatalog::build_preview_route(clip, true));
-    return reported(kText.opened_studio, clip.id, lang);
+    return reported(kZavoniBankText.opened_studio, clip.id, lang);
 }
 
 std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry& clip, AssetRegistry& assets,
@@ -145,7 +146,7 @@ std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry
     const auto it = std::find_if(clips.begin(), clips.end(), [&](const AnimationClip& c) { return c.name == target; });
     if (it == clips.end()) return std::nullopt;
     it->events.push_back(AnimEventMarker{zavoni_contact_time(clip), clip.id, "impact"});
-    return reported(kText.imported, clip.id, lang);
+    return reported(kZavoniBankText.imported, clip.id, lang);
 }
 
 namespace {
@@ -153,7 +154,7 @@ namespace {
 /// One clip's row: id, family (label and path as tooltip), category, length, contact or loop, and its actions.
 void clip_row(lab::PageTable& table, const ZavoniClipEntry& clip, LabPageContext& ctx, Language tr) {
     lab::PageTableRow& row = table.rows.emplace_back();
-    row.item_cells.resize(std::size(kColumns));
+    row.item_cells.resize(std::size(kZavoniBankColumns));
     lab::PageItems& name = row.item_cells[0];
     name.line(clip.id);
     if (!clip.family.empty()) name.same_line().dim("[" + clip.family + "]");
@@ -170,10 +171,14 @@ void clip_row(lab::PageTable& table, const ZavoniClipEntry& clip, LabPageContext
     actions.same_line().small_button("3D Lab",
                                      [&ctx, clip, tr] { ctx.report(open_zavoni_character_studio(clip, ctx.link, tr)); });
     if (zavoni_has_contact(clip))
-        actions.same_line().small_button(std::string(pick(kText.marker, tr)), [&ctx, clip, tr] {
-            if (ctx.services == nullptr) return;
-            if (const auto status = import_zavoni_contact_marker(clip, ctx.services->assets, tr)) ctx.report_and_toast(*status);
-        }, kMarkerColour);
+        actions.same_line().small_button(
+            std::string(pick(kZavoniBankText.marker, tr)),
+            [&ctx, clip, tr] {
+                if (ctx.services == nullptr) return;
+                if (const auto status = import_zavoni_contact_marker(clip, ctx.services->assets, tr))
+                    ctx.report_and_toast(*status);
+            },
+            kMarkerColour);
 }
 
 }  // namespace
@@ -185,20 +190,21 @@ void labs::ZavoniBankModule::page(LabPageContext& ctx, lab::LabPage& page) {
 
     const jov::AnimationBankSnapshot bank = f.jov_zavoni_catalog.to_animation_bank_snapshot();
     page.header = {zavoni_summary_text(bank, f.jov_zavoni_catalog.loaded_from_disk, tr), lab::LineStyle::Coloured,
-                   kSummaryColour};
+                   kZavoniBankSummaryColour};
     lab::PageItems& items = page.results;
     const std::filesystem::path game_root =
         ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
-    items.small_button(std::string(pick(kText.rescan, tr)), [&ctx, &f, game_root, tr] {
+    items.small_button(std::string(pick(kZavoniBankText.rescan, tr)), [&ctx, &f, game_root, tr] {
         ctx.report_and_toast(rescan_zavoni_bank(f.jov_zavoni_catalog, ctx.workspace.animation_bank, game_root, tr));
     });
 
-    items.width(210.0f).text_input("##ZavoniSearch", std::string(pick(kText.search_hint, tr)), filters.search,
+    items.width(210.0f).text_input("##ZavoniSearch", std::string(pick(kZavoniBankText.search_hint, tr)), filters.search,
                                    kZavoniSearchBytes);
-    items.same_line().check(std::string(pick(kText.contact_only, tr)), filters.contact_only);
+    items.same_line().check(std::string(pick(kZavoniBankText.contact_only, tr)), filters.contact_only);
     for (int value = -1; value < static_cast<int>(kCategoryCount); ++value) {
         const std::string_view label =
-            value < 0 ? pick(kText.all, tr) : jov::zavoni_category_label(static_cast<jov::ZavoniCategory>(value), is_turkish(tr));
+            value < 0 ? pick(kZavoniBankText.all, tr)
+                      : jov::zavoni_category_label(static_cast<jov::ZavoniCategory>(value), is_turkish(tr));
         items.same_line().small_button(std::string(label), [&filters, value] { filters.category = value; },
                                        filters.category == value ? std::optional(kCategoryPickColour) : std::nullopt);
     }
@@ -207,7 +213,8 @@ void labs::ZavoniBankModule::page(LabPageContext& ctx, lab::LabPage& page) {
     table.id = "##ZavoniClipsTable";
     table.min_height = 110.0f;
     table.resizable = true;
-    for (const ClipColumn& c : kColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    for (const ClipColumn& c : kZavoniBankColumns)
+        table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
     // Each row holds a copy of its clip: a rescan pressed in the same frame cannot pull a clip from under a row.
     for (const ZavoniClipEntry& clip : f.jov_zavoni_catalog.items)
         if (zavoni_clip_shown(clip, filters)) clip_row(table, clip, ctx, tr);

@@ -19,6 +19,9 @@ namespace quor::editor {
 
 class EditorState;
 
+/// The font the studio's texts are drawn in; tests that measure text skip without it.
+inline constexpr const char* kStudioFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 /// The home folder of the panel tests (HOME points at it before the first test runs), so the studio folder and
 /// preferences never go to the user's; removed after the last test.
 const std::filesystem::path& panels_home();

@@ -24,8 +24,6 @@
 namespace quor::editor {
 namespace {
 
-constexpr const char* kStudioFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 class LabPageDrawer : public HeadlessUiTest {
 protected:
     LabPageDrawer() : HeadlessUiTest(ImVec2(1400.0f, 1000.0f)) {}

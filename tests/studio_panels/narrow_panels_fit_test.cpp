@@ -51,7 +51,6 @@
 namespace quor::editor {
 namespace {
 
-constexpr const char* kStudioFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kNarrowest = 250.0f;
 
 /// The content region of a window on screen, in x.

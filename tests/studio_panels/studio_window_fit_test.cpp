@@ -33,13 +33,12 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "quor_source_dir.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kStudioFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class StudioFont : public ::testing::Test {
 protected:
