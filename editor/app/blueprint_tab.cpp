@@ -18,7 +18,7 @@
 namespace quor::editor {
 namespace {
 
-ImVec2 im(Vec2 v) { return ImVec2(v.x, v.y); }
+ImVec2 im_vec2(Vec2 v) { return ImVec2(v.x, v.y); }
 ImU32 col(Rgba8 c) { return c.packed(); }
 
 void note(const std::string& key) {
@@ -27,7 +27,7 @@ void note(const std::string& key) {
     blueprint_item_rects()[key] = UiRect{min.x, min.y, size.x, size.y};
 }
 
-void draw_toolbar(EditorState& s, BlueprintView& v, const RendererLink* renderer) {
+void draw_blueprint_toolbar(EditorState& s, BlueprintView& v, const RendererLink* renderer) {
     BlueprintGraph& g = s.gameplay.blueprint;
     const Language lang = s.language;
     // The toolbar's items flow onto the next line in a narrow dock.
@@ -97,7 +97,7 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
     }
     const float z = v.zoom;
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(im(o), ImVec2(o.x + size.x, o.y + size.y), col(kBpCanvas));
+    dl->AddRectFilled(im_vec2(o), ImVec2(o.x + size.x, o.y + size.y), col(kBpCanvas));
     const float step = blueprint_grid_step(z);
     for (float t : blueprint_grid_lines(v.pan.x, step, size.x))
         dl->AddLine(ImVec2(o.x + t, o.y), ImVec2(o.x + t, o.y + size.y), col(kBpGrid), 1.0f);
@@ -122,7 +122,7 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
         const Vec2 b = blueprint_input_pin(blueprint_node_corner(v, o, *to), z);
         const float d = blueprint_link_control(a, b, z);
         const bool lit = link.id == hovered_link || link.id == v.selected_link;
-        dl->AddBezierCubic(im(a), ImVec2(a.x + d, a.y), ImVec2(b.x - d, b.y), im(b), col(blueprint_link_colour(link, lit)),
+        dl->AddBezierCubic(im_vec2(a), ImVec2(a.x + d, a.y), ImVec2(b.x - d, b.y), im_vec2(b), col(blueprint_link_colour(link, lit)),
                            blueprint_link_width(link, lit, z));
     }
 
@@ -149,7 +149,7 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
             const Vec2 c = blueprint_node_corner(v, o, *from);
             const Vec2 a = v.pending_from_false && from->kind == BlueprintNodeKind::Branch ? blueprint_false_pin(c, z)
                                                                                            : blueprint_true_pin(c, z, from->kind);
-            dl->AddBezierCubic(im(a), ImVec2(a.x + 60.0f, a.y), ImVec2(mouse.x - 60.0f, mouse.y), im(mouse),
+            dl->AddBezierCubic(im_vec2(a), ImVec2(a.x + 60.0f, a.y), ImVec2(mouse.x - 60.0f, mouse.y), im_vec2(mouse),
                                col(blueprint_pending_colour(v.pending_from_false)), 2.6f);
         }
     }
@@ -163,16 +163,16 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
         const Vec2 p = blueprint_node_corner(v, o, *node);
         const ImVec2 end(p.x + kBlueprintNodeWidth * z, p.y + kBlueprintNodeHeight * z);
         const bool selected = v.selected_node == id;
-        dl->AddRectFilled(im(p), end, col(kBpNodeBody), 7.0f * z);
-        dl->AddRectFilled(im(p), ImVec2(end.x, p.y + 22.0f * z), col(blueprint_header_colour(node->kind)), 7.0f * z,
+        dl->AddRectFilled(im_vec2(p), end, col(kBpNodeBody), 7.0f * z);
+        dl->AddRectFilled(im_vec2(p), ImVec2(end.x, p.y + 22.0f * z), col(blueprint_header_colour(node->kind)), 7.0f * z,
                           ImDrawFlags_RoundCornersTop);
-        dl->AddRect(im(p), end, col(blueprint_border_colour(*node, selected)), 7.0f * z, 0, blueprint_border_width(*node, selected));
+        dl->AddRect(im_vec2(p), end, col(blueprint_border_colour(*node, selected)), 7.0f * z, 0, blueprint_border_width(*node, selected));
         dl->AddText(ImVec2(p.x + 8.0f * z, p.y + 4.0f * z), col(kBpTitle), node->title.c_str());
         const std::string detail = blueprint_node_detail(*node);
         dl->AddText(ImVec2(p.x + 8.0f * z, p.y + 30.0f * z), col(kBpDetail), detail.c_str());
 
         ImGui::PushID(static_cast<int>(id));
-        ImGui::SetCursorScreenPos(im(p));
+        ImGui::SetCursorScreenPos(im_vec2(p));
         ImGui::SetNextItemAllowOverlap();
         if (ImGui::InvisibleButton("##NodeDrag", ImVec2(kBlueprintNodeWidth * z, kBlueprintNodeHeight * z))) {
             v.selected_node = id;
@@ -195,21 +195,21 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
         const float r = 6.0f * z;
         if (!blueprint_node_is_event(kind)) {
             const Vec2 pin = blueprint_input_pin(p, z);
-            dl->AddCircleFilled(im(pin), r, col(v.pending_source != 0 ? kBpPinHighlight : kBpInputPin));
+            dl->AddCircleFilled(im_vec2(pin), r, col(v.pending_source != 0 ? kBpPinHighlight : kBpInputPin));
             if (pin_button("##PinIn", pin, "in:" + std::to_string(id)) && v.pending_source != 0)
                 change_scene(s.document, [&] { click_blueprint_input_pin(g, v, id); });
         }
         if (!blueprint_node_is_action(kind)) {
             const Vec2 pin = blueprint_true_pin(p, z, kind);
             const bool pending = v.pending_source == id && !v.pending_from_false;
-            dl->AddCircleFilled(im(pin), r, col(pending ? kBpPinHighlight : kBpTruePin));
+            dl->AddCircleFilled(im_vec2(pin), r, col(pending ? kBpPinHighlight : kBpTruePin));
             if (kind == BlueprintNodeKind::Branch) dl->AddText(ImVec2(pin.x - 16.0f * z, pin.y - 7.0f), col(kBpLetterT), "T");
             if (pin_button("##PinOutTrue", pin, "true:" + std::to_string(id))) click_blueprint_output_pin(v, id, false);
         }
         if (blueprint_node_has_false_pin(kind)) {
             const Vec2 pin = blueprint_false_pin(p, z);
             const bool pending = v.pending_source == id && v.pending_from_false;
-            dl->AddCircleFilled(im(pin), r, col(pending ? kBpPinHighlight : kBpFalsePin));
+            dl->AddCircleFilled(im_vec2(pin), r, col(pending ? kBpPinHighlight : kBpFalsePin));
             dl->AddText(ImVec2(pin.x - 16.0f * z, pin.y - 7.0f), col(kBpLetterF), "F");
             if (pin_button("##PinOutFalse", pin, "false:" + std::to_string(id))) click_blueprint_output_pin(v, id, true);
         }
@@ -240,7 +240,7 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
     }
 }
 
-void draw_inspector(EditorState& s, BlueprintView& v) {
+void draw_blueprint_inspector(EditorState& s, BlueprintView& v) {
     BlueprintGraph& g = s.gameplay.blueprint;
     const Language lang = s.language;
     ImGui::TextColored(ImVec4(0.30f, 0.85f, 1.0f, 1.0f), "%s", std::string(blueprint_text(BlueprintText::Inspector, lang)).c_str());
@@ -320,7 +320,7 @@ std::map<std::string, UiRect>& blueprint_item_rects() {
 void draw_blueprint_tab(EditorState& s, const RendererLink* renderer) {
     BlueprintView& v = blueprint_view_state();
     blueprint_item_rects().clear();
-    draw_toolbar(s, v, renderer);
+    draw_blueprint_toolbar(s, v, renderer);
     // The canvas and the inspector side by side; a dock too narrow for both stacks them, the canvas as wide as
     // the dock, the inspector below it as tall as its fields.
     constexpr float kLeastCanvasWidth = 320.0f, kGap = 8.0f;
@@ -335,7 +335,7 @@ void draw_blueprint_tab(EditorState& s, const RendererLink* renderer) {
     if (side_by_side) ImGui::SameLine();
     ImGui::BeginChild("##QuorBpInsp", ImVec2(side_by_side ? kBlueprintInspectorWidth : avail.x, 0.0f),
                       ImGuiChildFlags_Border | (side_by_side ? 0 : ImGuiChildFlags_AutoResizeY));
-    draw_inspector(s, v);
+    draw_blueprint_inspector(s, v);
     ImGui::EndChild();
 }
 

@@ -99,7 +99,7 @@ ImVec4 rgba(float r, float g, float b, float a = 1.0f) { return ImVec4(r, g, b, 
 
 std::unordered_map<std::string, UiRect> g_code_tab_rects;
 
-void record(const std::string& name) { record_last_item(g_code_tab_rects, name); }
+void record_code_item(const std::string& name) { record_last_item(g_code_tab_rects, name); }
 
 /// Lets the text widget grow the string it edits in place.
 int std_string_resize_cb(ImGuiInputTextCallbackData* data) {
@@ -118,7 +118,7 @@ bool highlighted_small_button(const char* label, bool on, ImVec4 colour) {
     return pressed;
 }
 
-bool coloured_small_button(const char* label, ImVec4 colour) { return highlighted_small_button(label, true, colour); }
+bool code_coloured_small_button(const char* label, ImVec4 colour) { return highlighted_small_button(label, true, colour); }
 
 /// Tab the UI last saw as active: a change made elsewhere (a file opened from the project panel) selects it.
 int& seen_active_tab() {
@@ -166,7 +166,7 @@ void draw_tab_bar(StudioShell& shell, Language language) {
         if (select_from_outside && static_cast<int>(i) == shell.code.active) flags |= ImGuiTabItemFlags_SetSelected;
         bool open = true;
         const bool selected = ImGui::BeginTabItem(label.c_str(), &open, flags);
-        record("tab" + std::to_string(i));
+        record_code_item("tab" + std::to_string(i));
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tab.path.c_str());
         if (selected) {
             if (static_cast<int>(i) != shell.code.active && !select_from_outside) {
@@ -200,7 +200,7 @@ void draw_tab_bar(StudioShell& shell, Language language) {
                 }
             ImGui::CloseCurrentPopup();
         }
-        record("discard");
+        record_code_item("discard");
         ImGui::SameLine();
         if (ImGui::SmallButton(ui_text(language, CodeTabText::Cancel))) ImGui::CloseCurrentPopup();
         ImGui::EndPopup();
@@ -211,7 +211,7 @@ void draw_syntax_view(const OpenCodeTab& tab, const CodeEditorView& view, const 
                       float height) {
     ImGui::BeginChild("##SyntaxCodeView", ImVec2(0.0f, height), ImGuiChildFlags_Border,
                       ImGuiWindowFlags_HorizontalScrollbar);
-    record("syntax");
+    record_code_item("syntax");
     const std::vector<std::string_view> lines = split_code_lines(tab.text);
     const float line_height = ImGui::GetTextLineHeight();
     const ImU32 band = IM_COL32(82, 66, 20, 125);
@@ -275,7 +275,7 @@ void draw_edit_view(StudioShell& shell, OpenCodeTab& tab, float height) {
     const bool edited = ImGui::InputTextMultiline(
         "##ProCodeInput", tab.text.data(), tab.text.capacity() + 1, ImVec2(width, avail.y),
         ImGuiInputTextFlags_AllowTabInput | ImGuiInputTextFlags_CallbackResize, std_string_resize_cb, &tab.text);
-    record("code");
+    record_code_item("code");
     ImGuiWindow* container = ImGui::GetCurrentWindow();
     if (!container->DC.ChildWindows.empty()) text_scroll_y = container->DC.ChildWindows.back()->Scroll.y;
     ImGui::PopID();
@@ -296,7 +296,7 @@ void draw_build_output(ProjectBuildRunner& runner, const std::deque<std::string>
     for (const std::string& line : lines) ImGui::TextUnformatted(line.c_str());
     if (running) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
-    record("build_log");
+    record_code_item("build_log");
 }
 
 }  // namespace
@@ -351,23 +351,23 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             if (highlighted_small_button(save.c_str(), tab->modified,
                                          rgba(0.1f, 0.6f, 0.36f)))
                 save_active_project_file(s, shell);
-            record("save");
+            record_code_item("save");
             same_line_if_fits(ui_text(tr, CodeTabText::Revert));
             if (ImGui::SmallButton(ui_text(tr, CodeTabText::Revert))) revert_active_project_file(s, shell);
-            record("revert");
+            record_code_item("revert");
         }
         const char* toggle = view.syntax_view ? ui_text(tr, CodeTabText::EditMode)
                                               : ui_text(tr, CodeTabText::SyntaxView);
         same_line_if_fits(toggle);
         if (highlighted_small_button(toggle, view.syntax_view, rgba(0.22f, 0.48f, 0.76f)))
             view.syntax_view = !view.syntax_view;
-        record("syntax_toggle");
+        record_code_item("syntax_toggle");
         const std::string find = with_shortcut(ui_text(tr, CodeTabText::FindReplace), "F");
         same_line_if_fits(find.c_str());
         if (highlighted_small_button(find.c_str(), view.find_open,
                                      rgba(0.42f, 0.34f, 0.72f)))
             toggle_code_find_bar(view);
-        record("find_toggle");
+        record_code_item("find_toggle");
         tab = active_code_tab_ptr(shell);  // a revert may have replaced the text
     } else {
         // No file is open.
@@ -378,13 +378,13 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (!source_read_only) {
         same_line_if_fits(ui_text(tr, CodeTabText::NewFile));
         if (ImGui::SmallButton(ui_text(tr, CodeTabText::NewFile))) ImGui::OpenPopup("##NewCodeFilePopup");
-        record("new_file");
+        record_code_item("new_file");
         if (ImGui::BeginPopup("##NewCodeFilePopup")) {
             ImGui::TextUnformatted(ui_text(tr, CodeTabText::RelativeFilePathEGScripts));
             ImGui::SetNextItemWidth(300.0f);
             bool create = ImGui::InputText("##NewCodeFileInput", view.new_file_path.data(), view.new_file_path.size(),
                                            ImGuiInputTextFlags_EnterReturnsTrue);
-            record("new_file_input");
+            record_code_item("new_file_input");
             ImGui::SameLine();
             create = ImGui::SmallButton(ui_text(tr, CodeTabText::CreateOpen)) || create;
             if (create) {
@@ -410,24 +410,24 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
                                    project_build_kind_label(runner->active_kind.load(), is_turkish(tr)));
                 ImGui::SameLine();
                 if (ImGui::SmallButton(ui_text(tr, CodeTabText::Stop))) runner->cancel();
-                record("build_stop");
+                record_code_item("build_stop");
                 break;
             case CodeBuildButtons::Native:
                 same_line_if_fits(ui_text(tr, CodeTabText::BuildC));
-                if (coloured_small_button(ui_text(tr, CodeTabText::BuildC), rgba(0.74f, 0.34f, 0.14f)))
+                if (code_coloured_small_button(ui_text(tr, CodeTabText::BuildC), rgba(0.74f, 0.34f, 0.14f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::NativeCmake);
-                record("build_cpp");
+                record_code_item("build_cpp");
                 same_line_if_fits(ui_text(tr, CodeTabText::BuildWASM));
-                if (coloured_small_button(ui_text(tr, CodeTabText::BuildWASM), rgba(0.64f, 0.24f, 0.48f)))
+                if (code_coloured_small_button(ui_text(tr, CodeTabText::BuildWASM), rgba(0.64f, 0.24f, 0.48f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::WasmMatchEngine);
-                record("build_wasm");
+                record_code_item("build_wasm");
                 break;
             case CodeBuildButtons::Menu:
                 same_line_if_fits(ui_text(tr, CodeTabText::BuildTSReload));
-                if (coloured_small_button(ui_text(tr, CodeTabText::BuildTSReload),
+                if (code_coloured_small_button(ui_text(tr, CodeTabText::BuildTSReload),
                                           rgba(0.1f, 0.52f, 0.72f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::TsMenuVite);
-                record("build_ts");
+                record_code_item("build_ts");
                 break;
         }
         tab = active_code_tab_ptr(shell);
@@ -438,18 +438,18 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         const std::filesystem::path full = std::filesystem::path(summary.root_path) / tab->path;
         same_line_if_fits("Finder");
         if (ImGui::SmallButton("Finder")) reveal_in_file_manager_safely(full);
-        record("finder");
+        record_code_item("finder");
         same_line_if_fits(ui_text(tr, CodeTabText::ExtEditor));
         if (ImGui::SmallButton(ui_text(tr, CodeTabText::ExtEditor)))
             spawn_detached({std::string(kDesktopOpener), full.string()});
-        record("ext_editor");
+        record_code_item("ext_editor");
         // The status line ends the header's row (or takes its own), so the code below gets the rest of the strip.
         const std::size_t lines = code_line_count(tab->text);
         const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
                                                     shell.code.tabs.size(), read_only || view.syntax_view, tr);
         same_line_if_fits(ImGui::CalcTextSize(status.c_str()).x);
         ImGui::TextDisabled("%s", status.c_str());
-        record("status");
+        record_code_item("status");
     }
 
     // Find bar.
@@ -465,46 +465,46 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         ImGui::SetNextItemWidth(170.0f);
         ImGui::InputTextWithHint("##CodeFind", ui_text(tr, CodeTabText::FindInFile), view.find_text.data(),
                                  view.find_text.size());
-        record("find");
+        record_code_item("find");
         ImGui::SameLine();
         ImGui::Checkbox("Aa", &view.case_sensitive);
-        record("case");
+        record_code_item("case");
         matches = find_code_matches(tab->text, text_of(view.find_text), view.case_sensitive);
         if (!matches.empty()) {
             view.current_match = clamp_match_index(view.current_match, matches.size());
             ImGui::SameLine();
             ImGui::TextColored(rgba(0.98f, 0.84f, 0.32f), "%d/%zu (L%d)", view.current_match + 1, matches.size(),
                                matches[static_cast<std::size_t>(view.current_match)].line);
-            record("count");
+            record_code_item("count");
             ImGui::SameLine();
             if (ImGui::SmallButton("<")) step_code_find_match(shell, false);
-            record("prev");
+            record_code_item("prev");
             ImGui::SameLine();
             if (ImGui::SmallButton(">")) step_code_find_match(shell, true);
-            record("next");
+            record_code_item("next");
         } else if (!text_of(view.find_text).empty()) {
             ImGui::SameLine();
             ImGui::TextDisabled("%s", ui_text(tr, CodeTabText::NoMatches));
-            record("no_matches");
+            record_code_item("no_matches");
         }
         if (!read_only) {
             ImGui::SameLine();
             ImGui::SetNextItemWidth(140.0f);
             ImGui::InputTextWithHint("##CodeReplace", ui_text(tr, CodeTabText::Replace), view.replace_text.data(),
                                      view.replace_text.size());
-            record("replace");
+            record_code_item("replace");
             ImGui::SameLine();
             if (ImGui::SmallButton(ui_text(tr, CodeTabText::ReplaceAll)) && !matches.empty()) {
                 replace_all_in_active_tab(s, shell);
                 matches = find_code_matches(tab->text, text_of(view.find_text), view.case_sensitive);
             }
-            record("replace_all");
+            record_code_item("replace_all");
         }
         ImGui::SameLine();
         ImGui::SetNextItemWidth(64.0f);
         int line = view.go_to_line;
         if (ImGui::InputInt(ui_text(tr, CodeTabText::Line), &line, 0, 0)) set_code_go_to_line(view, line);
-        record("line");
+        record_code_item("line");
     }
 
     // Code beside the build output.

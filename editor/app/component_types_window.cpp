@@ -92,7 +92,7 @@ const char* ui_text(Language language, ComponentTypesText key) { return kCompone
 
 std::unordered_map<std::string, UiRect> g_component_types_rects;
 
-void record(const std::string& name) { record_last_item(g_component_types_rects, name); }
+void record_types_item(const std::string& name) { record_last_item(g_component_types_rects, name); }
 
 /// The type list's width beside the editor; the editor gets as much at least, else the list goes above it.
 constexpr float kTypeListWidth = 260.0f;
@@ -112,7 +112,7 @@ void input_text(const char* label, TextBuffer<N>& buffer, float width, const std
     ImGui::BeginDisabled(disabled);
     ImGui::InputText(label, buffer.data(), N);
     ImGui::EndDisabled();
-    if (!record_as.empty()) record(record_as);
+    if (!record_as.empty()) record_types_item(record_as);
 }
 
 void draw_type_list(const ComponentPanelHost& host) {
@@ -129,7 +129,7 @@ void draw_type_list(const ComponentPanelHost& host) {
         if (const std::size_t n = store.count(t->id); n > 0) text += "  (" + std::to_string(n) + ")";
         if (t->origin == ComponentOrigin::Inferred) text += ui_text(tr, ComponentTypesText::Imported);
         if (ImGui::Selectable((text + "##" + t->id).c_str(), ui.selected_id == t->id)) component_types_select(t->id);
-        record("type:" + t->id);
+        record_types_item("type:" + t->id);
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", t->id.c_str());
     }
     if (!any)
@@ -140,7 +140,7 @@ void draw_type_list(const ComponentPanelHost& host) {
         if (t->origin != ComponentOrigin::Native) continue;
         const std::string label = std::string(localized_text(t->labels, locale, t->id)) + "##" + t->id;
         if (ImGui::Selectable(label.c_str(), ui.selected_id == t->id)) component_types_select(t->id);
-        record("type:" + t->id);
+        record_types_item("type:" + t->id);
     }
 }
 
@@ -180,19 +180,19 @@ void draw_field_draft(FieldDraft& field, std::size_t index, const Scene& scene, 
                 field.kind = kind;
                 field.default_value = default_field_value(kind);
             }
-            record("kind_item" + i + ":" + std::to_string(k));
+            record_types_item("kind_item" + i + ":" + std::to_string(k));
         }
         ImGui::EndCombo();
     }
-    record("field_kind" + i);
+    record_types_item("field_kind" + i);
     ImGui::SameLine();
     if (ImGui::SmallButton(ui_text(tr, ComponentTypesText::RemoveField))) remove = true;
-    record("remove_field" + i);
+    record_types_item("remove_field" + i);
     const FieldDesc preview = field_from_draft(field);
     if (!field_value_matches(field.kind, field.default_value)) field.default_value = default_field_value(field.kind);
     ImGui::SetNextItemWidth(260.0f);
     edit_field_value(ui_text(tr, ComponentTypesText::DefaultValue), field.kind, &preview, field.default_value, scene, tr);
-    record("field_default" + i);
+    record_types_item("field_default" + i);
     if (field.kind == FieldKind::Int || field.kind == FieldKind::Float) {
         ImGui::Checkbox(ui_text(tr, ComponentTypesText::Min), &field.has_min);
         if (field.has_min) {
@@ -244,22 +244,22 @@ void draw_draft(const ComponentPanelHost& host) {
         set_text_buffer(f.name, next_field_name(d));
         d.fields.push_back(f);
     }
-    record("add_field");
+    record_types_item("add_field");
     ImGui::Spacing();
     const std::size_t carried = host.state->document.scene.component_store.count(text_of(d.id));
     if (ImGui::Button(ui_text(tr, ComponentTypesText::Apply))) component_types_apply(host);
-    record("apply");
+    record_types_item("apply");
     if (!d.is_new) {
         ImGui::SameLine();
         if (!ui.confirm_delete) {
             if (ImGui::Button(ui_text(tr, ComponentTypesText::DeleteType))) ui.confirm_delete = true;
-            record("delete");
+            record_types_item("delete");
         } else {
             if (ImGui::Button(ui_text(tr, ComponentTypesText::YesDelete))) component_types_delete_selected(host);
-            record("delete_confirm");
+            record_types_item("delete_confirm");
             ImGui::SameLine();
             if (ImGui::Button(ui_text(tr, ComponentTypesText::Cancel))) ui.confirm_delete = false;
-            record("delete_cancel");
+            record_types_item("delete_cancel");
         }
     }
     if (carried > 0) {
@@ -297,10 +297,10 @@ void draw_component_types_window(const ComponentPanelHost& host, bool select) {
     g_component_types_rects.clear();
     TypesUi& ui = component_types_ui();
     if (ImGui::Button(ui_text(tr, ComponentTypesText::NewType))) component_types_new_draft();
-    record("new_type");
+    record_types_item("new_type");
     ImGui::SameLine();
     if (ImGui::Button(ui_text(tr, ComponentTypesText::ReloadFromFile))) component_types_reload(host);
-    record("reload");
+    record_types_item("reload");
     ImGui::SameLine();
     ImGui::TextDisabled("%s", ui.definitions_path.string().c_str());
     draw_banner(ui.file_result);

@@ -80,7 +80,7 @@ float swatch_width(const char* label) {
     return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label, nullptr, true).x;
 }
 
-void draw_toolbar(EditorState& s) {
+void draw_hud_toolbar(EditorState& s) {
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
     tracked_edit(s.document, canvas.visible, [&] { return dock_checkbox(ui_text(s, HudText::CanvasVisible), &canvas.visible); });
     ImGui::SameLine();
@@ -194,7 +194,7 @@ void draw_stage(EditorState& s) {
     sink.pop_clip();
 }
 
-void draw_inspector(EditorState& s) {
+void draw_hud_inspector(EditorState& s) {
     dock_heading(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), ui_text(s, HudText::WidgetInspector));
     ImGui::Separator();
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
@@ -265,7 +265,7 @@ void draw_broadcast_options(EditorState& s) {
 
 void draw_hud_editor_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    draw_toolbar(s);
+    draw_hud_toolbar(s);
     ImGui::Separator();
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const float height = std::max(avail.y - ImGui::GetFrameHeightWithSpacing() - 4.0f, 140.0f);
@@ -281,7 +281,7 @@ void draw_hud_editor_tab(ToolsDockContext& ctx) {
     if (side_by_side) ImGui::SameLine();
     const ImVec2 inspector_size = side_by_side ? ImVec2(kInspectorWidth, height) : ImVec2(avail.x, 0.0f);
     const ImGuiChildFlags inspector_flags = ImGuiChildFlags_Border | (side_by_side ? 0 : ImGuiChildFlags_AutoResizeY);
-    if (ImGui::BeginChild("##HudWidgetInspector", inspector_size, inspector_flags)) draw_inspector(s);
+    if (ImGui::BeginChild("##HudWidgetInspector", inspector_size, inspector_flags)) draw_hud_inspector(s);
     ImGui::EndChild();
     ImGui::Spacing();
     draw_broadcast_options(s);

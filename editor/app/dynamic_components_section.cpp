@@ -42,7 +42,7 @@ const char* ui_text(Language language, DynamicSectionText key) { return kDynamic
 
 std::unordered_map<std::string, UiRect> g_dynamic_section_rects;
 
-void record(const std::string& name) { record_last_item(g_dynamic_section_rects, name); }
+void record_section_item(const std::string& name) { record_last_item(g_dynamic_section_rects, name); }
 
 template <typename T>
 T current_or(const FieldValue& value, T fallback) {
@@ -108,13 +108,13 @@ bool edit_entity(const char* label, FieldValue& value, const Scene& scene, Langu
     if (ImGui::BeginCombo(label, preview.c_str())) {
         std::optional<std::uint64_t> chosen;
         if (ImGui::Selectable(ui_text(language, DynamicSectionText::None), current == 0)) chosen = 0;
-        record(std::string("item:") + ui_text(language, DynamicSectionText::None));
+        record_section_item(std::string("item:") + ui_text(language, DynamicSectionText::None));
         for (const Entity& e : scene.entities) {
             ImGui::PushID(static_cast<int>(e.id & 0x7fffffff));
             ImGui::PushID(static_cast<int>(e.id >> 31));
             const std::string item = entity_ref_item(e.name, e.id);
             if (ImGui::Selectable(item.c_str(), e.id == current)) chosen = e.id;
-            record("item:" + item);
+            record_section_item("item:" + item);
             ImGui::PopID();
             ImGui::PopID();
         }
@@ -145,7 +145,7 @@ bool edit_enum(const char* label, const FieldDesc* field, FieldValue& value, boo
                 value = static_cast<std::int64_t>(i);
                 changed = true;
             }
-            record("item:" + field->options[i]);
+            record_section_item("item:" + field->options[i]);
             ImGui::PopID();
         }
         ImGui::EndCombo();
@@ -267,7 +267,7 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
                                             "%s", title.c_str());
         ImGui::SameLine();
         if (ImGui::SmallButton(ui_text(tr, DynamicSectionText::Remove))) pending_removal = type_id;
-        record("remove:" + type_id);
+        record_section_item("remove:" + type_id);
         if (open) {
             // The layout is copied: writing a value may migrate the pool and move its slots.
             const std::vector<ComponentStore::FieldSlot> slots(store.layout_of(type_id).begin(),
@@ -279,7 +279,7 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
                 const std::string label = dynamic_field_label(field, slot.name, tr);
                 bool activated = false;
                 const bool changed = edit_field_value(label.c_str(), slot.kind, field, *value, scene, tr, &activated);
-                record("field:" + type_id + "/" + slot.name);
+                record_section_item("field:" + type_id + "/" + slot.name);
                 if (field != nullptr && !field->tooltips.empty() && ImGui::IsItemHovered()) {
                     const std::string tip(localized_text(field->tooltips, component_locale(tr), ""));
                     ImGui::SetTooltip("%s", tip.c_str());
@@ -307,18 +307,18 @@ void draw_dynamic_components_section(const ComponentPanelHost& host, std::uint64
                 previous_category = &c.category;
                 if (ImGui::Selectable(c.item.c_str()))
                     change_scene(document, [&] { scene.add_component(entity, c.id); });
-                record("item:" + c.item);
+                record_section_item("item:" + c.item);
             }
             ImGui::EndCombo();
         }
-        record("add");
+        record_section_item("add");
         ImGui::SameLine();
     } else {
         ImGui::TextWrapped("%s", ui_text(tr, DynamicSectionText::NoDynamicComponentTypesAreDefined));
     }
     if (ImGui::Button(ui_text(tr, DynamicSectionText::ComponentTypes)) && host.window_open != nullptr)
         *host.window_open = true;
-    record("types_button");
+    record_section_item("types_button");
     ImGui::PopID();
 }
 

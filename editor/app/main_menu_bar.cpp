@@ -207,7 +207,7 @@ void open_dialog(EditorState& s, StudioShell& shell, PendingDialogKind kind) {
 }
 
 /// A text field over a string of at most `max_bytes`; true in the frame the text changes.
-bool string_field(const char* label, std::string& text, std::size_t max_bytes, const char* hint = nullptr) {
+bool menu_string_field(const char* label, std::string& text, std::size_t max_bytes, const char* hint = nullptr) {
     std::string buffer(max_bytes + 1, '\0');
     const std::string_view cut = detail::utf8_truncate(text, max_bytes);
     std::memcpy(buffer.data(), cut.data(), cut.size());
@@ -230,7 +230,7 @@ float fitted_button_width(const char* label, float min_width) {
     return std::max(min_width, ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x);
 }
 
-bool coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
+bool menu_coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
     ImGui::PushStyleColor(ImGuiCol_Button, colour);
     const bool pressed = ImGui::Button(label, size);
     ImGui::PopStyleColor();
@@ -496,11 +496,11 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::PopStyleColor();
         ImGui::Separator();
         if (s.modals.new_project_folder.empty()) s.modals.new_project_folder = default_new_project_folder();
-        if (string_field(ui_text(s, MenuText::ProjectName), s.modals.new_project_name, kNewProjectNameMaxBytes))
+        if (menu_string_field(ui_text(s, MenuText::ProjectName), s.modals.new_project_name, kNewProjectNameMaxBytes))
             s.modals.new_project_bundle_id = new_project_bundle_id(s.modals.new_project_name);
         note_studio_item("newproject:name");
-        string_field("Bundle ID", s.modals.new_project_bundle_id, kNewProjectBundleMaxBytes);
-        string_field(ui_text(s, MenuText::Location), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
+        menu_string_field("Bundle ID", s.modals.new_project_bundle_id, kNewProjectBundleMaxBytes);
+        menu_string_field(ui_text(s, MenuText::Location), s.modals.new_project_folder, kNewProjectFolderMaxBytes);
         s.modals.new_project_template = clamp_new_project_template(s.modals.new_project_template);
         const std::string preview = drawable_text(new_project_template_label(s.modals.new_project_template, s.language));
         if (ImGui::BeginCombo(ui_text(s, MenuText::StarterTemplate), preview.c_str())) {
@@ -517,7 +517,7 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::PopStyleColor();
         note_studio_item("newproject:target");
         ImGui::Separator();
-        const bool pressed_newproject_create = coloured_button(ui_text(s, MenuText::CreateOpenProject),
+        const bool pressed_newproject_create = menu_coloured_button(ui_text(s, MenuText::CreateOpenProject),
                             ImVec4(0.1f, 0.58f, 0.36f, 1.0f), ImVec2(200, 30));
         note_studio_item("newproject:create");
         if (pressed_newproject_create) {
@@ -549,11 +549,11 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
             s.modals.show_new_scene_modal = false;
             ImGui::CloseCurrentPopup();
         }
-        string_field(ui_text(s, MenuText::SceneName), s.modals.new_scene_name, kNewSceneNameMaxBytes);
+        menu_string_field(ui_text(s, MenuText::SceneName), s.modals.new_scene_name, kNewSceneNameMaxBytes);
         ImGui::Checkbox(ui_text(s, MenuText::StartAsCleanEmpty3DScene),
                         &s.modals.new_scene_clean);
         ImGui::Separator();
-        const bool pressed_newscene_create = coloured_button(ui_text(s, MenuText::CreateSwitch), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
+        const bool pressed_newscene_create = menu_coloured_button(ui_text(s, MenuText::CreateSwitch), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
                             ImVec2(150, 28));
         note_studio_item("newscene:create");
         if (pressed_newscene_create) {
@@ -603,7 +603,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
         ImGui::TextWrapped("%s", ui_text(s, MenuText::YouHaveUnsavedChangesInThe));
         ImGui::Spacing();
         ImGui::Separator();
-        const bool pressed_guard_save = coloured_button(save_label, ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
+        const bool pressed_guard_save = menu_coloured_button(save_label, ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
                             ImVec2(save_w, 28));
         note_studio_item("guard:save");
         if (pressed_guard_save) {
@@ -614,7 +614,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
             }
         }
         ImGui::SameLine();
-        const bool pressed_guard_discard = coloured_button(discard_label, ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
+        const bool pressed_guard_discard = menu_coloured_button(discard_label, ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
                             ImVec2(discard_w, 28));
         note_studio_item("guard:discard");
         if (pressed_guard_discard) {

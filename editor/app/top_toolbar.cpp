@@ -31,7 +31,7 @@ constexpr ImVec4 kStopColour{0.72f, 0.2f, 0.22f, 1.0f};
 constexpr ImVec4 kSaveDirtyColour{0.12f, 0.56f, 0.36f, 1.0f};
 constexpr ImVec4 kFootballColour{0.1f, 0.5f, 0.34f, 1.0f};
 
-bool coloured_small_button(const char* label, const ImVec4* colour) {
+bool toolbar_small_button(const char* label, const ImVec4* colour) {
     if (colour != nullptr) ImGui::PushStyleColor(ImGuiCol_Button, *colour);
     const bool pressed = ImGui::SmallButton(label);
     toolbar_items().note(label);
@@ -103,7 +103,7 @@ void draw_play_controls(EditorState& s, const ToolbarTexts& texts) {
         const ImVec4* colour = c.action == PlayControlAction::EnterPlay ? &kPlayColour
                                : c.action == PlayControlAction::StopPlay ? &kStopColour
                                                                          : nullptr;
-        const bool pressed = coloured_small_button(c.label.c_str(), colour);
+        const bool pressed = toolbar_small_button(c.label.c_str(), colour);
         if (c.action == PlayControlAction::StepFrame && ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", texts.step_tooltip.data());
         if (pressed) {
@@ -140,12 +140,12 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
 
     static const char* const kTools[] = {"W Move", "E Rot", "R Scale"};
     for (std::uint8_t op = 0; op < 3; ++op) {
-        if (coloured_small_button(kTools[op], s.viewport.gizmo_operation == op ? &kActiveToolColour : nullptr))
+        if (toolbar_small_button(kTools[op], s.viewport.gizmo_operation == op ? &kActiveToolColour : nullptr))
             s.viewport.gizmo_operation = op;
         ImGui::SameLine();
     }
     const bool local = s.viewport.gizmo_space == 1;
-    if (coloured_small_button(local ? "Local (X)###Space" : "World (X)###Space", local ? &kLocalSpaceColour : nullptr))
+    if (toolbar_small_button(local ? "Local (X)###Space" : "World (X)###Space", local ? &kLocalSpaceColour : nullptr))
         s.viewport.gizmo_space = local ? 0 : 1;
     ImGui::SameLine();
     draw_snap_button(s.viewport, texts);
@@ -175,7 +175,7 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     ImGui::SameLine();
 
     const std::string save_label = std::string(save_button_label(unsaved(s.document), s.language)) + "###Save";
-    if (coloured_small_button(save_label.c_str(), unsaved(s.document) ? &kSaveDirtyColour : nullptr)) {
+    if (toolbar_small_button(save_label.c_str(), unsaved(s.document) ? &kSaveDirtyColour : nullptr)) {
         if (!save_current_scene(s))
             open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SaveSceneAs);
     }
@@ -185,7 +185,7 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     if (new_project)
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     ImGui::SameLine();
-    if (coloured_small_button(texts.open_football.data(), &kFootballColour)) open_quorjov_project(s, shell, renderer);
+    if (toolbar_small_button(texts.open_football.data(), &kFootballColour)) open_quorjov_project(s, shell, renderer);
     ImGui::SameLine();
     const bool capture = ImGui::SmallButton("PNG");
     toolbar_items().note("PNG");
