@@ -2,6 +2,7 @@
 // in the first frame too; beside a running one the set-up waits for its first renderer and the drawing for all of it.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "editor/rules/viewport_start.h"
@@ -45,9 +46,10 @@ TEST(ViewportStart, TheRendererSetsUpAndDrawsAtOnceWithoutAWarmUpAndAfterItsComp
         state.warm_up_set_up_cached = row.warm_up_set_up_cached;
         state.first_frame_done = row.first_frame_done;
         const ViewportStartStep step = viewport_start_step(state);
-        const std::string what = std::string("pending ") + (row.set_up_pending ? "1" : "0") + ", running " +
-                                 (row.warm_up_running ? "1" : "0") + ", cached " + (row.warm_up_set_up_cached ? "1" : "0") +
-                                 ", first frame done " + (row.first_frame_done ? "1" : "0");
+        std::ostringstream row_text;  // a bool streams as 1 or 0
+        row_text << "pending " << row.set_up_pending << ", running " << row.warm_up_running << ", cached "
+                 << row.warm_up_set_up_cached << ", first frame done " << row.first_frame_done;
+        const std::string what = row_text.str();
         EXPECT_EQ(step.set_up, row.set_up) << what;
         EXPECT_EQ(step.draw, row.draw) << what;
         // A set-up never runs when none is pending.
