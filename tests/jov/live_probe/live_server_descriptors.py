@@ -25,21 +25,29 @@ WAIT_S = 30.0  # a hang guard only: a real GET left waiting this long fails the 
 
 
 def ask(port, path):
-    """One GET on a fresh connection: (status line, head, body), or ("<time-out>" or the error, "", b"")."""
-    try:
-        with socket.create_connection(("127.0.0.1", port), timeout=WAIT_S) as s:
-            s.settimeout(WAIT_S)
-            s.sendall(b"GET %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\n\r\n" % (path.encode(), port))
-            got = bytearray()
-            while True:
-                chunk = s.recv(65536)
-                if not chunk:
-                    break
-                got += chunk
-    except socket.timeout:
-        return "<time-out>", "", b""
-    except OSError as e:
-        return "<%s>" % e, "", b""
+    """One GET on a fresh connection: (status line, head, body), or ("<time-out>" or the error, "", b"").
+    At the cap a connection whose head the server has not read yet may be cut to make room for an answer,
+    however lately it connected, and a loaded machine can hold a client between its connect and its send:
+    a connection reset before any byte of an answer is asked again once, as a browser does."""
+    for attempt in range(2):
+        got = bytearray()
+        try:
+            with socket.create_connection(("127.0.0.1", port), timeout=WAIT_S) as s:
+                s.settimeout(WAIT_S)
+                s.sendall(b"GET %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\n\r\n" % (path.encode(), port))
+                while True:
+                    chunk = s.recv(65536)
+                    if not chunk:
+                        break
+                    got += chunk
+            break
+        except socket.timeout:
+            return "<time-out>", "", b""
+        except ConnectionResetError as e:
+            if got or attempt == 1:
+                return "<%s>" % e, "", b""
+        except OSError as e:
+            return "<%s>" % e, "", b""
     head, _, body = bytes(got).partition(b"\r\n\r\n")
     text = head.decode("latin-1")
     return text.split("\r\n", 1)[0], text, body
@@ -47,9 +55,11 @@ def ask(port, path):
 
 def run(project, hold):
     failures = []
+    # The flood's unread answers make room after 3 s without a byte taken; a real download held up that long
+    # on a loaded machine is not what the test is about.
     probe = subprocess.Popen(
         [PROBE, "--root", project, "--workspace", os.path.join(project, "ws", "w.json"), "--nofile", "256",
-         "--hold-fds", str(hold), "--stall-ms", "300", "--send-ms", "20000", "--rate", "1"],
+         "--hold-fds", str(hold), "--stall-ms", "3000", "--send-ms", "20000", "--rate", "1"],
         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     try:
         base = probe.stdout.readline().strip()
