@@ -2,7 +2,8 @@
 // entities: a change that moves one entity (one undo step), a change that changes nothing, and a headless edit frame
 // whose visual script moves an entity every tick (the running game) against the same frame without a script (idle).
 // Prints the best of 5 runs in thread CPU time and the ratios; the goals are at most 1.2x one serialisation for a
-// change and at most 5x the idle frame for the ticking one.
+// change and at most 5x the idle frame for the ticking one. What a ratio compares is run in turns (one of each, five
+// times), so a machine that slows down for a while slows both sides alike.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -17,16 +18,12 @@ namespace {
 
 constexpr int kRuns = 5;
 
-// The best of kRuns runs of `f` in milliseconds of thread CPU time.
+// Milliseconds of thread CPU time `f` takes.
 template <class F>
-double best_ms(F&& f) {
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        const double t0 = quor::bench::thread_cpu_ms();
-        f();
-        best = std::min(best, quor::bench::thread_cpu_ms() - t0);
-    }
-    return best;
+double cpu_ms(F&& f) {
+    const double t0 = quor::bench::thread_cpu_ms();
+    f();
+    return quor::bench::thread_cpu_ms() - t0;
 }
 
 // On Tick -> Move Offset on the scene's first entity.
@@ -53,20 +50,27 @@ int main() {
         editor::StudioDocument& d = state->document;
 
         std::size_t bytes = 0;
-        const double save = best_ms([&] { bytes += d.scene.to_json_pretty().size(); });
-        const double change = best_ms([&] {
-            editor::change_scene(d, [&] { d.scene.entities.front().transform.position.x += 1.0; });
-        });
-        const double empty = best_ms([&] { editor::change_scene(d, [] {}); });
+        double save = 1e300, change = 1e300, empty = 1e300;
+        for (int i = 0; i < kRuns; ++i) {
+            save = std::min(save, cpu_ms([&] { bytes += d.scene.to_json_pretty().size(); }));
+            change = std::min(change, cpu_ms([&] {
+                editor::change_scene(d, [&] { d.scene.entities.front().transform.position.x += 1.0; });
+            }));
+            empty = std::min(empty, cpu_ms([&] { editor::change_scene(d, [] {}); }));
+        }
 
         editor::EditorFrameInput in;
         in.raw_frame_time = 1.0f / 60.0f;
-        state->gameplay.blueprint = BlueprintGraph{};
-        state->run_frame(in);
-        const double idle = best_ms([&] { state->run_frame(in); });
-        state->gameplay.blueprint = ticking_graph();
-        state->run_frame(in);
-        const double ticking = best_ms([&] { state->run_frame(in); });
+        const BlueprintGraph ticking_script = ticking_graph();
+        double idle = 1e300, ticking = 1e300;
+        for (int i = 0; i < kRuns; ++i) {
+            state->gameplay.blueprint = BlueprintGraph{};
+            state->run_frame(in);
+            idle = std::min(idle, cpu_ms([&] { state->run_frame(in); }));
+            state->gameplay.blueprint = ticking_script;
+            state->run_frame(in);
+            ticking = std::min(ticking, cpu_ms([&] { state->run_frame(in); }));
+        }
 
         std::printf("%8d | %12.3f | %12.3f %6.2fx | %12.3f %6.2fx | %12.3f | %12.3f %6.2fx\n", count, save, change,
                     change / save, empty, empty / save, idle, ticking, ticking / idle);
