@@ -564,6 +564,34 @@ void NarrowDock::check_every_tab() {
 // Over an empty scene with nothing going on.
 TEST_F(NarrowDock, EveryTabsItemsLieInsideTheDockAt250Px) { check_every_tab(); }
 
+// Each view of the built-in assets in the 250-px dock, in both languages: the meshes', textures' and sounds' cards
+// and the empty prefab library, which shows only its hint. No line runs past the edge and none is cut.
+TEST_F(NarrowDock, EveryBuiltInAssetViewFitsAt250Px) {
+    shell_.projects.workspace.browser_shows_project_files = false;
+    state_->dock.requested_tool_tab = "content_browser";
+    frame();
+    frame();
+    ASSERT_EQ(tools_dock_state().open_tab, ToolTab::ContentBrowser);
+    ASSERT_TRUE(state_->document.prefabs.empty());
+    for (const bool turkish : {false, true}) {
+        state_->language = language_of(turkish);
+        for (const char* view : {"3D Meshes", "QuorTex PBR (7)", "QuorSFX Audio (10)", "Prefabs"}) {
+            frame();
+            ASSERT_TRUE(tools_dock_items().has(view)) << view;
+            click(centre_of(tools_dock_items().rect(view)));
+            for (int i = 0; i < 3; ++i) frame();
+            const std::string where = std::string(view) + (turkish ? " tr" : " en");
+            std::set<std::string> past, cut;
+            page_through(open_tab_body, [&](const ImGuiWindow& w) {
+                past.merge(past_the_edge(w, *glyphs_));
+                cut.merge(cut_text(w, *glyphs_));
+            });
+            EXPECT_TRUE(past.empty()) << where << ":" << joined(past);
+            EXPECT_TRUE(cut.empty()) << where << ":" << joined(cut);
+        }
+    }
+}
+
 // Every lab whose page is built as data, in the game manager of the 250-px dock in both languages: no line, widget or
 // drawing of its page runs past the edge, none is cut inside its frame, and its recorded items lie inside the dock.
 TEST_F(NarrowDock, EveryLabPageFitsAt250Px) {
