@@ -379,6 +379,19 @@ protected:
         frame();
     }
 
+    /// Pages through the window `find` gives: no line, widget or picture runs past its edges and no text is cut
+    /// inside its frame (the failures name `where`).
+    template <class Find>
+    void expect_fits_when_paged(Find find, const std::string& where) {
+        std::set<std::string> past, cut;
+        page_through(find, [&](const ImGuiWindow& w) {
+            past.merge(past_the_edge(w, *glyphs_));
+            cut.merge(cut_text(w, *glyphs_));
+        });
+        EXPECT_TRUE(past.empty()) << where << ":" << joined(past);
+        EXPECT_TRUE(cut.empty()) << where << ":" << joined(cut);
+    }
+
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     std::unique_ptr<GlyphIndex> glyphs_;
@@ -547,13 +560,7 @@ void NarrowDock::check_every_tab() {
             }
             expect_inside(items, content_span(*body), where);
             checked += items.size();
-            std::set<std::string> past, cut;
-            page_through(open_tab_body, [&](const ImGuiWindow& w) {
-                past.merge(past_the_edge(w, *glyphs_));
-                cut.merge(cut_text(w, *glyphs_));
-            });
-            EXPECT_TRUE(past.empty()) << where << ":" << joined(past);
-            EXPECT_TRUE(cut.empty()) << where << ":" << joined(cut);
+            expect_fits_when_paged(open_tab_body, where);
             ++looked;
         }
     }
@@ -581,13 +588,7 @@ TEST_F(NarrowDock, EveryBuiltInAssetViewFitsAt250Px) {
             click(centre_of(tools_dock_items().rect(view)));
             for (int i = 0; i < 3; ++i) frame();
             const std::string where = std::string(view) + (turkish ? " tr" : " en");
-            std::set<std::string> past, cut;
-            page_through(open_tab_body, [&](const ImGuiWindow& w) {
-                past.merge(past_the_edge(w, *glyphs_));
-                cut.merge(cut_text(w, *glyphs_));
-            });
-            EXPECT_TRUE(past.empty()) << where << ":" << joined(past);
-            EXPECT_TRUE(cut.empty()) << where << ":" << joined(cut);
+            expect_fits_when_paged(open_tab_body, where);
         }
     }
 }
@@ -621,13 +622,7 @@ TEST_F(NarrowDock, EveryLabPageFitsAt250Px) {
                 if (!tab_label && !in_sideways_scroller(r, *body)) items.emplace(label, r);
             }
             expect_inside(items, content_span(*body), where);
-            std::set<std::string> past, cut;
-            page_through(open_tab_body, [&](const ImGuiWindow& w) {
-                past.merge(past_the_edge(w, *glyphs_));
-                cut.merge(cut_text(w, *glyphs_));
-            });
-            EXPECT_TRUE(past.empty()) << where << ":" << joined(past);
-            EXPECT_TRUE(cut.empty()) << where << ":" << joined(cut);
+            expect_fits_when_paged(open_tab_body, where);
         }
     }
 }
