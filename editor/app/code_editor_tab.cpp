@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/coloured_buttons.h"
 #include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/rules/code_editor_text.h"
@@ -118,7 +119,6 @@ bool highlighted_small_button(const char* label, bool on, ImVec4 colour) {
     return pressed;
 }
 
-bool code_coloured_small_button(const char* label, ImVec4 colour) { return highlighted_small_button(label, true, colour); }
 
 /// Tab the UI last saw as active: a change made elsewhere (a file opened from the project panel) selects it.
 int& seen_active_tab() {
@@ -414,17 +414,17 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
                 break;
             case CodeBuildButtons::Native:
                 same_line_if_fits(ui_text(tr, CodeTabText::BuildC));
-                if (code_coloured_small_button(ui_text(tr, CodeTabText::BuildC), rgba(0.74f, 0.34f, 0.14f)))
+                if (coloured_small_button(ui_text(tr, CodeTabText::BuildC), rgba(0.74f, 0.34f, 0.14f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::NativeCmake);
                 record_code_item("build_cpp");
                 same_line_if_fits(ui_text(tr, CodeTabText::BuildWASM));
-                if (code_coloured_small_button(ui_text(tr, CodeTabText::BuildWASM), rgba(0.64f, 0.24f, 0.48f)))
+                if (coloured_small_button(ui_text(tr, CodeTabText::BuildWASM), rgba(0.64f, 0.24f, 0.48f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::WasmMatchEngine);
                 record_code_item("build_wasm");
                 break;
             case CodeBuildButtons::Menu:
                 same_line_if_fits(ui_text(tr, CodeTabText::BuildTSReload));
-                if (code_coloured_small_button(ui_text(tr, CodeTabText::BuildTSReload),
+                if (coloured_small_button(ui_text(tr, CodeTabText::BuildTSReload),
                                           rgba(0.1f, 0.52f, 0.72f)))
                     trigger_project_build(s, shell, *runner, ProjectBuildKind::TsMenuVite);
                 record_code_item("build_ts");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/app/coloured_buttons.h"
 #include "editor/app/font_text.h"
 #include "editor/app/modal_keys.h"
 #include "editor/app/panel_items.h"
@@ -228,13 +229,6 @@ void open_centred(const char* title, float w, float h) {
 /// A button's width: at least `min_width`, wider when its text and frame padding need more.
 float fitted_button_width(const char* label, float min_width) {
     return std::max(min_width, ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x);
-}
-
-bool menu_coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
-    ImGui::PushStyleColor(ImGuiCol_Button, colour);
-    const bool pressed = ImGui::Button(label, size);
-    ImGui::PopStyleColor();
-    return pressed;
 }
 
 void draw_file_menu(EditorState& s, StudioShell& shell) {
@@ -517,7 +511,7 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         ImGui::PopStyleColor();
         note_studio_item("newproject:target");
         ImGui::Separator();
-        const bool pressed_newproject_create = menu_coloured_button(ui_text(s, MenuText::CreateOpenProject),
+        const bool pressed_newproject_create = coloured_button(ui_text(s, MenuText::CreateOpenProject),
                             ImVec4(0.1f, 0.58f, 0.36f, 1.0f), ImVec2(200, 30));
         note_studio_item("newproject:create");
         if (pressed_newproject_create) {
@@ -553,7 +547,7 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
         ImGui::Checkbox(ui_text(s, MenuText::StartAsCleanEmpty3DScene),
                         &s.modals.new_scene_clean);
         ImGui::Separator();
-        const bool pressed_newscene_create = menu_coloured_button(ui_text(s, MenuText::CreateSwitch), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
+        const bool pressed_newscene_create = coloured_button(ui_text(s, MenuText::CreateSwitch), ImVec4(0.1f, 0.56f, 0.38f, 1.0f),
                             ImVec2(150, 28));
         note_studio_item("newscene:create");
         if (pressed_newscene_create) {
@@ -603,7 +597,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
         ImGui::TextWrapped("%s", ui_text(s, MenuText::YouHaveUnsavedChangesInThe));
         ImGui::Spacing();
         ImGui::Separator();
-        const bool pressed_guard_save = menu_coloured_button(save_label, ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
+        const bool pressed_guard_save = coloured_button(save_label, ImVec4(0.1f, 0.58f, 0.36f, 1.0f),
                             ImVec2(save_w, 28));
         note_studio_item("guard:save");
         if (pressed_guard_save) {
@@ -614,7 +608,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
             }
         }
         ImGui::SameLine();
-        const bool pressed_guard_discard = menu_coloured_button(discard_label, ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
+        const bool pressed_guard_discard = coloured_button(discard_label, ImVec4(0.72f, 0.24f, 0.22f, 1.0f),
                             ImVec2(discard_w, 28));
         note_studio_item("guard:discard");
         if (pressed_guard_discard) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/app/coloured_buttons.h"
 #include "editor/app/font_text.h"
 #include "editor/app/modal_keys.h"
 #include "editor/app/studio_dialogs.h"
@@ -142,20 +143,6 @@ const char* ui_text(const EditorState& s, ProjectPanelText key) { return kProjec
 
 ImVec4 vec(const RgbaColour& c) { return ImVec4(c[0], c[1], c[2], c[3]); }
 
-bool project_coloured_small_button(const char* label, ImVec4 colour) {
-    ImGui::PushStyleColor(ImGuiCol_Button, colour);
-    const bool pressed = ImGui::SmallButton(label);
-    ImGui::PopStyleColor();
-    return pressed;
-}
-
-bool project_coloured_button(const char* label, ImVec4 colour, ImVec2 size = ImVec2(0, 0)) {
-    ImGui::PushStyleColor(ImGuiCol_Button, colour);
-    const bool pressed = ImGui::Button(label, size);
-    ImGui::PopStyleColor();
-    return pressed;
-}
-
 /// A text field over a string of at most `max_bytes`; true in the frame it changes or confirms.
 bool project_string_field(const char* label, std::string& text, std::size_t max_bytes, const char* hint,
                   ImGuiInputTextFlags flags = 0) {
@@ -198,18 +185,18 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
             ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.28f, 1.0f), "%s...",
                                project_build_kind_label(services.build_runner->active_kind.load(), is_turkish(s.language)));
             ImGui::SameLine();
-            if (project_coloured_small_button(ui_text(s, ProjectPanelText::Cancel), ImVec4(0.68f, 0.18f, 0.18f, 1.0f)))
+            if (coloured_small_button(ui_text(s, ProjectPanelText::Cancel), ImVec4(0.68f, 0.18f, 0.18f, 1.0f)))
                 services.build_runner->cancel();
             break;
         case ProjectBuildRow::MenuBuild:
-            if (project_coloured_button(ui_text(s, ProjectPanelText::BuildTSMenuReload), ImVec4(0.1f, 0.52f, 0.72f, 1.0f)))
+            if (coloured_button(ui_text(s, ProjectPanelText::BuildTSMenuReload), ImVec4(0.1f, 0.52f, 0.72f, 1.0f)))
                 build(ProjectBuildKind::TsMenuVite);
             break;
         case ProjectBuildRow::CppBuilds:
-            if (project_coloured_button(ui_text(s, ProjectPanelText::BuildC), ImVec4(0.74f, 0.34f, 0.14f, 1.0f)))
+            if (coloured_button(ui_text(s, ProjectPanelText::BuildC), ImVec4(0.74f, 0.34f, 0.14f, 1.0f)))
                 build(ProjectBuildKind::NativeCmake);
             ImGui::SameLine();
-            if (project_coloured_button(ui_text(s, ProjectPanelText::BuildWASMMatch), ImVec4(0.64f, 0.24f, 0.48f, 1.0f)))
+            if (coloured_button(ui_text(s, ProjectPanelText::BuildWASMMatch), ImVec4(0.64f, 0.24f, 0.48f, 1.0f)))
                 build(ProjectBuildKind::WasmMatchEngine);
             break;
         case ProjectBuildRow::Sync:
@@ -301,7 +288,7 @@ void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
                            ui_text(s, ProjectPanelText::ThisProjectFileWillBePermanently),
                            ws.pending_delete_path.c_str());
         ImGui::Separator();
-        const bool erase = project_coloured_button(ui_text(s, ProjectPanelText::DeletePermanently),
+        const bool erase = coloured_button(ui_text(s, ProjectPanelText::DeletePermanently),
                                            ImVec4(0.72f, 0.2f, 0.2f, 1.0f), ImVec2(160, 0));
         note_studio_item("delete:confirm");
         if (erase) {
@@ -325,9 +312,9 @@ void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
 
 void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
     ProjectWorkspaceState& ws = shell.projects.workspace;
-    if (project_coloured_small_button(ui_text(s, ProjectPanelText::ProjectHub), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(s, shell);
+    if (coloured_small_button(ui_text(s, ProjectPanelText::ProjectHub), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(s, shell);
     ImGui::SameLine();
-    const bool open_jov = project_coloured_small_button(ui_text(s, ProjectPanelText::OpenJOV), ImVec4(0.1f, 0.56f, 0.36f, 1.0f));
+    const bool open_jov = coloured_small_button(ui_text(s, ProjectPanelText::OpenJOV), ImVec4(0.1f, 0.56f, 0.36f, 1.0f));
     note_studio_item("project:open-jov");
     if (open_jov) open_quorjov_guarded(s, shell);
     ImGui::SameLine();
@@ -450,12 +437,12 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
                        ui_text(s, ProjectPanelText::LocalGameProjectsQuorJOVWorkspace));
     ImGui::TextDisabled("%s", ui_text(s, ProjectPanelText::OpenYourProjectWithSeparatedClient));
     ImGui::Separator();
-    if (project_coloured_button(ui_text(s, ProjectPanelText::NewGameProject), ImVec4(0.14f, 0.48f, 0.76f, 1.0f))) {
+    if (coloured_button(ui_text(s, ProjectPanelText::NewGameProject), ImVec4(0.14f, 0.48f, 0.76f, 1.0f))) {
         leave();
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
     }
     same_line_if_fits(ui_text(s, ProjectPanelText::OpenQuorJOVJOV2027));
-    if (project_coloured_button(ui_text(s, ProjectPanelText::OpenQuorJOVJOV2027), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) {
+    if (coloured_button(ui_text(s, ProjectPanelText::OpenQuorJOVJOV2027), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) {
         if (open_quorjov_guarded(s, shell) != WorkspaceOpenResult::Failed) leave();
     }
     same_line_if_fits(ui_text(s, ProjectPanelText::OpenProjectFolder));
