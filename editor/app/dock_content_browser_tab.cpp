@@ -157,8 +157,8 @@ void draw_texture_cards(ToolsDockContext& ctx, CardGrid& grid) {
         if (grid.begin("##MatCard", ImVec2(185.0f, 68.0f))) {
             ImGui::ColorButton("##Sw", im(pbr_preset_swatch(i)), ImGuiColorEditFlags_NoTooltip, ImVec2(18.0f, 18.0f));
             ImGui::SameLine();
-            // A long name ends in "..." at the card's edge (the card keeps its width in any dock).
-            ImGui::TextUnformatted(fit_text(label, ImGui::GetContentRegionAvail().x).c_str());
+            // A long name ends in "..." at the card's edge (the card keeps its width in any dock), whole in a tooltip.
+            fitted_text_line(label);
             if (dock_small_button(ui_text(s, BrowserText::ApplySelected))) {
                 if (!s.document.multi_selection.empty()) {
                     for_each_target(s.document, [&id](Entity& e) { e.material.texture_id = id; });
@@ -191,7 +191,7 @@ void draw_texture_cards(ToolsDockContext& ctx, CardGrid& grid) {
         if (grid.begin("##AaaMat", ImVec2(185.0f, 68.0f))) {
             ImGui::ColorButton("##SwA", im(p.material.base_color), ImGuiColorEditFlags_NoTooltip, ImVec2(18.0f, 18.0f));
             ImGui::SameLine();
-            ImGui::TextUnformatted(fit_text(p.label, ImGui::GetContentRegionAvail().x).c_str());
+            fitted_text_line(std::string(p.label));
             if (dock_small_button(ui_text(s, BrowserText::ApplyPreset))) {
                 for_each_target(s.document, [&p](Entity& e) { e.material = p.material; });
                 s.toast("Material -> " + std::string(p.label));
