@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/openat2.h>
@@ -13,8 +14,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,8 @@ constexpr int kBeneathReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // A folder on the way is only looked through, never read.
 #if defined(O_PATH)
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#elif defined(O_SEARCH)
+constexpr int kFolderFlags = O_SEARCH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 #else
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 #endif
@@ -80,9 +81,11 @@ Element next_element(std::string_view text, std::size_t& at) {
     return e;
 }
 
-// One open by the rule, from the folder `root_`. It stands in one folder at a time (`here_`), and knows
-// the names of the folders between the root and there, all entered without following a link: ".." goes
-// back by those names from the root, so no folder moved elsewhere meanwhile can lead above the root.
+// One open by the rule, from the folder `root_`. Inside, it stands in one folder at a time (`here_`) and
+// knows the names of the folders between the root and there, all entered without following a link: ".."
+// goes back by those names from the root, so no folder moved elsewhere meanwhile can lead above the root.
+// Above the root or beside it (`outside_`) it only looks through folders, opening nothing else, and is
+// inside again where it enters the root itself, known by its device and inode.
 class BeneathWalk {
 public:
     explicit BeneathWalk(int root) : root_(root) {}
@@ -97,26 +100,28 @@ public:
         for (;;) {
             const Element e = next_element(rest, at);
             // Nothing left: the name ends at the folder it stands in ("sub/", ".", a link to a folder).
-            if (e.name.empty()) return open_retrying(here_, ".", kBeneathReadFlags);
+            if (e.name.empty()) return outside_ ? refused_outside() : open_retrying(here_, ".", kBeneathReadFlags);
             if (e.name == ".") continue;
             if (e.name == "..") {
                 if (!up()) return -1;
                 continue;
             }
             const std::string name(e.name);
-            const int flags = e.folder_wanted ? kFolderFlags : kBeneathReadFlags | O_NOFOLLOW;
+            // Outside, only a folder is opened: what is there is never read, nor a device's driver woken.
+            const int flags = e.folder_wanted || outside_ ? kFolderFlags : kBeneathReadFlags | O_NOFOLLOW;
             const int fd = open_retrying(here_, name.c_str(), flags);
             if (fd >= 0) {
-                if (!e.folder_wanted) return fd;
+                if (!outside_ && !e.folder_wanted) return fd;
                 enter(fd, name);
                 continue;
             }
             // A link there fails the open (ELOOP, or ENOTDIR where a folder is wanted): read it.
             const int err = errno;
-            if (err != ELOOP && err != ENOTDIR) return -1;
+            if (err != ELOOP && err != ENOTDIR) return outside_ ? refused_outside() : -1;
             char target[PATH_MAX];
             const ssize_t n = ::readlinkat(here_, name.c_str(), target, sizeof target);
             if (n < 0) {
+                if (outside_) return refused_outside();
                 // No link, or no more: ELOOP means one was there a moment ago, so the element is tried again.
                 if (errno != EINVAL) return -1;
                 if (err == ELOOP && ++links <= kMaxLinks) {
@@ -134,19 +139,17 @@ public:
                 errno = ELOOP;
                 return -1;
             }
-            std::string_view link(target, static_cast<std::size_t>(n));
-            if (!link.empty() && link.front() == '/') {
-                const std::optional<std::size_t> inside = beneath_real_path(link);
-                if (!inside) {
-                    errno = EXDEV;
-                    return -1;
-                }
-                leave();
-                link.remove_prefix(*inside);
-            } else if (link.empty()) {
-                errno = ENOENT;
+            // A mount that follows no link refuses this one as the system does.
+            if (follows_no_link(here_)) {
+                errno = outside_ ? EXDEV : ELOOP;
                 return -1;
             }
+            const std::string_view link(target, static_cast<std::size_t>(n));
+            if (link.empty()) {
+                errno = outside_ ? EXDEV : ENOENT;
+                return -1;
+            }
+            if (link.front() == '/' && !top()) return -1;
             // The link's target takes its place in the name, walked on from the folder that holds it.
             rest = std::string(link).append(rest, at, std::string::npos);
             at = 0;
@@ -154,10 +157,43 @@ public:
     }
 
 private:
+    // Whether links on the mount that holds `folder` are refused by the system (a "nosymfollow" mount).
+    static bool follows_no_link(int folder) {
+#if defined(__linux__)
+        constexpr unsigned long kNoSymfollow = 0x2000;  // the kernel's flag, named by newer C libraries only
+        struct statvfs st{};
+        return ::fstatvfs(folder, &st) == 0 && (st.f_flag & kNoSymfollow) != 0;
+#else
+        (void)folder;
+        return false;
+#endif
+    }
+
+    // Whatever a name reaches or fails outside the root is refused alike: nothing is told about it.
+    static int refused_outside() {
+        errno = EXDEV;
+        return -1;
+    }
+
+    bool is_root(int fd) {
+        if (!root_known_) {
+            if (::fstat(root_, &root_st_) != 0) return false;
+            root_known_ = true;
+        }
+        struct stat st{};
+        return ::fstat(fd, &st) == 0 && st.st_dev == root_st_.st_dev && st.st_ino == root_st_.st_ino;
+    }
+
+    // Steps into the folder `fd` opened from here (named `name`), or, from outside, back into the root.
     void enter(int fd, std::string name) {
+        if (outside_ && is_root(fd)) {
+            ::close(fd);
+            leave();
+            return;
+        }
         if (here_ != root_) ::close(here_);
         here_ = fd;
-        path_.push_back(std::move(name));
+        if (!outside_) path_.push_back(std::move(name));
     }
 
     // Back at the root.
@@ -165,13 +201,40 @@ private:
         if (here_ != root_) ::close(here_);
         here_ = root_;
         path_.clear();
+        outside_ = false;
     }
 
-    // One folder up, never above the root (EXDEV): the folders down to it entered again by their names.
+    // Outside, in the folder `fd`, unless it is the root.
+    void go_outside(int fd) {
+        leave();
+        if (is_root(fd)) {
+            ::close(fd);
+            return;
+        }
+        here_ = fd;
+        outside_ = true;
+    }
+
+    // At the top of the file system, where an absolute link's target begins.
+    bool top() {
+        const int fd = open_retrying(AT_FDCWD, "/", kFolderFlags);
+        if (fd < 0) return false;
+        go_outside(fd);
+        return true;
+    }
+
+    // One folder up. Inside, the folders down to it are entered again by their names from the root; above
+    // the root the walk goes on outside.
     bool up() {
-        if (path_.empty()) {
-            errno = EXDEV;
-            return false;
+        if (outside_ || path_.empty()) {
+            const int fd = open_retrying(here_, "..", kFolderFlags);
+            if (fd < 0) {
+                if (outside_) errno = EXDEV;
+                return false;
+            }
+            if (outside_) enter(fd, {});
+            else go_outside(fd);
+            return true;
         }
         std::vector<std::string> names = std::move(path_);
         names.pop_back();
@@ -184,48 +247,12 @@ private:
         return true;
     }
 
-    // How much of the absolute `link` names the root's own real path: the rest is walked on from the root.
-    // None when it names a place outside the root, or the root's path cannot be known for sure.
-    std::optional<std::size_t> beneath_real_path(std::string_view link) {
-        if (!real_asked_) {
-            real_asked_ = true;
-            real_ = root_real_path();
-        }
-        if (!real_) return std::nullopt;
-        std::size_t at = 0, in_real = 0;
-        for (;;) {
-            const Element want = next_element(*real_, in_real);
-            if (want.name.empty()) return at;
-            Element got;
-            do got = next_element(link, at);
-            while (got.name == ".");
-            if (got.name != want.name) return std::nullopt;
-        }
-    }
-
-    // The root's real path as the system names its descriptor, when that path still leads to it.
-    std::optional<std::string> root_real_path() const {
-#if defined(__linux__)
-        char link[64];
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", root_);
-        char path[PATH_MAX];
-        const ssize_t n = ::readlink(link, path, sizeof path);
-        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path || path[0] != '/') return std::nullopt;
-        std::string real(path, static_cast<std::size_t>(n));
-        struct stat by_fd{}, by_path{};
-        if (::fstat(root_, &by_fd) != 0 || ::stat(real.c_str(), &by_path) != 0) return std::nullopt;
-        if (by_fd.st_dev != by_path.st_dev || by_fd.st_ino != by_path.st_ino) return std::nullopt;
-        return real;
-#else
-        return std::nullopt;
-#endif
-    }
-
     int root_;
     int here_ = root_;
+    bool outside_ = false;
     std::vector<std::string> path_;
-    std::optional<std::string> real_;
-    bool real_asked_ = false;
+    struct stat root_st_{};
+    bool root_known_ = false;
 };
 
 #if defined(__linux__)
@@ -269,9 +296,10 @@ int open_beneath(int folder_fd, std::string_view relative) {
             if (fd >= 0) return static_cast<int>(fd);
             if (errno == EINTR || errno == EAGAIN) continue;
             if (errno == ENOSYS) g_no_openat2.store(true, std::memory_order_relaxed);
-            // A system without it or a filter that refuses it, and the links it refuses where the rule may
-            // follow them (absolute ones, long chains): the walk answers. Any other answer is the walk's too.
-            else if (errno != EPERM && errno != E2BIG && errno != EXDEV && errno != ELOOP) return -1;
+            // A system without it or a filter that refuses it, and a way that leaves the folder (".." above
+            // it, an absolute link), which may come back inside: the walk answers. Any other answer, ELOOP
+            // too (a long chain, a mount that follows no link), is the walk's as well.
+            else if (errno != EPERM && errno != E2BIG && errno != EXDEV) return -1;
             break;
         }
     }

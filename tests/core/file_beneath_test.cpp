@@ -13,6 +13,8 @@
 #include <linux/filter.h>
 #include <linux/openat2.h>
 #include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #endif
@@ -61,6 +63,10 @@ protected:
         std::ofstream(base_ / "outside" / "b.txt") << "outside b";
         std::ofstream(base_ / "secret.txt") << "outside beside";
         ASSERT_EQ(::mkfifo((served_ / "fifo").c_str(), 0600), 0);
+        ASSERT_EQ(::mkfifo((base_ / "outside" / "fifo").c_str(), 0600), 0);
+        // Ways outside that lead back in: another name of the folder, a link there back into it.
+        fs::create_symlink("served", base_ / "served_alias");
+        fs::create_symlink("../served/a.txt", base_ / "outside" / "back_in");
         const struct {
             std::string target;
             const char* link;
@@ -71,6 +77,14 @@ protected:
             {"../outside/secret", "link_out"},
             {"../outside", "folder_out"},
             {"../served/a.txt", "out_and_back"},
+            {"../served/sub", "folder_out_and_back"},
+            {"../../../served/a.txt", "sub/deeper/out_and_back"},
+            {"../served_alias/a.txt", "through_alias"},
+            {"../outside/back_in", "through_link_back"},
+            {"../served/../outside/secret", "back_and_out"},
+            {"../served/loop_out", "loop_out"},
+            {"../outside/missing", "dangling_out"},
+            {"../outside/fifo", "fifo_out"},
             {"../a.txt", "sub/up_link"},
             {"../../sub/b.txt", "sub/deeper/up_two"},
             {"../../outside/secret", "sub/escape"},
@@ -91,6 +105,8 @@ protected:
             {served_.string() + "/../outside/secret", "absolute_out_by_dots"},
             {served_.string() + "/../served/a.txt", "absolute_out_and_back"},
             {served_.string() + "x/a.txt", "absolute_beside"},
+            {base_.string() + "/served_alias/sub/b.txt", "absolute_through_alias"},
+            {base_.string() + "/outside/back_in", "absolute_through_link_back"},
             {"/", "absolute_top"},
         };
         for (const auto& l : links) fs::create_symlink(l.target, served_ / l.link);
@@ -167,13 +183,24 @@ std::vector<NameRow> FileBeneath::name_rows() const {
         {"link_out", kOutside},
         {"folder_out/secret", kOutside},
         {"folder_out/b.txt", kOutside},
-        {"out_and_back", kOutside},  // a way out and back in leaves the folder on the way
         {"sub/escape", kOutside},
         {"chain_out_1", kOutside},
         {"loop_1", kLoop},
         {"self", kLoop},
         {"dangling", kNotThere},
-        // Absolute links: inside when they name the folder's real path or a place beneath it.
+        // Ways that leave the folder and come back: where the name resolves decides, not the way.
+        {"out_and_back", "file:inside a"},
+        {"folder_out_and_back/b.txt", "file:inside b"},
+        {"folder_out_and_back/../a.txt", "file:inside a"},  // ".." from the folder it came back to
+        {"sub/deeper/out_and_back", "file:inside a"},
+        {"through_alias", "file:inside a"},
+        {"through_link_back", "file:inside a"},
+        {"back_and_out", kOutside},
+        {"loop_out", kLoop},
+        {"dangling_out", kOutside},  // nothing told of what is or is not outside
+        {"fifo_out", kOutside},
+        {"folder_out/secret/x", kOutside},
+        // Absolute links: inside when what they name lies inside, by whatever path.
         {"absolute_in", "file:inside a"},
         {"absolute_in_folder/b.txt", "file:inside b"},
         {"absolute_root/sub/b.txt", "file:inside b"},
@@ -181,7 +208,9 @@ std::vector<NameRow> FileBeneath::name_rows() const {
         {"absolute_to_chain", "file:inside a"},
         {"absolute_out", kOutside},
         {"absolute_out_by_dots", kOutside},
-        {"absolute_out_and_back", kOutside},
+        {"absolute_out_and_back", "file:inside a"},
+        {"absolute_through_alias", "file:inside b"},
+        {"absolute_through_link_back", "file:inside a"},
         {"absolute_beside", kOutside},
         {"absolute_top/etc/passwd", kOutside},
         // ".." and names from the top.
@@ -189,6 +218,13 @@ std::vector<NameRow> FileBeneath::name_rows() const {
         {"..", kOutside},
         {"../outside/secret", kOutside},
         {"sub/../../outside/secret", kOutside},
+        {"../served/a.txt", "file:inside a"},
+        {"../served", "folder"},
+        {"../served_alias/sub/b.txt", "file:inside b"},
+        {"sub/../../served/sub/deeper/c.txt", "file:inside c"},
+        {"../outside/../served/a.txt", "file:inside a"},
+        {"../missing/../served/a.txt", kOutside},
+        {"../served/a.txt/", kNoFolder},
         {"/", kOutside},
         {"/a.txt", kOutside},
         {base_.string() + "/outside/secret", kOutside},
@@ -260,6 +296,108 @@ TEST_F(FileBeneath, WhereTheSystemRefusesItsConfinedOpenEveryAnswerStays) {
         // 101: the filter did not refuse; any other: that many names answered otherwise.
         EXPECT_EQ(WEXITSTATUS(status), 0) << std::strerror(refusal);
     }
+}
+
+// Writes `text` whole to the file at `path`.
+bool write_file(const char* path, const std::string& text) {
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return whole;
+}
+
+// Gives this process a mount table of its own (as root, or as root of a user namespace of its own), so
+// that what it mounts is gone with it.
+bool own_mounts() {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(::getuid()), gid = std::to_string(::getgid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        if (!write_file("/proc/self/setgroups", "deny") || !write_file("/proc/self/uid_map", "0 " + uid + " 1") ||
+            !write_file("/proc/self/gid_map", "0 " + gid + " 1"))
+            return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// A mount that follows no link, inside the folder: its links are refused as the system refuses them, by
+// every opener and where the system's confined open is refused too; links elsewhere, one leading into it
+// among them, are followed.
+TEST_F(FileBeneath, ALinkOnAMountThatFollowsNoneIsRefusedAsTheSystemRefusesIt) {
+    const fs::path mounted = served_ / "nosymfollow";
+    fs::create_directory(mounted);
+    fs::create_symlink("nosymfollow/c.txt", served_ / "into_mount");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!own_mounts() || ::mount("quor", mounted.c_str(), "tmpfs", MS_NOSYMFOLLOW, nullptr) != 0) ::_exit(100);
+        // The folder opened again: the one opened before stands in the mount table left behind.
+        ::close(folder_);
+        folder_ = ::open(served_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        std::ofstream(mounted / "c.txt") << "inside c";
+        std::error_code ec;
+        fs::create_symlink("c.txt", mounted / "link_in", ec);
+        fs::create_symlink("..", mounted / "up", ec);
+        fs::create_directory(mounted / "deeper", ec);
+        fs::create_symlink("../c.txt", mounted / "deeper" / "up_link", ec);
+        if (ec) ::_exit(101);
+        const NameRow rows[] = {
+            {"nosymfollow/c.txt", "file:inside c"},
+            {"into_mount", "file:inside c"},  // a link on the folder's own mount
+            {"link_in", "file:inside a"},
+            {"nosymfollow/link_in", kLoop},
+            {"nosymfollow/up/a.txt", kLoop},
+            {"nosymfollow/deeper/up_link", kLoop},
+            {"nosymfollow/deeper/../c.txt", "file:inside c"},
+        };
+        // The system's own answer first: the table says what it says.
+        int wrong = ::access((mounted / "link_in").c_str(), F_OK) == 0 || errno != ELOOP ? 1 : 0;
+        const auto check = [&](const char* opener, const std::function<int(std::string_view)>& open) {
+            for (const NameRow& row : rows) {
+                const std::string answer = opened(open(row.name));
+                if (answer == row.answer) continue;
+                std::fprintf(stderr, "%s %s: %s, not %s\n", opener, row.name.c_str(), answer.c_str(), row.answer.c_str());
+                ++wrong;
+            }
+        };
+        for (const auto& [opener, open] : openers()) check(opener, open);
+        if (refuse_openat2(ENOSYS))
+            check("open_beneath without openat2", [this](std::string_view n) { return open_beneath(folder_, n); });
+        ::_exit(std::min(wrong, 99));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "this system lets this test mount no folder of its own";
+    // 101: the mounted folder could not be filled; any other: that many names answered otherwise.
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Where the system keeps no names of open folders (here /proc hidden, as off Linux where it never was),
+// every name answers the same: the walk knows the folder by its device and inode, never by a path.
+TEST_F(FileBeneath, WithoutTheSystemsNamesOfOpenFoldersEveryAnswerStays) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!own_mounts() || ::mount("quor", "/proc", "tmpfs", 0, nullptr) != 0) ::_exit(100);
+        if (::access("/proc/self/fd", F_OK) == 0) ::_exit(101);
+        int wrong = 0;
+        for (const auto& [opener, open] : openers()) {
+            for (const auto& row : name_rows()) {
+                const std::string answer = opened(open(row.name));
+                if (answer == row.answer) continue;
+                std::fprintf(stderr, "%s %s: %s, not %s\n", opener, row.name.c_str(), answer.c_str(), row.answer.c_str());
+                ++wrong;
+            }
+        }
+        ::_exit(std::min(wrong, 99));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "this system lets this test mount no folder of its own";
+    // 101: /proc was still there; any other: that many names answered otherwise.
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 #endif
 
