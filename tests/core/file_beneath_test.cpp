@@ -1,7 +1,8 @@
 // Opening beneath a folder: a name opens exactly when the file it resolves to, following links, lies inside
-// the folder, and the same for the system's confined open and for the walk alone; a file, a folder or a
-// FIFO inside opens without waiting, and nothing outside is ever read, also while a folder is swapped for a
-// link.
+// the folder, whatever way leads there, and the same for the system's confined open and for the walk alone,
+// on a mount that follows no link and without the system's names of open folders too; a file, a folder or
+// a FIFO inside opens without waiting, and nothing outside is ever read, also while a folder is swapped for
+// a link.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -270,31 +271,46 @@ bool refuse_openat2(int refusal) {
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
+// How many of `rows` `open` answers otherwise, each told on the error stream.
+int wrong_answers(const char* opener, const std::function<int(std::string_view)>& open,
+                  const std::vector<NameRow>& rows) {
+    int wrong = 0;
+    for (const NameRow& row : rows) {
+        const std::string answer = opened(open(row.name));
+        if (answer == row.answer) continue;
+        std::fprintf(stderr, "%s %s: %s, not %s\n", opener, row.name.c_str(), answer.c_str(), row.answer.c_str());
+        ++wrong;
+    }
+    return wrong;
+}
+
+// What `body` gives (a count of wrong answers, or 100 and above where it could not begin) when run in a
+// process of its own, whose filters and mounts end with it; -1 when it ended otherwise.
+int in_child(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) ::_exit(std::min(body(), 255));
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+constexpr int kCannotBegin = 100;
+
 // Where the system refuses its confined open (a filter, an older kernel), every name answers as it does
 // where the system has it.
 TEST_F(FileBeneath, WhereTheSystemRefusesItsConfinedOpenEveryAnswerStays) {
     for (const int refusal : {ENOSYS, EPERM, E2BIG}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (!refuse_openat2(refusal)) ::_exit(100);
+        const int wrong = in_child([&] {
+            if (!refuse_openat2(refusal)) return kCannotBegin;
             open_how how{};
-            if (::syscall(SYS_openat2, folder_, "a.txt", &how, sizeof how) >= 0 || errno != refusal) ::_exit(101);
-            int wrong = 0;
-            for (const auto& row : name_rows()) {
-                const std::string answer = opened(open_beneath(folder_, row.name));
-                if (answer == row.answer) continue;
-                std::fprintf(stderr, "%s: %s, not %s\n", row.name.c_str(), answer.c_str(), row.answer.c_str());
-                ++wrong;
-            }
-            ::_exit(std::min(wrong, 99));
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "this system lets no process filter its own calls";
+            if (::syscall(SYS_openat2, folder_, "a.txt", &how, sizeof how) >= 0 || errno != refusal)
+                return kCannotBegin + 1;
+            const auto open = [this](std::string_view n) { return open_beneath(folder_, n); };
+            return std::min(wrong_answers("open_beneath", open, name_rows()), 99);
+        });
+        if (wrong == kCannotBegin) GTEST_SKIP() << "this system lets no process filter its own calls";
         // 101: the filter did not refuse; any other: that many names answered otherwise.
-        EXPECT_EQ(WEXITSTATUS(status), 0) << std::strerror(refusal);
+        EXPECT_EQ(wrong, 0) << std::strerror(refusal);
     }
 }
 
@@ -327,21 +343,21 @@ TEST_F(FileBeneath, ALinkOnAMountThatFollowsNoneIsRefusedAsTheSystemRefusesIt) {
     const fs::path mounted = served_ / "nosymfollow";
     fs::create_directory(mounted);
     fs::create_symlink("nosymfollow/c.txt", served_ / "into_mount");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!own_mounts() || ::mount("quor", mounted.c_str(), "tmpfs", MS_NOSYMFOLLOW, nullptr) != 0) ::_exit(100);
+    const int wrong = in_child([&] {
+        if (!own_mounts() || ::mount("quor", mounted.c_str(), "tmpfs", MS_NOSYMFOLLOW, nullptr) != 0)
+            return kCannotBegin;
         // The folder opened again: the one opened before stands in the mount table left behind.
         ::close(folder_);
         folder_ = ::open(served_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::ofstream(mounted / "c.txt") << "inside c";
-        std::error_code ec;
-        fs::create_symlink("c.txt", mounted / "link_in", ec);
-        fs::create_symlink("..", mounted / "up", ec);
-        fs::create_directory(mounted / "deeper", ec);
-        fs::create_symlink("../c.txt", mounted / "deeper" / "up_link", ec);
-        if (ec) ::_exit(101);
-        const NameRow rows[] = {
+        const bool filled = ::symlink("c.txt", (mounted / "link_in").c_str()) == 0 &&
+                            ::symlink("..", (mounted / "up").c_str()) == 0 &&
+                            ::mkdir((mounted / "deeper").c_str(), 0700) == 0 &&
+                            ::symlink("../c.txt", (mounted / "deeper" / "up_link").c_str()) == 0;
+        // The system's own answer: a link there is not followed.
+        if (!filled || folder_ < 0 || ::access((mounted / "link_in").c_str(), F_OK) == 0 || errno != ELOOP)
+            return kCannotBegin + 1;
+        const std::vector<NameRow> rows = {
             {"nosymfollow/c.txt", "file:inside c"},
             {"into_mount", "file:inside c"},  // a link on the folder's own mount
             {"link_in", "file:inside a"},
@@ -350,54 +366,32 @@ TEST_F(FileBeneath, ALinkOnAMountThatFollowsNoneIsRefusedAsTheSystemRefusesIt) {
             {"nosymfollow/deeper/up_link", kLoop},
             {"nosymfollow/deeper/../c.txt", "file:inside c"},
         };
-        // The system's own answer first: the table says what it says.
-        int wrong = ::access((mounted / "link_in").c_str(), F_OK) == 0 || errno != ELOOP ? 1 : 0;
-        const auto check = [&](const char* opener, const std::function<int(std::string_view)>& open) {
-            for (const NameRow& row : rows) {
-                const std::string answer = opened(open(row.name));
-                if (answer == row.answer) continue;
-                std::fprintf(stderr, "%s %s: %s, not %s\n", opener, row.name.c_str(), answer.c_str(), row.answer.c_str());
-                ++wrong;
-            }
-        };
-        for (const auto& [opener, open] : openers()) check(opener, open);
-        if (refuse_openat2(ENOSYS))
-            check("open_beneath without openat2", [this](std::string_view n) { return open_beneath(folder_, n); });
-        ::_exit(std::min(wrong, 99));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "this system lets this test mount no folder of its own";
-    // 101: the mounted folder could not be filled; any other: that many names answered otherwise.
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        int wrong = 0;
+        for (const auto& [opener, open] : openers()) wrong += wrong_answers(opener, open, rows);
+        if (refuse_openat2(ENOSYS)) {
+            const auto open = [this](std::string_view n) { return open_beneath(folder_, n); };
+            wrong += wrong_answers("open_beneath without openat2", open, rows);
+        }
+        return std::min(wrong, 99);
+    });
+    if (wrong == kCannotBegin) GTEST_SKIP() << "this system lets this test mount no folder of its own";
+    // 101: the mounted folder was not made as asked; any other: that many names answered otherwise.
+    EXPECT_EQ(wrong, 0);
 }
 
 // Where the system keeps no names of open folders (here /proc hidden, as off Linux where it never was),
 // every name answers the same: the walk knows the folder by its device and inode, never by a path.
 TEST_F(FileBeneath, WithoutTheSystemsNamesOfOpenFoldersEveryAnswerStays) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!own_mounts() || ::mount("quor", "/proc", "tmpfs", 0, nullptr) != 0) ::_exit(100);
-        if (::access("/proc/self/fd", F_OK) == 0) ::_exit(101);
+    const int wrong = in_child([&] {
+        if (!own_mounts() || ::mount("quor", "/proc", "tmpfs", 0, nullptr) != 0) return kCannotBegin;
+        if (::access("/proc/self/fd", F_OK) == 0) return kCannotBegin + 1;
         int wrong = 0;
-        for (const auto& [opener, open] : openers()) {
-            for (const auto& row : name_rows()) {
-                const std::string answer = opened(open(row.name));
-                if (answer == row.answer) continue;
-                std::fprintf(stderr, "%s %s: %s, not %s\n", opener, row.name.c_str(), answer.c_str(), row.answer.c_str());
-                ++wrong;
-            }
-        }
-        ::_exit(std::min(wrong, 99));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "this system lets this test mount no folder of its own";
+        for (const auto& [opener, open] : openers()) wrong += wrong_answers(opener, open, name_rows());
+        return std::min(wrong, 99);
+    });
+    if (wrong == kCannotBegin) GTEST_SKIP() << "this system lets this test mount no folder of its own";
     // 101: /proc was still there; any other: that many names answered otherwise.
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(wrong, 0);
 }
 #endif
 
