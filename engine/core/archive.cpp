@@ -5,6 +5,7 @@
 #include "engine/core/job_system.h"
 #include "engine/core/little_endian.h"
 #include "engine/core/paths.h"
+#include "engine/core/text_util.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,7 +54,7 @@ std::uint32_t append_with_crc(std::vector<std::uint8_t>& out, std::span<const st
 bool QuorVfs::insert(std::string_view path, std::vector<std::uint8_t> bytes, std::string* error) {
     std::optional<std::string> key = sanitize_vfs_path(path);
     if (!key) {
-        if (error) *error = "Blocked invalid VFS path: " + std::string(path);
+        if (error) *error = "Blocked invalid VFS path: " + detail::echoed_value(path, detail::kNoQuote);
         return false;
     }
     entries_.insert_or_assign(std::move(*key), std::move(bytes));

@@ -80,6 +80,13 @@ TEST(ArchiveVfs, InsertRefusesUnsafePathsWithTheGivenPathInTheReason) {
         EXPECT_EQ(error, "Blocked invalid VFS path: " + std::string(path));
         EXPECT_EQ(vfs.entry_count(), 0u);
     }
+    {
+        // The path comes from outside (an archive's record): repeated escaped and cut to 64 bytes with its length.
+        QuorVfs vfs;
+        std::string error;
+        EXPECT_FALSE(vfs.insert("../\x1b[2J\n" + std::string(100, 'y'), bytes_of("x"), &error));
+        EXPECT_EQ(error, "Blocked invalid VFS path: ../?[2J?" + std::string(56, 'y') + "... (108 bytes)");
+    }
     QuorVfs vfs;
     std::string error = "kept";
     EXPECT_TRUE(vfs.insert("ok", {}, &error));
