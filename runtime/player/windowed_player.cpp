@@ -182,6 +182,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         err.flush();
         return kExitPlayerBootFailed;
     }
+    for (const std::string& warning : session->asset_warnings) err << warning << '\n';
     if (!session->audio.has_audible_output())
         err << kNoSoundDeviceWarning << '\n';
 

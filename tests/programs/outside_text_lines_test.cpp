@@ -21,6 +21,7 @@
 
 #include "editor/services/studio_log.h"
 #include "engine/core/archive.h"
+#include "engine/core/crc32.h"
 #include "engine/core/text_util.h"
 #include "engine/project/bundle_check.h"
 #include "engine/project/export_request.h"
@@ -75,18 +76,31 @@ struct Printer {
     std::size_t longest_line = 0;
 };
 
-/// A QUORPAK1 image of one empty entry whose name is `name` as given (the archive writer would refuse some).
-std::vector<std::uint8_t> archive_with_entry(std::string_view name) {
-    std::vector<std::uint8_t> image{'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1', 1, 0, 0, 0};
+/// One record of an archive image: its name as given and its payload.
+struct Record {
+    std::string name;
+    std::string payload;
+};
+
+/// A QUORPAK1 image of the records as given (the archive writer would refuse some names).
+std::vector<std::uint8_t> archive_of(const std::vector<Record>& records) {
+    std::vector<std::uint8_t> image{'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1'};
     const auto le = [&image](std::uint64_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) image.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    le(name.size(), 4);
-    image.insert(image.end(), name.begin(), name.end());
-    le(0, 8);  // no payload
-    le(0, 4);  // whose CRC-32 is 0
+    le(records.size(), 4);
+    for (const Record& r : records) {
+        le(r.name.size(), 4);
+        image.insert(image.end(), r.name.begin(), r.name.end());
+        le(r.payload.size(), 8);
+        le(crc32_ieee({reinterpret_cast<const std::uint8_t*>(r.payload.data()), r.payload.size()}), 4);
+        image.insert(image.end(), r.payload.begin(), r.payload.end());
+    }
     return image;
 }
+
+/// A QUORPAK1 image of one empty entry whose name is `name` as given.
+std::vector<std::uint8_t> archive_with_entry(std::string_view name) { return archive_of({{std::string(name), {}}}); }
 
 fs::path write_file(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -178,6 +192,17 @@ const std::vector<Printer>& printers() {
         {"windowed player window system error",
          [](const std::string& s, const fs::path& dir) {
              return windowing_error_of(QUOR_RUNTIME_BINARY, {"--pak", playable_archive(dir).string()}, s, dir);
+         },
+         false, 200},
+        {"smoke run warning of an archive mesh it leaves out",
+         [](const std::string& s, const fs::path& dir) {
+             // 12 bytes that are no GLB under the name; a name the reader refuses (a NUL) ends the boot instead.
+             const std::string scene = Scene("Outside Text Yard").to_json_pretty();
+             const fs::path pak = write_file(dir / "asset.quorpak", archive_of({{"scenes/main.quorscene", scene},
+                                                                               {"assets/meshes/" + s + ".glb", "no glb bytes"}}));
+             std::ostringstream out, err;
+             const int code = runtime::run_smoke(pak.string(), TargetPlatform::LinuxX64, 1, out, err);
+             return Printed{out.str() + err.str(), exit_lines(code, 2)};
          },
          false, 200},
         {"console guide heading",
