@@ -200,11 +200,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         const std::string title = window_title(*session, request.platform);
         pw.window = SDL_CreateWindow(title.c_str(), kWindowWidth, kWindowHeight,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY);
-        if (pw.window == nullptr) {
-            err << "SDL_CreateWindow failed: " << windowing_error() << '\n';
-            err.flush();
-            return kExitWindowFailed;
-        }
+        if (pw.window == nullptr) return kExitWindowFailed;
         set_window_title(pw.window, title);  // as window managers read it, whatever the locale
 
         // Without an adapter, a device or a surface the line also says what to load or install.

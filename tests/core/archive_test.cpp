@@ -213,6 +213,17 @@ TEST(ArchiveQuorpak, RefusesACrcMismatch) {
     EXPECT_EQ(empty->list_entries(), (std::vector<VfsEntryMeta>{{"empty", 0, 0}}));
 }
 
+// The entry name a defect names comes from the archive: repeated escaped and cut to 64 bytes with its length.
+TEST(ArchiveQuorpak, DefectsRepeatTheEntryNameEscapedAndCut) {
+    const std::string name = "a\x1b[2J\n" + std::string(100, 'n');  // 106 bytes
+    const std::string shown = "a?[2J?" + std::string(58, 'n') + "... (106 bytes)";
+    Bytes bad_crc = ImageBuilder(1).entry(name, "payload").out;
+    bad_crc.back() ^= 0x01;
+    EXPECT_EQ(read_error(bad_crc), "CRC32 mismatch for " + shown);
+    EXPECT_EQ(read_error(ImageBuilder(1).u32(106).raw(name).u64(5).u32(0).raw("1234").out),
+              "Truncated entry payload for " + shown);
+}
+
 TEST(ArchiveQuorpak, ReportsTheFirstDefectInRecordOrder) {
     // The same image with one defect in record 1 and another in record 3: the earlier one is named,
     // whichever kind each is.

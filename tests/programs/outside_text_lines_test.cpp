@@ -366,6 +366,13 @@ TEST(OutsideTextLines, TheListingShowsAForgedLineInsideItsEntryAndErrorLinesCutP
     const runtime::test::RunResult player = runtime::test::run_program(QUOR_RUNTIME_BINARY, {"--pak", missing}, dir);
     EXPECT_EQ(player.exit_code, 5);
     EXPECT_EQ(player.err, "Failed to boot game archive: Cannot open .quorpak file: " + cut);
+    // The warning for a record that replaces an earlier one repeats its name cut the same way.
+    const std::string name = "notes/\x1b[2J" + std::string(100, 'n');  // 110 bytes
+    const fs::path twice = write_file(dir / "twice.quorpak", archive_of({{name, "1"}, {name, "2"}}));
+    std::ostringstream out4, err4;
+    EXPECT_EQ(runtime::run_archive_inspection(twice.string(), out4, err4), 0) << err4.str();
+    EXPECT_EQ(err4.str(), "Warning: record 2 of 2 replaces an earlier record of notes/?[2J" + std::string(54, 'n') +
+                              "... (110 bytes) (the later bytes are kept)\n");
     fs::remove_all(dir);
 }
 
