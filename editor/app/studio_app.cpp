@@ -193,8 +193,6 @@ private:
     int saved_ = -1;
 };
 
-std::string one_line(const char* text) { return detail::printable_text(text != nullptr ? text : ""); }
-
 /// True when a text field or the page has the keyboard: a field that took it in the last frame has it now,
 /// whatever the UI reports next.
 bool keyboard_taken_by_text(const Studio& st) {
@@ -578,7 +576,7 @@ struct StudioStartSteps {
         silence_windowing_library_logging();
         run.driver_loaded.wait();
         if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
-            const std::string line = "SDL_Init failed: " + one_line(SDL_GetError());
+            const std::string line = "SDL_Init failed: " + windowing_error();
             SDL_Quit();
             return run.fail(kStudioExitSdlFailed, line);
         }
@@ -601,7 +599,7 @@ struct StudioStartSteps {
         run.st.window = SDL_CreateWindow(start_title.c_str(), kWindowWidth, kWindowHeight,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY);
         if (run.st.window == nullptr)
-            return run.fail(kStudioExitWindowFailed, "SDL_CreateWindow failed: " + one_line(SDL_GetError()));
+            return run.fail(kStudioExitWindowFailed, "SDL_CreateWindow failed: " + windowing_error());
         set_window_title(run.st.window, start_title);  // as window managers read it, whatever the locale
         return std::nullopt;
     }

@@ -21,6 +21,7 @@
 #include "engine/assets/pbr_textures.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/stadium_sounds.h"
+#include "engine/core/text_util.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
@@ -38,8 +39,11 @@ PluginCommandResult reply(Language language, bool ok, std::string_view en, std::
     return {ok, std::string(is_turkish(language) ? tr : en), 0.0};
 }
 
+// The command as a reply repeats it: sent by a plugin, a project or a user, so escaped and cut as any outside value.
+std::string shown_command(std::string_view command) { return detail::echoed_value(command, detail::kNoQuote); }
+
 PluginCommandResult unknown_command(Language language, std::string_view command) {
-    const std::string c(command);
+    const std::string c = shown_command(command);
     return reply(language, false, "Unknown plugin command: " + c, "Bilinmeyen eklenti komutu: " + c);
 }
 
@@ -54,7 +58,7 @@ PluginCommandResult refused_command(Language language, std::string_view command,
 
 // A declared command whose studio operation this build does not have yet.
 PluginCommandResult not_available(Language language, std::string_view command) {
-    const std::string c(command);
+    const std::string c = shown_command(command);
     return reply(language, false, "Not available in this build: " + c, "Bu sürümde kullanılamıyor: " + c);
 }
 
@@ -298,6 +302,8 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
 PluginCommandResult dispatch_project_command(EditorState& state, const PluginManifest& plugin, std::string_view command) {
     const Language lang = state.language;
     const std::string c(command);
+    const std::string shown = shown_command(command);
+    const std::string plugin_name = detail::printable_text(plugin.name);
     for (const PluginRouteSpec& route : plugin.routes) {
         if (route.id != command) continue;
         navigate_embedded_live_game(state, route.route);
@@ -313,17 +319,17 @@ PluginCommandResult dispatch_project_command(EditorState& state, const PluginMan
         if (tab != command) continue;
         const ToolTabRow* row = tool_tab_for_request(tab);
         if (row == nullptr)
-            return refused_command(lang, c, "the studio has no tools tab \"" + tab + "\"",
-                                   "stüdyoda \"" + tab + "\" araç sekmesi yok");
+            return refused_command(lang, c, "the studio has no tools tab \"" + shown + "\"",
+                                   "stüdyoda \"" + shown + "\" araç sekmesi yok");
         state.dock.requested_tool_tab = tab;
         return reply(lang, true, "Opened " + std::string(row->english) + " tab",
                      std::string(row->turkish) + " sekmesi açıldı");
     }
     return refused_command(lang, c,
                            "a project plugin's command opens one of its studio tabs or web-game routes by their id, "
-                           "and " + plugin.name + " has neither named " + c,
+                           "and " + plugin_name + " has neither named " + shown,
                            "proje eklentisinin komutu kendi stüdyo sekmelerinden veya web oyunu rotalarından birini "
-                           "id'siyle açar; " + plugin.name + " bu ada sahip değil");
+                           "id'siyle açar; " + plugin_name + " bu ada sahip değil");
 }
 
 }  // namespace

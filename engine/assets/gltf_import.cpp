@@ -797,7 +797,8 @@ struct Converter {
             std::map<int, std::uint32_t> bone_of_node;
             if (!build_skeleton(bone_of_node, kind) || !build_clips(bone_of_node, kind)) return false;
         }
-        if (asset.vertices.empty()) {
+        // Vertices without a whole triangle (a primitive of 1 or 2 indices or positions) draw nothing either.
+        if (asset.indices.empty()) {
             kind = Failure::NoTriangles;
             return false;
         }

@@ -20,7 +20,8 @@ inline constexpr std::uint32_t kGltfImageMaxSide = 8192;
 /// the materials, the first skin (at most 64 bones) and its clips. Buffers and images are read only from
 /// the file's folder. Empty on failure with a one-line reason in `error` (when given). A triangle primitive
 /// takes whole triangles only: the one or two indices left over are dropped, and each primitive that had them
-/// adds a line to `warnings` (when given) on success.
+/// adds a line to `warnings` (when given) on success. A document without one whole triangle is refused as having
+/// no triangle primitive.
 std::optional<MeshAsset> load_gltf_file(const std::filesystem::path& path, std::string* error = nullptr,
                                         std::vector<std::string>* warnings = nullptr);
 

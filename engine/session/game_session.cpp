@@ -36,6 +36,12 @@ void split_name(std::string_view path, std::string& stem, std::string& extension
     extension = detail::ascii_lower(file.substr(dot));
 }
 
+/// The line for an archive entry the boot did not load: its path as every line repeats an outside value, then why.
+std::string not_loaded(std::string_view kind, std::string_view path, std::string_view reason) {
+    return "Warning: " + std::string(kind) + " " + detail::echoed_value(path, detail::kNoQuote) + " not loaded: " +
+           detail::printable_text(reason.empty() ? std::string_view("the decoder gave no reason") : reason);
+}
+
 void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
     const SessionImporters& importers = session_importers();
     for (const VfsEntryMeta& meta : vfs.list_entries()) {
@@ -48,19 +54,34 @@ void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
                            (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga");
         const bool mesh = path.starts_with("assets/meshes/") && ext == ".glb";
         if (!audio && !image && !mesh) continue;
-        const auto bytes = vfs.read(path);
+        const std::string_view kind = audio ? "sound" : image ? "texture" : "mesh";
+        if ((image && !importers.texture_from_image) || (mesh && !importers.mesh_from_glb)) continue;
+        const auto bytes = vfs.read(path);  // a listed entry
         if (!bytes) continue;
+        std::string error;
         if (audio) {
-            if (auto samples = decode_wav_mono_44k(*bytes)) {
+            if (auto samples = decode_wav_mono_44k(*bytes, &error)) {
                 session.audio.register_audio_clip("wav:" + sanitize_project_slug(stem, "clip"), std::move(*samples));
+            } else {
+                session.asset_warnings.push_back(not_loaded(kind, path, error));
             }
         } else if (image) {
-            if (!importers.texture_from_image) continue;
-            if (auto set = importers.texture_from_image(*bytes)) {
+            if (auto set = importers.texture_from_image(*bytes, &error)) {
                 session.textures.insert_or_assign("custom:" + sanitize_project_slug(stem, "tex"), std::move(*set));
+            } else {
+                session.asset_warnings.push_back(not_loaded(kind, path, error));
             }
-        } else if (importers.mesh_from_glb) {
-            if (auto asset = importers.mesh_from_glb(stem, *bytes)) session.assets.insert(std::move(*asset));
+        } else {
+            std::vector<std::string> warnings;
+            if (auto asset = importers.mesh_from_glb(stem, *bytes, &error, &warnings)) {
+                session.assets.insert(std::move(*asset));
+                // What the import left out of a mesh it kept, as the studio's import reports it.
+                for (const std::string& warning : warnings)
+                    session.asset_warnings.push_back("Warning: mesh " + detail::echoed_value(path, detail::kNoQuote) +
+                                                     ": " + detail::printable_text(warning));
+            } else {
+                session.asset_warnings.push_back(not_loaded(kind, path, error));
+            }
         }
     }
 }
@@ -78,11 +99,12 @@ bool is_open_world_scene(std::string_view scene_name) {
 
 SessionImporters asset_importers() {
     SessionImporters importers;
-    importers.texture_from_image = [](std::span<const std::uint8_t> bytes) {
-        return load_pbr_texture_image_bytes(bytes, 1.6f, 0.55f, 0.05f);
+    importers.texture_from_image = [](std::span<const std::uint8_t> bytes, std::string* error) {
+        return load_pbr_texture_image_bytes(bytes, 1.6f, 0.55f, 0.05f, error);
     };
-    importers.mesh_from_glb = [](std::string_view stem, std::span<const std::uint8_t> bytes) {
-        return load_gltf_bytes(stem, bytes);
+    importers.mesh_from_glb = [](std::string_view stem, std::span<const std::uint8_t> bytes, std::string* error,
+                                 std::vector<std::string>* warnings) {
+        return load_gltf_bytes(stem, bytes, error, warnings);
     };
     return importers;
 }

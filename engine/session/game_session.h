@@ -89,6 +89,9 @@ public:
     BlueprintGraph blueprint;
     std::vector<BlueprintCommand> pending_commands;
     std::map<std::string, PbrTextureSet, std::less<>> textures;
+    /// What the boot left out of the archive's sounds, textures and meshes, or kept only in part: one printable
+    /// "Warning: " line each (no line break), naming the entry and the decoder's reason.
+    std::vector<std::string> asset_warnings;
     TargetPlatform platform = static_cast<TargetPlatform>(0);
     PlatformQuality quality;
     std::string hud_message;

@@ -1,9 +1,12 @@
 #include "platform/sdl/quiet_windowing.h"
 
+#include <SDL3/SDL.h>
 #include <dlfcn.h>
 
 #include <cstdarg>
 #include <initializer_list>
+
+#include "engine/core/text_util.h"
 
 namespace quor {
 namespace {
@@ -25,6 +28,11 @@ void silence_windowing_library_logging() {
         return true;
     }();
     (void)done;
+}
+
+std::string windowing_error() {
+    const char* text = SDL_GetError();
+    return detail::echoed_value(text != nullptr ? text : "", detail::kNoQuote);
 }
 
 }  // namespace quor

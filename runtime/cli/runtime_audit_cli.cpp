@@ -14,8 +14,8 @@ namespace {
 // A name no director knows: it audits whatever the director falls back to.
 constexpr std::string_view kNoSuchPreset = "\x01no such preset\x01";
 
-// Sets every string member equal to `name` to null, at any depth. The name is well-formed UTF-8 (see
-// refused_preset_cause), so every document writes it back as it is.
+// Sets every string member equal to `name` to null, at any depth. The name is well-formed UTF-8 (any other is
+// unknown without a document), so every document writes it back as it is.
 void blank_name(nlohmann::json& value, std::string_view name) {
     if (value.is_string() && value.get_ref<const std::string&>() == name) value = nullptr;
     if (value.is_structured())
@@ -57,11 +57,6 @@ jov::AuditDocumentFn runtime_audit_builder(std::size_t row) {
     return row < kRuntimeAuditCount ? runtime_audit_rows()[row].audit : nullptr;
 }
 
-std::string refused_preset_cause(std::string_view option, std::string_view preset) {
-    if (detail::utf8_well_formed(preset)) return {};
-    return std::string(option) + " needs a preset name in UTF-8, not " + runtime::echoed_value(preset);
-}
-
 std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& request) {
     for (std::size_t row = 0; row < kRuntimeAuditCount; ++row)
         if (!request.presets[row].empty()) return row;
@@ -78,10 +73,13 @@ std::string unknown_preset_warning(std::size_t row, std::string_view argument, c
     const jov::AuditDocumentFn build = runtime_audit_builder(row);
     if (build == nullptr) return {};
     const RuntimeAuditRow& entry = runtime_audit_rows()[row];
-    const auto listed = jov::listed_presets(entry);
-    if (std::find(listed.begin(), listed.end(), argument) != listed.end() || argument == entry.unknown_audits)
-        return {};
-    if (!same_audit(document, argument, build(kNoSuchPreset), kNoSuchPreset)) return {};
+    // Every name a director knows is UTF-8: a name that is not is unknown whatever its document holds.
+    if (detail::utf8_well_formed(argument)) {
+        const auto listed = jov::listed_presets(entry);
+        if (std::find(listed.begin(), listed.end(), argument) != listed.end() || argument == entry.unknown_audits)
+            return {};
+        if (!same_audit(document, argument, build(kNoSuchPreset), kNoSuchPreset)) return {};
+    }
     const std::string_view used = fallback_preset(row);
     return "Warning: unknown preset " + runtime::echoed_value(argument, '\'') + " for " + std::string(entry.option) +
            "; using '" + std::string(used) + "'";
@@ -97,14 +95,10 @@ std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& reque
         err.flush();
         return kExitNotInThisBuild;
     }
-    if (const std::string cause = refused_preset_cause(runtime_audit_rows()[*row].option, request.presets[*row]);
-        !cause.empty()) {
-        err << "Error: " << cause << '\n';
-        err.flush();
-        return runtime::kExitUsage;
-    }
-    std::string document = build(request.presets[*row]);
-    if (const std::string warning = unknown_preset_warning(*row, request.presets[*row], document); !warning.empty()) {
+    // A name that is no UTF-8 is never handed to a director: its writer would not write it back as given.
+    const std::string& preset = request.presets[*row];
+    std::string document = detail::utf8_well_formed(preset) ? build(preset) : std::string();
+    if (const std::string warning = unknown_preset_warning(*row, preset, document); !warning.empty()) {
         err << warning << '\n';
         err.flush();
         // The preset audited instead is the one the document names.

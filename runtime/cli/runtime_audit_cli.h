@@ -34,12 +34,6 @@ bool parse_runtime_audit_arg(int argc, const char* const* argv, int& index, Runt
 /// The document builder of table row `row`; null when that director is not part of this build.
 jov::AuditDocumentFn runtime_audit_builder(std::size_t row);
 
-/// The cause of the error for a preset no audit runs with ("--x-audit needs a preset name in UTF-8, not "a??""),
-/// or empty. A name that is no well-formed UTF-8 is refused: a document would write it with replacement marks,
-/// each writer in its own way, so neither the name nor whether the director knows it would read back. The command
-/// line and the runner refuse by this one rule.
-std::string refused_preset_cause(std::string_view option, std::string_view preset);
-
 /// Table row of the first requested audit; none when no audit option was given.
 std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& request);
 
@@ -52,14 +46,15 @@ std::string_view fallback_preset(std::size_t row);
 /// The warning for an argument the director of table row `row` does not know ("Warning: unknown preset 'x'
 /// for --y-audit; using 'z'", z the preset it audits instead), or empty. An argument is unknown when it is
 /// none of the listed presets and `document`, its audit, is the one a name no director knows gives (string
-/// members that repeat the name set aside): aliases a director accepts are therefore known.
+/// members that repeat the name set aside): aliases a director accepts are therefore known. A name that is no
+/// well-formed UTF-8 is unknown to every director, whatever `document` holds (the name is echoed escaped).
 std::string unknown_preset_warning(std::size_t row, std::string_view argument, const std::string& document);
 
 /// Runs the first requested audit in table order: writes its document and "\n" to `out` and returns 0. For a
 /// preset the director does not know it writes the unknown-preset warning on `err` and the document of the
-/// preset audited instead, which names that preset. For a preset refused_preset_cause refuses it writes one
-/// "Error: " line to `err` and returns 1 (no document); for a director not part of this build
-/// one line to `err` and returns kExitNotInThisBuild. None when no audit was requested.
+/// preset audited instead, which names that preset; a name that is no UTF-8 is such a preset and never reaches
+/// the director. For a director not part of this build writes one line to `err` and returns kExitNotInThisBuild.
+/// None when no audit was requested.
 std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& request, std::ostream& out,
                                              std::ostream& err);
 

@@ -256,10 +256,6 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
                     if (rows[row].option == args.texts[i - 1]) o.audits.presets[row] = args.texts[i];
                 if (args.texts[i].empty()) fail(args.texts[i - 1] + " needs a preset, not an empty text");
             }
-            // A preset no audit runs with is an error, as a value out of range: it never changes which run happens.
-            const std::string refused =
-                i != option_at ? runtime_cli::refused_preset_cause(args.texts[option_at], args.texts[i]) : std::string();
-            if (!refused.empty()) fail(refused);
             continue;
         }
         const std::vector<RuntimeOptionName> known = runtime_option_table();

@@ -42,6 +42,8 @@ int run_smoke(const std::string& archive_path, TargetPlatform platform, int fram
         err.flush();
         return kExitBootError;
     }
+    for (const std::string& warning : session->asset_warnings) err << warning << '\n';
+    err.flush();
     GameplayInput input;
     input.throttle = 1.0f;
     input.boost_sprint = true;

@@ -182,6 +182,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         err.flush();
         return kExitPlayerBootFailed;
     }
+    for (const std::string& warning : session->asset_warnings) err << warning << '\n';
     if (!session->audio.has_audible_output())
         err << kNoSoundDeviceWarning << '\n';
 
@@ -189,7 +190,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
         PlayerWindow pw;
         silence_windowing_library_logging();
         if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
-            err << "SDL_Init failed: " << one_line(SDL_GetError()) << '\n';
+            err << "SDL_Init failed: " << windowing_error() << '\n';
             err.flush();
             SDL_Quit();
             return kExitWindowingFailed;

@@ -189,6 +189,47 @@ TEST(GltfImport, LinesAndPointsOnlyFailWithTheNoTriangleText) {
     EXPECT_EQ(error, "glTF/GLB contains no renderable triangle primitives");
 }
 
+// A triangle primitive of fewer than 3 indices (or positions without indices) holds no whole triangle: alone, or
+// beside lines, the document has no triangle to draw and is refused as having none, not imported empty.
+TEST(GltfImport, APrimitiveOfFewerThanThreeCornersIsNoTrianglePrimitive) {
+    const struct {
+        const char* what;
+        std::size_t corners;
+        bool indexed;
+        bool with_lines;
+    } rows[] = {
+        {"1 index", 1, true, false},
+        {"2 indices", 2, true, false},
+        {"1 position", 1, false, false},
+        {"2 positions", 2, false, false},
+        {"2 indices beside lines", 2, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        GltfFixture f;
+        const int pos = add_triangles(f, 1);  // 3 vertices
+        json primitive = {{"attributes", {{"POSITION", pos}}}};
+        if (row.indexed) {
+            std::vector<std::uint16_t> listed;
+            for (std::size_t i = 0; i < row.corners; ++i) listed.push_back(static_cast<std::uint16_t>(i));
+            primitive["indices"] = f.add_scalars(listed, kU16);
+        } else {
+            std::vector<float> corners;
+            for (std::size_t i = 0; i < row.corners; ++i) corners.insert(corners.end(), {static_cast<float>(i), 0.0f, 0.0f});
+            primitive["attributes"]["POSITION"] = f.add_floats(corners, "VEC3", 3);
+        }
+        json primitives = json::array({primitive});
+        if (row.with_lines) primitives.push_back({{"attributes", {{"POSITION", pos}}}, {"mode", 1}});
+        f.add_mesh(primitives);
+        std::string error;
+        std::vector<std::string> warnings;
+        const std::vector<std::uint8_t> bytes = f.glb();
+        EXPECT_FALSE(load_gltf_bytes("short", bytes, &error, &warnings));
+        EXPECT_EQ(error, "glTF/GLB contains no renderable triangle primitives");
+        EXPECT_TRUE(warnings.empty()) << "a refused document gives its reason only";
+    }
+}
+
 TEST(GltfImport, APrimitiveWithoutNormalsMakesTheWholeAssetRecomputeThem) {
     GltfFixture f;
     const int pos_a = add_triangles(f, 1);

@@ -80,6 +80,13 @@ TEST(ArchiveVfs, InsertRefusesUnsafePathsWithTheGivenPathInTheReason) {
         EXPECT_EQ(error, "Blocked invalid VFS path: " + std::string(path));
         EXPECT_EQ(vfs.entry_count(), 0u);
     }
+    {
+        // The path comes from outside (an archive's record): repeated escaped and cut to 64 bytes with its length.
+        QuorVfs vfs;
+        std::string error;
+        EXPECT_FALSE(vfs.insert("../\x1b[2J\n" + std::string(100, 'y'), bytes_of("x"), &error));
+        EXPECT_EQ(error, "Blocked invalid VFS path: ../?[2J?" + std::string(56, 'y') + "... (108 bytes)");
+    }
     QuorVfs vfs;
     std::string error = "kept";
     EXPECT_TRUE(vfs.insert("ok", {}, &error));
@@ -204,6 +211,17 @@ TEST(ArchiveQuorpak, RefusesACrcMismatch) {
     const auto empty = QuorVfs::read_quorpak(ImageBuilder(1).u32(5).raw("empty").u64(0).u32(0).out);
     ASSERT_TRUE(empty.has_value());
     EXPECT_EQ(empty->list_entries(), (std::vector<VfsEntryMeta>{{"empty", 0, 0}}));
+}
+
+// The entry name a defect names comes from the archive: repeated escaped and cut to 64 bytes with its length.
+TEST(ArchiveQuorpak, DefectsRepeatTheEntryNameEscapedAndCut) {
+    const std::string name = "a\x1b[2J\n" + std::string(100, 'n');  // 106 bytes
+    const std::string shown = "a?[2J?" + std::string(58, 'n') + "... (106 bytes)";
+    Bytes bad_crc = ImageBuilder(1).entry(name, "payload").out;
+    bad_crc.back() ^= 0x01;
+    EXPECT_EQ(read_error(bad_crc), "CRC32 mismatch for " + shown);
+    EXPECT_EQ(read_error(ImageBuilder(1).u32(106).raw(name).u64(5).u32(0).raw("1234").out),
+              "Truncated entry payload for " + shown);
 }
 
 TEST(ArchiveQuorpak, ReportsTheFirstDefectInRecordOrder) {

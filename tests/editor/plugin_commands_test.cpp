@@ -104,10 +104,10 @@ TEST_F(PluginCommandsTest, EveryDeclaredCommandAnswersInBothLanguages) {
 TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
     const struct {
         std::string_view plugin;
-        const char* command;
+        std::string command;
         bool ok;
-        const char* en;
-        const char* tr;
+        std::string en;
+        std::string tr;
     } rows[] = {
         {kGameManagerPluginId, "open_game_manager", true, "Opened JOV Game Manager tab", "JOV Oyun Yöneticisi sekmesi açıldı"},
         {kGameManagerPluginId, "open_choreo_lab", true, "Opened Choreography & Micro-Pose Lab",
@@ -144,6 +144,15 @@ TEST_F(PluginCommandsTest, FixedRepliesInEnglishAndTurkish) {
         {kArenaBuilderPluginId, "stage_trophies_finances_friendly_media_3dX", false,
          "Unknown plugin command: stage_trophies_finances_friendly_media_3dX",
          "Bilinmeyen eklenti komutu: stage_trophies_finances_friendly_media_3dX"},  // 42 bytes
+        // The command as sent comes from outside: repeated escaped (a terminal sequence, a line break, a byte of no
+        // UTF-8 as '?') and cut to 64 bytes, followed by its length.
+        {kArticulationPluginId, "bad\x1b[2Jname\n", false, "Unknown plugin command: bad?[2Jname?",
+         "Bilinmeyen eklenti komutu: bad?[2Jname?"},
+        {kGameManagerPluginId, "open\xFF\xC2\x85lab", false, "Unknown plugin command: open???lab",
+         "Bilinmeyen eklenti komutu: open???lab"},
+        {kArenaBuilderPluginId, std::string(100, 'x') + "\n", false,
+         "Unknown plugin command: " + std::string(64, 'x') + "... (101 bytes)",
+         "Bilinmeyen eklenti komutu: " + std::string(64, 'x') + "... (101 bytes)"},
     };
     for (const auto& row : rows) {
         for (const bool turkish : {false, true}) {
@@ -360,6 +369,9 @@ TEST_F(PluginCommandsTest, ProjectPluginCommandsOpenTheirTabsAndRoutesAndRefuseT
         {Language::English, "export_game", false,
          "Unknown plugin command: export_game — a project plugin's command opens one of its studio tabs or "
          "web-game routes by their id, and Match Day Shortcuts has neither named export_game"},
+        {Language::English, "no\x1b[2J\nway", false,
+         "Unknown plugin command: no?[2J?way — a project plugin's command opens one of its studio tabs or "
+         "web-game routes by their id, and Match Day Shortcuts has neither named no?[2J?way"},
         {Language::Turkish, "Jov_bridge", false,
          "Bilinmeyen eklenti komutu: Jov_bridge — proje eklentisinin komutu kendi stüdyo sekmelerinden veya web "
          "oyunu rotalarından birini id'siyle açar; Match Day Shortcuts bu ada sahip değil"},

@@ -135,7 +135,9 @@ TEST_F(PluginsTabModelTest, CommandLinesAreSafeAndCut) {
     for (int i = 0; i < 150; ++i) long_command += "ç";
     line = plugins_tab_run_command(plugins, tab, kArticulationPluginId, long_command, "09:08:07");
     EXPECT_LE(line.size(), 219u);
-    EXPECT_GE(line.size(), 218u);
+    // The command is repeated as every outside value is: its first 64 bytes, then its length.
+    EXPECT_EQ(line.rfind("✗ Unknown plugin command: " + long_command.substr(0, 64) + "... (300 bytes) (", 0), 0u)
+        << line;
     EXPECT_TRUE(valid_utf8(line));
 
     plugins.manager.set_enabled(std::string(kGameManagerPluginId), false);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/archive.h"
+#include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "tests/runtime/program_run.h"
 
@@ -270,6 +271,21 @@ TEST_F(ProgramCommandLines, AnEmptyValueOfEveryOptionIsRefused) {
         expect_refusal(row, run(row.program, row.args));
     }
     EXPECT_FALSE(fs::exists(path("export"))) << "an export went ahead with an empty platform";
+}
+
+// An audit run exits 0 whatever its preset name: for every audit option (walked from the table its reader walks)
+// a name that is no UTF-8 is an unknown preset, one warning line naming it escaped, and the fallback preset's
+// document on standard output.
+TEST_F(ProgramCommandLines, EveryAuditOptionExitsZeroWhateverItsPresetName) {
+    const auto& rows = runtime_cli::runtime_audit_rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string option(rows[row].option);
+        const std::string used(runtime_cli::fallback_preset(row));
+        const RunResult r = run(Program::Runtime, {option, "\xFF\xFE"});
+        EXPECT_EQ(r.exit_code, 0) << option << "\n" << r.err;
+        EXPECT_EQ(r.err, "Warning: unknown preset '?\?' for " + option + "; using '" + used + "'\n") << option;
+        EXPECT_EQ(r.out, rows[row].audit(used) + "\n") << option;
+    }
 }
 
 // A full disk: the export's first write fails, and the one line names the file and the system's reason.

@@ -1,9 +1,9 @@
 // Every printer of text that comes from outside (archive entry and file names, paths, arguments, presets,
-// plugin manifest keys, window titles, the studio's log) over hostile texts: line breaks, a carriage return,
-// terminal sequences, NUL, overlong UTF-8, C1 controls, bytes of no UTF-8 and 100,000 bytes. Each prints
-// exactly the lines of its own, none with a control character, the UTF-8 ones well-formed, and those that
-// state a length for a repeated value keep to it. A printer missing from the table is a printer that can forge
-// a line.
+// plugin manifest keys, window titles, the window system's errors, the studio's log) over hostile texts: line
+// breaks, a carriage return, terminal sequences, NUL, overlong UTF-8, C1 controls, bytes of no UTF-8 and 100,000
+// bytes. Each prints exactly the lines of its own, none with a control character, the UTF-8 ones well-formed,
+// and those that state a length for a repeated value keep to it. A printer missing from the table is a printer
+// that can forge a line.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,10 +20,13 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/services/studio_log.h"
+#include "engine/core/archive.h"
+#include "engine/core/crc32.h"
 #include "engine/core/text_util.h"
 #include "engine/project/bundle_check.h"
 #include "engine/project/export_request.h"
 #include "engine/project/export_texts.h"
+#include "engine/scene/scene.h"
 #include "platform/sdl/window_title.h"
 #include "plugins/plugin_manifest.h"
 #include "runtime/cli/runtime_audit_cli.h"
@@ -73,18 +76,31 @@ struct Printer {
     std::size_t longest_line = 0;
 };
 
-/// A QUORPAK1 image of one empty entry whose name is `name` as given (the archive writer would refuse some).
-std::vector<std::uint8_t> archive_with_entry(std::string_view name) {
-    std::vector<std::uint8_t> image{'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1', 1, 0, 0, 0};
+/// One record of an archive image: its name as given and its payload.
+struct Record {
+    std::string name;
+    std::string payload;
+};
+
+/// A QUORPAK1 image of the records as given (the archive writer would refuse some names).
+std::vector<std::uint8_t> archive_of(const std::vector<Record>& records) {
+    std::vector<std::uint8_t> image{'Q', 'U', 'O', 'R', 'P', 'A', 'K', '1'};
     const auto le = [&image](std::uint64_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) image.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    le(name.size(), 4);
-    image.insert(image.end(), name.begin(), name.end());
-    le(0, 8);  // no payload
-    le(0, 4);  // whose CRC-32 is 0
+    le(records.size(), 4);
+    for (const Record& r : records) {
+        le(r.name.size(), 4);
+        image.insert(image.end(), r.name.begin(), r.name.end());
+        le(r.payload.size(), 8);
+        le(crc32_ieee({reinterpret_cast<const std::uint8_t*>(r.payload.data()), r.payload.size()}), 4);
+        image.insert(image.end(), r.payload.begin(), r.payload.end());
+    }
     return image;
 }
+
+/// A QUORPAK1 image of one empty entry whose name is `name` as given.
+std::vector<std::uint8_t> archive_with_entry(std::string_view name) { return archive_of({{std::string(name), {}}}); }
 
 fs::path write_file(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -100,6 +116,37 @@ std::string file_name_of(const std::string& text) {
 }
 
 std::size_t exit_lines(int exit_code, std::size_t on_success) { return exit_code == 0 ? on_success : 1; }
+
+/// An archive the player boots: one empty scene.
+fs::path playable_archive(const fs::path& dir) {
+    const fs::path path = dir / "playable.quorpak";
+    if (fs::exists(path)) return path;
+    const std::string scene = Scene("Outside Text Yard").to_json_pretty();
+    QuorVfs vfs;
+    vfs.insert("scenes/main.quorscene", std::vector<std::uint8_t>(scene.begin(), scene.end()));
+    return write_file(path, vfs.write_quorpak());
+}
+
+/// A windowing program run without a display, the video driver named by the text (its NUL bytes left out, as an
+/// environment variable cannot hold them) and its files kept in `dir`: its standard output and error, the line of
+/// a machine without a sound device set aside.
+Printed windowing_error_of(const char* binary, const std::vector<std::string>& args, const std::string& text,
+                           const fs::path& dir) {
+    std::string driver = text;
+    driver.erase(std::remove(driver.begin(), driver.end(), '\0'), driver.end());
+    const std::vector<std::string> env = runtime::test::environment_with(
+        {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"},
+        {"SDL_VIDEO_DRIVER=" + driver, "HOME=" + dir.string()});
+    const runtime::test::RunResult r = runtime::test::run_program(binary, args, dir, &env);
+    std::string err;
+    for (std::size_t start = 0; start < r.err.size();) {
+        const std::size_t end = std::min(r.err.find('\n', start), r.err.size() - 1);
+        const std::string line = r.err.substr(start, end + 1 - start);
+        if (line.rfind("Warning: no sound device", 0) != 0) err += line;
+        start = end + 1;
+    }
+    return Printed{r.out + err, 1};
+}
 
 const std::vector<Printer>& printers() {
     static const std::vector<Printer> table = {
@@ -137,6 +184,25 @@ const std::vector<Printer>& printers() {
              const runtime::test::RunResult r =
                  runtime::test::run_program(QUOR_RUNTIME_BINARY, {"--pak", (dir / "missing" / s).string()}, dir);
              return Printed{r.out + r.err, 1};
+         },
+         false, 200},
+        {"studio window system error",
+         [](const std::string& s, const fs::path& dir) { return windowing_error_of(QUOR_STUDIO_BINARY, {}, s, dir); },
+         false, 200},
+        {"windowed player window system error",
+         [](const std::string& s, const fs::path& dir) {
+             return windowing_error_of(QUOR_RUNTIME_BINARY, {"--pak", playable_archive(dir).string()}, s, dir);
+         },
+         false, 200},
+        {"smoke run warning of an archive mesh it leaves out",
+         [](const std::string& s, const fs::path& dir) {
+             // 12 bytes that are no GLB under the name; a name the reader refuses (a NUL) ends the boot instead.
+             const std::string scene = Scene("Outside Text Yard").to_json_pretty();
+             const fs::path pak = write_file(dir / "asset.quorpak", archive_of({{"scenes/main.quorscene", scene},
+                                                                               {"assets/meshes/" + s + ".glb", "no glb bytes"}}));
+             std::ostringstream out, err;
+             const int code = runtime::run_smoke(pak.string(), TargetPlatform::LinuxX64, 1, out, err);
+             return Printed{out.str() + err.str(), exit_lines(code, 2)};
          },
          false, 200},
         {"console guide heading",
@@ -300,6 +366,26 @@ TEST(OutsideTextLines, TheListingShowsAForgedLineInsideItsEntryAndErrorLinesCutP
     const runtime::test::RunResult player = runtime::test::run_program(QUOR_RUNTIME_BINARY, {"--pak", missing}, dir);
     EXPECT_EQ(player.exit_code, 5);
     EXPECT_EQ(player.err, "Failed to boot game archive: Cannot open .quorpak file: " + cut);
+    // The warning for a record that replaces an earlier one repeats its name cut the same way.
+    const std::string name = "notes/\x1b[2J" + std::string(100, 'n');  // 110 bytes
+    const fs::path twice = write_file(dir / "twice.quorpak", archive_of({{name, "1"}, {name, "2"}}));
+    std::ostringstream out4, err4;
+    EXPECT_EQ(runtime::run_archive_inspection(twice.string(), out4, err4), 0) << err4.str();
+    EXPECT_EQ(err4.str(), "Warning: record 2 of 2 replaces an earlier record of notes/?[2J" + std::string(54, 'n') +
+                              "... (110 bytes) (the later bytes are kept)\n");
+    fs::remove_all(dir);
+}
+
+// The window system's error repeats the video driver asked for as every line repeats an outside value: its first
+// 64 bytes, then its length, in the studio and the player alike.
+TEST(OutsideTextLines, TheWindowSystemsErrorLineCutsTheDriverName) {
+    const fs::path dir = fs::temp_directory_path() / ("quor_outside_text_window_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string driver(100000, 'a');
+    const std::string line = "SDL_Init failed: " + std::string(64, 'a') + "... (100014 bytes)\n";
+    EXPECT_EQ(windowing_error_of(QUOR_STUDIO_BINARY, {}, driver, dir).text, line);
+    EXPECT_EQ(windowing_error_of(QUOR_RUNTIME_BINARY, {"--pak", playable_archive(dir).string()}, driver, dir).text, line);
     fs::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/session/game_session.h"
 #include "runtime/cli/runtime_program.h"
 #include "runtime/cli/smoke_run.h"
+#include "tests/assets/image_samples.h"
 #include "tests/runtime/program_run.h"
 
 namespace quor::runtime {
@@ -156,6 +158,30 @@ TEST_F(ArchivePlayModes, WindowedPlayerWithoutADisplayExitsSixAfterBooting) {
     const std::string before = r.err.substr(0, r.err.size() - line.size() - 1);
     EXPECT_TRUE(before.empty() || before == "Warning: no sound device could be opened; playing without sound\n")
         << r.err;
+}
+
+// An archive asset the player cannot read is named in one line, with the decoder's reason, and the run goes on:
+// the smoke run plays its frames, the windowed player gets as far as the windowing layer.
+TEST_F(ArchivePlayModes, ThePlayerNamesEveryArchiveAssetItLeavesOut) {
+    const std::vector<std::uint8_t> plain = archive_without_player();
+    std::optional<QuorVfs> vfs = QuorVfs::read_quorpak(plain);
+    ASSERT_TRUE(vfs);
+    ASSERT_TRUE(vfs->insert("assets/meshes/bad.glb", std::vector<std::uint8_t>(12, 'g')));
+    ASSERT_TRUE(vfs->insert("assets/textures/rle.bmp", quor::test::bmp_bytes(40, 54, 1, 1, 8, 1, {0, 0})));
+    const fs::path pak = write("assets.quorpak", vfs->write_quorpak());
+    const std::string warnings =
+        "Warning: mesh assets/meshes/bad.glb not loaded: cgltf failed to parse glTF memory buffer\n"
+        "Warning: texture assets/textures/rle.bmp not loaded: stb_image decode failed: BMP RLE\n";
+    const auto smoke = runtime({"--pak", pak.string(), "--smoke-frames", "2"});
+    EXPECT_EQ(smoke.exit_code, 0) << smoke.err;
+    EXPECT_EQ(smoke.out.rfind("SMOKE OK | platform=linux-x64 | frames=2 | ", 0), 0u) << smoke.out;
+    EXPECT_EQ(smoke.err, warnings);
+
+    const auto env = test::environment_with({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEO_DRIVER"});
+    const auto player = runtime({"--pak", pak.string()}, &env);
+    EXPECT_EQ(player.exit_code, 6) << player.err;
+    EXPECT_EQ(player.err.rfind(warnings, 0), 0u) << player.err;
+    EXPECT_EQ(test::last_line(player.err).rfind("SDL_Init failed: ", 0), 0u) << player.err;
 }
 
 TEST(RuntimeProgram, WindowedModeWithoutAPlayerEntryIsNotInThisBuild) {

@@ -1,5 +1,5 @@
 // An audit option given a preset its director does not know audits the preset the director falls back to, says
-// so on standard error, and prints that preset's document, which names it; a preset that is no UTF-8 is refused.
+// so on standard error, and prints that preset's document, which names it; a name that is no UTF-8 is one too.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -42,9 +42,10 @@ TEST(AuditPresetWarnings, EveryDirectorWarnsOfAnUnknownPresetAndNamesWhatItAudit
     EXPECT_GE(built, 25u);
 }
 
-// A name that is no well-formed UTF-8 runs no audit, the default's included, whatever the director's writer would
-// make of it: the command line and the runner each answer one error line and exit 1, for every option.
-TEST(AuditPresetWarnings, EveryOptionRefusesANameThatIsNoUtf8) {
+// A name that is no well-formed UTF-8 is an unknown preset for every option: the command line takes it, the run
+// warns in one line naming it escaped, prints the fallback preset's document and exits 0, given spelled out or
+// attached, and the runner alike.
+TEST(AuditPresetWarnings, EveryOptionTakesANameThatIsNoUtf8AsAnUnknownPreset) {
     const struct {
         std::string name;
         std::string shown;
@@ -54,29 +55,34 @@ TEST(AuditPresetWarnings, EveryOptionRefusesANameThatIsNoUtf8) {
         {"\xC0\x80", "?\?"},              // an overlong NUL
         {"\xED\xA0\x80", "??\?"},         // a surrogate
         {"x\xC2\x85\xC2", "x??\?"},       // a C1 control, then a stray lead byte
+        {"a\x1b[2J\n\xFF", "a?[2J??"},      // a terminal sequence and a line break besides
     };
     for (std::size_t row = 0; row < kRuntimeAuditCount; ++row) {
         const RuntimeAuditRow& entry = runtime_audit_rows()[row];
         const std::string option(entry.option);
+        ASSERT_NE(entry.audit, nullptr) << option;
+        const std::string used(fallback_preset(row));
+        const std::string document = entry.audit(used) + "\n";
         for (const auto& n : names) {
-            const std::string cause = option + " needs a preset name in UTF-8, not \"" + n.shown + "\"";
-            EXPECT_EQ(refused_preset_cause(option, n.name), cause);
-            const char* argv[] = {"quor-runtime", option.c_str(), n.name.c_str()};
-            std::ostringstream out, err;
-            EXPECT_EQ(runtime::run_runtime(3, argv, out, err), runtime::kExitUsage) << option << " " << n.shown;
-            EXPECT_EQ(out.str(), "") << option;
-            EXPECT_EQ(err.str(), "Error: " + cause + " (run quor-runtime --help for the usage)\n") << option;
-            if (entry.audit == nullptr) continue;
+            const std::string warning =
+                "Warning: unknown preset '" + n.shown + "' for " + option + "; using '" + used + "'\n";
+            const std::string attached = option + "=" + n.name;
+            for (const std::vector<const char*>& argv :
+                 {std::vector<const char*>{"quor-runtime", option.c_str(), n.name.c_str()},
+                  std::vector<const char*>{"quor-runtime", attached.c_str()}}) {
+                std::ostringstream out, err;
+                EXPECT_EQ(runtime::run_runtime(static_cast<int>(argv.size()), argv.data(), out, err), 0)
+                    << option << " " << n.shown << "\n" << err.str();
+                EXPECT_EQ(err.str(), warning) << option;
+                EXPECT_EQ(out.str(), document) << option;
+            }
             RuntimeCliAuditRequest request;
             request.presets[row] = n.name;
             std::ostringstream run_out, run_err;
-            EXPECT_EQ(try_run_runtime_audit_cli(request, run_out, run_err), runtime::kExitUsage) << option;
-            EXPECT_EQ(run_out.str(), "") << option;
-            EXPECT_EQ(run_err.str(), "Error: " + cause + "\n") << option;
+            EXPECT_EQ(try_run_runtime_audit_cli(request, run_out, run_err), 0) << option;
+            EXPECT_EQ(run_err.str(), warning) << option;
+            EXPECT_EQ(run_out.str(), document) << option;
         }
-        // Well-formed text is a name, known or not, control characters included.
-        EXPECT_EQ(refused_preset_cause(option, "free_kick\x01"), "");
-        EXPECT_EQ(refused_preset_cause(option, "\xC3\xA9t\xC3\xA9"), "");
     }
 }
 

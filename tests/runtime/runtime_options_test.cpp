@@ -127,6 +127,15 @@ TEST(RuntimeCommandLine, OptionalPresetsAndTheirDefaults) {
     EXPECT_EQ(parse({"--manager-audit=protect"}).options.audits.presets[row_of("--manager-audit")], "protect");
     // After "--" nothing is an option's value.
     EXPECT_EQ(parse({"--manager-audit", "--", "protect"}).options.audits.presets[row_of("--manager-audit")], "chase");
+    // A preset that is no UTF-8 (a cut character, a stray byte) is taken as given, spelled out or attached: the
+    // audit warns of it as of any unknown preset.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--manager-audit", "ab\xe2\x82"}, std::vector<std::string>{"--manager-audit=ab\xe2\x82"},
+          std::vector<std::string>{"--setpiece-audit", "kick", "--manager-audit", "ab\xe2\x82"}}) {
+        const ParsedCommandLine parsed = parse(args);
+        EXPECT_EQ(parsed.error, "") << args[0];
+        EXPECT_EQ(parsed.options.audits.presets[row_of("--manager-audit")], "ab\xe2\x82") << args[0];
+    }
 }
 
 TEST(RuntimeCommandLine, DiffTemplatesNeedsTwoValues) {
@@ -180,12 +189,6 @@ TEST(RuntimeCommandLine, MissingSwallowedAndEmptyValuesAreRefusedNamingTheOption
         {{"--jov-workspace-json", ""}, "Error: --jov-workspace-json needs a workspace version, not an empty text"},
         {{"--setpiece-audit", ""}, "Error: --setpiece-audit needs a preset, not an empty text"},
         {{"--manager-audit", ""}, "Error: --manager-audit needs a preset, not an empty text"},
-        // A preset that is no UTF-8 (a cut character, a stray byte), given either way, runs no audit at all.
-        {{"--setpiece-audit", "ab\xe2\x82"}, "Error: --setpiece-audit needs a preset name in UTF-8, not \"ab??\""},
-        {{"--manager-audit", "ab\xe2\x82"}, "Error: --manager-audit needs a preset name in UTF-8, not \"ab??\""},
-        {{"--manager-audit=\xFF"}, "Error: --manager-audit needs a preset name in UTF-8, not \"?\""},
-        {{"--setpiece-audit", "kick", "--manager-audit", "\xC0\x80"},
-         "Error: --manager-audit needs a preset name in UTF-8, not \"??\""},
         // After the preset an empty argument is no option's: a stray argument, never a preset's own preset.
         {{"--route-menu-pad-dialogue-audit", "balanced", ""}, "Error: unexpected argument \"\": no option takes it"},
         {{"--setpiece-audit", "two\nlines", ""}, "Error: unexpected argument \"\": no option takes it"},

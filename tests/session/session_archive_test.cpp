@@ -6,6 +6,7 @@
 #include <stb/stb_image_write.h>
 
 #include "tests/assets/gltf_fixture.h"
+#include "tests/assets/image_samples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,11 +97,12 @@ TEST(GameSessionArchive, PlaysTheArenaWithTheEmbeddedSampleAndAssets) {
 
     SessionImportersGuard guard;
     SessionImporters importers;
-    importers.texture_from_image = [](std::span<const std::uint8_t> b) -> std::optional<PbrTextureSet> {
+    importers.texture_from_image = [](std::span<const std::uint8_t> b, std::string*) -> std::optional<PbrTextureSet> {
         if (b.empty()) return std::nullopt;
         return PbrTextureSet{};
     };
-    importers.mesh_from_glb = [](std::string_view stem, std::span<const std::uint8_t>) -> std::optional<MeshAsset> {
+    importers.mesh_from_glb = [](std::string_view stem, std::span<const std::uint8_t>, std::string*,
+                                 std::vector<std::string>*) -> std::optional<MeshAsset> {
         MeshAsset m;
         m.name = "imported_" + sanitize_project_slug(stem, "mesh");
         return m;
@@ -121,6 +123,8 @@ TEST(GameSessionArchive, PlaysTheArenaWithTheEmbeddedSampleAndAssets) {
     ASSERT_EQ(session->textures.size(), 1u);
     EXPECT_EQ(session->textures.begin()->first, "custom:Road_Paint");
     EXPECT_NE(session->assets.get("imported_crate"), nullptr);
+    EXPECT_EQ(session->asset_warnings,
+              std::vector<std::string>{"Warning: sound assets/audio/broken.wav not loaded: Not a valid RIFF/WAVE header"});
     EXPECT_EQ(session->platform, TargetPlatform::WindowsX64);
     EXPECT_EQ(session->quality, platform_default_quality(TargetPlatform::WindowsX64));
     EXPECT_EQ(session->streamer.streaming_radius, session->quality.streaming_radius);
@@ -312,6 +316,51 @@ TEST(GameSessionArchive, ArchiveImagesAndMeshesGoThroughTheAssetImporters) {
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->indices.size(), 3u);
     EXPECT_EQ(session->assets.get("imported_broken"), nullptr);
+    EXPECT_EQ(session->asset_warnings, std::vector<std::string>{"Warning: mesh assets/meshes/broken.glb not loaded: "
+                                                                "cgltf failed to parse glTF memory buffer"});
+}
+
+// A GLB of one triangle primitive of `corners` indices over 36 vertices.
+std::vector<std::uint8_t> indexed_glb(std::size_t corners) {
+    testing::GltfFixture f;
+    std::vector<float> positions;
+    for (int i = 0; i < 36; ++i) positions.insert(positions.end(), {static_cast<float>(i), static_cast<float>(i % 3), 0});
+    const int pos = f.add_floats(positions, "VEC3", 3);
+    std::vector<std::uint16_t> indices;
+    for (std::size_t i = 0; i < corners; ++i) indices.push_back(static_cast<std::uint16_t>(i));
+    f.add_mesh(nlohmann::json::array({{{"attributes", {{"POSITION", pos}}}, {"indices", f.add_scalars(indices, 5123)}}}));
+    return f.glb();
+}
+
+// What the boot cannot read, or reads in part, it names in one line each, with the decoder's reason; it boots
+// with the rest: a texture the decoder refuses, a mesh of no whole triangle, 12 bytes that are no GLB, and a mesh
+// whose last 2 indices are no whole triangle (kept, its 33 indices).
+TEST(GameSessionArchive, EveryArchiveAssetLeftOutIsNamedWithItsReason) {
+    SessionImportersGuard guard;
+    set_session_importers(asset_importers());
+    const auto bytes = pack(make_arena(nullptr), {{"assets/textures/rle.bmp", test::bmp_bytes(40, 54, 1, 1, 8, 1, {0, 0})},
+                                                  {"assets/textures/ok.png", tiny_png()},
+                                                  {"assets/meshes/short.glb", indexed_glb(2)},
+                                                  {"assets/meshes/bad.glb", bytes_of(std::string_view("glTF\x02\0\0\0\x0c\0\0\0", 12))},
+                                                  {"assets/meshes/odd.glb", indexed_glb(35)}});
+    std::string error;
+    auto session = GameSession::from_quorpak_bytes(bytes, TargetPlatform::LinuxX64, false, &error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_EQ(session->textures.size(), 1u);
+    const MeshAsset* odd = session->assets.get("imported_odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->indices.size(), 33u);
+    EXPECT_EQ(session->assets.get("imported_short"), nullptr);
+    EXPECT_EQ(session->assets.get("imported_bad"), nullptr);
+    const std::vector<std::string> expected = {
+        "Warning: mesh assets/meshes/bad.glb not loaded: cgltf failed to parse glTF memory buffer",
+        "Warning: mesh assets/meshes/odd.glb: mesh 0 primitive 0: 35 indices are not whole triangles; the last 2 dropped",
+        "Warning: mesh assets/meshes/short.glb not loaded: glTF/GLB contains no renderable triangle primitives",
+        "Warning: texture assets/textures/rle.bmp not loaded: stb_image decode failed: BMP RLE",
+    };
+    std::vector<std::string> warnings = session->asset_warnings;
+    std::sort(warnings.begin(), warnings.end());
+    EXPECT_EQ(warnings, expected);
 }
 
 }  // namespace quor
