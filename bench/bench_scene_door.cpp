@@ -66,8 +66,14 @@ std::unique_ptr<quor::editor::EditorState> studio_on(quor::ProjectTemplate tpl) 
     return state;
 }
 
-// The heap one undo step takes, against the length of its text: `kSteps` edits from no history.
-double step_heap_ratio(quor::editor::StudioDocument& d) {
+/// The heap one undo step takes and the length of its text, in bytes.
+struct StepBytes {
+    double heap = 0.0;
+    double text = 0.0;
+};
+
+// The heap one undo step takes and the length of its text: `kSteps` edits from no history.
+StepBytes step_bytes(quor::editor::StudioDocument& d) {
     quor::editor::start_history(d);
     edit(d);
     const double before = heap_bytes();
@@ -76,9 +82,9 @@ double step_heap_ratio(quor::editor::StudioDocument& d) {
         edit(d);
         text += static_cast<double>(quor::editor::last_undo_step(d)->scene.size());
     }
-    const double ratio = (heap_bytes() - before) / text;
+    const StepBytes bytes{(heap_bytes() - before) / kSteps, text / kSteps};
     quor::editor::start_history(d);
-    return ratio;
+    return bytes;
 }
 
 struct Best {
@@ -95,7 +101,8 @@ int main() {
                 "script", "match ms", "match", "bare ms", "bare");
     struct Beside {
         int count;
-        double empty, idle, ticking, rich_step, bare_step;
+        double empty, idle, ticking;
+        StepBytes rich_step, bare_step;
     };
     std::vector<Beside> beside;
     bool within = true;
@@ -158,7 +165,7 @@ int main() {
             ticking.take(cpu_ms([&] { state->run_frame(in); }));
         }
         state->gameplay.blueprint = BlueprintGraph{};
-        beside.push_back({count, empty.ms / save.ms, idle.ms, ticking.ms, step_heap_ratio(d), step_heap_ratio(b)});
+        beside.push_back({count, empty.ms / save.ms, idle.ms, ticking.ms, step_bytes(d), step_bytes(b)});
 
         const double worst = std::max({still.ms / save.ms, undo.ms / save.ms, redo.ms / save.ms, script.ms / save.ms,
                                        match.ms / match_save.ms, bare.ms / bare_save.ms});
@@ -166,18 +173,21 @@ int main() {
                     still.ms / save.ms, undo.ms / save.ms, redo.ms / save.ms, script.ms / save.ms, match_save.ms,
                     match.ms / match_save.ms, bare_save.ms, bare.ms / bare_save.ms);
         if (count == 10000) {
-            within = worst <= 1.2 && ticking.ms <= 5.0 * idle.ms && beside.back().rich_step <= 1.02 &&
-                     beside.back().bare_step <= 1.02;
+            const Beside& r = beside.back();
+            within = worst <= 1.2 && ticking.ms <= 5.0 * idle.ms && r.rich_step.heap <= 1.02 * r.rich_step.text &&
+                     r.bare_step.heap <= 1.02 * r.bare_step.text;
         }
         if (bytes == 0) return 1;
     }
-    std::printf("\nbeside it (empty: a change that changes nothing, against one serialisation; step: heap per undo step "
-                "against its text)\n");
-    std::printf("%8s | %6s | %10s %10s %6s | %9s %9s\n", "entities", "empty", "idle ms", "tick ms", "ratio",
-                "rich step", "bare step");
+    std::printf("\nbeside it (empty: a change that changes nothing, against one serialisation; a step: its text and the "
+                "heap it takes, MB)\n");
+    std::printf("%8s | %6s | %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "entities", "empty", "idle ms", "tick ms",
+                "ratio", "rich text", "step", "ratio", "bare text", "step", "ratio");
     for (const Beside& r : beside) {
-        std::printf("%8d | %5.2fx | %10.3f %10.3f %5.2fx | %8.3fx %8.3fx\n", r.count, r.empty, r.idle, r.ticking,
-                    r.ticking / r.idle, r.rich_step, r.bare_step);
+        std::printf("%8d | %5.2fx | %9.3f %9.3f %5.2fx | %9.2f %9.2f %5.3fx | %9.2f %9.2f %5.3fx\n", r.count, r.empty,
+                    r.idle, r.ticking, r.ticking / r.idle, r.rich_step.text / 1e6, r.rich_step.heap / 1e6,
+                    r.rich_step.heap / r.rich_step.text, r.bare_step.text / 1e6, r.bare_step.heap / 1e6,
+                    r.bare_step.heap / r.bare_step.text);
     }
     std::printf("at 10,000 entities: every edit <= 1.2x one serialisation, ticking frame <= 5x idle and a step <= 1.02x "
                 "its text: %s\n",
