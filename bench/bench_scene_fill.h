@@ -15,10 +15,9 @@ inline double thread_cpu_ms() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-/// `count` entities named "Entity <i>" in a row, each with a mesh, a material and a body, and by turns a light, a
-/// behaviour, a brain, a camera, a navigation agent, a trigger, an emitter and a parent.
-inline Scene make_bench_scene(int count) {
-    Scene scene("Bench City");
+/// Adds `count` entities named "Entity <i>" in a row, each with a mesh, a material and a body, and by turns a light,
+/// a behaviour, a brain, a camera, a navigation agent, a trigger, an emitter and a parent (the entity before it).
+inline void fill_bench_scene(Scene& scene, int count) {
     for (int i = 0; i < count; ++i) {
         Transform64 t;
         t.position = {i * 1.25, (i % 7) * 0.5, -i * 0.75};
@@ -39,6 +38,23 @@ inline Scene make_bench_scene(int count) {
         if (i % 7 == 0) e.trigger_volume = TriggerVolumeComponent{};
         if (i % 8 == 0) e.particle_emitter = ParticleEmitterComponent{};
         if (i > 0 && i % 9 == 0) e.parent = id - 1;
+    }
+}
+
+/// A scene named "Bench City" of `count` entities of `fill_bench_scene`.
+inline Scene make_bench_scene(int count) {
+    Scene scene("Bench City");
+    fill_bench_scene(scene, count);
+    return scene;
+}
+
+/// A scene of `count` bare entities: a name and a pose each, nothing else.
+inline Scene make_bare_scene(int count) {
+    Scene scene("Bare City");
+    for (int i = 0; i < count; ++i) {
+        Transform64 t;
+        t.position = {i * 1.25, (i % 7) * 0.5, -i * 0.75};
+        scene.spawn("Entity " + std::to_string(i), t);
     }
     return scene;
 }

@@ -33,19 +33,83 @@ bool same_components(const ComponentStore& a, const ComponentStore& b) {
                       });
 }
 
+// Whether the entity lists are written alike: the entities the document writes (the persistent ones), in order, are
+// the same values.
+bool same_entities(const EntityList& a, const EntityList& b) {
+    auto x = a.begin();
+    auto y = b.begin();
+    for (;;) {
+        while (x != a.end() && !x->persistent) ++x;
+        while (y != b.end() && !y->persistent) ++y;
+        if (x == a.end() || y == b.end()) return x == a.end() && y == b.end();
+        if (!(*x++ == *y++)) return false;
+    }
+}
+
 // Whether the two scenes are the same value in every part their documents are written from (the name, the
-// environment, the HUD, the visual script, every entity and the data components), so that their documents are the
-// same text. The instance batches and the next id are not written; the entities the document leaves out are compared
-// all the same, which at worst writes a document to find it unchanged.
+// environment, the HUD, the visual script, the entities the document writes and the data components), so that their
+// documents are the same text under the same component types. The instance batches and the next id are not written;
+// a field of an entity that its part does not write is compared all the same.
 bool same_scene(const Scene& a, const Scene& b) {
-    return a.entities.size() == b.entities.size() && a.name == b.name && a.blueprint == b.blueprint &&
-           a.environment == b.environment && a.hud_canvas == b.hud_canvas && a.entities == b.entities &&
+    return a.name == b.name && a.blueprint == b.blueprint && a.environment == b.environment &&
+           a.hud_canvas == b.hud_canvas && same_entities(a.entities, b.entities) &&
            same_components(a.component_store, b.component_store);
+}
+
+// Brings `copy` to the value of `scene` in what the document is written from, assigning only what differs, in the
+// pass that compares them: a copy of a scene that changed in a few entities costs about one comparison. Answers
+// whether the two were written alike before (as `same_scene`, where entities the document leaves out stand at the
+// same places). The id index and the instance batches are not copied: the door's copy is only compared and written.
+bool copy_written(Scene& copy, const Scene& scene) {
+    bool same = true;
+    const auto take = [&same](auto& to, const auto& from) {
+        if (to == from) return;
+        to = from;
+        same = false;
+    };
+    take(copy.name, scene.name);
+    take(copy.blueprint, scene.blueprint);
+    take(copy.environment, scene.environment);
+    take(copy.hud_canvas, scene.hud_canvas);
+    copy.next_id = scene.next_id;
+    if (copy.entities.size() != scene.entities.size()) {
+        same = same && same_entities(copy.entities, scene.entities);
+        copy.entities = scene.entities;
+    } else {
+        auto to = copy.entities.begin();
+        for (const Entity& e : scene.entities) {
+            if (!(*to == e)) {
+                same = same && !to->persistent && !e.persistent;
+                *to = e;
+            }
+            ++to;
+        }
+    }
+    if (!same_components(copy.component_store, scene.component_store)) {
+        copy.component_store = scene.component_store;
+        same = false;
+    }
+    return same;
+}
+
+// A text held as a step: its heap no more than its length (and a sixty-fourth).
+std::string tight(std::string text) {
+    if (text.capacity() > text.size() + text.size() / 64) text.shrink_to_fit();
+    return text;
+}
+
+// The scene's document, reserved at the length of the last one the door wrote and a little over, so that it is
+// written without growing and held without much to spare.
+std::string write_document(const Scene& scene, std::size_t last_length) {
+    return scene.to_json_pretty(last_length != 0 ? last_length + last_length / 128 + 4096 : 0);
 }
 
 // The document of the scene the door wrote down last, written now when it was not yet.
 std::string& known_text(SceneKnown& known) {
-    if (!known.text) known.text = known.scene.to_json_pretty();
+    if (!known.text) {
+        known.text = write_document(known.scene, known.length);
+        known.length = known.text->size();
+    }
     return *known.text;
 }
 
@@ -63,25 +127,25 @@ bool SceneHistory::scene_known(const StudioDocument& document) {
            same_scene(document.history.known->scene, document.scene);
 }
 
-// Writes the scene down as the door's copy, its document not written yet. The copy is assigned over the last one, so
-// that it reuses what that one holds.
+// Writes the scene down as the door's copy, its document not written yet.
 void SceneHistory::write_down(StudioDocument& document) {
     if (!document.history.known) document.history.known.emplace();
-    document.history.known->scene = document.scene;
+    copy_written(document.history.known->scene, document.scene);
     document.history.known->text.reset();
     document.history.known->types_revision = types_revision(document.scene);
 }
 
 // The scene as a change finds it, for the change that is not inside another one. The scene is written down as a
-// copy, unless it is the one written down last (whose document may then be there already); a document is written only
-// when the change records a step. The document carries the descriptions of the scene's data component types as they
-// are when it is written, and a change may edit them: a scene with data components is written at once.
+// copy, unless it is the one written down last (whose document may then be there already). The document carries the
+// descriptions of the scene's data component types as they are when it is written, and a change may edit them: for a
+// scene with data components the document is written at once, when the door does not hold it yet.
 SceneBefore SceneHistory::take_start(StudioDocument& document) {
-    if (!scene_known(document)) {
-        write_down(document);
-        if (!document.scene.component_store.empty()) known_text(*document.history.known);
-    }
+    if (!scene_known(document)) write_down(document);
     SceneBefore start;
+    if (!document.scene.component_store.empty() && !document.history.known->text) {
+        known_text(*document.history.known);
+        start.written = true;
+    }
     start.step.scene_template = document.current_template;
     start.beside = read_beside(document);
     start.selection = selection_of(document);
@@ -90,28 +154,33 @@ SceneBefore SceneHistory::take_start(StudioDocument& document) {
 }
 
 // One step back to `start`, only when the scene or its template is not what it was; the scene is then unsaved. The
-// scene as the change found it is the one the door wrote down (`take_start`): a scene of the same value costs no
-// document; one that differs costs the document of the scene now, which the next change starts from (and the start's
-// own when it was not written yet).
+// scene as the change found it is the one the door wrote down (`take_start`). A step writes one document: the one of
+// the scene after the change when the door holds the one of the scene before it (and then brings its copy up to the
+// scene in the pass that compares them), else the one of the scene before it. A change that edited the component
+// types alone writes the scene after it too, to find whether its document changed.
 bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     const BesideScene now = read_beside(document);
     const bool same_beside =
         document.current_template == start.step.scene_template && start.beside.blueprint == now.blueprint;
     if (!document.history.known) return false;  // never: every start writes the scene down
     SceneKnown& known = *document.history.known;
-    const bool same_value =
-        known.types_revision == types_revision(document.scene) && same_scene(known.scene, document.scene);
-    if (same_beside && same_value) return false;
-    if (same_value) {
+    const bool same_types = known.types_revision == types_revision(document.scene);
+    const bool held = known.text && !start.written;
+    const bool same_value = held ? copy_written(known.scene, document.scene) : same_scene(known.scene, document.scene);
+    if (same_value && same_types) {
+        if (same_beside) return false;
         start.step.scene = known_text(known);
     } else {
-        // The scene's last document tells about how long this one is, so it is written without growing.
         std::string before = std::move(known_text(known));
-        std::string after = document.scene.to_json_pretty(before.size() + before.size() / 8 + 4096);
-        write_down(document);
-        known.text = std::move(after);
-        if (same_beside && before == *known.text) return false;
-        start.step.scene = std::move(before);
+        if (!held) copy_written(known.scene, document.scene);
+        known.text.reset();
+        known.types_revision = types_revision(document.scene);
+        if (held || same_value) {
+            known.text = write_document(document.scene, before.size());
+            known.length = known.text->size();
+            if (same_beside && before == *known.text) return false;
+        }
+        start.step.scene = tight(std::move(before));
     }
     HistoryStep step = std::move(start.step);
     keep_moved(step.beside.blueprint, start.beside.blueprint, now.blueprint);
@@ -128,14 +197,22 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
 }
 
 // Moves the scene onto `to` and reads the last step of `from` back as the scene; what the step keeps beside the scene
-// swaps with what stands there now, so that going the other way brings it back.
+// swaps with what stands there now, so that going the other way brings it back. The step read back is the scene the
+// door holds now, its text the document the next change starts from.
 bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
     if (document.history.gesture) end_gesture(document);
     if (from.empty()) return false;
     HistoryStep step = std::move(from.back());
     from.pop_back();
     HistoryStep left;
-    left.scene = scene_known(document) ? known_text(*document.history.known) : document.scene.to_json_pretty();
+    if (!document.history.known) document.history.known.emplace();
+    SceneKnown& known = *document.history.known;
+    if (scene_known(document)) {
+        left.scene = tight(std::move(known_text(known)));
+        known.text.reset();
+    } else {
+        left.scene = tight(write_document(document.scene, known.length));
+    }
     left.scene_template = document.current_template;
     const BesideScene now = read_beside(document);
     if (step.beside.blueprint) left.beside.blueprint = now.blueprint;
@@ -148,6 +225,9 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     std::optional<Scene> parsed = Scene::from_json(step.scene);
     if (!parsed) return false;
     document.scene = std::move(*parsed);
+    write_down(document);
+    known.length = step.scene.size();
+    known.text = std::move(step.scene);
     document.current_template = step.scene_template;
     document.history.scene_dirty = true;
     if (document.beside.put) document.beside.put(step.beside);

@@ -82,6 +82,8 @@ struct SceneBefore {
     bool unsaved = false;
     /// For a gesture: its control reported a changed value (only then may it record a step).
     bool edited = false;
+    /// The door wrote the scene's document as the change found it (a scene with data components).
+    bool written = false;
 };
 
 /// What `begin_change` hands to `finish_change`: whether the change is the outer one, which records the step (one
@@ -90,13 +92,15 @@ struct ChangeStart {
     bool outer = false;
 };
 
-/// The scene as the door last wrote it down: a copy of it, its document once written, and the revision of the
-/// component types the document is written under. A change that finds the scene of the same value starts from it
-/// without writing the scene again; one that finds another scene writes that one down.
+/// The scene as the door last wrote it down: a copy of what its document is written from, its document once written,
+/// the revision of the component types the document is written under and the length of the last document the door
+/// wrote. A change that finds the scene of the same value starts from it without copying the scene again; one that
+/// finds another scene writes that one down.
 struct SceneKnown {
     Scene scene;
     std::optional<std::string> text;
     std::uint64_t types_revision = 0;
+    std::size_t length = 0;
 };
 
 /// The history and the unsaved mark of the edit scene, kept while play runs on a copy of it.
@@ -110,10 +114,20 @@ struct StudioDocument;
 struct ChangeStart;
 
 /// The scene's history (oldest step first), its unsaved mark and the door's own state: changes open now, the gesture
-/// under way and the copy of the scene the door last wrote down. Only the door's functions below write it; the rest
-/// of the studio reads it through `can_undo`, `can_redo`, `unsaved` and the other readers.
+/// under way and the copy of the scene the door last wrote down. Only the door's functions below write it, and only
+/// they may replace it; the rest of the studio reads it through `can_undo`, `can_redo`, `unsaved` and the other
+/// readers. A document holding one is copied but never assigned over.
 class SceneHistory {
+public:
+    SceneHistory() = default;
+    SceneHistory(const SceneHistory&) = default;
+    SceneHistory(SceneHistory&&) = default;
+    ~SceneHistory() = default;
+
 private:
+    SceneHistory& operator=(const SceneHistory&) = default;
+    SceneHistory& operator=(SceneHistory&&) = default;
+
     std::deque<HistoryStep> undo_stack;
     std::deque<HistoryStep> redo_stack;
     bool scene_dirty = false;
@@ -196,10 +210,14 @@ struct StudioDocument {
 //   buttons, pulls, quick loads) pass `change_scene` (or its halves) and, for a continuous edit, a gesture. The door
 //   compares the scene's document form (its template and the visual script it is saved with included) before and
 //   after, and only when they differ records one undo step back to how it was, with what the change moved beside it,
-//   and marks the scene unsaved. A change that leaves the scene as it was records nothing and marks nothing. The
-//   scene is compared as a value with the copy the door wrote down, so a change that records nothing writes no
-//   document, and a step writes one: the scene after it, which the next change starts from (two when the scene
-//   moved beside the door since the door last wrote it down);
+//   and marks the scene unsaved. A change that leaves the scene as it was records nothing and marks nothing. What
+//   an edit costs: the scene is compared as a value with the copy the door wrote down (when the change begins and
+//   when it ends), the entities that differ are copied, and an edit that records a step writes one document: the
+//   scene after it, which the next edit starts from, or, when the door does not hold the document of the scene the
+//   edit found (the running game moved the scene beside the door, or the scene has data components and the door
+//   wrote it as the edit began), that one. After an undo or a redo the step read back is the document the next edit
+//   starts from. A change that records nothing writes no document (on a scene with data components, one when the
+//   door does not hold it yet), and a step holds its text with next to nothing to spare;
 // - the running game changes the scene beside the history: it never pushes, merges into or clears a step (redo
 //   stays). The demo match, live frames, replays and the venue's behaviours write the scene as they run and mark
 //   nothing; the visual script's commands (in any mode, the light pulse included) pass `run_game_change`, whose
@@ -287,17 +305,8 @@ std::size_t redo_steps(const StudioDocument& document);
 /// The step an undo takes back to; null with none.
 const HistoryStep* last_undo_step(const StudioDocument& document);
 
-// --- setting a document up (a fixture, a test) ---------------------------------------------------------------------
-// These put the history into a given state without a change to the scene; the studio itself never calls them.
-
-/// The unsaved mark as given; nothing else moves.
-void set_unsaved(StudioDocument& document, bool value);
-/// One more undo (redo) step at the end, the oldest dropped beyond the limit; nothing else moves.
-void push_undo_step(StudioDocument& document, HistoryStep step);
-void push_redo_step(StudioDocument& document, HistoryStep step);
-/// No undo (redo) steps; the scene, the other steps and the mark stay.
-void forget_undo_steps(StudioDocument& document);
-void forget_redo_steps(StudioDocument& document);
+// Setting a document's history up for a test (the unsaved mark, steps pushed or forgotten without a change to the
+// scene) is declared in tests/document_setup.h, which only tests include; the studio has no way to it.
 
 /// Selects the entity alone (or nothing).
 void select_single(StudioDocument& document, std::optional<std::uint64_t> id);

@@ -13,6 +13,7 @@
 #include "editor/services/renderer_link.h"
 #include "engine/render/particles.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

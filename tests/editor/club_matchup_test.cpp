@@ -11,6 +11,7 @@
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
+#include "tests/document_setup.h"
 
 namespace quor::editor {
 namespace {

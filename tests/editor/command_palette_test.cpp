@@ -23,6 +23,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -9,6 +9,7 @@
 #include "editor/operations/component_types.h"
 #include "editor/editor_state.h"
 #include "engine/components/builtin_catalog.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -15,6 +15,7 @@
 #include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/disk_browser_model.h"
 #include "editor/tools_dock/file_reveal.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

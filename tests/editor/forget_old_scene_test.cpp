@@ -22,6 +22,7 @@
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

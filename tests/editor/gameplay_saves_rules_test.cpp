@@ -17,6 +17,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/world/scene_templates.h"
 #include "jov/match/match_analytics.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

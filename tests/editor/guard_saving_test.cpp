@@ -16,6 +16,7 @@
 #include "editor/services/studio_folders.h"
 #include "engine/project/football_project_discovery.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -15,6 +15,7 @@
 #include "editor/rules/modular_lab_rules.h"
 #include "jov/lab/lab_match.h"
 #include "jov/lab/player_mind.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

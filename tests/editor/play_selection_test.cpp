@@ -12,6 +12,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

@@ -41,6 +41,7 @@
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
 #include "plugins/builtin_studio_plugins.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/upload_recorder.h"

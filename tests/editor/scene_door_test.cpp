@@ -30,6 +30,7 @@ const std::vector<Writer>& writers() {
         {"the kept history of play", std::regex(R"(\bplay_history\b)")},
         {"the change under way", std::regex(R"(\b(change_start|open_changes)\b)")},
         {"the gesture under way", std::regex(R"(document(\.|->)gesture\s*(=[^=]|\.reset|\.emplace))")},
+        {"the tests' setup of a history", std::regex(R"(#\s*include\s*"tests/document_setup\.h")")},
     };
     return kWriters;
 }
@@ -56,6 +57,7 @@ TEST(SceneDoor, ThePatternsTellAWriteFromARead) {
         {"++document.open_changes;", true},
         {"document.gesture.reset();", true},
         {"s.document.gesture = std::nullopt;", true},
+        {"#include \"tests/document_setup.h\"", true},
         {"if (document.scene_dirty) text += \" *\";", false},
         {"return state.document.scene_dirty || tabs;", false},
         {"const bool same = document.scene_dirty == before;", false},

@@ -1,6 +1,7 @@
 // Construction, the log, toasts, profiler rings, undo and redo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/components/builtin_catalog.h"
 #include "engine/core/home_folder.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -315,6 +317,84 @@ TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
             // The scene as this step left it is the next change's start.
             change_scene(d, [&] { d.scene.name = "Next"; });
             EXPECT_EQ(last_undo_step(d)->scene, after);
+        }
+    }
+    EXPECT_TRUE(component_registry()->unregister_type(type.id));
+}
+
+// Each step is the document of the scene as its change found it and holds that text with next to nothing to spare,
+// however the change comes: on a still scene, right after an undo or a redo, after the scene moved beside the door
+// (as the running game moves it), after both, on a scene with or without data components; so is the step an undo or
+// a redo leaves on the other side. A change that changes nothing records nothing in each of these, and the next edit
+// starts from the scene the last one left.
+TEST(EditorUndo, EachStepIsTheDocumentItsChangeFoundAndNoMore) {
+    ComponentTypeDesc type;
+    type.id = "test.door.tight";
+    type.labels = {{"en", "Tight"}};
+    FieldDesc hp;
+    hp.name = "hp";
+    hp.kind = FieldKind::Float;
+    hp.default_value = 5.0;
+    type.fields = {hp};
+    ASSERT_TRUE(component_registry()->register_type(type).ok);
+    const auto held_tight = [](const HistoryStep* step) {
+        return step && step->scene.capacity() <= std::max<std::size_t>(15, step->scene.size() + step->scene.size() / 64);
+    };
+    const auto moved_beside = [](StudioDocument& d) { d.scene.entities.back().transform.position.y += 3.0; };
+    struct Row {
+        const char* what;
+        std::function<void(StudioDocument&)> before_the_edit;
+    };
+    const Row rows[] = {
+        {"a still scene", [](StudioDocument&) {}},
+        {"right after an undo", [](StudioDocument& d) { ASSERT_TRUE(undo_step(d)); }},
+        {"right after a redo",
+         [](StudioDocument& d) {
+             ASSERT_TRUE(undo_step(d));
+             ASSERT_TRUE(redo_step(d));
+         }},
+        {"the scene moved beside the door", moved_beside},
+        {"moved beside the door right after an undo",
+         [&](StudioDocument& d) {
+             ASSERT_TRUE(undo_step(d));
+             moved_beside(d);
+         }},
+    };
+    for (const bool components : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (components ? ", with data components" : ""));
+            StudioDocument d;
+            for (int i = 0; i < 200; ++i) d.scene.spawn("Entity " + std::to_string(i), Transform64{});
+            if (components) {
+                ASSERT_TRUE(d.scene.add_component(d.scene.entities.front().id, "test.door.tight"));
+            }
+            ASSERT_TRUE(change_scene(d, [&] { d.scene.entities.front().transform.position.x += 1.0; }));
+            ASSERT_TRUE(change_scene(d, [&] { d.scene.name += " II"; }));
+            row.before_the_edit(d);
+            if (can_undo(d)) {
+                EXPECT_TRUE(held_tight(last_undo_step(d))) << "the step a redo or an undo left";
+            }
+            const std::string found = d.scene.to_json_pretty();
+            EXPECT_FALSE(change_scene(d, [] {}));
+            const std::size_t steps = undo_steps(d);
+            ASSERT_TRUE(change_scene(d, [&] { d.scene.entities[1].transform.position.z -= 2.0; }));
+            ASSERT_EQ(undo_steps(d), steps + 1);
+            EXPECT_EQ(last_undo_step(d)->scene, found);
+            EXPECT_TRUE(held_tight(last_undo_step(d)));
+            const std::string left = d.scene.to_json_pretty();
+            ASSERT_TRUE(change_scene(d, [&] { d.scene.entities[2].visible = false; }));
+            EXPECT_EQ(last_undo_step(d)->scene, left) << "the next edit starts from the scene the last one left";
+            EXPECT_TRUE(held_tight(last_undo_step(d)));
+            const std::string last = d.scene.to_json_pretty();
+            ASSERT_TRUE(undo_step(d));
+            EXPECT_EQ(d.scene.to_json_pretty(), left);
+            ASSERT_TRUE(undo_step(d));
+            EXPECT_EQ(d.scene.to_json_pretty(), found);
+            ASSERT_TRUE(redo_step(d));
+            ASSERT_TRUE(redo_step(d));
+            EXPECT_EQ(d.scene.to_json_pretty(), last);
+            EXPECT_EQ(last_undo_step(d)->scene, left) << "the step the redo left";
+            EXPECT_TRUE(held_tight(last_undo_step(d)));
         }
     }
     EXPECT_TRUE(component_registry()->unregister_type(type.id));

@@ -25,6 +25,7 @@
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

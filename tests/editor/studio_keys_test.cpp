@@ -15,6 +15,7 @@
 #include "editor/shell/studio_shell.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

@@ -15,6 +15,7 @@
 #include "editor/services/frame_rate_meter.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/tool_dock_model.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

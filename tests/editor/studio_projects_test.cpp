@@ -28,6 +28,7 @@
 #include "jov/workspace/workspace_file.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "jov/lab/lab_squads.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

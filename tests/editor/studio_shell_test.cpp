@@ -15,6 +15,7 @@
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -17,6 +17,7 @@
 #include "engine/gameplay/net_snapshot.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/tactics_simulator.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

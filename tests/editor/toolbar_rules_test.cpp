@@ -10,6 +10,7 @@
 #include "editor/document/studio_document.h"
 #include "editor/rules/toolbar_rules.h"
 #include "engine/core/home_folder.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/scoped_env.h"
 

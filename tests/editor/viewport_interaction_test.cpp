@@ -14,6 +14,7 @@
 #include "editor/operations/viewport_texts.h"
 #include "engine/core/vec_ops.h"
 #include "engine/render/camera.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

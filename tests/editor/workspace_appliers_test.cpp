@@ -17,6 +17,7 @@
 #include "jov/match/match_analytics.h"
 #include "jov/match/penalty_shootout.h"
 #include "jov/workspace/workspace_file.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

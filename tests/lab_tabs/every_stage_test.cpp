@@ -29,6 +29,7 @@
 #include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
+#include "tests/document_setup.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/scene_door_check.h"

@@ -36,6 +36,7 @@
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "jov/motion/choreography_player.h"
+#include "tests/document_setup.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

@@ -31,6 +31,7 @@
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "tests/document_setup.h"
 #if QUOR_TEST_X11
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -23,6 +23,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "tests/document_setup.h"
 #include "tests/scoped_env.h"
 
 #include "editor/app/blueprint_tab.h"

@@ -19,6 +19,7 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
+#include "tests/document_setup.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {

@@ -115,6 +115,7 @@
 #include "jov/workspace/studio_bridge_fields.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace_groups/competition_kit_record.h"
+#include "tests/document_setup.h"
 #include "tests/lab_tabs/page_probe.h"
 #include "tests/studio_panels/headless_ui.h"
 

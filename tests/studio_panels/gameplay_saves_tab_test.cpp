@@ -14,6 +14,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
+#include "tests/document_setup.h"
 #include "tests/studio_panels/dock_tab_fixture.h"
 
 namespace quor::editor {

@@ -9,6 +9,7 @@
 #include "editor/app/inspector_widgets.h"
 #include "editor/document/studio_document.h"
 #include "imgui.h"
+#include "tests/document_setup.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {

@@ -22,6 +22,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
+#include "tests/document_setup.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {

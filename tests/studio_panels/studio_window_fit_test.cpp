@@ -33,6 +33,7 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "quor_source_dir.h"
+#include "tests/document_setup.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {

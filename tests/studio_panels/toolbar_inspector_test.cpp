@@ -23,6 +23,7 @@
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "tests/document_setup.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {

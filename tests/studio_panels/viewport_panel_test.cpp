@@ -20,6 +20,7 @@
 #include "editor/session/web_view.h"
 #include "imgui.h"
 #include "jov/match/broadcast_stinger.h"
+#include "tests/document_setup.h"
 #include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
