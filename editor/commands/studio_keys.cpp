@@ -1,6 +1,8 @@
 #include "editor/commands/studio_keys.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "editor/shell/code_editor_view.h"
@@ -55,6 +57,10 @@ constexpr MenuShortcutKey kMenuShortcutKeys[] = {
 constexpr const char* kRigNames[] = {"Chase", "Hood", "Cockpit", "Cinematic", "Top-Down"};
 
 constexpr std::uint8_t kKeyAnyMode = kKeyEdit | kKeyPlaying | kKeyPaused;
+
+bool modifier_matches(CommandKey wanted, bool held) {
+    return wanted == CommandKey::Either || (wanted == CommandKey::Held) == held;
+}
 
 /// A row's action that takes the key whatever it does.
 template <void (*Act)(StudioKeyRun&)>
@@ -120,7 +126,7 @@ void toggle_debug_gizmos(StudioKeyRun& r) {
 
 /// The single keys of edit and play, in the order they are tried: a key several rows name goes to the first that
 /// matches it and takes it.
-constexpr StudioKeyRow kStudioKeyRows[] = {
+constexpr StudioKeyRow kSingleKeyRows[] = {
     {"A", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.select_all_entities(); }>},
     {"C", CommandKey::Either, kKeyPlaying | kKeyPaused, false, &taken<&cycle_play_camera>},
     {"C", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.copy_selected_entities(); }>},
@@ -181,6 +187,88 @@ void fire_key_event(EditorState& s, std::string_view name) {
     s.gameplay.blueprint.fire_event(BlueprintEventKind::KeyPressed, at, 1.0f, s.services.editor_clock, s.gameplay.blueprint_commands, name);
 }
 
+void request_new_project(StudioKeyRun& r) {
+    request_guarded_action(r.state, r.shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+}
+
+// Quitting asks first when there is unsaved work, as the menu's Quit and closing the window do.
+void request_quit(StudioKeyRun& r) {
+    request_guarded_action(r.state, r.shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+}
+
+void toggle_palette(StudioKeyRun& r) {
+    PaletteView& palette = r.state.palette;
+    palette.open = !palette.open;
+    if (palette.open) {
+        palette.focus_request = true;
+        palette.query.clear();
+    }
+}
+
+void toggle_project_hub(StudioKeyRun& r) {
+    if (r.shell.guard.runners.refresh_discovered_projects) r.shell.guard.runners.refresh_discovered_projects();
+    r.state.modals.show_project_hub = !r.state.modals.show_project_hub;
+}
+
+std::optional<StudioKeyEffect> save_key(StudioKeyRun& r) {
+    if (r.key.shift) return StudioKeyEffect::SaveSceneDialog;
+    const OpenCodeTab* tab = active_code_tab_ptr(r.shell);
+    if (tab != nullptr && tab->modified) {
+        save_active_project_file(r.state, r.shell);
+        return StudioKeyEffect::None;
+    }
+    return save_current_scene(r.state, &r.shell) ? StudioKeyEffect::None : StudioKeyEffect::SaveSceneDialog;
+}
+
+// A menu, a popup or the palette closes itself on Escape; the selection behind them stays.
+std::optional<StudioKeyEffect> escape_to_popup(StudioKeyRun& r) {
+    if (r.key.popup_open || r.state.palette.open) return StudioKeyEffect::None;
+    return std::nullopt;
+}
+
+// Every key without the command modifier is the blueprint graph's key event; the rows after it still answer it.
+std::optional<StudioKeyEffect> key_event(StudioKeyRun& r) {
+    fire_key_event(r.state, r.key.name);
+    return std::nullopt;
+}
+
+/// The chords and the keys of what lies over the studio, tried before the single keys. None of them is a change of
+/// the scene of its own: undo steps the history itself, and a save or a guarded action only reads the scene.
+constexpr StudioKeyRow kChordRows[] = {
+    {"N", CommandKey::Held, kKeyAnyMode, false, &taken<&request_new_project>, CommandKey::Held, KeyReach::TextField, false},
+    {"Q", CommandKey::Held, kKeyAnyMode, false, &taken<&request_quit>, CommandKey::NotHeld, KeyReach::TextField, false},
+    {"K", CommandKey::Held, kKeyAnyMode, false, &taken<&toggle_palette>, CommandKey::Either, KeyReach::TextField, false},
+    {"O", CommandKey::Held, kKeyAnyMode, false, &taken<&toggle_project_hub>, CommandKey::Either, KeyReach::TextField, false},
+    {"F", CommandKey::Held, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { open_code_find_bar(r.state, r.shell); }>,
+     CommandKey::Either, KeyReach::TextField, false},
+    {"S", CommandKey::Held, kKeyAnyMode, false, &save_key, CommandKey::Either, KeyReach::TextField, false},
+    // The top modal closes as its close button does; the selection behind it stays.
+    {"Escape", CommandKey::NotHeld, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { r.state.modals.escape_pending = true; }>, CommandKey::Either, KeyReach::Modal, false},
+    {"Escape", CommandKey::NotHeld, kKeyAnyMode, false, &escape_to_popup, CommandKey::Either, KeyReach::Studio, false},
+    {"Z", CommandKey::Held, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { lab::step_studio_history(r.state, r.shell, r.key.shift); }>, CommandKey::Either,
+     KeyReach::Studio, false},
+    {"", CommandKey::NotHeld, kKeyAnyMode, false, &key_event, CommandKey::Either, KeyReach::Studio, false},
+};
+
+/// Every binding in the order the handler tries them: the chords, then the single keys.
+constexpr auto kStudioKeys = [] {
+    std::array<StudioKeyRow, std::size(kChordRows) + std::size(kSingleKeyRows)> rows{};
+    std::size_t next = 0;
+    for (const StudioKeyRow& row : kChordRows) rows[next++] = row;
+    for (const StudioKeyRow& row : kSingleKeyRows) rows[next++] = row;
+    return rows;
+}();
+
+/// A modal the state asks for is over the studio from the moment it is asked, before a frame has drawn it: a key
+/// of the same poll waits behind it as it would behind the drawn one.
+bool modal_asked(const EditorState& s) {
+    const ProjectModalsView& m = s.modals;
+    return m.show_unsaved_guard || m.show_new_project_modal || m.show_new_scene_modal || m.show_project_hub ||
+           s.viewport.show_shortcuts;
+}
+
 }  // namespace
 
 std::span<const MenuShortcutKey> menu_shortcut_keys() { return kMenuShortcutKeys; }
@@ -194,83 +282,40 @@ std::string menu_shortcut_label(MenuShortcut item) {
     return {};
 }
 
-StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const StudioKeyPress& key,
+StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const StudioKeyPress& pressed,
                                  const RendererLink* renderer) {
-    const std::string_view k = key.name;
-    const bool cmd = key.command;
-    // Rules that work even while a text field has the keyboard.
-    if (cmd && key.shift && k == "N") {
-        request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-        return StudioKeyEffect::None;
-    }
-    // Quitting asks first when there is unsaved work, as the menu's Quit and closing the window do.
-    if (cmd && !key.shift && k == "Q") {
-        request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "K") {
-        s.palette.open = !s.palette.open;
-        if (s.palette.open) {
-            s.palette.focus_request = true;
-            s.palette.query.clear();
-        }
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "O") {
-        if (shell.guard.runners.refresh_discovered_projects) shell.guard.runners.refresh_discovered_projects();
-        s.modals.show_project_hub = !s.modals.show_project_hub;
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "F") {
-        open_code_find_bar(s, shell);
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "S") {
-        if (key.shift) return StudioKeyEffect::SaveSceneDialog;
-        const OpenCodeTab* tab = active_code_tab_ptr(shell);
-        if (tab != nullptr && tab->modified) {
-            save_active_project_file(s, shell);
-            return StudioKeyEffect::None;
-        }
-        return save_current_scene(s, &shell) ? StudioKeyEffect::None : StudioKeyEffect::SaveSceneDialog;
-    }
-    if (key.text_input) return StudioKeyEffect::None;
-    // Escape belongs to what lies over the studio: the top modal closes as its close button does, a menu, a popup or
-    // the palette closes itself; the selection behind them stays.
-    if (k == "Escape" && !cmd && key.modal_open) {
-        s.modals.escape_pending = true;
-        return StudioKeyEffect::None;
-    }
-    // A modal asks before anything else happens: undo, the key events and the single keys wait behind it, so a
-    // Delete or a play key never changes the scene the modal is asking about.
-    if (key.modal_open) return StudioKeyEffect::None;
-    if (k == "Escape" && !cmd && (key.popup_open || s.palette.open)) return StudioKeyEffect::None;
-    if (cmd && k == "Z") {
-        lab::step_studio_history(s, shell, key.shift);
-        return StudioKeyEffect::None;
-    }
-    if (!cmd) fire_key_event(s, k);
-
-    // The single keys of edit and play, from the key table: the first row that takes the key; whatever it does to the
-    // scene is one change of it.
+    StudioKeyPress key = pressed;
+    key.modal_open = pressed.modal_open || modal_asked(s);
+    // The first row that answers the key and that the key reaches through what lies over the studio takes it.
     const std::uint8_t mode = s.document.play_state == 0 ? kKeyEdit : s.document.play_state == 1 ? kKeyPlaying : kKeyPaused;
     StudioKeyRun run{s, shell, key, renderer};
-    for (const StudioKeyRow& row : kStudioKeyRows) {
-        if (!key_row_matches(row, key, mode)) continue;
+    for (const StudioKeyRow& row : kStudioKeys) {
+        if (!key_row_matches(row, key, mode) || !key_reaches(row, key)) continue;
         std::optional<StudioKeyEffect> effect;
-        change_scene(s.document, [&] { effect = row.run(run); });
+        if (row.one_scene_change)
+            change_scene(s.document, [&] { effect = row.run(run); });
+        else
+            effect = row.run(run);
         if (effect) return *effect;
     }
     return StudioKeyEffect::None;
 }
 
-std::span<const StudioKeyRow> studio_key_rows() { return kStudioKeyRows; }
+std::span<const StudioKeyRow> studio_key_bindings() { return kStudioKeys; }
+
+std::span<const StudioKeyRow> studio_key_rows() { return std::span(kStudioKeys).subspan(std::size(kChordRows)); }
 
 bool key_row_matches(const StudioKeyRow& row, const StudioKeyPress& key, std::uint8_t mode) {
-    if (row.key != key.name || (row.modes & mode) == 0) return false;
-    if (row.command == CommandKey::Held && !key.command) return false;
-    if (row.command == CommandKey::NotHeld && key.command) return false;
+    if ((!row.key.empty() && row.key != key.name) || (row.modes & mode) == 0) return false;
+    if (!modifier_matches(row.command, key.command) || !modifier_matches(row.shift, key.shift)) return false;
     return !(row.not_with_right_mouse && key.right_mouse);
+}
+
+bool key_reaches(const StudioKeyRow& row, const StudioKeyPress& key) {
+    // Nothing acts behind a modal: only its own keys reach it, and not while one of its text fields has the keyboard.
+    if (key.modal_open) return row.reach == KeyReach::Modal && !key.text_input;
+    if (row.reach == KeyReach::Modal) return false;
+    return !key.text_input || row.reach == KeyReach::TextField;
 }
 
 bool text_field_focus_requested(const EditorState& s, const StudioShell& shell) {
