@@ -19,10 +19,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/app/game_manager_panel.h"
 #include "editor/app/shown_ui_frame.h"
 #include "editor/app/studio_modals.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/session/unsaved_guard.h"
@@ -738,6 +740,54 @@ TEST_F(ToolsDock, TabBarsKeepTheirArrowsInPlaceWhateverTheOpenTabHolds) {
     EXPECT_EQ(tabs_seen, kToolTabCount);
     EXPECT_GT(sub_tabs_seen, 20u);
     EXPECT_EQ(outer_edges.size(), 1u);
+}
+
+// A language switch keeps the open tab of every tab bar in the dock (its own with the Component Types tab, the game
+// manager's cockpit and lab tabs): each tab, opened in English, is still the open one after a frame in Turkish and
+// after the switch back; the bar never falls back to its first tab.
+TEST_F(ToolsDock, ALanguageSwitchKeepsTheOpenTabOfEveryBar) {
+    state_->dock.workspace_mode = 2;
+    state_->dock.show_component_types = true;
+    set_football_plugin(true);
+    frame();
+    frame();
+    const ImGuiID outer = ImHashStr("##ToolTabs", 0, ImGui::FindWindowByName("Studio Tools")->ID);
+    ASSERT_NE(tab_bar(outer), nullptr);
+    std::size_t tabs_seen = 0, sub_tabs_seen = 0;
+    const auto expect_kept = [&](ImGuiID bar_id, ImGuiID tab, const std::string& what) {
+        state_->language = Language::English;
+        tab_bar(bar_id)->NextSelectedTabId = tab;
+        frame();
+        frame();
+        ASSERT_EQ(tab_bar(bar_id)->SelectedTabId, tab) << what << " did not open";
+        for (const Language language : {Language::Turkish, Language::English}) {
+            state_->language = language;
+            frame();
+            frame();
+            ASSERT_NE(tab_bar(bar_id), nullptr) << what;
+            EXPECT_EQ(tab_bar(bar_id)->SelectedTabId, tab)
+                << what << " after the switch to " << (is_turkish(language) ? "Turkish" : "English");
+        }
+    };
+    std::vector<ImGuiID> tabs;
+    for (const ImGuiTabItem& t : tab_bar(outer)->Tabs) tabs.push_back(t.ID);
+    for (const ImGuiID tab : tabs) {
+        expect_kept(outer, tab, "dock tab " + std::to_string(tabs_seen));
+        ++tabs_seen;
+        // A tab with a tab bar of its own: each of its tabs too.
+        for (const auto& [id, edge] : drawn_tab_bar_edges()) {
+            if (id == outer) continue;
+            std::vector<ImGuiID> sub;
+            for (const ImGuiTabItem& t : tab_bar(id)->Tabs) sub.push_back(t.ID);
+            for (const ImGuiID s : sub) {
+                expect_kept(id, s, "sub tab " + std::to_string(sub_tabs_seen));
+                ++sub_tabs_seen;
+            }
+            tab_bar(outer)->NextSelectedTabId = tab;
+        }
+    }
+    EXPECT_EQ(tabs_seen, kToolTabCount + 1) << "every tool tab and Component Types";
+    EXPECT_EQ(sub_tabs_seen, cockpit_core_tabs().size() + lab_sub_tab_slots().size()) << "the game manager's tabs";
 }
 
 }  // namespace
