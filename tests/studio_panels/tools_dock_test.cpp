@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/app/game_manager_panel.h"
+#include "editor/app/modal_keys.h"
 #include "editor/app/shown_ui_frame.h"
 #include "editor/app/studio_modals.h"
 #include "editor/app/tools_dock_panel.h"
@@ -646,11 +647,24 @@ TEST_F(ToolsDock, F1OpensTheShortcutsModalAndCloseClearsIt) {
     frame();
     frame();
     ASSERT_TRUE(shortcuts_modal_items().has("Close"));
+    // While it is up the keys see a modal over the studio: F1 again waits behind it.
+    StudioKeyPress over{"F1"};
+    note_popups_over_studio(over);
+    EXPECT_TRUE(over.modal_open);
+    apply_studio_key(*state_, shell_, over, nullptr);
+    EXPECT_TRUE(state_->viewport.show_shortcuts);
     click(centre_of(shortcuts_modal_items().rect("Close")));
     EXPECT_FALSE(state_->viewport.show_shortcuts);
     frame();
     EXPECT_FALSE(shortcuts_modal_items().has("Close"));
     EXPECT_EQ(shortcut_reference_lines().size(), 12u);
+    // Closed, it lies over nothing (the UI may keep the window undrawn among its popups): F1 opens it again.
+    StudioKeyPress again{"F1"};
+    note_popups_over_studio(again);
+    EXPECT_FALSE(again.modal_open);
+    EXPECT_FALSE(again.popup_open);
+    apply_studio_key(*state_, shell_, again, nullptr);
+    EXPECT_TRUE(state_->viewport.show_shortcuts);
 }
 
 TEST_F(ToolsDock, DialogueBoxAnswersApplyTheirRewards) {
