@@ -58,8 +58,8 @@ constexpr const char* kRigNames[] = {"Chase", "Hood", "Cockpit", "Cinematic", "T
 
 constexpr std::uint8_t kKeyAnyMode = kKeyEdit | kKeyPlaying | kKeyPaused;
 
-bool modifier_matches(CommandKey wanted, bool held) {
-    return wanted == CommandKey::Either || (wanted == CommandKey::Held) == held;
+bool modifier_matches(ModifierKey wanted, bool held) {
+    return wanted == ModifierKey::Either || (wanted == ModifierKey::Held) == held;
 }
 
 /// A row's action that takes the key whatever it does.
@@ -127,57 +127,57 @@ void toggle_debug_gizmos(StudioKeyRun& r) {
 /// The single keys of edit and play, in the order they are tried: a key several rows name goes to the first that
 /// matches it and takes it.
 constexpr StudioKeyRow kSingleKeyRows[] = {
-    {"A", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.select_all_entities(); }>},
-    {"C", CommandKey::Either, kKeyPlaying | kKeyPaused, false, &taken<&cycle_play_camera>},
-    {"C", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.copy_selected_entities(); }>},
-    {"D", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.duplicate_selected_entities(); }>},
-    {"E", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 1; }>},
-    {"F", CommandKey::Either, kKeyPlaying, false,
+    {"A", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.select_all_entities(); }>},
+    {"C", ModifierKey::Either, kKeyPlaying | kKeyPaused, false, &taken<&cycle_play_camera>},
+    {"C", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.copy_selected_entities(); }>},
+    {"D", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.duplicate_selected_entities(); }>},
+    {"E", ModifierKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 1; }>},
+    {"F", ModifierKey::Either, kKeyPlaying, false,
      [](StudioKeyRun&) -> std::optional<StudioKeyEffect> { return StudioKeyEffect::Interact; }},
-    {"F", CommandKey::Either, kKeyEdit | kKeyPaused, false, &taken<[](StudioKeyRun& r) { r.state.focus_selected_entity(); }>},
-    {"G", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.toggle_gravity_grab(); }>},
-    {"G", CommandKey::Either, kKeyEdit, false,
+    {"F", ModifierKey::Either, kKeyEdit | kKeyPaused, false, &taken<[](StudioKeyRun& r) { r.state.focus_selected_entity(); }>},
+    {"G", ModifierKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.toggle_gravity_grab(); }>},
+    {"G", ModifierKey::Either, kKeyEdit, false,
      &taken<[](StudioKeyRun& r) { r.state.viewport.snap_enabled = !r.state.viewport.snap_enabled; }>},
-    {"H", CommandKey::Either, kKeyPlaying, false,
+    {"H", ModifierKey::Either, kKeyPlaying, false,
      &taken<[](StudioKeyRun& r) { r.state.use_inventory_item("repair_kit", r.renderer); }>},
-    {"N", CommandKey::Either, kKeyPlaying, false,
+    {"N", ModifierKey::Either, kKeyPlaying, false,
      &taken<[](StudioKeyRun& r) { r.state.use_inventory_item("nitro_cell", r.renderer); }>},
-    {"P", CommandKey::Either, kKeyAnyMode, false,
+    {"P", ModifierKey::Either, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { r.state.viewport.photo_mode = !r.state.viewport.photo_mode; }>},
-    {"Q", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.cycle_launcher_mode(); }>},
-    {"R", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 2; }>},
-    {"R", CommandKey::Either, kKeyPlaying, false, &taken<&repair_player_vehicles>},
-    {"T", CommandKey::Either, kKeyAnyMode, false, &taken<&cycle_weather>},
-    {"V", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.paste_clipboard_entities(); }>},
+    {"Q", ModifierKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.cycle_launcher_mode(); }>},
+    {"R", ModifierKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 2; }>},
+    {"R", ModifierKey::Either, kKeyPlaying, false, &taken<&repair_player_vehicles>},
+    {"T", ModifierKey::Either, kKeyAnyMode, false, &taken<&cycle_weather>},
+    {"V", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.paste_clipboard_entities(); }>},
     // A held body is thrown; with none, V fires as in the other modes.
-    {"V", CommandKey::Either, kKeyPlaying, false,
+    {"V", ModifierKey::Either, kKeyPlaying, false,
      [](StudioKeyRun& r) -> std::optional<StudioKeyEffect> {
          if (r.state.throw_grabbed_body()) return StudioKeyEffect::None;
          return std::nullopt;
      }},
-    {"V", CommandKey::Either, kKeyAnyMode, false,
+    {"V", ModifierKey::Either, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { r.state.fire_camera_projectile(r.renderer); }>},
-    {"W", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 0; }>},
-    {"X", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.fire_shockwave(r.renderer); }>},
-    {"X", CommandKey::Either, kKeyEdit, false, &taken<&toggle_gizmo_space>},
-    {"1", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<0>>},
-    {"2", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<1>>},
-    {"3", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<2>>},
-    {"4", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<3>>},
-    {"5", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<4>>},
-    {"Backspace", CommandKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
-    {"Delete", CommandKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
-    {"Escape", CommandKey::NotHeld, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.select_single(std::nullopt); }>},
-    {"Tab", CommandKey::Either, kKeyAnyMode, false, &taken<&toggle_bullet_time>},
-    {"F1", CommandKey::Either, kKeyAnyMode, false,
+    {"W", ModifierKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 0; }>},
+    {"X", ModifierKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.fire_shockwave(r.renderer); }>},
+    {"X", ModifierKey::Either, kKeyEdit, false, &taken<&toggle_gizmo_space>},
+    {"1", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<0>>},
+    {"2", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<1>>},
+    {"3", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<2>>},
+    {"4", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<3>>},
+    {"5", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<4>>},
+    {"Backspace", ModifierKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
+    {"Delete", ModifierKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
+    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.select_single(std::nullopt); }>},
+    {"Tab", ModifierKey::Either, kKeyAnyMode, false, &taken<&toggle_bullet_time>},
+    {"F1", ModifierKey::Either, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { r.state.viewport.show_shortcuts = !r.state.viewport.show_shortcuts; }>},
-    {"F2", CommandKey::Either, kKeyAnyMode, false, &taken<&start_rename>},
-    {"F3", CommandKey::Either, kKeyAnyMode, false, &taken<&toggle_debug_gizmos>},
-    {"F5", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_save_slot("quicksave"); }>},
-    {"F6", CommandKey::Either, kKeyAnyMode, false,
+    {"F2", ModifierKey::Either, kKeyAnyMode, false, &taken<&start_rename>},
+    {"F3", ModifierKey::Either, kKeyAnyMode, false, &taken<&toggle_debug_gizmos>},
+    {"F5", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_save_slot("quicksave"); }>},
+    {"F6", ModifierKey::Either, kKeyAnyMode, false,
      [](StudioKeyRun&) -> std::optional<StudioKeyEffect> { return StudioKeyEffect::ReloadShaders; }},
-    {"F9", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_load_slot("quicksave"); }>},
-    {"F10", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.request_play_step_frame(); }>},
+    {"F9", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_load_slot("quicksave"); }>},
+    {"F10", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.request_play_step_frame(); }>},
 };
 
 void fire_key_event(EditorState& s, std::string_view name) {
@@ -235,21 +235,21 @@ std::optional<StudioKeyEffect> key_event(StudioKeyRun& r) {
 /// The chords and the keys of what lies over the studio, tried before the single keys. None of them is a change of
 /// the scene of its own: undo steps the history itself, and a save or a guarded action only reads the scene.
 constexpr StudioKeyRow kChordRows[] = {
-    {"N", CommandKey::Held, kKeyAnyMode, false, &taken<&request_new_project>, CommandKey::Held, KeyReach::TextField, false},
-    {"Q", CommandKey::Held, kKeyAnyMode, false, &taken<&request_quit>, CommandKey::NotHeld, KeyReach::TextField, false},
-    {"K", CommandKey::Held, kKeyAnyMode, false, &taken<&toggle_palette>, CommandKey::Either, KeyReach::TextField, false},
-    {"O", CommandKey::Held, kKeyAnyMode, false, &taken<&toggle_project_hub>, CommandKey::Either, KeyReach::TextField, false},
-    {"F", CommandKey::Held, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { open_code_find_bar(r.state, r.shell); }>,
-     CommandKey::Either, KeyReach::TextField, false},
-    {"S", CommandKey::Held, kKeyAnyMode, false, &save_key, CommandKey::Either, KeyReach::TextField, false},
+    {"N", ModifierKey::Held, kKeyAnyMode, false, &taken<&request_new_project>, ModifierKey::Held, KeyReach::TextField, false},
+    {"Q", ModifierKey::Held, kKeyAnyMode, false, &taken<&request_quit>, ModifierKey::NotHeld, KeyReach::TextField, false},
+    {"K", ModifierKey::Held, kKeyAnyMode, false, &taken<&toggle_palette>, ModifierKey::Either, KeyReach::TextField, false},
+    {"O", ModifierKey::Held, kKeyAnyMode, false, &taken<&toggle_project_hub>, ModifierKey::Either, KeyReach::TextField, false},
+    {"F", ModifierKey::Held, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { open_code_find_bar(r.state, r.shell); }>,
+     ModifierKey::Either, KeyReach::TextField, false},
+    {"S", ModifierKey::Held, kKeyAnyMode, false, &save_key, ModifierKey::Either, KeyReach::TextField, false},
     // The top modal closes as its close button does; the selection behind it stays.
-    {"Escape", CommandKey::NotHeld, kKeyAnyMode, false,
-     &taken<[](StudioKeyRun& r) { r.state.modals.escape_pending = true; }>, CommandKey::Either, KeyReach::Modal, false},
-    {"Escape", CommandKey::NotHeld, kKeyAnyMode, false, &escape_to_popup, CommandKey::Either, KeyReach::Studio, false},
-    {"Z", CommandKey::Held, kKeyAnyMode, false,
-     &taken<[](StudioKeyRun& r) { lab::step_studio_history(r.state, r.shell, r.key.shift); }>, CommandKey::Either,
+    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { r.state.modals.escape_pending = true; }>, ModifierKey::Either, KeyReach::Modal, false},
+    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false, &escape_to_popup, ModifierKey::Either, KeyReach::Studio, false},
+    {"Z", ModifierKey::Held, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { lab::step_studio_history(r.state, r.shell, r.key.shift); }>, ModifierKey::Either,
      KeyReach::Studio, false},
-    {"", CommandKey::NotHeld, kKeyAnyMode, false, &key_event, CommandKey::Either, KeyReach::Studio, false},
+    {"", ModifierKey::NotHeld, kKeyAnyMode, false, &key_event, ModifierKey::Either, KeyReach::Studio, false},
 };
 
 /// Every binding in the order the handler tries them: the chords, then the single keys.

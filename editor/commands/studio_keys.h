@@ -57,7 +57,7 @@ inline constexpr std::uint8_t kKeyPlaying = 2;
 inline constexpr std::uint8_t kKeyPaused = 4;
 
 /// Whether a row wants a modifier (the command key, Shift) held, not held, or either.
-enum class CommandKey : std::uint8_t { Either, Held, NotHeld };
+enum class ModifierKey : std::uint8_t { Either, Held, NotHeld };
 
 /// What a row acts through: what lies over the studio decides which rows a press reaches (key_reaches).
 enum class KeyReach : std::uint8_t {
@@ -77,13 +77,13 @@ struct StudioKeyRun {
 /// One binding of the studio's key table.
 struct StudioKeyRow {
     std::string_view key;  ///< the scan-code name; empty for every key
-    CommandKey command;
+    ModifierKey command;
     std::uint8_t modes;    ///< kKeyEdit, kKeyPlaying and kKeyPaused it answers in
     /// Not while the right button is held (the viewport's fly camera has W, E and R then).
     bool not_with_right_mouse;
     /// Does what the key does; none when the row passes the key on (the next matching row is tried).
     std::optional<StudioKeyEffect> (*run)(StudioKeyRun&);
-    CommandKey shift = CommandKey::Either;
+    ModifierKey shift = ModifierKey::Either;
     KeyReach reach = KeyReach::Studio;
     /// Whatever the row does to the scene is one change of it (undo and the chords step or read it themselves).
     bool one_scene_change = true;

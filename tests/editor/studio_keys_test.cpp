@@ -145,8 +145,8 @@ TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
             const float time_scale = state_.gameplay.time_scale;
             std::vector<StudioKeyPress> keys;
             for (const StudioKeyRow& row : studio_key_bindings()) {
-                StudioKeyPress key = press(row.key.empty() ? "J" : row.key, row.command == CommandKey::Held,
-                                           row.shift == CommandKey::Held);
+                StudioKeyPress key = press(row.key.empty() ? "J" : row.key, row.command == ModifierKey::Held,
+                                           row.shift == ModifierKey::Held);
                 keys.push_back(key);
                 key.shift = !key.shift;
                 keys.push_back(key);
@@ -209,17 +209,17 @@ TEST_F(StudioKeys, WhatLiesOverTheStudioDecidesWhichBindingsAKeyReaches) {
         const auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.reach == binding.reach; });
         ASSERT_NE(row, std::end(rows));
         for (std::size_t i = 0; i < std::size(covers); ++i) {
-            StudioKeyPress key = press(binding.key, binding.command == CommandKey::Held, binding.shift == CommandKey::Held);
+            StudioKeyPress key = press(binding.key, binding.command == ModifierKey::Held, binding.shift == ModifierKey::Held);
             key.text_input = covers[i].text_input;
             key.popup_open = covers[i].popup_open;
             key.modal_open = covers[i].modal_open;
             EXPECT_EQ(key_reaches(binding, key), row->reached[i])
-                << (binding.command == CommandKey::Held ? "Ctrl+" : "") << binding.key << " under " << covers[i].name;
+                << (binding.command == ModifierKey::Held ? "Ctrl+" : "") << binding.key << " under " << covers[i].name;
         }
         if (binding.reach == KeyReach::Modal) {
             ++modal_rows;
             EXPECT_EQ(binding.key, "Escape");
-            EXPECT_EQ(binding.command, CommandKey::NotHeld);
+            EXPECT_EQ(binding.command, ModifierKey::NotHeld);
         }
         if (binding.reach == KeyReach::TextField) ++text_rows;
     }
