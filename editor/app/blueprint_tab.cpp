@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/app/font_text.h"
+#include "editor/app/modal_keys.h"
 #include "editor/app/tracked_edit.h"
 #include "editor/editor_state.h"
 #include "editor/rules/palette_operations.h"
@@ -134,7 +135,7 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
         right_used = true;
     }
     if (hovered_link != 0 && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) v.selected_link = hovered_link;
-    const bool remove_key = !io.WantTextInput && (ImGui::IsKeyPressed(ImGuiKey_Delete, true) || ImGui::IsKeyPressed(ImGuiKey_Backspace, true));
+    const bool remove_key = !io.WantTextInput && keys_reach_current_window() && (ImGui::IsKeyPressed(ImGuiKey_Delete, true) || ImGui::IsKeyPressed(ImGuiKey_Backspace, true));
     if (v.selected_link != 0 && remove_key) {
         remove_blueprint_link(s, v, v.selected_link);
         right_used = true;

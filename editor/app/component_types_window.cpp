@@ -9,6 +9,7 @@
 #include "editor/rules/dynamic_components_rules.h"
 #include "editor/draw_kit/row_flow.h"
 #include "editor/editor_state.h"
+#include "editor/texts/keyed_label.h"
 #include "engine/components/builtin_catalog.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
@@ -291,8 +292,9 @@ void draw_component_types_window(const ComponentPanelHost& host, bool select) {
     if (!*host.window_open) return;
     const Language tr = host.language;
     const ImGuiTabItemFlags flags = select || opened ? ImGuiTabItemFlags_SetSelected : 0;
-    if (!ImGui::BeginTabItem(ui_text(tr, ComponentTypesText::ComponentTypesComponentTypes),
-                             host.window_open, flags))
+    // Kept by its id, so a language switch keeps it the open tab.
+    const std::string label = keyed_label(ui_text(tr, ComponentTypesText::ComponentTypesComponentTypes), "ComponentTypes");
+    if (!ImGui::BeginTabItem(label.c_str(), host.window_open, flags))
         return;
     g_component_types_rects.clear();
     TypesUi& ui = component_types_ui();

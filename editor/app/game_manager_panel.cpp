@@ -31,6 +31,7 @@
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "editor/workspace_bridge.h"
+#include "editor/texts/keyed_label.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/render/render_settings.h"
@@ -415,10 +416,10 @@ void build_page(CockpitFrame& f, lab::LabPage& page) {
 }
 
 constexpr CoreTab kCoreTabs[] = {
-    {{"Live Director & Modes", "Canlı Yönetici & Modlar"}, &live_director_page},
-    {{"Graphics, Turf PBR & Rig", "Grafik, Saha PBR & Rig"}, &graphics_page},
-    {{"Gameplay, Dribbling & Tactics V3", "Oynanış, Top Sürme & Taktik V3"}, &gameplay_page},
-    {{"Build, Tests & Health", "Derleme, Test & Sağlık"}, &build_page},
+    {{"Live Director & Modes", "Canlı Yönetici & Modlar"}, "JovLiveDirectorTab", &live_director_page},
+    {{"Graphics, Turf PBR & Rig", "Grafik, Saha PBR & Rig"}, "JovGraphicsRigTab", &graphics_page},
+    {{"Gameplay, Dribbling & Tactics V3", "Oynanış, Top Sürme & Taktik V3"}, "JovGameplayV3Tab", &gameplay_page},
+    {{"Build, Tests & Health", "Derleme, Test & Sağlık"}, "JovBuildHealthTab", &build_page},
 };
 
 // --- the labs --------------------------------------------------------------------------------------------------------
@@ -505,7 +506,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         return;
     CockpitFrame frame{state, shell, renderer, runner};
     for (const CoreTab& tab : kCoreTabs) {
-        const std::string label = say(tab.label, tr);
+        const std::string label = keyed_label(say(tab.label, tr), tab.id);
         const bool open = ImGui::BeginTabItem(label.c_str());
         lab::ui::note_item();
         if (!open) continue;

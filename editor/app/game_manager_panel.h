@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "editor/labs/lab_kit.h"
 
@@ -30,6 +31,7 @@ struct CockpitFrame {
 /// One cockpit tab: its label and the page it shows.
 struct CoreTab {
     lab::LabText label;
+    std::string_view id;  ///< the tab's id in the bar, the same in both languages
     void (*page)(CockpitFrame& frame, lab::LabPage& page) = nullptr;
 };
 

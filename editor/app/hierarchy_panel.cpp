@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "editor/app/modal_keys.h"
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
 #include "editor/rules/hierarchy_rules.h"
@@ -141,7 +142,7 @@ void draw_inline_rename(EditorState& s, std::uint64_t id) {
                                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
     s.hierarchy.rename_buffer = buffer;
     g_layout.rows[id] = last_item_rect();
-    if (ImGui::IsKeyPressed(ImGuiKey_Escape)) {
+    if (keys_reach_current_window() && ImGui::IsKeyPressed(ImGuiKey_Escape)) {
         s.hierarchy.rename_entity.reset();
         return;
     }

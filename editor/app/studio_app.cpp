@@ -1061,6 +1061,11 @@ bool push_studio_key_press(int scancode, int modifiers) {
     event.key.mod = static_cast<SDL_Keymod>(modifiers);
     event.key.key = SDL_GetKeyFromScancode(event.key.scancode, event.key.mod, false);
     event.key.down = true;
+    if (!SDL_PushEvent(&event)) return false;
+    // And its release: a key left down would read as held (and repeating) in the UI from then on.
+    event.type = SDL_EVENT_KEY_UP;
+    event.key.timestamp = SDL_GetTicksNS();
+    event.key.down = false;
     return SDL_PushEvent(&event);
 }
 

@@ -68,8 +68,8 @@ std::vector<StudioStartStepNames> studio_start_steps();
 /// Runs the studio; 0 after a normal shutdown, else 1, 2 or 3 with the failure line on `err`.
 int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks = nullptr);
 
-/// Queues a key press (an SDL scan code with SDL modifier bits) as the windowing layer would deliver it;
-/// false when it is not running.
+/// Queues a key press and its release (an SDL scan code with SDL modifier bits) as the windowing layer would
+/// deliver them; false when it is not running.
 bool push_studio_key_press(int scancode, int modifiers);
 
 /// Queues a quit request as the windowing layer would deliver it; false when it is not running.

@@ -12,6 +12,7 @@
 #include "editor/app/tab_body.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
+#include "editor/texts/keyed_label.h"
 #include "engine/project/preview_server.h"
 #include "imgui.h"
 
@@ -89,7 +90,7 @@ void draw_bottom_tools_panel(ToolsDockContext& ctx) {
         for (const ToolTab tab : tabs) {
             const ToolTabRow& row = tool_tab_row(tab);
             // The English label is the tab's identity, so switching the language keeps the open tab.
-            const std::string label = std::string(is_turkish(s.language) ? row.turkish : row.english) + "###" + std::string(row.english);
+            const std::string label = keyed_label(is_turkish(s.language) ? row.turkish : row.english, row.english);
             const ImGuiTabItemFlags flags =
                 (!row.request_id.empty() && row.request_id == requested) ? ImGuiTabItemFlags_SetSelected : 0;
             const bool open = ImGui::BeginTabItem(label.c_str(), nullptr, flags);

@@ -1,6 +1,8 @@
 #include "editor/commands/studio_keys.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "editor/shell/code_editor_view.h"
@@ -55,6 +57,10 @@ constexpr MenuShortcutKey kMenuShortcutKeys[] = {
 constexpr const char* kRigNames[] = {"Chase", "Hood", "Cockpit", "Cinematic", "Top-Down"};
 
 constexpr std::uint8_t kKeyAnyMode = kKeyEdit | kKeyPlaying | kKeyPaused;
+
+bool modifier_matches(ModifierKey wanted, bool held) {
+    return wanted == ModifierKey::Either || (wanted == ModifierKey::Held) == held;
+}
 
 /// A row's action that takes the key whatever it does.
 template <void (*Act)(StudioKeyRun&)>
@@ -120,58 +126,58 @@ void toggle_debug_gizmos(StudioKeyRun& r) {
 
 /// The single keys of edit and play, in the order they are tried: a key several rows name goes to the first that
 /// matches it and takes it.
-constexpr StudioKeyRow kStudioKeyRows[] = {
-    {"A", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.select_all_entities(); }>},
-    {"C", CommandKey::Either, kKeyPlaying | kKeyPaused, false, &taken<&cycle_play_camera>},
-    {"C", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.copy_selected_entities(); }>},
-    {"D", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.duplicate_selected_entities(); }>},
-    {"E", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 1; }>},
-    {"F", CommandKey::Either, kKeyPlaying, false,
+constexpr StudioKeyRow kSingleKeyRows[] = {
+    {"A", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.select_all_entities(); }>},
+    {"C", ModifierKey::Either, kKeyPlaying | kKeyPaused, false, &taken<&cycle_play_camera>},
+    {"C", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.copy_selected_entities(); }>},
+    {"D", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.duplicate_selected_entities(); }>},
+    {"E", ModifierKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 1; }>},
+    {"F", ModifierKey::Either, kKeyPlaying, false,
      [](StudioKeyRun&) -> std::optional<StudioKeyEffect> { return StudioKeyEffect::Interact; }},
-    {"F", CommandKey::Either, kKeyEdit | kKeyPaused, false, &taken<[](StudioKeyRun& r) { r.state.focus_selected_entity(); }>},
-    {"G", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.toggle_gravity_grab(); }>},
-    {"G", CommandKey::Either, kKeyEdit, false,
+    {"F", ModifierKey::Either, kKeyEdit | kKeyPaused, false, &taken<[](StudioKeyRun& r) { r.state.focus_selected_entity(); }>},
+    {"G", ModifierKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.toggle_gravity_grab(); }>},
+    {"G", ModifierKey::Either, kKeyEdit, false,
      &taken<[](StudioKeyRun& r) { r.state.viewport.snap_enabled = !r.state.viewport.snap_enabled; }>},
-    {"H", CommandKey::Either, kKeyPlaying, false,
+    {"H", ModifierKey::Either, kKeyPlaying, false,
      &taken<[](StudioKeyRun& r) { r.state.use_inventory_item("repair_kit", r.renderer); }>},
-    {"N", CommandKey::Either, kKeyPlaying, false,
+    {"N", ModifierKey::Either, kKeyPlaying, false,
      &taken<[](StudioKeyRun& r) { r.state.use_inventory_item("nitro_cell", r.renderer); }>},
-    {"P", CommandKey::Either, kKeyAnyMode, false,
+    {"P", ModifierKey::Either, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { r.state.viewport.photo_mode = !r.state.viewport.photo_mode; }>},
-    {"Q", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.cycle_launcher_mode(); }>},
-    {"R", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 2; }>},
-    {"R", CommandKey::Either, kKeyPlaying, false, &taken<&repair_player_vehicles>},
-    {"T", CommandKey::Either, kKeyAnyMode, false, &taken<&cycle_weather>},
-    {"V", CommandKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.paste_clipboard_entities(); }>},
+    {"Q", ModifierKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.cycle_launcher_mode(); }>},
+    {"R", ModifierKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 2; }>},
+    {"R", ModifierKey::Either, kKeyPlaying, false, &taken<&repair_player_vehicles>},
+    {"T", ModifierKey::Either, kKeyAnyMode, false, &taken<&cycle_weather>},
+    {"V", ModifierKey::Held, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.paste_clipboard_entities(); }>},
     // A held body is thrown; with none, V fires as in the other modes.
-    {"V", CommandKey::Either, kKeyPlaying, false,
+    {"V", ModifierKey::Either, kKeyPlaying, false,
      [](StudioKeyRun& r) -> std::optional<StudioKeyEffect> {
          if (r.state.throw_grabbed_body()) return StudioKeyEffect::None;
          return std::nullopt;
      }},
-    {"V", CommandKey::Either, kKeyAnyMode, false,
+    {"V", ModifierKey::Either, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { r.state.fire_camera_projectile(r.renderer); }>},
-    {"W", CommandKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 0; }>},
-    {"X", CommandKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.fire_shockwave(r.renderer); }>},
-    {"X", CommandKey::Either, kKeyEdit, false, &taken<&toggle_gizmo_space>},
-    {"1", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<0>>},
-    {"2", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<1>>},
-    {"3", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<2>>},
-    {"4", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<3>>},
-    {"5", CommandKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<4>>},
-    {"Backspace", CommandKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
-    {"Delete", CommandKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
-    {"Escape", CommandKey::NotHeld, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.select_single(std::nullopt); }>},
-    {"Tab", CommandKey::Either, kKeyAnyMode, false, &taken<&toggle_bullet_time>},
-    {"F1", CommandKey::Either, kKeyAnyMode, false,
+    {"W", ModifierKey::NotHeld, kKeyEdit, true, &taken<[](StudioKeyRun& r) { r.state.viewport.gizmo_operation = 0; }>},
+    {"X", ModifierKey::Either, kKeyPlaying, false, &taken<[](StudioKeyRun& r) { r.state.fire_shockwave(r.renderer); }>},
+    {"X", ModifierKey::Either, kKeyEdit, false, &taken<&toggle_gizmo_space>},
+    {"1", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<0>>},
+    {"2", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<1>>},
+    {"3", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<2>>},
+    {"4", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<3>>},
+    {"5", ModifierKey::Either, kKeyAnyMode, false, &taken<&bookmark_key<4>>},
+    {"Backspace", ModifierKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
+    {"Delete", ModifierKey::Either, kKeyEdit, false, &taken<[](StudioKeyRun& r) { r.state.delete_selected_entities(); }>},
+    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.select_single(std::nullopt); }>},
+    {"Tab", ModifierKey::Either, kKeyAnyMode, false, &taken<&toggle_bullet_time>},
+    {"F1", ModifierKey::Either, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { r.state.viewport.show_shortcuts = !r.state.viewport.show_shortcuts; }>},
-    {"F2", CommandKey::Either, kKeyAnyMode, false, &taken<&start_rename>},
-    {"F3", CommandKey::Either, kKeyAnyMode, false, &taken<&toggle_debug_gizmos>},
-    {"F5", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_save_slot("quicksave"); }>},
-    {"F6", CommandKey::Either, kKeyAnyMode, false,
+    {"F2", ModifierKey::Either, kKeyAnyMode, false, &taken<&start_rename>},
+    {"F3", ModifierKey::Either, kKeyAnyMode, false, &taken<&toggle_debug_gizmos>},
+    {"F5", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_save_slot("quicksave"); }>},
+    {"F6", ModifierKey::Either, kKeyAnyMode, false,
      [](StudioKeyRun&) -> std::optional<StudioKeyEffect> { return StudioKeyEffect::ReloadShaders; }},
-    {"F9", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_load_slot("quicksave"); }>},
-    {"F10", CommandKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.request_play_step_frame(); }>},
+    {"F9", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_load_slot("quicksave"); }>},
+    {"F10", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.request_play_step_frame(); }>},
 };
 
 void fire_key_event(EditorState& s, std::string_view name) {
@@ -179,6 +185,88 @@ void fire_key_event(EditorState& s, std::string_view name) {
     DVec3 at = s.viewport.camera.target;
     if (const auto player = s.document.scene.active_player_entity()) at = s.document.scene.world_transform(*player).position;
     s.gameplay.blueprint.fire_event(BlueprintEventKind::KeyPressed, at, 1.0f, s.services.editor_clock, s.gameplay.blueprint_commands, name);
+}
+
+void request_new_project(StudioKeyRun& r) {
+    request_guarded_action(r.state, r.shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
+}
+
+// Quitting asks first when there is unsaved work, as the menu's Quit and closing the window do.
+void request_quit(StudioKeyRun& r) {
+    request_guarded_action(r.state, r.shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
+}
+
+void toggle_palette(StudioKeyRun& r) {
+    PaletteView& palette = r.state.palette;
+    palette.open = !palette.open;
+    if (palette.open) {
+        palette.focus_request = true;
+        palette.query.clear();
+    }
+}
+
+void toggle_project_hub(StudioKeyRun& r) {
+    if (r.shell.guard.runners.refresh_discovered_projects) r.shell.guard.runners.refresh_discovered_projects();
+    r.state.modals.show_project_hub = !r.state.modals.show_project_hub;
+}
+
+std::optional<StudioKeyEffect> save_key(StudioKeyRun& r) {
+    if (r.key.shift) return StudioKeyEffect::SaveSceneDialog;
+    const OpenCodeTab* tab = active_code_tab_ptr(r.shell);
+    if (tab != nullptr && tab->modified) {
+        save_active_project_file(r.state, r.shell);
+        return StudioKeyEffect::None;
+    }
+    return save_current_scene(r.state, &r.shell) ? StudioKeyEffect::None : StudioKeyEffect::SaveSceneDialog;
+}
+
+// A menu, a popup or the palette closes itself on Escape; the selection behind them stays.
+std::optional<StudioKeyEffect> escape_to_popup(StudioKeyRun& r) {
+    if (r.key.popup_open || r.state.palette.open) return StudioKeyEffect::None;
+    return std::nullopt;
+}
+
+// Every key without the command modifier is the blueprint graph's key event; the rows after it still answer it.
+std::optional<StudioKeyEffect> key_event(StudioKeyRun& r) {
+    fire_key_event(r.state, r.key.name);
+    return std::nullopt;
+}
+
+/// The chords and the keys of what lies over the studio, tried before the single keys. None of them is a change of
+/// the scene of its own: undo steps the history itself, and a save or a guarded action only reads the scene.
+constexpr StudioKeyRow kChordRows[] = {
+    {"N", ModifierKey::Held, kKeyAnyMode, false, &taken<&request_new_project>, ModifierKey::Held, KeyReach::TextField, false},
+    {"Q", ModifierKey::Held, kKeyAnyMode, false, &taken<&request_quit>, ModifierKey::NotHeld, KeyReach::TextField, false},
+    {"K", ModifierKey::Held, kKeyAnyMode, false, &taken<&toggle_palette>, ModifierKey::Either, KeyReach::TextField, false},
+    {"O", ModifierKey::Held, kKeyAnyMode, false, &taken<&toggle_project_hub>, ModifierKey::Either, KeyReach::TextField, false},
+    {"F", ModifierKey::Held, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { open_code_find_bar(r.state, r.shell); }>,
+     ModifierKey::Either, KeyReach::TextField, false},
+    {"S", ModifierKey::Held, kKeyAnyMode, false, &save_key, ModifierKey::Either, KeyReach::TextField, false},
+    // The top modal closes as its close button does; the selection behind it stays.
+    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { r.state.modals.escape_pending = true; }>, ModifierKey::Either, KeyReach::Modal, false},
+    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false, &escape_to_popup, ModifierKey::Either, KeyReach::Studio, false},
+    {"Z", ModifierKey::Held, kKeyAnyMode, false,
+     &taken<[](StudioKeyRun& r) { lab::step_studio_history(r.state, r.shell, r.key.shift); }>, ModifierKey::Either,
+     KeyReach::Studio, false},
+    {"", ModifierKey::NotHeld, kKeyAnyMode, false, &key_event, ModifierKey::Either, KeyReach::Studio, false},
+};
+
+/// Every binding in the order the handler tries them: the chords, then the single keys.
+constexpr auto kStudioKeys = [] {
+    std::array<StudioKeyRow, std::size(kChordRows) + std::size(kSingleKeyRows)> rows{};
+    std::size_t next = 0;
+    for (const StudioKeyRow& row : kChordRows) rows[next++] = row;
+    for (const StudioKeyRow& row : kSingleKeyRows) rows[next++] = row;
+    return rows;
+}();
+
+/// A modal the state asks for is over the studio from the moment it is asked, before a frame has drawn it: a key
+/// of the same poll waits behind it as it would behind the drawn one.
+bool modal_asked(const EditorState& s) {
+    const ProjectModalsView& m = s.modals;
+    return m.show_unsaved_guard || m.show_new_project_modal || m.show_new_scene_modal || m.show_project_hub ||
+           s.viewport.show_shortcuts;
 }
 
 }  // namespace
@@ -194,83 +282,40 @@ std::string menu_shortcut_label(MenuShortcut item) {
     return {};
 }
 
-StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const StudioKeyPress& key,
+StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const StudioKeyPress& pressed,
                                  const RendererLink* renderer) {
-    const std::string_view k = key.name;
-    const bool cmd = key.command;
-    // Rules that work even while a text field has the keyboard.
-    if (cmd && key.shift && k == "N") {
-        request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-        return StudioKeyEffect::None;
-    }
-    // Quitting asks first when there is unsaved work, as the menu's Quit and closing the window do.
-    if (cmd && !key.shift && k == "Q") {
-        request_guarded_action(s, shell, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "K") {
-        s.palette.open = !s.palette.open;
-        if (s.palette.open) {
-            s.palette.focus_request = true;
-            s.palette.query.clear();
-        }
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "O") {
-        if (shell.guard.runners.refresh_discovered_projects) shell.guard.runners.refresh_discovered_projects();
-        s.modals.show_project_hub = !s.modals.show_project_hub;
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "F") {
-        open_code_find_bar(s, shell);
-        return StudioKeyEffect::None;
-    }
-    if (cmd && k == "S") {
-        if (key.shift) return StudioKeyEffect::SaveSceneDialog;
-        const OpenCodeTab* tab = active_code_tab_ptr(shell);
-        if (tab != nullptr && tab->modified) {
-            save_active_project_file(s, shell);
-            return StudioKeyEffect::None;
-        }
-        return save_current_scene(s, &shell) ? StudioKeyEffect::None : StudioKeyEffect::SaveSceneDialog;
-    }
-    if (key.text_input) return StudioKeyEffect::None;
-    // Escape belongs to what lies over the studio: the top modal closes as its close button does, a menu, a popup or
-    // the palette closes itself; the selection behind them stays.
-    if (k == "Escape" && !cmd && key.modal_open) {
-        s.modals.escape_pending = true;
-        return StudioKeyEffect::None;
-    }
-    // A modal asks before anything else happens: undo, the key events and the single keys wait behind it, so a
-    // Delete or a play key never changes the scene the modal is asking about.
-    if (key.modal_open) return StudioKeyEffect::None;
-    if (k == "Escape" && !cmd && (key.popup_open || s.palette.open)) return StudioKeyEffect::None;
-    if (cmd && k == "Z") {
-        lab::step_studio_history(s, shell, key.shift);
-        return StudioKeyEffect::None;
-    }
-    if (!cmd) fire_key_event(s, k);
-
-    // The single keys of edit and play, from the key table: the first row that takes the key; whatever it does to the
-    // scene is one change of it.
+    StudioKeyPress key = pressed;
+    key.modal_open = pressed.modal_open || modal_asked(s);
+    // The first row that answers the key and that the key reaches through what lies over the studio takes it.
     const std::uint8_t mode = s.document.play_state == 0 ? kKeyEdit : s.document.play_state == 1 ? kKeyPlaying : kKeyPaused;
     StudioKeyRun run{s, shell, key, renderer};
-    for (const StudioKeyRow& row : kStudioKeyRows) {
-        if (!key_row_matches(row, key, mode)) continue;
+    for (const StudioKeyRow& row : kStudioKeys) {
+        if (!key_row_matches(row, key, mode) || !key_reaches(row, key)) continue;
         std::optional<StudioKeyEffect> effect;
-        change_scene(s.document, [&] { effect = row.run(run); });
+        if (row.one_scene_change)
+            change_scene(s.document, [&] { effect = row.run(run); });
+        else
+            effect = row.run(run);
         if (effect) return *effect;
     }
     return StudioKeyEffect::None;
 }
 
-std::span<const StudioKeyRow> studio_key_rows() { return kStudioKeyRows; }
+std::span<const StudioKeyRow> studio_key_bindings() { return kStudioKeys; }
+
+std::span<const StudioKeyRow> studio_key_rows() { return std::span(kStudioKeys).subspan(std::size(kChordRows)); }
 
 bool key_row_matches(const StudioKeyRow& row, const StudioKeyPress& key, std::uint8_t mode) {
-    if (row.key != key.name || (row.modes & mode) == 0) return false;
-    if (row.command == CommandKey::Held && !key.command) return false;
-    if (row.command == CommandKey::NotHeld && key.command) return false;
+    if ((!row.key.empty() && row.key != key.name) || (row.modes & mode) == 0) return false;
+    if (!modifier_matches(row.command, key.command) || !modifier_matches(row.shift, key.shift)) return false;
     return !(row.not_with_right_mouse && key.right_mouse);
+}
+
+bool key_reaches(const StudioKeyRow& row, const StudioKeyPress& key) {
+    // Nothing acts behind a modal: only its own keys reach it, and not while one of its text fields has the keyboard.
+    if (key.modal_open) return row.reach == KeyReach::Modal && !key.text_input;
+    if (row.reach == KeyReach::Modal) return false;
+    return !key.text_input || row.reach == KeyReach::TextField;
 }
 
 bool text_field_focus_requested(const EditorState& s, const StudioShell& shell) {

@@ -20,7 +20,7 @@ struct StudioKeyPress {
     bool shift = false;
     bool text_input = false; ///< a text field has the keyboard
     bool right_mouse = false;///< the right button is held (the viewport's fly camera has W/E/R)
-    bool modal_open = false; ///< a modal window lies on top of the studio (Escape closes it)
+    bool modal_open = false; ///< a modal window lay on top of the studio in the last frame (Escape closes it)
     bool popup_open = false; ///< a menu, a combo's list or another popup is open (Escape closes it)
 };
 
@@ -56,8 +56,15 @@ inline constexpr std::uint8_t kKeyEdit = 1;
 inline constexpr std::uint8_t kKeyPlaying = 2;
 inline constexpr std::uint8_t kKeyPaused = 4;
 
-/// Whether a row wants the command modifier held, not held, or either.
-enum class CommandKey : std::uint8_t { Either, Held, NotHeld };
+/// Whether a row wants a modifier (the command key, Shift) held, not held, or either.
+enum class ModifierKey : std::uint8_t { Either, Held, NotHeld };
+
+/// What a row acts through: what lies over the studio decides which rows a press reaches (key_reaches).
+enum class KeyReach : std::uint8_t {
+    Studio,     ///< nothing but a menu or a popup over the studio: a text field with the keyboard or a modal stops it
+    TextField,  ///< also while a text field has the keyboard (the chords that save, quit, open the palette)
+    Modal,      ///< only while a modal lies on top: the modal's own key (Escape closes it)
+};
 
 /// What a row of the key table acts on.
 struct StudioKeyRun {
@@ -67,24 +74,35 @@ struct StudioKeyRun {
     const RendererLink* renderer;
 };
 
-/// One row of the studio's table of single keys (the keys of edit and play that need no text field).
+/// One binding of the studio's key table.
 struct StudioKeyRow {
-    std::string_view key;  ///< the scan-code name
-    CommandKey command;
+    std::string_view key;  ///< the scan-code name; empty for every key
+    ModifierKey command;
     std::uint8_t modes;    ///< kKeyEdit, kKeyPlaying and kKeyPaused it answers in
     /// Not while the right button is held (the viewport's fly camera has W, E and R then).
     bool not_with_right_mouse;
     /// Does what the key does; none when the row passes the key on (the next matching row is tried).
     std::optional<StudioKeyEffect> (*run)(StudioKeyRun&);
+    ModifierKey shift = ModifierKey::Either;
+    KeyReach reach = KeyReach::Studio;
+    /// Whatever the row does to the scene is one change of it (undo and the chords step or read it themselves).
+    bool one_scene_change = true;
 };
 
-/// The table of single keys, in the order they are tried.
+/// Every binding the studio has, in the order the handler tries them: the chords (new project, quit, palette, hub,
+/// find, saves), Escape over a modal and over a popup, undo and redo, the blueprint key event, then the single keys.
+std::span<const StudioKeyRow> studio_key_bindings();
+/// The single keys of edit and play (the tail of the bindings), in the order they are tried.
 std::span<const StudioKeyRow> studio_key_rows();
 /// Whether the row answers the key in the play mode `mode` (one of kKeyEdit, kKeyPlaying, kKeyPaused).
 bool key_row_matches(const StudioKeyRow& row, const StudioKeyPress& key, std::uint8_t mode);
+/// Whether the press reaches the row through what lies over the studio: behind a modal only the modal's own rows,
+/// and those not while a text field of it has the keyboard; with a text field's keyboard only the TextField rows.
+bool key_reaches(const StudioKeyRow& row, const StudioKeyPress& key);
 
-/// Runs the shortcuts: the guarded new project, palette, hub, find, saves, undo and redo, the blueprint key event
-/// (every key without Control) and the key table's single keys of edit and play, each one change of the scene.
+/// Runs the first binding that answers the key and that the key reaches. A modal the state asks for (the
+/// unsaved-changes guard, New Project, New Scene, the hub, the shortcut reference) counts as over the studio even
+/// before a frame has drawn it.
 StudioKeyEffect apply_studio_key(EditorState& state, StudioShell& shell, const StudioKeyPress& key,
                                  const RendererLink* renderer);
 

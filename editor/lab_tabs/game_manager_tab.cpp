@@ -5,6 +5,7 @@
 
 #include "editor/features/football_features.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/texts/keyed_label.h"
 #include "jov/live/live_bridge_state.h"
 #include "plugins/builtin_studio_plugins.h"
 
@@ -61,7 +62,7 @@ std::string lab_sub_tab_label(const LabSubTabSlot& slot, Language lang, const Su
         case SubTabCount::ChoreoEntries: count = counts.choreo_entries; break;
     }
     if (slot.count != SubTabCount::None) label += " (" + std::to_string(count) + ")";
-    return label + std::string(lab_sub_tab_id(slot.position));
+    return keyed_label(label, lab_sub_tab_id(slot.position));
 }
 
 lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& t, Language lang) {

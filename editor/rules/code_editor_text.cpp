@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/text_util.h"
+#include "editor/texts/keyed_label.h"
 
 namespace quor::editor {
 
@@ -189,7 +190,7 @@ std::string code_tab_label(std::string_view path, bool modified, std::size_t ind
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     std::string label = "[" + std::string(language_badge_for_path(path)) + "] " + std::string(name);
     if (modified) label += " *";
-    return label + "###CodeTab" + std::to_string(index);
+    return keyed_label(label, "CodeTab" + std::to_string(index));
 }
 
 }  // namespace quor::editor

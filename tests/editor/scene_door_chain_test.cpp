@@ -147,7 +147,7 @@ TEST_F(SceneDoorChain, EveryKeyOfTheKeyTableInEveryModeWhereItAnswersPassesTheDo
             back_at_saved_scene();
             StudioKeyPress key;
             key.name = row.key;
-            key.command = row.command == CommandKey::Held;
+            key.command = row.command == ModifierKey::Held;
             ++walked;
             const std::string name = std::string("key ") + (key.command ? "Ctrl+" : "") + std::string(row.key);
             const DoorOutcome outcome = testing::expect_through_door_in(
@@ -270,7 +270,7 @@ TEST_F(SceneDoorChain, WithTheGameRunningTheHistoryHoldsTheUsersStepsAlone) {
         if ((row.modes & kKeyEdit) == 0) continue;
         StudioKeyPress key;
         key.name = row.key;
-        key.command = row.command == CommandKey::Held;
+        key.command = row.command == ModifierKey::Held;
         const std::string name = std::string("key ") + (key.command ? "Ctrl+" : "") + std::string(row.key);
         stepped += expect_users_steps_alone(name, [&] { apply_studio_key(s, shell, key, nullptr); }) ? 1 : 0;
     }

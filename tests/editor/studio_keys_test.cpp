@@ -124,50 +124,122 @@ TEST_F(StudioKeys, RenameNeedsASelectionAndPlayKeys) {
     EXPECT_EQ(state_.gameplay.play_camera_mode, mode);
 }
 
+// Every binding of the table, pressed as it answers, behind a modal that the last frame drew and behind one the
+// state asked for in the same poll (the guard): nothing changes but the modal's Escape, which is left for the modal.
 TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
     ASSERT_FALSE(state_.document.scene.entities.empty());
     const std::uint64_t picked = state_.document.scene.entities.front().id;
     change_scene(state_.document, [&] { state_.document.scene.spawn("Behind the modal", Transform64{}); });
+    set_unsaved(state_.document, true);  // the guard would ask; the hub, New Project and Quit would go through it
     const std::uint8_t modes[] = {0, 1};
-    for (const std::uint8_t mode : modes) {
-        if (mode == 1) state_.enter_play();
-        ASSERT_EQ(state_.document.play_state, mode);
-        state_.select_single(picked);
-        const std::string scene = state_.document.scene.to_json_pretty();
-        const std::size_t undo = undo_steps(state_.document);
-        const std::size_t redo = redo_steps(state_.document);
-        const std::string toast = state_.services.log.toast_text;
-        const std::uint8_t gizmo = state_.viewport.gizmo_operation;
-        const float time_scale = state_.gameplay.time_scale;
-        std::vector<StudioKeyPress> keys;
-        for (const StudioKeyRow& row : studio_key_rows()) keys.push_back(press(row.key, row.command == CommandKey::Held));
-        keys.push_back(press("Z", true));
-        keys.push_back(press("Z", true, true));
-        for (StudioKeyPress key : keys) {
-            SCOPED_TRACE(std::string(key.command ? "Ctrl+" : "") + std::string(key.name) + (mode ? " in play" : " in edit"));
-            key.modal_open = true;
-            EXPECT_EQ(apply_studio_key(state_, shell_, key, nullptr), StudioKeyEffect::None);
-            EXPECT_EQ(state_.document.scene.to_json_pretty(), scene);
-            EXPECT_EQ(undo_steps(state_.document), undo);
-            EXPECT_EQ(redo_steps(state_.document), redo);
-            EXPECT_EQ(state_.document.selected_entity, std::optional<std::uint64_t>(picked));
-            EXPECT_EQ(state_.document.play_state, mode);
-            EXPECT_EQ(state_.viewport.gizmo_operation, gizmo);
-            EXPECT_EQ(state_.gameplay.time_scale, time_scale);
-            EXPECT_EQ(state_.services.log.toast_text, toast);
+    for (const bool drawn : {true, false}) {
+        for (const std::uint8_t mode : modes) {
+            if (mode == 1) state_.enter_play();
+            ASSERT_EQ(state_.document.play_state, mode);
+            state_.select_single(picked);
+            state_.modals.show_unsaved_guard = !drawn;
+            const std::string scene = state_.document.scene.to_json_pretty();
+            const std::size_t undo = undo_steps(state_.document);
+            const std::size_t redo = redo_steps(state_.document);
+            const std::string toast = state_.services.log.toast_text;
+            const std::uint8_t gizmo = state_.viewport.gizmo_operation;
+            const float time_scale = state_.gameplay.time_scale;
+            std::vector<StudioKeyPress> keys;
+            for (const StudioKeyRow& row : studio_key_bindings()) {
+                StudioKeyPress key = press(row.key.empty() ? "J" : row.key, row.command == ModifierKey::Held,
+                                           row.shift == ModifierKey::Held);
+                keys.push_back(key);
+                key.shift = !key.shift;
+                keys.push_back(key);
+            }
+            for (StudioKeyPress key : keys) {
+                SCOPED_TRACE(std::string(key.command ? "Ctrl+" : "") + (key.shift ? "Shift+" : "") + std::string(key.name) +
+                             (mode ? " in play" : " in edit") + (drawn ? " behind a drawn modal" : " behind the asked guard"));
+                key.modal_open = drawn;
+                state_.modals.escape_pending = false;
+                EXPECT_EQ(apply_studio_key(state_, shell_, key, nullptr), StudioKeyEffect::None);
+                EXPECT_EQ(state_.modals.escape_pending, key.name == "Escape" && !key.command);
+                EXPECT_EQ(state_.document.scene.to_json_pretty(), scene);
+                EXPECT_EQ(undo_steps(state_.document), undo);
+                EXPECT_EQ(redo_steps(state_.document), redo);
+                EXPECT_EQ(state_.document.selected_entity, std::optional<std::uint64_t>(picked));
+                EXPECT_EQ(state_.document.play_state, mode);
+                EXPECT_EQ(state_.viewport.gizmo_operation, gizmo);
+                EXPECT_EQ(state_.gameplay.time_scale, time_scale);
+                EXPECT_EQ(state_.services.log.toast_text, toast);
+                EXPECT_FALSE(state_.palette.open);
+                EXPECT_FALSE(state_.modals.show_project_hub);
+                EXPECT_FALSE(state_.modals.show_new_project_modal);
+                EXPECT_EQ(state_.modals.show_unsaved_guard, !drawn);
+                EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::None);
+                EXPECT_FALSE(state_.session.quit_requested);
+                EXPECT_FALSE(shell_.code.view.find_open);
+                EXPECT_FALSE(state_.viewport.show_shortcuts);
+            }
         }
+        state_.stop_play();
     }
-    state_.stop_play();
+    state_.modals.show_unsaved_guard = false;
+    state_.modals.escape_pending = false;
     // Without the modal the same Delete takes the selection.
     apply_studio_key(state_, shell_, press("Delete"), nullptr);
     EXPECT_EQ(state_.document.scene.get(picked), nullptr);
 }
 
+// Which bindings a press reaches through what lies over the studio, for every binding of the table the handler walks:
+// a modal lets only its own Escape through, a text field only the chords that work while typing.
+TEST_F(StudioKeys, WhatLiesOverTheStudioDecidesWhichBindingsAKeyReaches) {
+    struct Cover {
+        const char* name;
+        bool text_input, popup_open, modal_open;
+    };
+    const Cover covers[] = {{"nothing", false, false, false},
+                            {"a text field", true, false, false},
+                            {"a menu", false, true, false},
+                            {"a modal", false, false, true},
+                            {"a text field of a modal", true, false, true}};
+    struct Row {
+        KeyReach reach;
+        bool reached[std::size(covers)];
+    };
+    const Row rows[] = {{KeyReach::Studio, {true, false, true, false, false}},
+                        {KeyReach::TextField, {true, true, true, false, false}},
+                        {KeyReach::Modal, {false, false, false, true, false}}};
+    std::size_t modal_rows = 0, text_rows = 0;
+    for (const StudioKeyRow& binding : studio_key_bindings()) {
+        const auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.reach == binding.reach; });
+        ASSERT_NE(row, std::end(rows));
+        for (std::size_t i = 0; i < std::size(covers); ++i) {
+            StudioKeyPress key = press(binding.key, binding.command == ModifierKey::Held, binding.shift == ModifierKey::Held);
+            key.text_input = covers[i].text_input;
+            key.popup_open = covers[i].popup_open;
+            key.modal_open = covers[i].modal_open;
+            EXPECT_EQ(key_reaches(binding, key), row->reached[i])
+                << (binding.command == ModifierKey::Held ? "Ctrl+" : "") << binding.key << " under " << covers[i].name;
+        }
+        if (binding.reach == KeyReach::Modal) {
+            ++modal_rows;
+            EXPECT_EQ(binding.key, "Escape");
+            EXPECT_EQ(binding.command, ModifierKey::NotHeld);
+        }
+        if (binding.reach == KeyReach::TextField) ++text_rows;
+    }
+    EXPECT_EQ(modal_rows, 1u) << "Escape is the one key a modal takes";
+    EXPECT_EQ(text_rows, 6u) << "new project, quit, palette, hub, find and the saves work while typing";
+    // The single keys all wait for the studio.
+    for (const StudioKeyRow& row : studio_key_rows()) EXPECT_EQ(row.reach, KeyReach::Studio) << row.key;
+}
+
 TEST_F(StudioKeys, GuardedNewProjectAndHub) {
     apply_studio_key(state_, shell_, press("N", true, true), nullptr);
     EXPECT_TRUE(state_.modals.show_new_project_modal);
+    // The hub waits behind the New Project window asked for in the same poll, before a frame has drawn it.
+    apply_studio_key(state_, shell_, press("O", true), nullptr);
+    EXPECT_FALSE(state_.modals.show_project_hub);
+    state_.modals.show_new_project_modal = false;
     apply_studio_key(state_, shell_, press("O", true), nullptr);
     EXPECT_TRUE(state_.modals.show_project_hub);
+    state_.modals.show_project_hub = false;
     set_unsaved(state_.document, true);
     state_.modals.show_new_project_modal = false;
     apply_studio_key(state_, shell_, press("N", true, true), nullptr);

@@ -1,4 +1,5 @@
 #include "editor/texts/ui_texts.h"
+#include "editor/texts/keyed_label.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ TEST(UiTexts, TheFlagAndTheLanguageConvertBothWays) {
     EXPECT_TRUE(is_turkish(language_of(true)));
     EXPECT_FALSE(is_turkish(language_of(false)));
     EXPECT_EQ(language_of(false), Language::English);
+}
+
+// The shown text changes with the language; the part the UI keeps the item by does not, given bare or marked.
+TEST(UiTexts, AKeyedLabelKeepsItsIdWhateverItShows) {
+    struct Row {
+        const char* shown;
+        const char* id;
+        const char* label;
+    };
+    const Row rows[] = {{"Canl\xC4\xB1 Y\xC3\xB6netici & Modlar", "JovLiveDirectorTab", "Canl\xC4\xB1 Y\xC3\xB6netici & Modlar###JovLiveDirectorTab"},
+                        {"V3 AI Flags (12)", "###JovV3FlagsTab", "V3 AI Flags (12)###JovV3FlagsTab"},
+                        {"", "CodeTab0", "###CodeTab0"},
+                        {"100% ##odd", "Odd", "100% ##odd###Odd"}};
+    for (const Row& row : rows) EXPECT_EQ(keyed_label(row.shown, row.id), row.label) << row.id;
 }
 
 }  // namespace

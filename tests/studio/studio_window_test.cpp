@@ -437,28 +437,39 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
     const auto home = fresh_home("keys");
     setenv("HOME", home.c_str(), 1);
     StudioHooks hooks;
-    bool palette = false, new_project = false, hub = false;
+    bool palette = false, new_project = false, hub = false, waited = false;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         constexpr int kCtrl = 0x0040, kShift = 0x0001;  // left Control, left Shift
-        constexpr int kK = 14, kN = 17, kO = 18;        // scan codes of K, N and O
+        constexpr int kK = 14, kN = 17, kO = 18, kEscape = 41;  // scan codes of K, N, O and Escape
+        EditorState& s = *probe.state;
         if (probe.frame == 3) {
-            // The palette's key comes last: keys typed after it wait for its search field.
+            // The hub and the palette asked in the same poll wait behind the New Project window.
             push_studio_key_press(kN, kCtrl | kShift);
             push_studio_key_press(kO, kCtrl);
             push_studio_key_press(kK, kCtrl);
         } else if (probe.frame == 5) {
+            new_project = s.modals.show_new_project_modal;
+            waited = !s.modals.show_project_hub && !s.palette.open;
+            push_studio_key_press(kEscape, 0);
+        } else if (probe.frame == 9) {
+            push_studio_key_press(kO, kCtrl);
+        } else if (probe.frame == 11) {
+            hub = s.modals.show_project_hub && !s.modals.show_new_project_modal;
+            push_studio_key_press(kEscape, 0);
+        } else if (probe.frame == 15) {
+            push_studio_key_press(kK, kCtrl);
+        } else if (probe.frame == 17) {
             // Open with an empty query (the palette drawn since has taken its focus request).
-            palette = probe.state->palette.open && probe.state->palette.query.empty();
-            new_project = probe.state->modals.show_new_project_modal;
-            hub = probe.state->modals.show_project_hub;
-            probe.state->session.quit_requested = true;
+            palette = s.palette.open && s.palette.query.empty() && !s.modals.show_project_hub;
+            s.session.quit_requested = true;
         }
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
-    EXPECT_TRUE(palette);
     EXPECT_TRUE(new_project);
+    EXPECT_TRUE(waited);
     EXPECT_TRUE(hub);
+    EXPECT_TRUE(palette);
 }
 
 // Ctrl+Q, which File → Quit shows, quits through the unsaved-changes guard: over unsaved work the guard asks and
@@ -478,9 +489,11 @@ TEST_F(StudioWindow, CtrlQQuitsThroughTheGuard) {
         } else if (probe.frame == 6) {
             asked = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
                     probe.shell->guard.pending_action == PendingDirtyAction::Quit;
-            // The guard's Cancel, then nothing left unsaved and the key again.
+            // The guard's Cancel and nothing left unsaved; the key again once a frame has gone without the guard (a key
+            // of the same poll as the Cancel is still behind it).
             cancel_pending_dirty_action(probe.state->modals, probe.shell->guard);
             set_unsaved(probe.state->document, false);
+        } else if (probe.frame == 8) {
             push_studio_key_press(kQ, kCtrl);
             pressed_again_at = probe.frame;
         } else if (probe.frame == 60) {
@@ -491,7 +504,7 @@ TEST_F(StudioWindow, CtrlQQuitsThroughTheGuard) {
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(pressed_again_at, 6u);
+    EXPECT_EQ(pressed_again_at, 8u);
 }
 
 // A palette row of a plugin command that stages over an unsaved scene of another template: the guard's question
@@ -2248,6 +2261,109 @@ TEST_F(StudioWindow, EscapeClosesTheGuardModalsAndMenusAndSaveAndContinueSaysWhe
     EXPECT_EQ(toast, "Scene kept in ~/Documents/QuorGameStudio/Autosaves/" + std::filesystem::path(kept_path).filename().string());
     EXPECT_EQ(hub_listing.find("Autosaves"), std::string::npos) << hub_listing;
     EXPECT_FALSE(std::filesystem::exists(home / "Documents" / "QuorGameStudio" / "autosave.quorproj"));
+}
+
+/// The modal windows the last frame drew, bottom first, each by the id after "###" in its title (else its title).
+std::vector<std::string> drawn_modals() {
+    std::vector<std::string> names;
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (const ImGuiPopupData& popup : g.OpenPopupStack) {
+        const ImGuiWindow* w = popup.Window;
+        if (w == nullptr || (w->Flags & ImGuiWindowFlags_Modal) == 0 || !(w->Active || w->WasActive)) continue;
+        const std::string_view name(w->Name);
+        const std::size_t id = name.find("###");
+        names.emplace_back(id == std::string_view::npos ? name : name.substr(id + 3));
+    }
+    return names;
+}
+
+// Through the X server, as a user: with the unsaved-changes guard up (Ctrl+Q over unsaved work), Ctrl+O, Ctrl+K,
+// Delete and T wait behind it: the guard stays the one modal drawn, no hub, no palette, the selected entity and the
+// weather stay. Escape is the guard's Cancel, and after it Ctrl+K opens the palette.
+TEST_F(StudioWindow, KeysWaitBehindTheGuardAndReachTheStudioOnceItCloses) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    const auto home = fresh_home("keys-behind-guard");
+    setenv("HOME", home.c_str(), 1);
+    StudioHooks hooks;
+    int step = 0;
+    std::uint64_t step_frame = 0, picked = 0;
+    WeatherKind weather{};
+    std::vector<std::string> seen;  // what each step found, in order
+    const auto next = [&](const StudioFrameProbe& probe, const std::string& note) {
+        seen.push_back(note);
+        ++step;
+        step_frame = probe.frame;
+    };
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        const auto settled = [&] { return probe.frame > step_frame + 6; };
+        const auto over = [&] {
+            std::string text;
+            for (const std::string& m : drawn_modals()) text += (text.empty() ? "" : "+") + m;
+            if (s.palette.open) text += text.empty() ? "palette" : "+palette";
+            if (s.modals.show_project_hub) text += " (hub asked)";
+            return text.empty() ? std::string("nothing") : text;
+        };
+        const auto behind = [&] {
+            const bool kept = s.document.selected_entity == picked && s.document.scene.get(picked) != nullptr &&
+                              s.document.scene.environment.weather == weather;
+            return std::string(kept ? ", studio untouched" : ", studio changed");
+        };
+        if (step < 7) end_if_stuck(probe, step_frame, seen.empty() ? std::string("start") : seen.back());
+        switch (step) {
+            case 0:
+                if (probe.frame < 8) return;
+                s.language = Language::English;
+                picked = s.document.scene.entities.front().id;
+                s.select_single(picked);
+                weather = s.document.scene.environment.weather;
+                set_unsaved(s.document, true);
+                EXPECT_TRUE(xdotool({"key", "ctrl+q"}));
+                next(probe, "quit asked");
+                return;
+            case 1:
+                if (!settled() || drawn_modals().empty()) return;
+                save_root_shot("studio_keys_guard_open.png");
+                next(probe, over());
+                EXPECT_TRUE(xdotool({"key", "ctrl+o"}));
+                return;
+            case 2:
+                if (!settled()) return;
+                save_root_shot("studio_keys_guard_after_ctrl_o.png");
+                next(probe, "ctrl+o: " + over());
+                EXPECT_TRUE(xdotool({"key", "ctrl+k"}));
+                return;
+            case 3:
+                if (!settled()) return;
+                save_root_shot("studio_keys_guard_after_ctrl_k.png");
+                next(probe, "ctrl+k: " + over());
+                EXPECT_TRUE(xdotool({"key", "Delete"}));
+                EXPECT_TRUE(xdotool({"key", "t"}));
+                return;
+            case 4:
+                if (!settled()) return;
+                next(probe, "delete, t: " + over() + behind());
+                EXPECT_TRUE(xdotool({"key", "Escape"}));
+                return;
+            case 5:
+                if (!settled()) return;
+                next(probe, "escape: " + over() + (s.session.quit_requested ? ", quitting" : "") + behind());
+                EXPECT_TRUE(xdotool({"key", "ctrl+k"}));
+                return;
+            case 6:
+                if (!settled()) return;
+                save_root_shot("studio_keys_palette_after_guard.png");
+                next(probe, "ctrl+k: " + over());
+                quit_without_guard(s);
+                return;
+            default: return;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"quit asked", "UnsavedGuard", "ctrl+o: UnsavedGuard", "ctrl+k: UnsavedGuard",
+                                              "delete, t: UnsavedGuard, studio untouched",
+                                              "escape: nothing, studio untouched", "ctrl+k: palette"}));
 }
 
 // Through the X server, as a user: a goal replay plays on the stadium ("INSTANT REPLAY 0.35x"), the combo card of

@@ -1,5 +1,5 @@
 // The visual-script editor tab drawn in headless UI frames over a real editor state: the wheel zooms around the
-// mouse, the middle button pans, pins connect, the right-click menu adds nodes, Delete removes the selected link.
+// mouse, the middle button pans, pins connect, the right-click menu adds nodes, Delete removes the selected link (not behind a modal).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,6 +32,7 @@ protected:
         ImGui::Begin("Tools", nullptr, ImGuiWindowFlags_NoSavedSettings);
         draw_blueprint_tab(*state_, nullptr);
         ImGui::End();
+        draw_modal_over_panels(modal_);
         expect_ui_stacks_balanced();
     }
     BlueprintGraph& graph() { return state_->gameplay.blueprint; }
@@ -42,6 +43,7 @@ protected:
     }
 
     std::unique_ptr<EditorState> state_;
+    bool modal_ = false;  ///< a modal window lies over the tab
 };
 
 TEST_F(BlueprintTab, WheelZoomsAroundTheMouseAndTheMiddleButtonPans) {
@@ -86,6 +88,14 @@ TEST_F(BlueprintTab, PinsConnectAndDeleteRemovesTheSelectedLink) {
     click(middle);
     EXPECT_EQ(blueprint_view_state().selected_link, graph().links[0].id);
     move_to(ImVec2(5.0f, 690.0f));
+    // Behind a modal the Delete is the modal's: the link stays.
+    modal_ = true;
+    frame();
+    keys({ImGuiKey_Delete});
+    EXPECT_EQ(graph().links.size(), 1u);
+    modal_ = false;
+    frame();
+    frame();
     keys({ImGuiKey_Delete});
     EXPECT_TRUE(graph().links.empty());
     EXPECT_EQ(state_->services.log.toast_text, "Disconnected Blueprint link");

@@ -28,6 +28,7 @@ protected:
     }
     void draw() override {
         draw_command_palette(*state_, services_);
+        draw_modal_over_panels(modal_);
         expect_ui_stacks_balanced();
     }
 
@@ -40,6 +41,7 @@ protected:
 
     std::unique_ptr<EditorState> state_;
     PaletteServices services_;
+    bool modal_ = false;  ///< a modal window lies over the palette
 };
 
 TEST_F(CommandPalettePanel, DrawsNothingWhileClosed) {
@@ -94,6 +96,14 @@ TEST_F(CommandPalettePanel, AClickRunsTheClickedRow) {
 TEST_F(CommandPalettePanel, EscapeAndTheCloseButtonCloseItAndKeepTheQuery) {
     open();
     type("weather");
+    // An Escape for a modal over the palette leaves the palette open.
+    modal_ = true;
+    frame();
+    keys({ImGuiKey_Escape});
+    EXPECT_TRUE(state_->palette.open);
+    modal_ = false;
+    frame();
+    frame();
     keys({ImGuiKey_Escape});
     EXPECT_FALSE(state_->palette.open);
     EXPECT_EQ(state_->palette.query, "weather");

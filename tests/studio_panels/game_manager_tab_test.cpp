@@ -517,10 +517,10 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
             ImGuiTabBar* bar = g.TabBars.GetByKey(bar_id_);
             ASSERT_NE(bar, nullptr);
             const std::string label(lab::pick(core.label, language_of(tr)));
-            bar->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
+            bar->NextSelectedTabId = tab_id(("###" + std::string(core.id)).c_str());
             frame();
             frame();
-            EXPECT_EQ(selected_, ImHashStr(label.c_str(), 0, bar_id_)) << label;
+            EXPECT_EQ(selected_, tab_id(("###" + std::string(core.id)).c_str())) << label;
             EXPECT_TRUE(balanced_) << label;
             EXPECT_FALSE(duplicates_) << label;
             EXPECT_GT(widgets_, 3u) << label;
@@ -535,10 +535,11 @@ TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatus
         state_->language = language_of(tr);
         frame();
         const std::string label(lab::pick(gameplay.label, language_of(tr)));
-        ImGui::GetCurrentContext()->TabBars.GetByKey(bar_id_)->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
+        const ImGuiID id = tab_id(("###" + std::string(gameplay.id)).c_str());
+        ImGui::GetCurrentContext()->TabBars.GetByKey(bar_id_)->NextSelectedTabId = id;
         frame();
         frame();
-        ASSERT_EQ(selected_, ImHashStr(label.c_str(), 0, bar_id_)) << label;
+        ASSERT_EQ(selected_, id) << label;
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_);
     }

@@ -70,6 +70,15 @@ void expect_ui_stacks_balanced() {
     EXPECT_EQ(g.CurrentWindow->IDStack.Size, 1);
 }
 
+void draw_modal_over_panels(bool open) {
+    constexpr const char* kTitle = "Over the panels";
+    if (open && !ImGui::IsPopupOpen(kTitle)) ImGui::OpenPopup(kTitle);
+    if (!ImGui::BeginPopupModal(kTitle, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
+    ImGui::TextUnformatted("A modal");
+    if (!open) ImGui::CloseCurrentPopup();
+    ImGui::EndPopup();
+}
+
 std::unique_ptr<EditorState> english_state_with_empty_scene() {
     auto state = std::make_unique<EditorState>();
     state->document.scene = Scene{};

@@ -37,6 +37,10 @@ void expect_ui_stacks_balanced();
 /// column would lie under the next column's items).
 void expect_items_inside_and_apart(const std::map<std::string, UiRect>& items, float right_edge);
 
+/// Draws a small modal window over the frame's windows while `open`; once `open` is false it closes on the next
+/// frame, as a modal's Cancel closes it. Call it after the windows it lies over.
+void draw_modal_over_panels(bool open);
+
 /// A new editor state in English with an empty scene.
 std::unique_ptr<EditorState> english_state_with_empty_scene();
 

@@ -32,10 +32,12 @@ protected:
         ImGui::Begin("Hierarchy");
         draw_hierarchy_panel_body(*state_);
         ImGui::End();
+        draw_modal_over_panels(modal_);
     }
     ImVec2 row(std::uint64_t id) const { return at(last_hierarchy_layout().rows, id); }
 
     std::unique_ptr<EditorState> state_;
+    bool modal_ = false;  ///< a modal window lies over the hierarchy
 };
 
 TEST_F(HierarchyPanel, ClickSelectsAndDragReparentsOrIsRefusedForACycle) {
@@ -94,6 +96,15 @@ TEST_F(HierarchyPanel, InlineRenameCommitsOnEnterAndEscapeKeepsTheName) {
         EXPECT_FALSE(state_->hierarchy.rename_entity.has_value());
         EXPECT_EQ(scene.get(a)->name, c.name_after);
     }
+    // An Escape for a modal that opened over the field leaves the rename open, its name as it was.
+    state_->hierarchy.rename_entity = a;
+    state_->hierarchy.rename_buffer = "Half typed";
+    frame();
+    modal_ = true;
+    frame();
+    keys({ImGuiKey_Escape});
+    EXPECT_EQ(state_->hierarchy.rename_entity, std::optional<std::uint64_t>(a));
+    EXPECT_EQ(scene.get(a)->name, "Goal Post");
 }
 
 TEST_F(HierarchyPanel, DrawsInBothLanguagesWithCyclesAndFilters) {

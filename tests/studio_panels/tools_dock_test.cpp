@@ -19,10 +19,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/app/game_manager_panel.h"
+#include "editor/app/modal_keys.h"
 #include "editor/app/shown_ui_frame.h"
 #include "editor/app/studio_modals.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/session/unsaved_guard.h"
@@ -644,11 +647,24 @@ TEST_F(ToolsDock, F1OpensTheShortcutsModalAndCloseClearsIt) {
     frame();
     frame();
     ASSERT_TRUE(shortcuts_modal_items().has("Close"));
+    // While it is up the keys see a modal over the studio: F1 again waits behind it.
+    StudioKeyPress over{"F1"};
+    note_popups_over_studio(over);
+    EXPECT_TRUE(over.modal_open);
+    apply_studio_key(*state_, shell_, over, nullptr);
+    EXPECT_TRUE(state_->viewport.show_shortcuts);
     click(centre_of(shortcuts_modal_items().rect("Close")));
     EXPECT_FALSE(state_->viewport.show_shortcuts);
     frame();
     EXPECT_FALSE(shortcuts_modal_items().has("Close"));
     EXPECT_EQ(shortcut_reference_lines().size(), 12u);
+    // Closed, it lies over nothing (the UI may keep the window undrawn among its popups): F1 opens it again.
+    StudioKeyPress again{"F1"};
+    note_popups_over_studio(again);
+    EXPECT_FALSE(again.modal_open);
+    EXPECT_FALSE(again.popup_open);
+    apply_studio_key(*state_, shell_, again, nullptr);
+    EXPECT_TRUE(state_->viewport.show_shortcuts);
 }
 
 TEST_F(ToolsDock, DialogueBoxAnswersApplyTheirRewards) {
@@ -738,6 +754,54 @@ TEST_F(ToolsDock, TabBarsKeepTheirArrowsInPlaceWhateverTheOpenTabHolds) {
     EXPECT_EQ(tabs_seen, kToolTabCount);
     EXPECT_GT(sub_tabs_seen, 20u);
     EXPECT_EQ(outer_edges.size(), 1u);
+}
+
+// A language switch keeps the open tab of every tab bar in the dock (its own with the Component Types tab, the game
+// manager's cockpit and lab tabs): each tab, opened in English, is still the open one after a frame in Turkish and
+// after the switch back; the bar never falls back to its first tab.
+TEST_F(ToolsDock, ALanguageSwitchKeepsTheOpenTabOfEveryBar) {
+    state_->dock.workspace_mode = 2;
+    state_->dock.show_component_types = true;
+    set_football_plugin(true);
+    frame();
+    frame();
+    const ImGuiID outer = ImHashStr("##ToolTabs", 0, ImGui::FindWindowByName("Studio Tools")->ID);
+    ASSERT_NE(tab_bar(outer), nullptr);
+    std::size_t tabs_seen = 0, sub_tabs_seen = 0;
+    const auto expect_kept = [&](ImGuiID bar_id, ImGuiID tab, const std::string& what) {
+        state_->language = Language::English;
+        tab_bar(bar_id)->NextSelectedTabId = tab;
+        frame();
+        frame();
+        ASSERT_EQ(tab_bar(bar_id)->SelectedTabId, tab) << what << " did not open";
+        for (const Language language : {Language::Turkish, Language::English}) {
+            state_->language = language;
+            frame();
+            frame();
+            ASSERT_NE(tab_bar(bar_id), nullptr) << what;
+            EXPECT_EQ(tab_bar(bar_id)->SelectedTabId, tab)
+                << what << " after the switch to " << (is_turkish(language) ? "Turkish" : "English");
+        }
+    };
+    std::vector<ImGuiID> tabs;
+    for (const ImGuiTabItem& t : tab_bar(outer)->Tabs) tabs.push_back(t.ID);
+    for (const ImGuiID tab : tabs) {
+        expect_kept(outer, tab, "dock tab " + std::to_string(tabs_seen));
+        ++tabs_seen;
+        // A tab with a tab bar of its own: each of its tabs too.
+        for (const auto& [id, edge] : drawn_tab_bar_edges()) {
+            if (id == outer) continue;
+            std::vector<ImGuiID> sub;
+            for (const ImGuiTabItem& t : tab_bar(id)->Tabs) sub.push_back(t.ID);
+            for (const ImGuiID s : sub) {
+                expect_kept(id, s, "sub tab " + std::to_string(sub_tabs_seen));
+                ++sub_tabs_seen;
+            }
+            tab_bar(outer)->NextSelectedTabId = tab;
+        }
+    }
+    EXPECT_EQ(tabs_seen, kToolTabCount + 1) << "every tool tab and Component Types";
+    EXPECT_EQ(sub_tabs_seen, cockpit_core_tabs().size() + lab_sub_tab_slots().size()) << "the game manager's tabs";
 }
 
 }  // namespace
