@@ -211,11 +211,23 @@ ssize_t write(int fd, const void* bytes, size_t size) {
     return fn(fd, bytes, size);
 }
 
+// A sync below the watched folder is counted but not done: the tests need no durability, and the disk's flush is most
+// of a save's time.
 int fsync(int fd) {
     static const auto fn = quor::test::real<int (*)(int)>("fsync");
-    if (const int e = fd_step("fsync", fd, true)) {
-        errno = e;
-        return -1;
+    if (quor::test::g_watch.load(std::memory_order_acquire) != nullptr) {
+        std::lock_guard lock(quor::test::g_mutex);
+        if (quor::test::Watch* w = quor::test::g_watch.load(); w != nullptr) {
+            const std::string path = quor::test::fd_path(fd) + "/";
+            if (w->written_fds.count(fd) != 0) {
+                if (const int e = quor::test::step_locked(*w, "fsync", path.substr(0, path.size() - 1), true)) {
+                    errno = e;
+                    return -1;
+                }
+                return 0;
+            }
+            if (path.compare(0, w->folder.size(), w->folder) == 0) return 0;  // the folder itself or one below
+        }
     }
     return fn(fd);
 }
