@@ -680,3 +680,31 @@ TEST(ExportFaults, AnImmutableEarlierManifestFailsEveryTimeAndLeavesNothing) {
     EXPECT_FALSE(fs::exists(earlier.out / "manifest.json.kept-0"));
     EXPECT_FALSE(fs::exists(earlier.out / "assets" / "game.quorpak.kept-0"));
 }
+
+// An earlier archive that can be neither linked nor copied (no write bits in its folder, as another user): the line
+// says which file, cut as outside text is in a line, and the system's reason.
+TEST(ExportFaults, AKeepThatFailsNamesTheFileCutAndTheSystemsReason) {
+    const quor::Scene scene = small_scene();
+    TempDir dir;
+    const fs::path out = dir.path() / std::string(229, 'd');
+    ASSERT_TRUE(quor::export_project(request_for(out, TargetPlatform::LinuxX64), scene, 128.0));
+    const fs::path archive = out / "assets" / "game.quorpak";
+    std::vector<std::string> log;
+    {
+        const quor::test::FaultSteps count(out);
+        ASSERT_TRUE(quor::export_project(request_for(out, TargetPlatform::LinuxX64), scene, 128.0));
+        log = count.log();
+    }
+    const int link = step_of(log, "link", "/assets/game.quorpak.kept-0");
+    ASSERT_GT(link, 0);
+    const auto before = quor::test::folder_listing(out);
+    std::string error;
+    {
+        const quor::test::FaultSteps fault(out, link, {"no write bits", EACCES, true});
+        ASSERT_FALSE(quor::export_project(request_for(out, TargetPlatform::LinuxX64), scene, 128.0, &error));
+    }
+    EXPECT_EQ(error, "Failed to keep " + quor::detail::echoed_value(archive.string(), quor::detail::kNoQuote) +
+                         " to put back should the export fail: Permission denied");
+    EXPECT_LT(error.size(), 160u);
+    EXPECT_EQ(quor::test::folder_listing(out), before);
+}
