@@ -3715,7 +3715,7 @@ TEST_F(StudioWindow, AHomeWhereNothingCanBeMadeLeavesOnlyTheStudiosOwnLineOnStan
                                      "PULSE_LOG_JOURNAL", "PULSE_RUNTIME_PATH"},
                                     true, home);
     EXPECT_EQ(r.code, 0) << r.err;
-    const fs::path prefs = home / "Documents" / "QuorGameStudio" / "studio_prefs.json";
+    const std::filesystem::path prefs = home / "Documents" / "QuorGameStudio" / "studio_prefs.json";
     EXPECT_EQ(r.err, "Warning: the studio preferences were not saved: Failed to create parent directory: " +
                          detail::echoed_value(prefs.string(), detail::kNoQuote) + ": Not a directory\n");
 }
