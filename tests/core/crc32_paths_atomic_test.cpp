@@ -160,8 +160,7 @@ TEST_F(ChecksumAtomicWrite, TargetThatIsAFolderFailsTheRenameAndLeavesNoTemporar
     fs::create_directories(target / "inside");
     std::string error;
     EXPECT_FALSE(atomic_write_text(target, "x", &error));
-    EXPECT_EQ(error.rfind("Atomic rename failed: ", 0), 0u) << error;
-    EXPECT_GT(error.size(), std::string("Atomic rename failed: ").size());
+    EXPECT_EQ(error, "Atomic rename failed: " + detail::echoed_value(target.string(), detail::kNoQuote) + ": Is a directory");
     EXPECT_EQ(names(), std::vector<std::string>{"folder"});
     EXPECT_TRUE(fs::is_directory(target / "inside"));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -36,7 +37,8 @@ inline ::testing::AssertionResult names_file_and_reason(const std::string& line,
     return ::testing::AssertionSuccess();
 }
 
-/// Runs the writer once whole, then with each fault row at each of the steps that run took.
+/// Runs the writer once whole, then with each fault row at each of the steps that run took, then with a folder (not
+/// empty) in the way at the file's path.
 inline void expect_whole_under_every_fault(const ReplacingWriter& w) {
     const std::filesystem::path folder = w.file.parent_path();
     w.put_old();
@@ -76,6 +78,17 @@ inline void expect_whole_under_every_fault(const ReplacingWriter& w) {
                 }
             }
         }
+    }
+    SCOPED_TRACE("a folder in the way");
+    w.put_old();
+    std::filesystem::remove(w.file);
+    std::filesystem::create_directories(w.file / "inside");
+    const auto blocked = folder_listing(folder);
+    std::string line;
+    EXPECT_FALSE(w.write(&line));
+    EXPECT_EQ(folder_listing(folder), blocked);
+    if (w.gives_line) {
+        EXPECT_TRUE(names_file_and_reason(line, w.file, EISDIR));
     }
 }
 
