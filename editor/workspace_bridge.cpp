@@ -156,8 +156,11 @@ bool sync_push_jov_workspace(EditorState& state) {
     // The counter saturates: a wrap to 0 would read back as revision 1. The push goes above the file's own
     // revision too (the game may have saved since the last pull), and the studio counts on from there.
     document.revision = state.features.workspace_revision < UINT32_MAX ? state.features.workspace_revision + 1 : UINT32_MAX;
-    const std::uint32_t written = jov::push_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
+    std::string error;
+    const std::uint32_t written = jov::push_jov_workspace_atomic(jov::default_jov_workspace_file(), document, &error);
     const bool saved = written != 0;
+    // The toast stays short; the log keeps the line that names the file and why.
+    if (!saved) state.services.log.add(error);
     state.features.workspace_revision = saved ? written : document.revision;
     // The hook runs the fixed page event only while the live game is shown.
     if (saved && state.plugins.hooks.run_live_game_script) {

@@ -1,5 +1,7 @@
 #include "engine/core/atomic_file.h"
 
+#include "engine/core/text_util.h"
+
 #include <atomic>
 #include <cerrno>
 #include <system_error>
@@ -34,8 +36,10 @@ namespace {
 
 std::string errno_message(int err) { return std::error_code(err, std::generic_category()).message(); }
 
-void set_reason(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
+// "<what>: <file>: <the system's reason>", the file shown through the one cut for outside text.
+void set_reason(std::string* error, std::string_view what, std::string_view file, int err) {
+    if (error)
+        *error = std::string(what) + ": " + detail::echoed_value(file, detail::kNoQuote) + ": " + errno_message(err);
 }
 
 bool fsync_retry(int fd) {
@@ -94,7 +98,7 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
         std::error_code ec;
         std::filesystem::create_directories(parent, ec);
         if (ec) {
-            set_reason(error, "Failed to create parent directory: " + ec.message());
+            set_reason(error, "Failed to create parent directory", path.string(), ec.value());
             return false;
         }
     }
@@ -115,7 +119,7 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
         if (fd < 0 && errno != EEXIST && errno != EINTR) break;
     }
     if (fd < 0) {
-        set_reason(error, "Failed to open temporary file: " + temp + ": " + errno_message(open_error));
+        set_reason(error, "Failed to open temporary file", temp, open_error);
         return false;
     }
 
@@ -127,14 +131,14 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure != 0) {
         ::unlink(temp.c_str());
-        set_reason(error, "Write failed for: " + target + ": " + errno_message(failure));
+        set_reason(error, "Write failed for", target, failure);
         return false;
     }
 
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        set_reason(error, "Atomic rename failed: " + errno_message(err));
+        set_reason(error, "Atomic rename failed", target, err);
         return false;
     }
     sync_folder(parent);

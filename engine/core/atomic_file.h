@@ -13,10 +13,12 @@ namespace quor {
 /// "<path>.<pid>.<n>.part" (created exclusively, never through a link, synced to disk before the rename), so
 /// any number of threads and processes may save one file at once: each save publishes its whole bytes or
 /// fails. True only when the bytes were written, synced and renamed into place; false on failure with a
-/// one-line reason in `error` (when given), which ends with the system's words for a temporary that cannot be made
-/// ("Failed to open temporary file: <temporary>: Permission denied") or a failed write, sync, close or rename
-/// ("Write failed for: <path>: No space left on device"); the target then keeps its earlier content or stays absent, and no
-/// temporary of this call is left behind. A successful write also removes the temporaries of that target
+/// one-line reason in `error` (when given): what failed, the file (`path`, or the temporary that cannot be made) as
+/// `detail::echoed_value` shows outside text, and the system's words ("Failed to create parent directory: <path>:
+/// Not a directory", "Failed to open temporary file: <temporary>: Permission denied", "Write failed for: <path>: No
+/// space left on device" for a failed write, sync or close, "Atomic rename failed: <path>: Operation not
+/// permitted"); the target then keeps its earlier content or stays absent, and no temporary of this call is left
+/// behind. A successful write also removes the temporaries of that target
 /// left by processes that have ended (killed mid-save); those of running processes are never touched.
 bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        std::string* error = nullptr);

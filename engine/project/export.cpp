@@ -1,5 +1,7 @@
 #include "engine/project/export.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -45,8 +47,9 @@ std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
 }
 
 /// What an export changes in its folder, so that a failed export leaves the folder as it was: the folders it made,
-/// the files it wrote where there were none, and the entries it replaced, each kept under a hard link of its own
-/// beside it until the export ends. Dropped unfinished (the export failed), it puts everything back.
+/// the files it wrote where there were none, and the entries it replaced, each kept under a name of its own beside
+/// it ("<name>.kept-<n>", a hard link, else a copy) until the export ends. Dropped unfinished (the export failed),
+/// it puts everything back and leaves no kept name behind.
 class ExportJournal {
 public:
     ExportJournal() = default;
@@ -74,69 +77,109 @@ public:
 
     /// `atomic_write_file` of `bytes` to `target`, kept first.
     bool write(const fs::path& target, std::span<const std::uint8_t> bytes, std::string* error) {
-        if (before_write(target)) return atomic_write_file(target, bytes, error);
-        if (error) *error = "Failed to keep " + target.string() + " to put back should the export fail";
-        return false;
+        if (const int err = before_write(target); err != 0) {
+            if (error)
+                *error = "Failed to keep " + detail::echoed_value(target.string(), detail::kNoQuote) +
+                         " to put back should the export fail: " + std::error_code(err, std::generic_category()).message();
+            return false;
+        }
+        if (!atomic_write_file(target, bytes, error)) return false;
+        for (Change& c : changes_)
+            if (c.target == target) c.replaced = true;
+        return true;
     }
     bool write_text(const fs::path& target, std::string_view text, std::string* error) {
         return write(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
     }
 
-    /// The export succeeded: what was kept goes.
+    /// The export succeeded: what was kept goes, with the kept names an export that ended before it could put
+    /// them back left beside the same files.
     void finish() {
         finished_ = true;
+        std::vector<fs::path> folders;
         for (const Change& c : changes_) {
             std::error_code ec;
             if (!c.kept.empty()) fs::remove(c.kept, ec);
+            if (!c.folder && std::find(folders.begin(), folders.end(), c.target.parent_path()) == folders.end())
+                folders.push_back(c.target.parent_path());
         }
+        for (const fs::path& folder : folders) remove_left_kept_names(folder);
         changes_.clear();
     }
 
 private:
-    /// Called before `target` is written: keeps what is there, or notes that nothing was. False when what is there
-    /// cannot be kept (it is then left alone and not written).
-    bool before_write(const fs::path& target) {
-        if (finished_) return true;
+    /// Called before `target` is written: keeps what is there, or notes that nothing was. The system's error when
+    /// what is there cannot be kept (it is then left alone and not written), else 0.
+    int before_write(const fs::path& target) {
+        if (finished_) return 0;
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(target, ec);
         if (!fs::exists(st)) {
             changes_.push_back({target, {}, false});
-            return true;
+            return 0;
         }
         // A folder is never replaced by a file: the write fails and the folder stays.
-        if (fs::is_directory(st)) return true;
-        for (int n = 0; n < 100; ++n) {
-            fs::path kept = target;
-            kept += ".kept-" + std::to_string(n);
+        if (fs::is_directory(st)) return 0;
+        int err = EEXIST;
+        for (int n = 0; n < kKeptNames && err == EEXIST; ++n) {
+            fs::path kept = kept_name(target, n);
             std::error_code keep_ec;
             fs::create_hard_link(target, kept, keep_ec);
-            // Where the file system has no hard links, a copy keeps the bytes (and the permissions).
+            // Where the file system has no hard links (or refuses one to this file), a copy keeps the bytes
+            // and the permissions.
             if (keep_ec && keep_ec != std::errc::file_exists) {
                 keep_ec.clear();
                 if (fs::is_symlink(st)) fs::copy_symlink(target, kept, keep_ec);
                 else if (fs::is_regular_file(st)) fs::copy_file(target, kept, fs::copy_options::none, keep_ec);
-                else return false;
+                else keep_ec = std::make_error_code(std::errc::operation_not_permitted);
+                // A copy cut short goes again; a name already taken is someone else's.
+                std::error_code rm_ec;
+                if (keep_ec && keep_ec != std::errc::file_exists) fs::remove(kept, rm_ec);
             }
-            if (!keep_ec) {
-                changes_.push_back({target, std::move(kept), false});
-                return true;
-            }
-            if (keep_ec != std::errc::file_exists) return false;
+            err = keep_ec ? keep_ec.value() : 0;
+            if (!keep_ec) changes_.push_back({target, std::move(kept), false});
         }
-        return false;
+        return err;
+    }
+
+    static constexpr int kKeptNames = 100;
+    static fs::path kept_name(const fs::path& target, int n) {
+        fs::path kept = target;
+        kept += ".kept-" + std::to_string(n);
+        return kept;
+    }
+    /// Removes, in `folder`, the kept names of the files this export wrote there that are still left.
+    void remove_left_kept_names(const fs::path& folder) const {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            const std::size_t mark = name.rfind(".kept-");
+            if (mark == std::string::npos || mark + 6 == name.size() ||
+                name.find_first_not_of("0123456789", mark + 6) != std::string::npos)
+                continue;
+            const fs::path target = folder / name.substr(0, mark);
+            const bool ours = std::any_of(changes_.begin(), changes_.end(),
+                                          [&](const Change& c) { return !c.folder && c.target == target; });
+            std::error_code st_ec;
+            if (ours && !fs::is_directory(it->symlink_status(st_ec))) fs::remove(it->path(), st_ec);
+        }
     }
 
     struct Change {
         fs::path target;
         fs::path kept;  // empty: nothing was there
         bool folder = false;
+        bool replaced = false;  // the export's own file now stands at `target`
     };
 
     void roll_back() {
         for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
             std::error_code ec;
             if (!it->kept.empty()) {
-                fs::rename(it->kept, it->target, ec);
+                // Replaced, the kept entry goes back in one rename. Never replaced, the earlier entry still
+                // stands and its kept name (a second link of one file, which a rename would leave, or a copy) goes.
+                if (it->replaced) fs::rename(it->kept, it->target, ec);
+                else fs::remove(it->kept, ec);
             } else if (it->folder) {
                 fs::remove(it->target, ec);  // only while empty: what another writer put there stays
             } else if (!fs::is_directory(fs::symlink_status(it->target, ec))) {
@@ -386,9 +429,22 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
 
     const std::string slug = export_slugify(request.project_name);
     const TargetPlatform p = request.platform;
-    auto write_main = [&](const std::string& file_name, const std::string& text, std::string command) -> bool {
+    auto write_main = [&](const std::string& file_name, const std::string& text, std::string command,
+                          bool executable = false) -> bool {
         const fs::path target = request.output_dir / file_name;
         if (!journal.write_text(target, text, error)) return false;
+        // A launcher that cannot be made executable fails the export like one that cannot be written.
+        if (executable) {
+            std::error_code exec_ec;
+            fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                            fs::perm_options::add, exec_ec);
+            if (exec_ec) {
+                if (error)
+                    *error = "Failed to make " + detail::echoed_value(target.string(), detail::kNoQuote) +
+                             " executable: " + exec_ec.message();
+                return false;
+            }
+        }
         report.written_files.push_back(target);
         report.build_command = std::move(command);
         // The last step that can fail: what follows is written or not, and the export stands either way.
@@ -423,9 +479,9 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     } else {
         if (!write_main("run-game.sh", make_run_game_script(p),
                         "quor-runtime --pak \"" + report.archive_path.string() + "\" --platform " +
-                            std::string(platform_slug(p))))
+                            std::string(platform_slug(p)),
+                        true))
             return std::nullopt;
-        add_execute_permission(request.output_dir / "run-game.sh");
         if (p == TargetPlatform::MacosArm64 && !request.runtime_binary.empty() &&
             regular_file_exists(request.runtime_binary))
             build_app_bundle(request, slug, report);

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/core/atomic_file.h"
+#include "engine/core/failure.h"
+#include "engine/core/text_util.h"
 
 namespace quor::jov {
 
@@ -20,26 +22,31 @@ std::mutex& jov_workspace_write_mutex() {
 namespace {
 
 // The save of a document under the held write lock.
-bool save_locked(const std::filesystem::path& target, const JovProjectWorkspace& document) {
+bool save_locked(const std::filesystem::path& target, const JovProjectWorkspace& document, std::string* error) {
     std::string text = document.to_json_pretty();
     text += '\n';
     // A file the loader would refuse is never published.
-    if (text.size() > kJovWorkspaceMaxBytes) return false;
-    return atomic_write_text(target, text);
+    if (text.size() > kJovWorkspaceMaxBytes)
+        return fail_false(error, "Workspace not saved to " + quor::detail::echoed_value(target.string(), quor::detail::kNoQuote) +
+                                     ": its text of " + std::to_string(text.size()) + " bytes is larger than " +
+                                     std::to_string(kJovWorkspaceMaxBytes) + " bytes");
+    return atomic_write_text(target, text, error);
 }
 
 }  // namespace
 
-bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document) {
+bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document,
+                               std::string* error) {
     try {
         std::lock_guard lock(jov_workspace_write_mutex());
-        return save_locked(target, document);
-    } catch (const std::exception&) {
-        return false;
+        return save_locked(target, document, error);
+    } catch (const std::exception& e) {
+        return fail_false(error, std::string("Workspace not saved: ") + e.what());
     }
 }
 
-std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, JovProjectWorkspace document) {
+std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, JovProjectWorkspace document,
+                                        std::string* error) {
     try {
         std::lock_guard lock(jov_workspace_write_mutex());
         if (const JovWorkspaceLoad current = read_jov_workspace(target);
@@ -47,8 +54,9 @@ std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, Jov
             const std::uint32_t above = current.document->revision;
             document.revision = above == UINT32_MAX ? above : above + 1;
         }
-        return save_locked(target, document) ? document.revision : 0;
-    } catch (const std::exception&) {
+        return save_locked(target, document, error) ? document.revision : 0;
+    } catch (const std::exception& e) {
+        fail_false(error, std::string("Workspace not saved: ") + e.what());
         return 0;
     }
 }

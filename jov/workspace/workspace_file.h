@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "engine/project/football_workspace_path.h"
 #include "jov/workspace/jov_workspace.h"
@@ -22,13 +23,16 @@ std::mutex& jov_workspace_write_mutex();
 /// Writes the document's text and one line feed to `target` through a temporary sibling of its own
 /// (missing folders created, synced, renamed into place) under jov_workspace_write_mutex(). False, with the
 /// target as it was, when a folder or the temporary cannot be made, the write or rename fails, or the
-/// text would be larger than kJovWorkspaceMaxBytes.
-bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document);
+/// text would be larger than kJovWorkspaceMaxBytes; then `error` (when given) holds the one line that says so, naming
+/// the file (the atomic writer's line, with the system's reason).
+bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document,
+                               std::string* error = nullptr);
 
 /// A push: saves like save_jov_workspace_atomic, with the document's revision raised above the revision of
 /// the workspace file at `target` when that one is as high or higher (the game may have saved since the last
-/// pull; saturating at 4294967295). The revision written, or 0 when nothing was saved.
-std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, JovProjectWorkspace document);
+/// pull; saturating at 4294967295). The revision written, or 0 when nothing was saved (`error` as for the save).
+std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, JovProjectWorkspace document,
+                                        std::string* error = nullptr);
 
 /// Why a workspace file was not loaded.
 enum class JovWorkspaceLoadError : std::uint8_t {

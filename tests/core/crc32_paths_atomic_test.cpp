@@ -1,6 +1,8 @@
 #include "engine/core/crc32.h"
 #include "engine/core/paths.h"
 #include "engine/core/atomic_file.h"
+#include "engine/core/text_util.h"
+#include "tests/fault_inject/writer_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +160,7 @@ TEST_F(ChecksumAtomicWrite, TargetThatIsAFolderFailsTheRenameAndLeavesNoTemporar
     fs::create_directories(target / "inside");
     std::string error;
     EXPECT_FALSE(atomic_write_text(target, "x", &error));
-    EXPECT_EQ(error.rfind("Atomic rename failed: ", 0), 0u) << error;
-    EXPECT_GT(error.size(), std::string("Atomic rename failed: ").size());
+    EXPECT_EQ(error, "Atomic rename failed: " + detail::echoed_value(target.string(), detail::kNoQuote) + ": Is a directory");
     EXPECT_EQ(names(), std::vector<std::string>{"folder"});
     EXPECT_TRUE(fs::is_directory(target / "inside"));
 }
@@ -177,11 +178,37 @@ TEST_F(ChecksumAtomicWrite, TemporaryThatCannotBeMadeFailsTheOpen) {
     const fs::path target = dir_ / std::string(250, 't');
     std::string error;
     EXPECT_FALSE(atomic_write_text(target, "new", &error));
-    const std::string stem = "Failed to open temporary file: " + target.string() + "." + std::to_string(::getpid()) + ".";
-    EXPECT_EQ(error.rfind(stem, 0), 0u) << error;
-    // The temporary's name, then the system's reason.
-    EXPECT_TRUE(error.ends_with(".part: File name too long")) << error;
+    // The temporary's name, cut as every outside text in a line is, then the system's reason.
+    const std::string temp = target.string() + "." + std::to_string(::getpid()) + ".";
+    const std::string stem = "Failed to open temporary file: " + std::string(detail::utf8_truncate(temp, detail::kEchoedValueBytes));
+    EXPECT_EQ(error.rfind(stem + "... (", 0), 0u) << error;
+    EXPECT_TRUE(error.ends_with(" bytes): File name too long")) << error;
+    EXPECT_LT(error.size(), 160u) << error;
     EXPECT_TRUE(names().empty());
+}
+
+// A refusal of the file system at any step of a save (a full disk, a read-only or immutable file, no write bits):
+// the old file or the new one stands whole, nothing else is left beside it, and the one line names the file and the
+// system's reason, with a long folder cut.
+TEST_F(ChecksumAtomicWrite, AFaultAtAnyStepLeavesTheOldFileOrTheNewOneAndSaysWhy) {
+    for (const bool earlier : {true, false}) {
+        for (const std::size_t folder_bytes : {std::size_t{8}, std::size_t{229}}) {
+            SCOPED_TRACE(std::string(earlier ? "over an earlier file" : "where there was none") + ", a folder name of " +
+                         std::to_string(folder_bytes) + " bytes");
+            const fs::path folder = dir_ / std::string(folder_bytes, 'f');
+            const fs::path target = folder / "scene.quorscene";
+            test::expect_whole_under_every_fault({target,
+                                                  [&] {
+                                                      fs::remove_all(folder);
+                                                      fs::create_directories(folder);
+                                                      std::ofstream(folder / "mine.txt") << "the user's";
+                                                      if (earlier) std::ofstream(target) << "old scene";
+                                                  },
+                                                  [&](std::string* line) {
+                                                      return atomic_write_text(target, "new scene", line);
+                                                  }});
+        }
+    }
 }
 
 // Whatever already sits at another writer's temporary name (its temporary, a crash's leftover, a planted
@@ -192,13 +219,18 @@ TEST_F(ChecksumAtomicWrite, OtherTemporariesAreLeftAlone) {
     const fs::path target = dir_ / "scene.quorscene";
     std::ofstream(dir_ / "scene.quorscene.part", std::ios::binary) << "a stale leftover";
     std::ofstream(dir_ / "scene.quorscene.1.0.part", std::ios::binary) << "another writer's";
-    // The number of this process's next temporary, read from the reason of a write whose temporary cannot
-    // be made; the next four names are taken by links.
-    std::string error;
-    ASSERT_FALSE(atomic_write_text(dir_ / "x" / std::string(250, 'x'), "", &error));
-    const std::size_t end = error.rfind(".part");
-    const std::size_t dot = error.rfind('.', end - 1);
-    const int next = std::stoi(error.substr(dot + 1, end - dot - 1)) + 1;
+    // The number of this process's next temporary, read from the temporary a write opens; the next four names
+    // are taken by links.
+    int next = 0;
+    {
+        fs::create_directories(dir_ / "x");
+        const test::FaultSteps watch(dir_ / "x");
+        ASSERT_TRUE(atomic_write_text(dir_ / "x" / "y", ""));
+        const std::string opened = watch.log().at(0);
+        const std::size_t end = opened.rfind(".part");
+        const std::size_t dot = opened.rfind('.', end - 1);
+        next = std::stoi(opened.substr(dot + 1, end - dot - 1)) + 1;
+    }
     fs::remove_all(dir_ / "x");
     const std::string own = "scene.quorscene." + std::to_string(::getpid()) + ".";
     for (int n = next; n < next + 4; ++n) fs::create_symlink(victim, dir_ / (own + std::to_string(n) + ".part"));
@@ -296,7 +328,7 @@ TEST_F(ChecksumAtomicWrite, FailedWriteKeepsTheTargetAndRemovesTheTemporary) {
 
     EXPECT_FALSE(ok);
     // The system's reason follows the path: here the file size limit's.
-    EXPECT_EQ(error, "Write failed for: " + target.string() + ": File too large");
+    EXPECT_EQ(error, "Write failed for: " + detail::echoed_value(target.string(), detail::kNoQuote) + ": File too large");
     EXPECT_EQ(read_file(target), "old");
     EXPECT_EQ(names(), std::vector<std::string>{"big.bin"});
 }

@@ -13,6 +13,7 @@
 #include "editor/services/studio_prefs.h"
 #include "engine/render/render_settings.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/fault_inject/writer_faults.h"
 
 namespace quor::editor {
 namespace {
@@ -36,6 +37,14 @@ protected:
     void SetUp() override { std::filesystem::remove(prefs_file()); }
     void TearDown() override { std::filesystem::remove(prefs_file()); }
 };
+
+// A refusal of the file system at any step of the save: the old preferences or the new ones stand whole, nothing else
+// is left in the studio folder, and the reason names the file and the system's words.
+TEST_F(EditorPrefs, AFaultAtAnyStepOfTheSaveKeepsTheOldFileOrTheNewOne) {
+    EditorState state;
+    test::expect_whole_under_every_fault({prefs_file(), [] { write_prefs("{\"format\": \"old\"}"); },
+                                          [&](std::string* line) { return state.save_studio_prefs(nullptr, line); }});
+}
 
 TEST_F(EditorPrefs, MissingFileChangesNothing) {
     EditorState state;

@@ -27,6 +27,7 @@
 #include "engine/world/scene_templates.h"
 #include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/fault_inject/writer_faults.h"
 
 namespace quor::editor {
 namespace {
@@ -134,6 +135,28 @@ TEST(StudioFiles, SaveAsAddsTheExtensionAndLoadsBack) {
     EXPECT_EQ(state.session.scene_path, dir / "level.quorscene");
     EXPECT_FALSE(load_project_file(state, dir / "missing.quorscene"));
     EXPECT_EQ(state.services.log.toast_text, "Cannot open: " + (dir / "missing.quorscene").string());
+}
+
+// A refusal of the file system at any step of a scene's save (the user's save and the guard's autosave alike): the
+// old scene file or the new one stands whole, nothing else is left beside it, and the toast is the one line naming the
+// file and the system's reason.
+TEST(StudioFiles, AFaultAtAnyStepOfASceneSaveKeepsTheOldFileOrTheNewOne) {
+    const fs::path dir = scratch("save-faults");
+    const fs::path file = dir / "level.quorscene";
+    EditorState state;
+    state.language = Language::English;
+    test::expect_whole_under_every_fault({file,
+                                          [&] {
+                                              fs::remove_all(dir);
+                                              fs::create_directories(dir);
+                                              std::ofstream(file, std::ios::binary) << "{\"name\": \"the old scene\"}";
+                                          },
+                                          [&](std::string* line) {
+                                              const bool saved = save_project_file(state, file, nullptr);
+                                              const std::string& toast = state.services.log.toast_text;
+                                              if (!saved && toast.rfind("Save failed: ", 0) == 0) *line = toast;
+                                              return saved;
+                                          }});
 }
 
 TEST(StudioFiles, OpenProjectByKind) {

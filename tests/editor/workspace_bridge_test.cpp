@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
+#include "engine/core/text_util.h"
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
@@ -69,6 +70,10 @@ TEST_F(WorkspaceBridgeTest, PushCountsRevisionsAndAFailedSaveUsesUpANumber) {
     fs::create_directories(file / "blocker");
     EXPECT_FALSE(sync_push_jov_workspace(state));
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
+    // Before the toast's own line, the log keeps the one that names the file and the system's reason.
+    ASSERT_GE(state.services.log.lines.size(), 2u);
+    EXPECT_EQ(state.services.log.lines[1], "Atomic rename failed: " + detail::echoed_value(file.string(), detail::kNoQuote) +
+                                               ": Is a directory");
     EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the page nothing";
     fs::remove_all(file);
     ASSERT_TRUE(sync_push_jov_workspace(state));

@@ -7,6 +7,7 @@
 #include "plugins/builtin_studio_plugins.h"
 #include "plugins/plugin_manager.h"
 #include "tests/plugins/plugin_test_support.h"
+#include "tests/fault_inject/writer_faults.h"
 #include "tests/scoped_env.h"
 
 namespace quor {
@@ -161,6 +162,20 @@ TEST(PluginStateFile, ExportWithoutRecordsAndFailedSaveKeepsOldFile) {
     EXPECT_FALSE(empty.save_state_atomic(dir.path / "blocker" / "plugins_state.json", &reason));
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(read_file(dir.path / "blocker"), "a file where a folder is wanted");
+}
+
+// A refusal of the file system at any step of the save: the old state file or the new one stands whole, nothing else
+// is left beside it, and the reason names the file and the system's words.
+TEST(PluginStateFile, AFaultAtAnyStepOfTheSaveKeepsTheOldFileOrTheNewOne) {
+    const PluginManager pm;
+    TempDir dir{"plugin_state_faults"};
+    const fs::path file = dir.path / "QuorGameStudio" / "plugins_state.json";
+    test::expect_whole_under_every_fault({file,
+                                          [&] {
+                                              fs::remove_all(file.parent_path());
+                                              write_file(file, "{\"format\": \"QUORPLUGINSTATE1\", \"plugins\": {}}");
+                                          },
+                                          [&](std::string* line) { return pm.save_state_atomic(file, line); }});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/archive.h"
+#include "engine/core/text_util.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "tests/runtime/program_run.h"
@@ -296,7 +297,8 @@ TEST_F(ProgramCommandLines, AFullDiskIsNamedWithTheSystemsReason) {
                                           "QUOR_TEST_FULL_FOLDER=" + full.string(),
                                           "ASAN_OPTIONS=verify_asan_link_order=0"};
     const Refusal row{Program::Export, {"stadium", (full / "out").string()}, 1,
-                      "failed: Write failed for: " + (full / "out" / "assets" / "game.quorpak").string() +
+                      "failed: Write failed for: " +
+                          detail::echoed_value((full / "out" / "assets" / "game.quorpak").string(), detail::kNoQuote) +
                           ": No space left on device",
                       false, env};
     expect_refusal(row, run(row.program, row.args, nullptr, row.env));

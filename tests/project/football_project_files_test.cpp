@@ -2,6 +2,7 @@
 #include "engine/project/football_project_files.h"
 
 #include "project_fixture.h"
+#include "tests/fault_inject/writer_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,23 @@ TEST(FootballProjectFiles, writes_create_parents_replace_whole_files_and_leave_n
     EXPECT_FALSE(write_project_file_atomic(dir.path, "main.ts", "new", true, &error));
     EXPECT_EQ(error, "Refusing write to read-only reference project (jov2027)");
     EXPECT_EQ(read_file(dir.path / "main.ts"), "code");
+}
+
+// The code editor's save meets every fault at every step: the old file or the new one stands whole and nothing else is
+// left beside it (its lines are the fixed texts, which do not name the file).
+TEST(FootballProjectFiles, a_fault_at_any_step_of_a_write_keeps_the_old_file_or_the_new_one) {
+    TaggedTempDir dir;
+    const fs::path file = dir.path / "src" / "main.ts";
+    quor::test::expect_whole_under_every_fault({file,
+                                                [&] {
+                                                    fs::remove_all(file.parent_path());
+                                                    write_file(file, "old code");
+                                                },
+                                                [&](std::string* line) {
+                                                    return write_project_file_atomic(dir.path, "src/main.ts", "new code",
+                                                                                     false, line);
+                                                },
+                                                false});
 }
 
 TEST(FootballProjectFiles, create_delete_and_rename_keep_to_regular_files) {

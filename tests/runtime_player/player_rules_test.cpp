@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/text_util.h"
 #include "engine/session/game_session.h"
 #include "runtime/player/player_frame.h"
 #include "runtime/player/player_keys.h"
@@ -217,7 +218,8 @@ TEST_F(PlayerKeyActions, AQuickSaveThatCannotBeWrittenSaysWhy) {
     fs::create_directories(dir_ / "Library");
     std::ofstream(dir_ / "Library" / "Application Support") << "a file";
     EXPECT_EQ(handle_player_key_press("F5", state_, *session_, save_path(), &failure), PlayerKeyAction::QuickSave);
-    EXPECT_EQ(failure, "Quick save failed: Failed to create parent directory: Not a directory");
+    EXPECT_EQ(failure, "Quick save failed: Failed to create parent directory: " +
+                           detail::echoed_value(save_path().string(), detail::kNoQuote) + ": Not a directory");
     EXPECT_FALSE(fs::exists(save_path()));
 }
 

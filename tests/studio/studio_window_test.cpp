@@ -93,6 +93,7 @@
 #include "editor/shell/studio_lab_link.h"
 #include "editor/workspace_bridge.h"
 #include "engine/assets/match_balls.h"
+#include "engine/core/text_util.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -3831,7 +3832,9 @@ TEST_F(StudioWindow, AHomeWhereNothingCanBeMadeLeavesOnlyTheStudiosOwnLineOnStan
                                      "PULSE_LOG_JOURNAL", "PULSE_RUNTIME_PATH"},
                                     true, home);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "Warning: the studio preferences were not saved: Failed to create parent directory: Not a directory\n");
+    const std::filesystem::path prefs = home / "Documents" / "QuorGameStudio" / "studio_prefs.json";
+    EXPECT_EQ(r.err, "Warning: the studio preferences were not saved: Failed to create parent directory: " +
+                         detail::echoed_value(prefs.string(), detail::kNoQuote) + ": Not a directory\n");
 }
 #endif
 

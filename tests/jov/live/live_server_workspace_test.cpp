@@ -21,6 +21,7 @@
 #include "jov/live/live_game_server.h"
 #include "jov/live/live_server_workspace.h"
 #include "jov/workspace/workspace_file.h"
+#include "tests/fault_inject/writer_faults.h"
 #include "tests/jov/live/live_test_client.h"
 
 namespace quor::jov {
@@ -154,6 +155,31 @@ TEST_F(LiveServerWorkspace, TheWriterKeepsOneDocumentWaiting) {
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].ticket, 7u);
     EXPECT_FALSE(failed[0].written);
+}
+
+// A refusal of the file system at any step of a PUT's store: the old document or the new one stands whole at the
+// workspace path, a link there is replaced or stays with its target's document as it was, and nothing else is left.
+TEST_F(LiveServerWorkspace, AFaultAtAnyStepOfAStoreKeepsTheOldDocumentOrTheNewOne) {
+    const fs::path file = roots_.workspace_file;
+    const std::string sent = R"({"format":"DUDUDER_IZIVOVEZO_V1","revision":9})";
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link at the workspace path" : "a file at the workspace path");
+        test::expect_whole_under_every_fault({file,
+                                              [&] {
+                                                  fs::remove_all(file.parent_path());
+                                                  fs::create_directories(file.parent_path());
+                                                  const fs::path old = linked ? dir_ / "ws" / "elsewhere.json" : file;
+                                                  std::ofstream(old) << R"({"format":"DUDUDER_IZIVOVEZO_V1"})";
+                                                  if (linked) fs::create_symlink("elsewhere.json", file);
+                                              },
+                                              [&](std::string*) {
+                                                  LiveWorkspaceWriter writer(file, {});
+                                                  EXPECT_TRUE(writer.store(1, sent));
+                                                  writer.finish();  // the document is stored, or not, by now
+                                                  return stored_text(file) == sent && !fs::is_symlink(file);
+                                              },
+                                              false});
+    }
 }
 
 // PUTs whose clients reset while their documents wait for the writer (held here by the workspace files'

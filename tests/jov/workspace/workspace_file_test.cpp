@@ -18,6 +18,7 @@
 
 #include "engine/core/home_folder.h"
 #include "jov/workspace/workspace_file.h"
+#include "tests/fault_inject/writer_faults.h"
 
 namespace quor::jov {
 namespace {
@@ -139,13 +140,43 @@ TEST_F(WorkspaceFile, FailedRenameLeavesNoTemporaryAndNothingChanged) {
     EXPECT_TRUE(fs::is_directory(target / "inside"));
 }
 
+// A refusal of the file system at any step of the studio's push: the old document or the new one stands whole at the
+// workspace path, nothing else is left in its folder, and the line names the file and the system's reason. A link at
+// the path is replaced by the new file or stays, and its target keeps the document it had.
+TEST_F(WorkspaceFile, AFaultAtAnyStepOfAPushKeepsTheOldDocumentOrTheNewOne) {
+    const fs::path folder = home_ / "faults";
+    const fs::path target = folder / "quor_jov_project.json";
+    JovProjectWorkspace old_doc;
+    old_doc.project_name = "old";
+    JovProjectWorkspace new_doc;
+    new_doc.project_name = "new";
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link at the workspace path" : "a file at the workspace path");
+        test::expect_whole_under_every_fault(
+            {target,
+             [&] {
+                 fs::remove_all(folder);
+                 fs::create_directories(folder);
+                 const fs::path file = linked ? folder / "elsewhere.json" : target;
+                 std::ofstream(file, std::ios::binary) << old_doc.to_json_pretty() << "\n";
+                 if (linked) fs::create_symlink("elsewhere.json", target);
+             },
+             [&](std::string* line) { return push_jov_workspace_atomic(target, new_doc, line) != 0; }});
+    }
+}
+
 TEST_F(WorkspaceFile, SaveRefusesATextTheLoaderWouldRefuse) {
     const fs::path target = home_ / "w.json";
     ASSERT_TRUE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
     const std::string before = read_all(target);
     JovProjectWorkspace big;
     big.project_name.assign(kJovWorkspaceMaxBytes, 'x');
-    EXPECT_FALSE(save_jov_workspace_atomic(target, big));
+    std::string error;
+    EXPECT_FALSE(save_jov_workspace_atomic(target, big, &error));
+    EXPECT_EQ(error.rfind("Workspace not saved to " + quor::detail::echoed_value(target.string(), quor::detail::kNoQuote) + ": its text of ", 0),
+              0u)
+        << error;
+    EXPECT_TRUE(error.ends_with(" bytes is larger than 131072 bytes")) << error;
     EXPECT_EQ(read_all(target), before);
     EXPECT_FALSE(has_part_file(home_));
 }
