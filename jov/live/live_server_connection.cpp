@@ -214,9 +214,11 @@ void live_server::Server::start_answer(Connection& c) {
     send_more(c);
 }
 
-// An answer starts: what its client takes is counted from here.
+// An answer starts: what its client takes is counted from here, and its stall too (its client had
+// nothing to take before).
 void live_server::Server::begin_answer(Connection& c) {
     c.phase = Phase::answer;
+    c.progress = std::max(c.progress, now);
     settle_owed(c);
     // Nothing sent yet, nothing untaken, unless a "100 Continue" went first.
     c.untaken = c.request->expect_continue ? live_server::untaken_bytes(c.fd) : (live_server::kKnowsUntaken ? 0 : -1);
@@ -275,8 +277,12 @@ void live_server::Server::send_more(Connection& c) {
         }
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
-            if (c.untaken >= 0) c.untaken += static_cast<long>(n);
-            else c.progress = now;
+            if (c.untaken >= 0) {
+                c.untaken += static_cast<long>(n);
+            } else {
+                c.progress = now;
+                c.taking = true;
+            }
             if (c.out_at < c.out.size()) {
                 c.out_at += static_cast<std::size_t>(n);
             } else {
@@ -329,6 +335,7 @@ void live_server::Server::look_at_taken(Connection& c) {
         c.progress = now;
         c.marked = now;
         c.taken = 0;
+        c.taking = true;
     }
 }
 

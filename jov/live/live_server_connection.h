@@ -76,6 +76,9 @@ struct Connection {
     std::uint64_t taken = 0;     ///< since the last mark of progress
     Clock::time_point marked{};  ///< that mark
     Clock::time_point next_look{};
+    /// Its client has been taking the answer (a look found it taking at the minimum rate): until then
+    /// the answer may make room after the first stall time, afterwards only after the whole stall time.
+    bool taking = false;
     bool shut = false;         ///< the answer was handed whole to the socket and sending shut
     bool whole = false;        ///< and its client took all of it
     std::size_t dropped = 0;   ///< bytes read and dropped since
