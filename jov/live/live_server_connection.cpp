@@ -250,15 +250,14 @@ void live_server::Server::send_more(Connection& c) {
         } else if (c.file_due > 0) {
             auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
             // Only bytes in memory are sent from here: those still on the disk are read ahead on the disk's
-            // reader's thread first, and the answer goes on once they are in memory.
-            if (static_cast<std::uint64_t>(c.file_at) >= c.read_to) {
-                const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
-                                                                static_cast<std::uint64_t>(c.file_at), want);
-                if (in_memory == 0 && read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
-                                                   std::min(c.file_due, live_server::kDiskReadAhead)))
-                    return;
-                if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
-            }
+            // reader's thread first, and the answer goes on once they are in memory. Every piece is looked at,
+            // those read ahead too: the system may have dropped them again since.
+            const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
+                                                            static_cast<std::uint64_t>(c.file_at), want);
+            if (in_memory == 0 && read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
+                                               std::min(c.file_due, live_server::kDiskReadAhead)))
+                return;
+            if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
 #if defined(__linux__)
             // The system copies the file to the socket itself.
             off_t at = c.file_at;

@@ -55,7 +55,6 @@ struct Connection {
     Clock::time_point disk_since{};  ///< when that read began
     bool warmed = false;  ///< the workspace was read from the disk for it: it is in memory now
     FileLook look;  ///< which of its file's bytes are in memory
-    std::uint64_t read_to = 0;  ///< its file's bytes before this were just read from the disk for it
     LiveHeadRead head;
     std::optional<Request> request;
     /// The request body: not asked for, asked for by the answer, read whole, or ended before that.

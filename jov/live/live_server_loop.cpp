@@ -476,7 +476,6 @@ void live_server::Server::answer_disk_reads() {
             c->phase = Phase::answer;
             answer_request(*c);
         } else {
-            c->read_to = r->at + r->length;
             live_server::resume_after_disk(*c, now - c->disk_since);
             send_more(*c);
         }
