@@ -7,9 +7,11 @@
 //     within twice it;
 //  3. the same 100 GET clients alone and beside two clients that download a 64 MiB file back to back, its
 //     pages dropped from the page cache before each download (posix_fadvise DONTNEED), so that every
-//     download reads the disk; the anchor is the GETs alone, and beside the cold downloads their 99th
-//     percentile should stay within 1.5 times it. Against the server of this build, and against each
-//     live-game server probe given (tests/jov/live_probe, of this build or another), in the same run;
+//     download reads the disk, and again with the file's pages dropped every 50 ms meanwhile too (so
+//     bytes read ahead are gone again before they are sent); the anchor is the GETs alone, and beside the
+//     cold downloads, either way, their 99th percentile should stay within 1.5 times it. Against the
+//     server of this build, and against each live-game server probe given (tests/jov/live_probe, of this
+//     build or another), in the same run;
 //  4. match-frame datagrams per second taken in by the UDP receiver (length check, loopback check,
 //     decode) next to a raw recvmmsg loop that only counts them, both fed by the same flooding sender.
 // Usage: bench_live_link [seconds per measurement, default 2] [NAME=PROBE ...]
@@ -302,26 +304,41 @@ int main(int argc, char** argv) {
     }
     const int cold_fd = ::open(cold_file.c_str(), O_RDONLY);
     ::fsync(cold_fd);
-    const auto cold_rounds = [&](std::uint16_t port, std::vector<GetTimes>& quiet, std::vector<GetTimes>& cold) {
+    struct ColdRun {
+        std::string name;
+        std::vector<GetTimes> alone, beside, evicted;
+    };
+    const auto cold_rounds = [&](std::uint16_t port, ColdRun& run) {
         const std::string get_cold = "GET /cold.bin HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
         const auto download = [&, get_cold] {
             ::posix_fadvise(cold_fd, 0, 0, POSIX_FADV_DONTNEED);
             return one_request(port, get_cold);
         };
+        // The same, while the file's pages are dropped every 50 ms.
+        const auto evicting = [&] {
+            std::atomic<bool> stop{false};
+            std::thread evictor([&] {
+                while (!stop.load()) {
+                    ::posix_fadvise(cold_fd, 0, 0, POSIX_FADV_DONTNEED);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            });
+            const GetTimes times = get_times(port, seconds, kGetClients, download, 2);
+            stop = true;
+            evictor.join();
+            return times;
+        };
         get_times(port, 0.3, kGetClients);  // warm up
         for (int round = 0; round < kRounds; ++round) {
-            quiet.push_back(get_times(port, seconds, kGetClients));
-            cold.push_back(get_times(port, seconds, kGetClients, download, 2));
+            run.alone.push_back(get_times(port, seconds, kGetClients));
+            run.beside.push_back(get_times(port, seconds, kGetClients, download, 2));
+            run.evicted.push_back(evicting());
         }
-    };
-    struct ColdRun {
-        std::string name;
-        std::vector<GetTimes> alone, beside;
     };
     std::vector<ColdRun> cold_runs(1);
     cold_runs[0].name = "this build";
     if (server.start(roots, 0, &error)) {
-        cold_rounds(server.port(), cold_runs[0].alone, cold_runs[0].beside);
+        cold_rounds(server.port(), cold_runs[0]);
         server.stop();
     }
     for (int a = 2; a < argc; ++a) {
@@ -350,7 +367,7 @@ int main(int argc, char** argv) {
         while (::read(from_child[0], &ch, 1) == 1 && ch != '\n') line.push_back(ch);
         const auto colon = line.rfind(':');
         if (child > 0 && colon != std::string::npos) {
-            cold_rounds(static_cast<std::uint16_t>(std::atoi(line.c_str() + colon + 1)), run.alone, run.beside);
+            cold_rounds(static_cast<std::uint16_t>(std::atoi(line.c_str() + colon + 1)), run);
             cold_runs.push_back(std::move(run));
         } else {
             std::fprintf(stderr, "bench_live_link: the probe %s did not start\n", probe.c_str());
@@ -418,7 +435,8 @@ int main(int argc, char** argv) {
     std::printf("  p99 beside PUTs / alone  %.2fx  (2x at most is the goal)\n",
                 anchor > 0 ? median_of(beside, &GetTimes::p99_ms) / anchor : 0.0);
     std::printf("HTTP GET /index.html, %d clients, alone and beside two clients downloading a cold 64 MiB file back\n"
-                "to back (%d rounds of each, taken in turn; medians of the rounds):\n",
+                "to back, then the same with its pages dropped every 50 ms (%d rounds of each, taken in turn; medians\n"
+                "of the rounds):\n",
                 kGetClients, kRounds);
     beside_what = "cold downloads";
     for (const ColdRun& run : cold_runs) {
@@ -427,8 +445,11 @@ int main(int argc, char** argv) {
         print_times("GETs alone", run.alone);
         print_times("GETs beside cold", run.beside);
         const double quiet_p99 = median_of(run.alone, &GetTimes::p99_ms);
+        print_times("GETs beside eviction", run.evicted);
         std::printf("  p99 beside cold downloads / alone  %.2fx  (1.5x at most is the goal)\n",
                     quiet_p99 > 0 ? median_of(run.beside, &GetTimes::p99_ms) / quiet_p99 : 0.0);
+        std::printf("  p99 beside cold downloads under a 50 ms eviction / alone  %.2fx  (1.5x at most is the goal)\n",
+                    quiet_p99 > 0 ? median_of(run.evicted, &GetTimes::p99_ms) / quiet_p99 : 0.0);
     }
     std::printf("UDP frame datagrams (584 bytes) from a flooding sender:\n");
     std::printf("  JovUdpReceiver       %10.0f datagrams/s taken in and decoded\n", rx);

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """The live-game server at its connection cap, on loopback: for each pattern of other clients and each
 flood rate, two paced downloads (64 KB taken every 25 ms and every 100 ms) and a real GET every 100 ms.
-Prints one table row per build, pattern and rate: how far each download got, the real GETs answered (each
-waits up to 30 s, its connect included), those answered within 5 s, and the 99th-percentile time of all. Then the requests per second of each build next to Python's
+Prints one table row per pattern, rate and build (the builds in turns, so the machine's load falls on all
+alike): how far each download got, the real GETs answered (each waits up to 30 s, its connect included),
+those answered within 5 s, the 99th-percentile time of all and that of the page's poll (the telemetry GETs,
+half of them). With --nofiles, each cell once per descriptor limit of the server process (the probe's
+--nofile), the builds in turns at each. Then the requests per second of each build next to Python's
 http.server, as bench_live_link measures them in the same run (the server must stay at 5x or more).
 With --puts N, instead: N workspace PUTs of a 100 KB document from clients that reset their connection
 2 ms after the server's side has taken every byte of it, without reading an answer (4 clients at once),
 and the server process's resident memory before, right after and once the writes are done, per 1,000 PUTs.
 Not a test: the figures depend on the machine.
 
-  live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] [--puts N]
-                       NAME=PROBE[:BENCH][@ARGS] ...
+  live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] [--keep N]
+                       [--nofiles N,..] [--puts N] NAME=PROBE[:BENCH][@ARGS] ...
     PROBE: a jov_live_server_probe binary (tests/jov/live_probe), run with its default limits or ARGS
            (space-separated probe options, such as "--stall-ms 1000")
     BENCH: the bench_live_link binary of the same build (optional)
@@ -29,7 +32,7 @@ import threading
 import time
 
 PATTERNS = ["idle", "half", "stalled", "unread", "slow", "mixed"]
-RATES = ["50", "max"]
+RATES = ["50", "max"]  # clients a second, as fast as connects go, or "held": --keep of them at once, held
 CHUNK = 65536
 
 
@@ -49,7 +52,8 @@ class Flood:
 
     def __init__(self, port, pattern, rate, keep):
         self.port, self.pattern, self.keep = port, pattern, keep
-        self.gap = 0.0 if rate == "max" else 1.0 / float(rate)
+        self.gap = 0.0 if rate in ("max", "held") else 1.0 / float(rate)
+        self.held_once = rate == "held"  # `keep` clients opened as fast as connects go, then only held
         self.stop = threading.Event()
         self.held = []
         self.opened = 0
@@ -60,6 +64,9 @@ class Flood:
         next_at = time.monotonic()
         last_read = time.monotonic()
         while not self.stop.is_set():
+            if self.held_once and self.opened >= self.keep:
+                self.stop.wait(0.05)
+                continue
             kind = kinds[self.opened % len(kinds)]
             try:
                 s = socket.socket()
@@ -129,6 +136,13 @@ def expected_bytes(size):
 REAL_BOUND = 30.0
 
 
+def p99_of(times):
+    answered = sorted(t for t in times if t is not None)
+    if len(answered) < len(times) * 0.99 or not answered:
+        return "> %.0f s" % REAL_BOUND
+    return "%.0f ms" % (1000 * answered[min(len(answered) - 1, int(len(times) * 0.99))])
+
+
 def real_get(port, path, expect, times):
     start = time.monotonic()
     try:
@@ -165,13 +179,13 @@ def one_cell(probe, extra, root, pattern, rate, seconds, size, keep):
                for key, pause in (("25ms", 0.025), ("100ms", 0.1))]
     for t in threads:
         t.start()
-    times = []
+    times, polls = [], []
     getters = []
     start = time.monotonic()
     i = 0
     while time.monotonic() - start < seconds or any(t.is_alive() for t in threads):
         path, expect = ((b"/quor-studio/telemetry.json", None), (b"/ten.txt", b"0123456789"))[i % 2]
-        g = threading.Thread(target=real_get, args=(port, path, expect, times))
+        g = threading.Thread(target=real_get, args=(port, path, expect, polls if i % 2 == 0 else times))
         g.start()
         getters.append(g)
         i += 1
@@ -183,13 +197,11 @@ def one_cell(probe, extra, root, pattern, rate, seconds, size, keep):
     flood.finish()
     proc.stdin.close()
     proc.wait(timeout=30)
-    answered = sorted(t for t in times if t is not None)
-    if len(answered) < len(times) * 0.99 or not answered:
-        p99 = "> %.0f s" % REAL_BOUND
-    else:
-        p99 = "%.0f ms" % (1000 * answered[min(len(answered) - 1, int(len(times) * 0.99))])
+    poll_p99 = p99_of(polls)
+    times += polls
+    answered = [t for t in times if t is not None]
     quick = sum(1 for t in answered if t <= 5.0)
-    return downloads, len(answered), quick, len(times), p99, flood.opened
+    return downloads, len(answered), quick, len(times), p99_of(times), poll_p99, flood.opened
 
 
 def rss_kib(pid):
@@ -272,12 +284,14 @@ def main():
     ap.add_argument("--size", type=int, default=4, help="MiB of each paced download")
     ap.add_argument("--patterns", default=",".join(PATTERNS))
     ap.add_argument("--rates", default=",".join(RATES))
+    ap.add_argument("--keep", type=int, default=0, help="flood clients held open (default: all the limit allows)")
+    ap.add_argument("--nofiles", default="", help="descriptor limits of the server process, each a row")
     ap.add_argument("--puts", type=int, default=0, help="measure memory under this many resetting PUTs instead")
     ap.add_argument("builds", nargs="+")
     args = ap.parse_args()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
-    keep = min(hard, 4096) - 200
+    keep = args.keep or min(hard, 4096) - 200
     root = tempfile.mkdtemp(prefix="live_flood_")
     try:
         os.makedirs(os.path.join(root, "dist"))
@@ -301,21 +315,24 @@ def main():
         size = args.size << 20
         with open(os.path.join(root, "dist", "paced.bin"), "wb") as f:
             f.write(expected_bytes(size))
-        print("| build | pattern | rate | flood clients | 64 KB / 25 ms | 64 KB / 100 ms | real GETs answered "
-              "| within 5 s | p99 |")
-        print("|---|---|---|---|---|---|---|---|---|")
-        for build in args.builds:
-            name, _, rest = build.partition("=")
-            paths, _, extra = rest.partition("@")
-            probe = paths.split(":")[0]
-            for pattern in args.patterns.split(","):
-                for rate in args.rates.split(","):
-                    downloads, ok, quick, asked, p99, opened = one_cell(probe, extra.split(), root, pattern, rate,
-                                                                        args.seconds, size, keep)
-                    print("| %s | %s | %s | %d | %s | %s | %d/%d | %d/%d | %s |" % (
-                        name, pattern, rate + ("/s" if rate != "max" else ""), opened,
-                        describe(downloads["25ms"], size), describe(downloads["100ms"], size), ok, asked, quick,
-                        asked, p99), flush=True)
+        print("| build | pattern | rate | descriptor limit | flood clients | 64 KB / 25 ms | 64 KB / 100 ms "
+              "| real GETs answered | within 5 s | p99 | poll p99 |")
+        print("|---|---|---|---|---|---|---|---|---|---|---|")
+        nofiles = [n for n in args.nofiles.split(",") if n] or [""]
+        for pattern in args.patterns.split(","):
+            for rate in args.rates.split(","):
+                for nofile in nofiles:
+                    for build in args.builds:
+                        name, _, rest = build.partition("=")
+                        paths, _, extra = rest.partition("@")
+                        probe = paths.split(":")[0]
+                        extra = extra.split() + (["--nofile", nofile] if nofile else [])
+                        downloads, ok, quick, asked, p99, poll_p99, opened = one_cell(
+                            probe, extra, root, pattern, rate, args.seconds, size, keep)
+                        print("| %s | %s | %s | %s | %d | %s | %s | %d/%d | %d/%d | %s | %s |" % (
+                            name, pattern, rate + ("/s" if rate.isdigit() else ""), nofile or "as given", opened,
+                            describe(downloads["25ms"], size), describe(downloads["100ms"], size), ok, asked,
+                            quick, asked, p99, poll_p99), flush=True)
         print()
         for build in args.builds:
             name, _, rest = build.partition("=")

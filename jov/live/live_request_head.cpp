@@ -66,6 +66,7 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
     const bool http11 = words.size() >= 3 && words[2] == "HTTP/1.1";
 
     int hosts = 0;
+    std::optional<std::string> length_text;  // the first Content-Length's value, leading zeros dropped
     std::size_t pos = nl == std::string_view::npos ? head.size() : nl + 1;
     while (pos < head.size()) {
         auto end = head.find('\n', pos);
@@ -86,10 +87,14 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
         if (head_starts_with(lower, "range:")) {
             req.range = field_value(h.substr(6));
         } else if (head_starts_with(lower, "content-length:")) {
-            // Digits only; anything else (a sign, a stray control byte) is no length at all.
-            const std::string value = field_value(h.substr(15));
+            // Digits only; anything else (a sign, a stray control byte) is no length at all. A repeat must
+            // give the same length (leading zeros aside), so no two readers can take different bodies.
+            std::string value = field_value(h.substr(15));
             const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-            req.content_length = digits ? parse_decimal_saturating(value) : 0;
+            if (digits) value.erase(0, std::min(value.find_first_not_of('0'), value.size() - 1));
+            if (length_text && *length_text != value) req.lengths_differ = true;
+            if (!length_text) req.content_length = digits ? parse_decimal_saturating(value) : 0;
+            length_text = std::move(value);
         } else if (head_starts_with(lower, "host:")) {
             ++hosts;
             if (!absolute && !own_authority(to_lower_ascii(field_value(h.substr(5))), port_text)) req.host_ok = false;

@@ -214,9 +214,11 @@ void live_server::Server::start_answer(Connection& c) {
     send_more(c);
 }
 
-// An answer starts: what its client takes is counted from here.
+// An answer starts: what its client takes is counted from here, and its stall too (its client had
+// nothing to take before).
 void live_server::Server::begin_answer(Connection& c) {
     c.phase = Phase::answer;
+    c.progress = std::max(c.progress, now);
     settle_owed(c);
     // Nothing sent yet, nothing untaken, unless a "100 Continue" went first.
     c.untaken = c.request->expect_continue ? live_server::untaken_bytes(c.fd) : (live_server::kKnowsUntaken ? 0 : -1);
@@ -248,15 +250,14 @@ void live_server::Server::send_more(Connection& c) {
         } else if (c.file_due > 0) {
             auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
             // Only bytes in memory are sent from here: those still on the disk are read ahead on the disk's
-            // reader's thread first, and the answer goes on once they are in memory.
-            if (static_cast<std::uint64_t>(c.file_at) >= c.read_to) {
-                const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
-                                                                static_cast<std::uint64_t>(c.file_at), want);
-                if (in_memory == 0 && read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
-                                                   std::min(c.file_due, live_server::kDiskReadAhead)))
-                    return;
-                if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
-            }
+            // reader's thread first, and the answer goes on once they are in memory. Every piece is looked at,
+            // those read ahead too: the system may have dropped them again since.
+            const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
+                                                            static_cast<std::uint64_t>(c.file_at), want);
+            if (in_memory == 0 && read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
+                                               std::min(c.file_due, live_server::kDiskReadAhead)))
+                return;
+            if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
 #if defined(__linux__)
             // The system copies the file to the socket itself.
             off_t at = c.file_at;
@@ -275,8 +276,12 @@ void live_server::Server::send_more(Connection& c) {
         }
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
-            if (c.untaken >= 0) c.untaken += static_cast<long>(n);
-            else c.progress = now;
+            if (c.untaken >= 0) {
+                c.untaken += static_cast<long>(n);
+            } else {
+                c.progress = now;
+                c.taking = true;
+            }
             if (c.out_at < c.out.size()) {
                 c.out_at += static_cast<std::size_t>(n);
             } else {
@@ -329,6 +334,7 @@ void live_server::Server::look_at_taken(Connection& c) {
         c.progress = now;
         c.marked = now;
         c.taken = 0;
+        c.taking = true;
     }
 }
 

@@ -55,7 +55,6 @@ struct Connection {
     Clock::time_point disk_since{};  ///< when that read began
     bool warmed = false;  ///< the workspace was read from the disk for it: it is in memory now
     FileLook look;  ///< which of its file's bytes are in memory
-    std::uint64_t read_to = 0;  ///< its file's bytes before this were just read from the disk for it
     LiveHeadRead head;
     std::optional<Request> request;
     /// The request body: not asked for, asked for by the answer, read whole, or ended before that.
@@ -76,6 +75,9 @@ struct Connection {
     std::uint64_t taken = 0;     ///< since the last mark of progress
     Clock::time_point marked{};  ///< that mark
     Clock::time_point next_look{};
+    /// Its client has been taking the answer (a look found it taking at the minimum rate): until then
+    /// the answer may make room after the first stall time, afterwards only after the whole stall time.
+    bool taking = false;
     bool shut = false;         ///< the answer was handed whole to the socket and sending shut
     bool whole = false;        ///< and its client took all of it
     std::size_t dropped = 0;   ///< bytes read and dropped since

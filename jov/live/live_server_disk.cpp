@@ -24,6 +24,10 @@ void read_through(const DiskRead& r, std::vector<char>& buffer) {
     struct stat st{};
     if (fd >= 0 && (r.fd >= 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)))) {
         const std::uint64_t end = r.at + r.length;
+#if defined(POSIX_FADV_WILLNEED)
+        // A served file is read without the system's own read-ahead: the whole read is asked for at once.
+        if (r.fd >= 0) ::posix_fadvise(fd, static_cast<off_t>(r.at), static_cast<off_t>(r.length), POSIX_FADV_WILLNEED);
+#endif
         for (std::uint64_t at = r.at; at < end;) {
             const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - at));
             const ssize_t n = ::pread(fd, buffer.data(), want, static_cast<off_t>(at));

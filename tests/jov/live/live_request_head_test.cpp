@@ -42,6 +42,11 @@ LiveRequestHead malformed(LiveRequestHead head) {
     return head;
 }
 
+LiveRequestHead lengths_differ(LiveRequestHead head) {
+    head.lengths_differ = true;
+    return head;
+}
+
 TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
     const struct {
         std::string text;
@@ -52,7 +57,7 @@ TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
         {"GET /%2e%2E/x%ZZ+ HTTP/1.1", without_host(head_of("GET", "/../x%ZZ+"))},
         {"GET\t /ten.txt \tHTTP/1.1\nrange:  bytes=0-3 \nRANGE: bytes=-2",
          without_host(head_of("GET", "/ten.txt", "", "bytes=-2"))},
-        {"POST /quor-studio/commands.json HTTP/1.1\r\nContent-Length: 12\r\ncontent-length:99999999999999999999999",
+        {"POST /quor-studio/commands.json HTTP/1.1\r\ncontent-length:99999999999999999999999",
          without_host(head_of("POST", "/quor-studio/commands.json", "", "", std::numeric_limits<std::uint64_t>::max()))},
         {"GET / HTTP/1.1\r\nHost: LOCALHOST:8080\r\nOrigin: http://localhost:8080", head_of("GET", "/index.html")},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nHost: evil.example",
@@ -77,6 +82,21 @@ TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
         {"PUT /w HTTP/1.1\r\nContent-Length: 65\f", without_host(head_of("PUT", "/w"))},
         {"PUT /w HTTP/1.1\r\nContent-Length: +65", without_host(head_of("PUT", "/w"))},
         {"PUT /w HTTP/1.1\r\nContent-Length: 6 5", without_host(head_of("PUT", "/w"))},
+        // Repeated lengths must agree (leading zeros aside); differing ones, a length beside no length
+        // included, mark the head whatever their order, and the first is kept.
+        {"PUT /w HTTP/1.1\r\nContent-Length: 5\r\ncontent-length: 05\r\nCONTENT-LENGTH:5",
+         without_host(head_of("PUT", "/w", "", "", 5))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 000", without_host(head_of("PUT", "/w"))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: x\r\nContent-Length: x", without_host(head_of("PUT", "/w"))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 44",
+         lengths_differ(without_host(head_of("PUT", "/w", "", "", 5)))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 44\r\nContent-Length: 5\r\nContent-Length: 44",
+         lengths_differ(without_host(head_of("PUT", "/w", "", "", 44)))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: +5",
+         lengths_differ(without_host(head_of("PUT", "/w", "", "", 5)))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: \r\nContent-Length: 0", lengths_differ(without_host(head_of("PUT", "/w")))},
+        {"POST /c HTTP/1.1\r\nContent-Length: 12\r\ncontent-length:99999999999999999999999",
+         lengths_differ(without_host(head_of("POST", "/c", "", "", 12)))},
         {"GET / HTTP/1.1\r\nHost:\f127.0.0.1:8080", head_of("GET", "/index.html", "", "", 0, false)},
         {"GET / HTTP/1.1\r\nOrigin: http://127.0.0.1:8080\v",
          without_host(head_of("GET", "/index.html", "", "", 0, true, false))},

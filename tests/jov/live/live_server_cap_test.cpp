@@ -218,6 +218,36 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
     server.stop();
 }
 
+// Clients that never read their answers hold their places only until the server's first look finds them
+// taking none (an eighth of the stall time, 2 s here): a real request after them is answered long before
+// the stall time (16 s) or any deadline could have made room, each round in the place of one of them.
+TEST_F(LiveServerCap, UnreadAnswersMakeRoomAtTheFirstLook) {
+    write_big_file(32);
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.max_connections = 4;
+    limits.send_timeout_ms = 120000;
+    limits.answer_stall_ms = 16000;
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    std::vector<int> readers;
+    for (int round = 0; round < 2; ++round) {
+        while (readers.size() < 4 + static_cast<std::size_t>(round)) {
+            readers.push_back(slow_reader(port, "/big.bin"));
+            ASSERT_GE(readers.back(), 0);
+        }
+        ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 4; }))
+            << round;
+        const std::string answer = ask(port, get_request(port, "/ten.txt"), std::chrono::seconds(8));
+        EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << round << ": " << answer.substr(0, 80);
+        EXPECT_EQ(body_of(answer), "0123456789") << round;
+        EXPECT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.open < 4; })) << round;
+    }
+    for (const int fd : readers) ::close(fd);
+    server.stop();
+}
+
 // Idle clients flooding a small cap, connecting faster than the quiet time lets them go, never take the
 // descriptor an accepted request's file needs: every download asked during the flood arrives whole, none
 // refused. The connections and their files share one bound here, as in a process that may open few.

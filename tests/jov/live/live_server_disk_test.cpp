@@ -1,14 +1,19 @@
 // What the live-game server would wait on the disk for is read on a thread of its own: a file and a
-// workspace whose pages are not in memory are sent whole and byte for byte, and a client that goes away
-// while its file is read from the disk leaves no descriptor behind.
+// workspace whose pages are not in memory are sent whole and byte for byte, pages read ahead and dropped
+// again before they were sent are read again there, never by the server's own thread, and a client that
+// goes away while its file is read from the disk leaves no descriptor behind.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "jov/live/live_game_server.h"
@@ -31,13 +36,46 @@ void write_synced(const fs::path& path, const std::string& bytes) {
     ::close(fd);
 }
 
-// Drops the file's pages from memory where the system keeps them for a disk (a file system in memory
-// keeps them: the file is then only read as ever).
-void drop_pages(const fs::path& path) {
+// Drops the file's pages from memory (`length` bytes from `at`, 0: to its end) where the system keeps them
+// for a disk (a file system in memory keeps them: the file is then only read as ever).
+void drop_pages(const fs::path& path, off_t at = 0, off_t length = 0) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, at, length, POSIX_FADV_DONTNEED);
     ::close(fd);
+}
+
+// The process's threads, by id.
+std::set<std::string> thread_ids() {
+    std::set<std::string> ids;
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec))
+        ids.insert(it->path().filename().string());
+    return ids;
+}
+
+// The bytes a thread of this process has had read from storage; none where the system does not tell.
+std::optional<std::uint64_t> storage_reads(const std::string& thread) {
+    std::ifstream io("/proc/self/task/" + thread + "/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "read_bytes:") return value;
+    return std::nullopt;
+}
+
+// `count` more bytes of what the server sends, within `bound` (fewer when it closed or the bound passed).
+std::string receive(int fd, std::size_t count, Clock::time_point bound) {
+    std::string got;
+    char buf[16384];
+    while (got.size() < count && Clock::now() < bound) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = ::recv(fd, buf, std::min(sizeof buf, count - got.size()), 0);
+        if (n <= 0) break;
+        got.append(buf, static_cast<std::size_t>(n));
+    }
+    return got;
 }
 
 class LiveServerDisk : public ::testing::Test {
@@ -105,6 +143,46 @@ TEST_F(LiveServerDisk, ColdFilesAndWorkspacesAreSentWhole) {
         const std::string head = ask(port, "HEAD /quor-studio/workspace.json HTTP/1.1\r\n" + host_line(port) + "\r\n");
         EXPECT_EQ(field_of(head, "Content-Length"), std::to_string(doc.size())) << round;
     }
+    server.stop();
+}
+
+// A download whose next bytes the server has read ahead from the disk, and the system drops again before
+// they are sent: the server's thread reads nothing from storage (those bytes are read again on the disk's
+// reader's thread), and the file still arrives whole. On a file system kept in memory nothing is dropped
+// and nothing read: the file only arrives as ever.
+TEST_F(LiveServerDisk, PagesReadAheadAndDroppedAgainAreReadAgainOffTheServersThread) {
+    const fs::path cold = dir_ / "dist" / "cold.bin";
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.send_timeout_ms = 120000;
+    limits.min_bytes_per_second = 1;  // the client below pauses as long as it likes
+    server.set_limits(limits);
+    const std::set<std::string> before = thread_ids();
+    ASSERT_TRUE(server.start(roots_, 0));
+    std::set<std::string> started = thread_ids();
+    for (const std::string& id : before) started.erase(id);
+    ASSERT_EQ(started.size(), 1u) << "the server's thread alone starts with it";
+    const std::string loop = *started.begin();
+    if (!storage_reads(loop)) GTEST_SKIP() << "the system does not tell a thread's reads from storage";
+    const std::uint16_t port = server.port();
+    drop_pages(cold);
+    const int fd = connect_to(port, 4096);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(send_text(fd, get_request(port, "/cold.bin")));
+    const auto bound = Clock::now() + std::chrono::seconds(60);
+    const std::string head = read_head(fd, bound);
+    ASSERT_EQ(head.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << head;
+    // Well within the first read-ahead (2 MiB): its second half waits in memory for the client, and is
+    // dropped, far past what the sockets between hold, so the server sends none of it meanwhile.
+    std::string body = receive(fd, std::size_t{256} << 10, bound);
+    ASSERT_EQ(body.size(), std::size_t{256} << 10);
+    const std::uint64_t read_by_loop = *storage_reads(loop);
+    drop_pages(cold, off_t{1} << 20, off_t{1} << 20);
+    body += receive(fd, file_.size() - body.size(), bound);
+    EXPECT_EQ(*storage_reads(loop), read_by_loop) << "the server's thread read from storage";
+    EXPECT_EQ(body.size(), file_.size());
+    EXPECT_TRUE(body == file_);
+    ::close(fd);
     server.stop();
 }
 

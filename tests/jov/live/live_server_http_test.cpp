@@ -194,7 +194,7 @@ TEST_F(LiveServerHttp, MethodNotAllowedCarriesAllow) {
 
 // HTTP/1.1 needs exactly one Host field (HTTP/1.0 none) and no field may have blanks before its colon; an
 // absolute-form target is served as its path, its host checked as the Host field would be; a body sent with
-// a transfer coding instead of a length is 411.
+// a transfer coding instead of a length is 411, and one with two lengths that differ 400.
 TEST_F(LiveServerHttp, HostAbsoluteFormAndLengthRequired) {
     const std::string host = host_line(port_);
     const std::string own = "127.0.0.1:" + std::to_string(port_);
@@ -228,6 +228,18 @@ TEST_F(LiveServerHttp, HostAbsoluteFormAndLengthRequired) {
         {"POST /quor-studio/commands.json HTTP/1.1\r\n" + host +
              "Transfer-Encoding: chunked\r\nContent-Length: 12\r\n\r\n{\"type\":\"t\"}",
          "HTTP/1.1 411 Length Required", R"({"ok":false,"error":"length_required"})"},
+        // Two lengths that differ are refused whichever comes first (no body is read by either); repeats of
+        // one length are that length.
+        {"PUT /quor-studio/workspace.json HTTP/1.1\r\n" + host + "Content-Length: 5\r\nContent-Length: 44\r\n\r\n" +
+             R"({"format":"DUDUDER_IZIVOVEZO_V1", "club":{}})",
+         "HTTP/1.1 400 Bad Request", R"({"ok":false,"error":"bad_request"})"},
+        {"POST /quor-studio/commands.json HTTP/1.1\r\n" + host + "Content-Length: 12\r\nContent-Length: 2\r\n\r\n{}",
+         "HTTP/1.1 400 Bad Request", R"({"ok":false,"error":"bad_request"})"},
+        {"GET /ten.txt HTTP/1.1\r\n" + host + "Content-Length: 0\r\nContent-Length: 1\r\n\r\nx",
+         "HTTP/1.1 400 Bad Request", "Bad Request"},
+        {"POST /quor-studio/telemetry.json HTTP/1.1\r\n" + host + "Content-Length: 10\r\ncontent-length: 010\r\n\r\n" +
+             R"({"fps":30})",
+         "HTTP/1.1 200 OK", R"({"ok":true,"format":"QUORJOV_TELEMETRY_V1"})"},
     };
     for (const auto& row : rows) {
         const std::string answer = ask(port_, row.request);

@@ -46,36 +46,48 @@ TEST(LiveServerLoop, DescriptorsWithinTheProcesssLimit) {
             << row.wanted << " in " << row.soft_limit;
 }
 
-// Heads, then bodies, then closes, then answers; within one phase the one that moved least lately, then
-// the one accepted first; only once quiet (or stalled, for answers) for long enough; never one not
-// waiting on its client, one whose document is being stored, or the one excepted.
+// Heads, then bodies, then closes, then answers whose client has taken none of them, then answers whose
+// client has been taking them; within one of these the one that moved least lately, then the one accepted
+// first; only once quiet (or stalled, for answers: briefly for one never taken) for long enough; never one
+// not waiting on its client, one whose document is being stored, or the one excepted.
 TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
     using Clock = live_server::Clock;
     const Clock::time_point t0{};
     const auto ms = [](int n) { return std::chrono::milliseconds(n); };
-    const live_server::RoomRules rules{ms(20), ms(1000)};
-    const auto make = [&](std::uint64_t order, Phase phase, int quiet_for_ms, bool waiting = true) {
+    const live_server::RoomRules rules{ms(20), ms(1000), ms(125)};
+    struct Held {
+        Phase phase;
+        int quiet_for_ms;
+        bool waiting = true;
+        bool taking = false;  // an answer its client has been taking
+    };
+    const auto make = [&](std::uint64_t order, const Held& held) {
         auto c = std::make_unique<Connection>();
         c->order = order;
-        c->phase = phase;
-        c->waiting = waiting;
-        c->progress = t0 - ms(quiet_for_ms);
+        c->phase = held.phase;
+        c->taking = held.taking;
+        c->waiting = held.waiting;
+        c->progress = t0 - ms(held.quiet_for_ms);
         return c;
     };
     const struct {
         const char* name;
-        std::vector<std::tuple<Phase, int, bool>> connections;  // phase, quiet for (ms), waiting
-        int victim;                                             // index, or -1
-        int next_in_ms;                                         // when the first will qualify (-1: not told)
+        std::vector<Held> connections;
+        int victim;      // index, or -1
+        int next_in_ms;  // when the first will qualify (-1: not told)
     } rows[] = {
         {"none", {}, -1, -1},
         {"a head quiet long enough", {{Phase::head, 20, true}}, 0, -1},
         {"a head a moment behind", {{Phase::head, 19, true}}, -1, 1},
-        {"an answer before its stall", {{Phase::answer, 999, true}}, -1, 1},
-        {"an answer stalled", {{Phase::answer, 1000, true}}, 0, -1},
+        {"a taken answer before its stall", {{Phase::answer, 999, true, true}}, -1, 1},
+        {"a taken answer stalled", {{Phase::answer, 1000, true, true}}, 0, -1},
+        {"an answer never taken before its first stall", {{Phase::answer, 124, true}}, -1, 1},
+        {"an answer never taken past its first stall", {{Phase::answer, 125, true}}, 0, -1},
+        {"the first stall comes first", {{Phase::answer, 900, true, true}, {Phase::answer, 100, true}}, -1, 25},
         {"a head before a body", {{Phase::body, 500, true}, {Phase::head, 30, true}}, 1, -1},
         {"a body before a close", {{Phase::closing, 500, true}, {Phase::body, 30, true}}, 1, -1},
         {"a close before an answer", {{Phase::answer, 5000, true}, {Phase::closing, 30, true}}, 1, -1},
+        {"a never taken answer before a taken one", {{Phase::answer, 5000, true, true}, {Phase::answer, 130, true}}, 1, -1},
         {"the quietest of one phase", {{Phase::head, 30, true}, {Phase::head, 90, true}, {Phase::head, 60, true}}, 1, -1},
         {"the first accepted of two as quiet", {{Phase::head, 50, true}, {Phase::head, 50, true}}, 0, -1},
         {"not waiting on its client", {{Phase::head, 500, false}}, -1, -1},
@@ -83,8 +95,7 @@ TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
     };
     for (const auto& row : rows) {
         std::vector<std::unique_ptr<Connection>> connections;
-        for (const auto& [phase, quiet, waiting] : row.connections)
-            connections.push_back(make(connections.size(), phase, quiet, waiting));
+        for (const Held& held : row.connections) connections.push_back(make(connections.size(), held));
         Clock::time_point next = Clock::time_point::max();
         const Connection* victim = live_server::room_victim(connections, rules, t0, &next);
         EXPECT_EQ(victim, row.victim < 0 ? nullptr : connections[static_cast<std::size_t>(row.victim)].get()) << row.name;
@@ -106,12 +117,13 @@ TEST(LiveServerLoop, TheTimeAnAnswersBytesSpentOnTheDiskIsNotItsClientsStall) {
     using Clock = live_server::Clock;
     const Clock::time_point t0 = Clock::time_point{} + std::chrono::hours(1);
     const auto ms = [](int n) { return std::chrono::milliseconds(n); };
-    const live_server::RoomRules rules{ms(20), ms(1000)};
+    const live_server::RoomRules rules{ms(20), ms(1000), ms(125)};
     const auto on_disk = std::chrono::seconds(3);
     const Clock::time_point back = t0 + on_disk;  // when the read came back
     const auto answer = [&](int moved_before_ms) {
         auto c = std::make_unique<Connection>();
         c->phase = Phase::answer;
+        c->taking = true;  // a download under way
         c->progress = c->marked = t0 - ms(moved_before_ms);
         c->send_began = t0 - ms(moved_before_ms);
         c->deadline = t0 + ms(500);
