@@ -168,14 +168,7 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
     toast(features.broadcast_hud.lower_third_text);
 }
 
-void EditorState::take_down_goal_banner() {
-    FootballFeatures::GoalBanner& banner = features.goal_banner;
-    if (banner.up && banner.text == features.broadcast_hud.lower_third_text) {
-        features.broadcast_hud.show_lower_third = banner.shown_before;
-        features.broadcast_hud.lower_third_text = std::move(banner.text_before);
-    }
-    banner = FootballFeatures::GoalBanner{};
-}
+void EditorState::take_down_goal_banner() { quor::editor::take_down_goal_banner(features); }
 
 void EditorState::start_scene_match() {
     take_down_goal_banner();

@@ -149,16 +149,12 @@ bool EditorState::step_history(bool forward) {
     const std::uint8_t template_before = document.current_template;
     if (!(forward ? redo_step(document) : undo_step(document))) return false;
     if (document.current_template != template_before) {
-        // The demo match is its venue's: back on another template it starts afresh there (or stops off a pitch),
-        // under the match-up the step brought back.
+        // A step back or forward onto another template is a scene arriving: its venue's match starts afresh (or
+        // stops off a pitch) and what the venue left behind ran goes, as with every other way a scene arrives;
+        // the match-up the step brought back is shown over it.
         const SceneCaption caption = matchup_caption(features);
-        const auto tpl = static_cast<ProjectTemplate>(document.current_template);
-        features.match_demo_enabled = is_football_template(tpl);
-        features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
-        start_scene_match();
+        arrive_at_venue();
         show_matchup_caption(features, caption, document.current_template);
-        // The labs' lines of what they staged on the venue left behind are about a scene no longer shown.
-        forget_lab_statuses(labs.get());
     }
     services.physics.reset();
     toast_state_text(services.log, forward ? StateText::Redone : StateText::Undone, language);
@@ -325,16 +321,21 @@ void EditorState::begin_scene(Scene scene, ProjectTemplate tpl) {
     document.scene = std::move(scene);
     document.current_template = static_cast<std::uint8_t>(tpl);
     start_history(document);
+    services.physics.reset();
+    services.wanted.clear(document.scene);
+    arrive_at_venue();
+}
+
+void EditorState::arrive_at_venue() {
     // The venue's match: on a football template its demo match from kick-off, on its own pitch; off a pitch none.
+    const auto tpl = static_cast<ProjectTemplate>(document.current_template);
     const bool football = is_football_template(tpl);
     if (!football) session.live_view = false;
     features.match_demo_enabled = football;
     features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
-    services.physics.reset();
-    services.wanted.clear(document.scene);
     start_scene_match();
-    // What was shown over the old scene goes with it, the goal replay first: a replay playing on would keep
-    // writing the old scene's poses over the new one and hold its match.
+    // What the old scene ran and showed goes with it, the goal replay first: a replay playing on would keep
+    // writing the old scene's poses over the new one and hold its match, and a choreography its actor's.
     forget_old_scene();
     // No interaction under way on the old scene goes on over the new one.
     hierarchy.rename_entity.reset();

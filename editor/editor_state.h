@@ -139,6 +139,11 @@ public:
     /// unsaved mark, the venue's match, what editor/operations/forget_old_scene.h lists, the interactions under way)
     /// and `tpl` taken up as the scene's template, with its match.
     void begin_scene(Scene scene, ProjectTemplate tpl);
+    /// The one way a scene arrives on its template (`document.current_template`), shared by `begin_scene` and an
+    /// undo or redo whose step brings back another template: the venue's match from kick-off (none off a pitch, the
+    /// live view closed there), what the old scene ran and showed forgotten (`forget_old_scene`), and no interaction
+    /// under way on the old scene left going.
+    void arrive_at_venue();
     /// Lets go of what was shown over the scene before (editor/operations/forget_old_scene.h), over the scene and
     /// template now shown.
     void forget_old_scene();
@@ -210,8 +215,8 @@ public:
     void run_loopback_net_sync_test();
     void run_scene_health_audit();
     void trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal);
-    /// Puts the lower third back as it was before the last goal's banner, unless something else has written it
-    /// since; every scene change calls it, so that a banner stays with the match it belongs to.
+    /// Puts the lower third back as it was before the last goal's banner (`quor::editor::take_down_goal_banner`);
+    /// every scene change calls it, so that a banner stays with the match it belongs to.
     void take_down_goal_banner();
     /// Starts the demo match afresh for a new scene or match-up: the goal banner down and the celebration over,
     /// the clock at 0:00 and the score 0 - 0 from kick-off, no cage rebounds or shots counted, and the club match-up

@@ -38,10 +38,18 @@ std::optional<std::uint64_t> find_choreo_ball_entity(const Scene& scene) {
     return std::nullopt;
 }
 
-bool pose_choreo_actor(const jov::ChoreographyPlayer& player, StudioDocument& document) {
-    const std::optional<std::uint64_t> actor = find_choreo_actor_entity(document);
-    if (!actor) return false;
-    return player.apply_to_scene(document.scene, *actor, find_choreo_ball_entity(document.scene));
+ChoreoCast cast_choreo(const StudioDocument& document) {
+    return ChoreoCast{true, find_choreo_actor_entity(document), find_choreo_ball_entity(document.scene)};
+}
+
+const ChoreoCast& cast_on_scene_shown(ChoreoCast& cast, const StudioDocument& document) {
+    if (!cast.cast) cast = cast_choreo(document);
+    return cast;
+}
+
+bool pose_choreo_actor(const jov::ChoreographyPlayer& player, const ChoreoCast& cast, Scene& scene) {
+    if (!cast.actor) return false;
+    return player.apply_to_scene(scene, *cast.actor, cast.ball);
 }
 
 void sync_choreo_snapshot_from_player(const jov::ChoreographyPlayer& player, jov::ChoreographyWorkspaceSnapshot& snap) {
@@ -95,9 +103,11 @@ bool launch_choreography_3d(const FootballStage& stage, std::string_view id, con
     stage.features.choreo_player.load(std::move(seq));
     stage.features.choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f},
                                  stage.features.jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
-    if (const std::optional<std::uint64_t> actor = find_choreo_actor_entity(stage.document)) {
-        stage.features.choreo_player.apply_to_scene(stage.document.scene, *actor, find_choreo_ball_entity(stage.document.scene));
-        stage.document.selected_entity = actor;
+    // The launch casts it on the scene shown: these ids, and no entity of a later scene, are what it poses.
+    stage.features.choreo_cast = cast_choreo(stage.document);
+    if (stage.features.choreo_cast.actor) {
+        pose_choreo_actor(stage.features.choreo_player, stage.features.choreo_cast, stage.document.scene);
+        stage.document.selected_entity = stage.features.choreo_cast.actor;
     }
     stage.viewport.camera.target = DVec3{spot.x, 1.15, spot.z};
     stage.viewport.camera.distance = cage ? 8.5f : 10.5f;
@@ -109,7 +119,7 @@ bool launch_choreography_3d(const FootballStage& stage, std::string_view id, con
 
 void step_choreography_3d(FootballFeatures& features, StudioDocument& document, float dt) {
     if (!features.choreo_player.playing || !features.choreo_player.step(dt)) return;
-    pose_choreo_actor(features.choreo_player, document);
+    pose_choreo_actor(features.choreo_player, features.choreo_cast, document.scene);
 }
 
 }  // namespace quor::editor

@@ -1,5 +1,7 @@
 #include "editor/features/football_features.h"
 
+#include <utility>
+
 #include "editor/features/shared_directors.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/world/scene_templates.h"
@@ -18,6 +20,19 @@ std::string_view venue_lower_third(std::uint8_t scene_template) {
     static const BroadcastHudState kStudioOwn;
     if (scene_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage)) return kCageLine;
     return kStudioOwn.lower_third_text;
+}
+
+void take_down_goal_banner(FootballFeatures& features) {
+    FootballFeatures::GoalBanner& banner = features.goal_banner;
+    BroadcastHudState& hud = features.broadcast_hud;
+    if (banner.up) {
+        // A line the user typed over the banner is theirs, shown as they left it; any other line goes down with
+        // the banner that raised it.
+        const bool typed = !features.typed_lower_third.empty() && hud.lower_third_text == features.typed_lower_third;
+        if (!typed) hud.show_lower_third = banner.shown_before;
+        if (banner.text == hud.lower_third_text) hud.lower_third_text = std::move(banner.text_before);
+    }
+    banner = FootballFeatures::GoalBanner{};
 }
 
 }  // namespace quor::editor

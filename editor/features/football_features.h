@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/features/choreo_cast.h"
 #include "engine/core/math.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "jov/lab/choreo_catalog.h"
@@ -160,6 +161,8 @@ struct FootballFeatures {
     ClothNetSolver home_goal_net;
     ClothNetSolver away_goal_net;
     jov::ChoreographyPlayer choreo_player;
+    /// Who the choreography poses, by id, on the scene it was launched on (nothing cast once another scene arrives).
+    ChoreoCast choreo_cast;
     std::vector<float> stadium_sfx_preview;
     /// The player the character appearance last scaled, if any.
     std::optional<std::uint64_t> appearance_entity;
@@ -184,5 +187,10 @@ struct FootballFeatures {
         float frames_per_second = 0.0f;
     } live_feed_rate;
 };
+
+/// Takes the last goal's banner down: the lower third hidden or shown as before the goal raised it, whatever line
+/// was written over the banner since (a line the user typed excepted, which stays as shown), and the line before
+/// the goal back only over the banner's own.
+void take_down_goal_banner(FootballFeatures& features);
 
 }  // namespace quor::editor

@@ -233,18 +233,19 @@ bool play_choreo_3d(const FootballStage& stage, const RendererLink* renderer, la
     }
     stage.features.match_demo_enabled = false;
     stage.live_view = false;
+    cast_on_scene_shown(stage.features.choreo_cast, stage.document);
     stage.features.choreo_player.play();
     return true;
 }
 
-void reset_choreo(jov::ChoreographyPlayer& player, StudioDocument& document) {
-    player.stop();
-    pose_choreo_actor(player, document);
+void reset_choreo(FootballFeatures& features, StudioDocument& document) {
+    features.choreo_player.stop();
+    pose_choreo_actor(features.choreo_player, cast_on_scene_shown(features.choreo_cast, document), document.scene);
 }
 
-void scrub_choreo(jov::ChoreographyPlayer& player, StudioDocument& document, float fraction) {
-    player.scrub_to_norm(held_unit(fraction));
-    pose_choreo_actor(player, document);
+void scrub_choreo(FootballFeatures& features, StudioDocument& document, float fraction) {
+    features.choreo_player.scrub_to_norm(held_unit(fraction));
+    pose_choreo_actor(features.choreo_player, cast_on_scene_shown(features.choreo_cast, document), document.scene);
 }
 
 bool add_choreo_phase(jov::ChoreoSequence& seq, ChoreoLabTabState& tab) {
@@ -349,7 +350,7 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
             std::string(pick(kChoreoText.play, tr)), [&ctx, stage] { play_choreo_3d(stage, ctx.renderer, &ctx.stage); },
             kChoreoPlayColour);
     items.same_line().small_button(std::string(pick(kChoreoText.reset, tr)),
-                                   [&ctx, &player, &document] { reset_choreo(player, document); });
+                                   [&ctx, &document, &features = stage.features] { reset_choreo(features, document); });
     items.same_line().check(std::string(pick(kChoreoText.loop, tr)), player.loop);
     items.mark_not_read_back(tr);
     items.same_line().check("Retime", player.retime_enabled);
@@ -361,9 +362,9 @@ void timeline_section(lab::PageItems& items, LabPageContext& ctx, const Football
     strip.draw = [&player, selected = tab.selected_phase](DrawSink& sink, const lab::CanvasPlace& at) {
         draw_choreo_timeline(sink, at.origin, choreo_timeline_width(at.size.x), player, selected);
     };
-    strip.use = [&player, &document](const lab::CanvasPlace& at, const lab::CanvasInput& in) {
+    strip.use = [&features = stage.features, &document](const lab::CanvasPlace& at, const lab::CanvasInput& in) {
         if (in.down || (in.hovered && in.clicked))
-            scrub_choreo(player, document, choreo_scrub_fraction(in.mouse.x, at.origin.x, choreo_timeline_width(at.size.x)));
+            scrub_choreo(features, document, choreo_scrub_fraction(in.mouse.x, at.origin.x, choreo_timeline_width(at.size.x)));
     };
     items.canvas(std::move(strip));
 

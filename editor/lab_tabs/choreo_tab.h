@@ -28,6 +28,7 @@ struct JovChoreoCatalogEntry;
 
 namespace quor::editor {
 
+struct FootballFeatures;
 struct FootballStage;
 struct RendererLink;
 struct StudioDocument;
@@ -98,12 +99,15 @@ std::string choreo_phase_button_label(std::size_t index, std::string_view name);
 
 /// "▶ Play 3D": the stadium unless a football venue is loaded, the match simulation and the live view off, then
 /// play (a finished choreography starts again). With a stage target, a stadium load over unsaved work goes to its
-/// unsaved-changes guard instead and nothing plays (false); without one the stadium loads at once.
+/// unsaved-changes guard instead and nothing plays (false); without one the stadium loads at once. A choreography
+/// not cast on the scene shown (another scene arrived since its launch) is cast on it.
 bool play_choreo_3d(const FootballStage& stage, const RendererLink* renderer, lab::LabStageTarget* target = nullptr);
-/// "⏹ Reset": time 0, not playing, the actor (and ball) posed there when there is one.
-void reset_choreo(jov::ChoreographyPlayer& player, StudioDocument& document);
-/// Scrub: the time moved to the fraction, the actor posed when there is one; the playing flag stays.
-void scrub_choreo(jov::ChoreographyPlayer& player, StudioDocument& document, float fraction);
+/// "⏹ Reset": time 0, not playing, the cast's actor (and ball) posed there when there is one (cast on the scene
+/// shown when it is not cast).
+void reset_choreo(FootballFeatures& features, StudioDocument& document);
+/// Scrub: the time moved to the fraction, the cast's actor posed when there is one (cast as for reset); the playing
+/// flag stays.
+void scrub_choreo(FootballFeatures& features, StudioDocument& document, float fraction);
 /// "+": a new phase "phase_<n>" appended and selected; false (nothing added) when the sequence has 12 phases.
 bool add_choreo_phase(jov::ChoreoSequence& seq, ChoreoLabTabState& tab);
 

@@ -1,7 +1,6 @@
 #include "editor/operations/forget_old_scene.h"
 
-#include <array>
-
+#include "editor/features/choreo_cast.h"
 #include "editor/features/football_features.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/services/studio_gameplay.h"
@@ -11,6 +10,12 @@ namespace quor::editor {
 namespace {
 
 void forget_goal_replay(const OldSceneHolders& s) { s.features.replay.clear(); }
+
+void forget_choreography(const OldSceneHolders& s) {
+    // It poses the entities it was launched with, which left with the old scene.
+    s.features.choreo_player.stop();
+    s.features.choreo_cast = ChoreoCast{};
+}
 
 void forget_combo_card(const OldSceneHolders& s) {
     // The count and the line of the last hit go; the best and the total are the player's.
@@ -34,6 +39,8 @@ void forget_graph_commands(const OldSceneHolders& s) { s.gameplay.blueprint_comm
 
 void forget_lower_third(const OldSceneHolders& s) {
     FootballFeatures& f = s.features;
+    // A goal's banner is its match's: the lower third it raised goes down with it.
+    take_down_goal_banner(f);
     BroadcastHudState& hud = f.broadcast_hud;
     if (f.typed_lower_third.empty() || hud.lower_third_text != f.typed_lower_third)
         hud.lower_third_text = std::string(venue_lower_third(s.scene_template));
@@ -41,24 +48,32 @@ void forget_lower_third(const OldSceneHolders& s) {
 
 void forget_headline(const OldSceneHolders& s) { s.features.broadcast_hud.scoreboard_headline.clear(); }
 
-void forget_lab_lines(const OldSceneHolders& s) { forget_lab_statuses(s.labs); }
+void forget_lab_lines(const OldSceneHolders& s) {
+    // Every lab's own status line as it stood before the lab's first press: what they tell of is a scene no longer
+    // shown.
+    if (s.labs == nullptr) return;
+    s.labs->for_each([]<class Module>(Module& module) {
+        if constexpr (requires { module.tab.status; }) module.tab.status = decltype(module.tab){}.status;
+    });
+}
 
 void forget_studio_line(const OldSceneHolders& s) { ++s.session.scene_serial; }
 
-constexpr std::array<OldScenePart, 12> kOldSceneParts = {{
-    {"goal replay", &forget_goal_replay},
-    {"combo card", &forget_combo_card},
-    {"time trial panel", &forget_time_trial},
-    {"enemy wave banner", &forget_enemy_wave},
-    {"floating texts", &forget_floating_texts},
-    {"motion trail", &forget_motion_trail},
-    {"decals", &forget_decals},
-    {"queued graph commands", &forget_graph_commands},
-    {"lower third", &forget_lower_third},
-    {"scoreboard headline", &forget_headline},
-    {"lab status lines", &forget_lab_lines},
-    {"studio status line", &forget_studio_line},
-}};
+constexpr auto kOldSceneParts = old_scene_table({
+    {OldSceneKind::GoalReplay, "goal replay", &forget_goal_replay},
+    {OldSceneKind::Choreography, "choreography", &forget_choreography},
+    {OldSceneKind::ComboCard, "combo card", &forget_combo_card},
+    {OldSceneKind::TimeTrial, "time trial panel", &forget_time_trial},
+    {OldSceneKind::EnemyWave, "enemy wave banner", &forget_enemy_wave},
+    {OldSceneKind::FloatingTexts, "floating texts", &forget_floating_texts},
+    {OldSceneKind::MotionTrail, "motion trail", &forget_motion_trail},
+    {OldSceneKind::Decals, "decals", &forget_decals},
+    {OldSceneKind::GraphCommands, "queued graph commands", &forget_graph_commands},
+    {OldSceneKind::LowerThird, "lower third", &forget_lower_third},
+    {OldSceneKind::Headline, "scoreboard headline", &forget_headline},
+    {OldSceneKind::LabLines, "lab status lines", &forget_lab_lines},
+    {OldSceneKind::StudioLine, "studio status line", &forget_studio_line},
+});
 
 }  // namespace
 
@@ -66,13 +81,6 @@ std::span<const OldScenePart> old_scene_parts() { return kOldSceneParts; }
 
 void forget_old_scene(const OldSceneHolders& holders) {
     for (const OldScenePart& part : kOldSceneParts) part.forget(holders);
-}
-
-void forget_lab_statuses(LabSet* labs) {
-    if (labs == nullptr) return;
-    labs->for_each([]<class Module>(Module& module) {
-        if constexpr (requires { module.tab.status; }) module.tab.status = decltype(module.tab){}.status;
-    });
 }
 
 }  // namespace quor::editor

@@ -1,6 +1,8 @@
 // What the studio shows over a scene that goes with it when another scene takes its place.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -21,25 +23,65 @@ struct OldSceneHolders {
     std::uint8_t scene_template;
 };
 
+/// Every kind of what belonged to the scene being replaced, in the order they are forgotten: the goal replay, the
+/// choreography launched on it, the cards over the viewport (combo, time trial, enemy wave), what the old scene's game
+/// left in the world (floating texts, the motion trail, decals, queued graph commands), the broadcast lower third
+/// (a goal's banner taken down, back to the venue's own line; a line the user typed stays), the scoreboard's headline, the labs' status lines and
+/// the studio's status line.
+enum class OldSceneKind : std::uint8_t {
+    GoalReplay,
+    Choreography,
+    ComboCard,
+    TimeTrial,
+    EnemyWave,
+    FloatingTexts,
+    MotionTrail,
+    Decals,
+    GraphCommands,
+    LowerThird,
+    Headline,
+    LabLines,
+    StudioLine,
+    Count
+};
+
 /// One kind of what belonged to the scene being replaced, and how the studio lets it go.
 struct OldScenePart {
+    OldSceneKind kind;
     std::string_view name;  ///< for messages: "goal replay"
     void (*forget)(const OldSceneHolders& holders);
 };
 
-/// Every kind, in the order they are forgotten: the goal replay, the cards over the viewport (combo, time trial,
-/// enemy wave), what the old scene's game left in the world (floating texts, the motion trail, decals, queued
-/// graph commands), the broadcast lower third (back to the venue's own line; a line the user typed stays), the
-/// scoreboard's headline, the labs' status lines and the studio's status line.
+namespace forget_detail {
+/// Never constant: the table's maker calls it where a row is missing, out of order or has no forget, so the table
+/// does not compile.
+inline void old_scene_row_missing(const char*) {}
+}  // namespace forget_detail
+
+/// The table of every kind, as long as its rows: each kind of `OldSceneKind` has its row, in the kinds' order, with
+/// its forget. Built at compile time; a kind left without its row (or a row out of order, or without its forget)
+/// stops the build.
+template <std::size_t N>
+consteval std::array<OldScenePart, N> old_scene_table(const OldScenePart (&rows)[N]) {
+    if (N != static_cast<std::size_t>(OldSceneKind::Count))
+        forget_detail::old_scene_row_missing("every kind of what belongs to a scene has its row");
+    std::array<OldScenePart, N> table{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(rows[i].kind) != i)
+            forget_detail::old_scene_row_missing("the rows follow the kinds' order");
+        if (rows[i].forget == nullptr) forget_detail::old_scene_row_missing("every row forgets its kind");
+        table[i] = rows[i];
+    }
+    return table;
+}
+
+/// Every kind's row, in `OldSceneKind` order.
 std::span<const OldScenePart> old_scene_parts();
 
 /// Forgets every kind of `old_scene_parts`. Every way a scene arrives passes here, through
 /// `EditorState::forget_old_scene`: `EditorState::begin_scene` (templates, scene files, the hub, new scenes and
-/// projects) and the football project's opening over a venue already shown.
+/// projects), an undo or redo whose step brings back another template, and the football project's opening over a
+/// venue already shown.
 void forget_old_scene(const OldSceneHolders& holders);
-
-/// Every lab's own status line as it stood before the lab's first press (what they tell of is a scene no longer
-/// shown: a step back or forward onto another venue). `labs` may be null.
-void forget_lab_statuses(LabSet* labs);
 
 }  // namespace quor::editor

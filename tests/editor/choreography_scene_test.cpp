@@ -198,7 +198,7 @@ TEST_F(ChoreographyScene, TheSnapshotMirrorsThePlayerAfterALaunch) {
         snap().side_sign = side;
         launch_choreography_3d(football_stage(state), "penalty_runup_ritual", nullptr);
         player().scrub_to_norm(0.6f);
-        EXPECT_TRUE(pose_choreo_actor(player(), state.document));
+        EXPECT_TRUE(pose_choreo_actor(player(), state.features.choreo_cast, state.document.scene));
         return state.document.scene.get(*state.document.selected_entity)->transform.position;
     };
     const DVec3 right = actor_side(1);
@@ -249,19 +249,52 @@ TEST_F(ChoreographyScene, FramesStepThePlayingChoreographyAndAStepOfZeroStillPos
     EXPECT_EQ(state.document.scene.get(actor)->transform.position.x, -40.0);
 }
 
-TEST_F(ChoreographyScene, ATemplateLoadKeepsThePlayerAndTheChoreographyMovesToTheNewScenesPlayers) {
+// A choreography poses the entities it was launched with, by id: not the entity the lookup would pick now, and no
+// other once its actor is gone; another scene arriving ends it, and its frames pose none of the new scene's players.
+TEST_F(ChoreographyScene, ItPosesOnlyTheEntitiesItWasLaunchedWithAndGoesWithItsScene) {
     state.load_template(ProjectTemplate::FootballStadium);
     launch_choreography_3d(football_stage(state), "goal_celebration_knee_slide", nullptr);
     player().loop = true;
-    state.load_template(ProjectTemplate::FiveVsFiveCage);
-    EXPECT_EQ(player().sequence.id, "goal_celebration_knee_slide");
-    EXPECT_TRUE(player().playing);
     state.features.match_demo_enabled = false;
+    const ChoreoCast cast = state.features.choreo_cast;
+    ASSERT_TRUE(cast.actor.has_value());
+    ASSERT_TRUE(cast.ball.has_value());
+    EXPECT_EQ(state.document.selected_entity, cast.actor);
+    Scene& scene = state.document.scene;
+
+    // The actor no longer tagged as one: the lookup picks another player, the choreography keeps its own.
+    scene.get(*cast.actor)->tag = "Prop";
+    const std::optional<std::uint64_t> picked_now = find_choreo_actor_entity(state.document);
+    ASSERT_TRUE(picked_now.has_value());
+    ASSERT_NE(picked_now, cast.actor);
+    const DVec3 picked_at = scene.get(*picked_now)->transform.position;
     state.run_frame(testing::frame_of(1.0f / 60.0f));
-    const std::vector<std::uint64_t> homes = tagged(state.document.scene, "HomePlayer");
-    ASSERT_FALSE(homes.empty());
-    const std::uint64_t actor = homes.size() >= 10 ? homes[9] : homes[0];
-    EXPECT_NEAR(state.document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
+    EXPECT_NEAR(scene.get(*cast.actor)->transform.position.x, player().evaluate().position.x, 1e-9);
+    EXPECT_EQ(scene.get(*picked_now)->transform.position, picked_at) << "the player the lookup picks now stays";
+
+    // Its actor gone (as an undo of its spawn takes it): the frames pose nobody else.
+    scene.remove(*cast.actor);
+    state.run_frame(testing::frame_of(1.0f / 60.0f));
+    EXPECT_EQ(scene.get(*picked_now)->transform.position, picked_at);
+
+    // The cage arrives: the choreography ends there, cast on nobody, and the cage's players stay where it put them.
+    state.load_template(ProjectTemplate::FiveVsFiveCage);
+    EXPECT_FALSE(player().playing);
+    EXPECT_FALSE(state.features.choreo_cast.cast);
+    state.features.match_demo_enabled = false;
+    const std::optional<std::uint64_t> cage_actor = find_choreo_actor_entity(state.document);
+    const std::optional<std::uint64_t> cage_ball = find_choreo_ball_entity(state.document.scene);
+    ASSERT_TRUE(cage_actor && cage_ball);
+    const DVec3 actor_at = state.document.scene.get(*cage_actor)->transform.position;
+    const DVec3 ball_at = state.document.scene.get(*cage_ball)->transform.position;
+    for (int i = 0; i < 30; ++i) state.run_frame(testing::frame_of(1.0f / 60.0f));
+    EXPECT_EQ(state.document.scene.get(*cage_actor)->transform.position, actor_at);
+    EXPECT_EQ(state.document.scene.get(*cage_ball)->transform.position, ball_at);
+
+    // A launch there casts it on the cage's own players.
+    launch_choreography_3d(football_stage(state), "goal_celebration_knee_slide", nullptr);
+    EXPECT_EQ(state.features.choreo_cast.actor, cage_actor);
+    EXPECT_EQ(state.features.choreo_cast.ball, cage_ball);
 }
 
 TEST_F(ChoreographyScene, WithoutAnActorTheChoreographyStillLoadsPlaysAimsAndMirrors) {

@@ -1,7 +1,8 @@
 // What was shown over a scene goes with it: every way a scene arrives (a template, a scene file, the hub, a new scene
-// or project, the football project opened) lets every kind of what belonged to the old scene go (the goal replay,
-// the cards, what its game left in the world, the lower third, the headline, the status lines), keeping only a lower
-// third the user typed.
+// or project, the football project opened, an undo or redo onto another template) lets every kind of what belonged
+// to the old scene go (the goal replay, the choreography, the cards, what its game left in the world, the lower third
+// a goal raised, the headline, the status lines), keeping only a lower third the user typed. The table of kinds
+// refuses to compile without one of its rows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/club_matchup.h"
 #include "editor/operations/forget_old_scene.h"
@@ -72,6 +75,14 @@ std::vector<OldSceneDressing> old_scene_dressings() {
              s.features.replay.start_replay(0.35f, 5.0f);
          },
          [](const EditorState& s, const StudioShell&) { return !s.features.replay.playing && s.features.replay.frames.empty(); }},
+        {"choreography",
+         [](EditorState& s, StudioShell&) {
+             launch_choreography_3d(football_stage(s), "ball_place_freekick", nullptr);
+             s.features.choreo_player.loop = true;
+         },
+         [](const EditorState& s, const StudioShell&) {
+             return !s.features.choreo_player.playing && !s.features.choreo_cast.cast;
+         }},
         {"combo card", [](EditorState& s, StudioShell&) { s.bump_combo(300, "GOAL"); },
          [](const EditorState& s, const StudioShell&) {
              return s.gameplay.combo.count == 0 && s.gameplay.combo.last_label.empty();
@@ -97,10 +108,15 @@ std::vector<OldSceneDressing> old_scene_dressings() {
          [](const EditorState& s, const StudioShell&) { return s.gameplay.blueprint_commands.empty(); }},
         {"lower third",
          [](EditorState& s, StudioShell&) {
-             s.features.broadcast_hud.show_lower_third = true;
+             // Hidden until a goal raises it; a line written over the goal's banner after.
+             s.features.broadcast_hud.show_lower_third = false;
+             s.trigger_goal_celebration(true, nullptr, false);  // the demo match's own: no step of the user's
              s.features.broadcast_hud.lower_third_text = kOldLine;
          },
-         [](const EditorState& s, const StudioShell&) { return s.features.broadcast_hud.lower_third_text != kOldLine; }},
+         [](const EditorState& s, const StudioShell&) {
+             const BroadcastHudState& hud = s.features.broadcast_hud;
+             return hud.lower_third_text != kOldLine && !hud.show_lower_third && !s.features.goal_banner.up;
+         }},
         {"scoreboard headline", [](EditorState& s, StudioShell&) { s.features.broadcast_hud.scoreboard_headline = kOldLine; },
          [](const EditorState& s, const StudioShell&) { return s.features.broadcast_hud.scoreboard_headline != kOldLine; }},
         {"lab status lines",
@@ -142,6 +158,8 @@ TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
     struct Way {
         const char* name;
         std::function<bool(EditorState&, StudioShell&)> go;
+        /// What the way needs before the scene is dressed: the step an undo or redo crosses.
+        std::function<void(EditorState&)> before = [](EditorState&) {};
     };
     const Way ways[] = {
         {"the stadium template again", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); return true; }},
@@ -159,6 +177,15 @@ TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
          }},
         {"Open JOV over the stadium shown",
          [&](EditorState& s, StudioShell& shell) { return open_project_workspace(s, shell, football, true); }},
+        {"an undo from the cage back to the stadium",
+         [](EditorState& s, StudioShell&) { return s.step_history(false); },
+         [](EditorState& s) { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); }},
+        {"a redo from the stadium forward onto the cage",
+         [](EditorState& s, StudioShell&) { return s.step_history(true); },
+         [](EditorState& s) {
+             s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage);
+             s.step_history(false);
+         }},
     };
     const std::vector<OldSceneDressing> dressings = old_scene_dressings();
     for (const Way& way : ways) {
@@ -169,6 +196,7 @@ TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
         s.load_template(ProjectTemplate::FootballStadium);
         apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr);
         s.step_jov_match_demo(0.05f);
+        way.before(s);
         for (const OldSceneDressing& d : dressings) {
             d.dress(s, shell);
             ASSERT_FALSE(d.gone(s, shell)) << d.part << " was not dressed";

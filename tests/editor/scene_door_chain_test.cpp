@@ -5,11 +5,16 @@
 // tables the studio walks, so a new one is walked with the others; with the door shut for one command, the walk
 // names it. The running game (a visual script moving an entity every tick, the demo match with its goals) changes the
 // scene beside the history: after any command and the game's frames the history holds the user's steps alone, and
-// the first undo is the user's.
+// the first undo is the user's. What the old scene ran (a choreography, a goal and its replay, a lab match) stops
+// with every way another scene arrives, an undo or redo onto another venue too: nothing of it moves the new scene or
+// reaches its file.
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +22,12 @@
 #include "editor/document/studio_document.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/labs/registered_labs.h"
+#include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_files.h"
+#include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/gameplay/blueprint.h"
 #include "engine/project/build_runner.h"
@@ -275,6 +285,120 @@ TEST_F(SceneDoorChain, WithTheGameRunningTheHistoryHoldsTheUsersStepsAlone) {
         stepped += expect_users_steps_alone(name, [&] { apply_studio_key(s, shell, key, nullptr); }) ? 1 : 0;
     }
     EXPECT_GT(stepped, 40u) << "the walk reached the commands that record a step";
+}
+
+/// Where every entity of the scene stands: one line per entity (id, name, position, rotation, scale).
+std::string entity_poses(const Scene& scene) {
+    std::ostringstream out;
+    out.precision(17);
+    for (const Entity& e : scene.entities) {
+        const Transform64& t = e.transform;
+        out << e.id << " " << e.name << ": " << t.position.x << " " << t.position.y << " " << t.position.z << " | "
+            << t.rotation.x << " " << t.rotation.y << " " << t.rotation.z << " " << t.rotation.w << " | " << t.scale.x
+            << " " << t.scale.y << " " << t.scale.z << "\n";
+    }
+    return out.str();
+}
+
+std::string written_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A choreography launched on the venue (looping), a goal with its replay clip and a lab match over it, then every way
+// another scene arrives: the replay and the choreography end, the combo card, the goal's lower third and the lab's
+// line go, and with the new scene's own match held still its frames move none of its entities, so a save after them
+// writes the file a save wrote at its arrival.
+TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
+    const fs::path cage_file = folder / "cage.quorscene";
+    {
+        EditorState cage;
+        cage.load_template(ProjectTemplate::FiveVsFiveCage);
+        std::ofstream(cage_file) << cage.document.scene.to_json_pretty();
+    }
+    fs::path hub_project;
+    {
+        EditorState maker;
+        StudioShell maker_shell;
+        fs::remove_all(folder / "Hubbed");
+        ASSERT_TRUE(create_and_open_new_project(maker, maker_shell, folder, "Hubbed", "com.marlowind.hubbed", 0, nullptr));
+        hub_project = maker.session.project_root;
+    }
+    const fs::path football = folder / "quorjov";
+    fs::create_directories(football / "client" / "src" / "quor");
+    int made = 0;
+    struct Way {
+        const char* name;
+        std::function<bool()> go;
+        /// The step an undo or redo crosses, taken before the old scene runs its show.
+        std::function<void()> before = [] {};
+        /// The way keeps the scene shown (the football project opened over its venue).
+        bool scene_kept = false;
+    };
+    const Way ways[] = {
+        {"the stadium template", [&] { s.load_template(ProjectTemplate::FootballStadium); return true; }},
+        {"the cage template", [&] { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; }},
+        {"the city template", [&] { s.load_template(ProjectTemplate::OpenWorldCity); return true; }},
+        {"a saved cage scene", [&] { return load_project_file(s, cage_file, &shell); }},
+        {"a project from the hub", [&] { return open_project_workspace(s, shell, hub_project); }},
+        {"a new clean scene", [&] { return create_and_open_new_scene(s, shell, "Fresh", true, nullptr); }},
+        {"a new project",
+         [&] {
+             const std::string name = "Made" + std::to_string(++made);
+             fs::remove_all(folder / name);
+             return create_and_open_new_project(s, shell, folder, name, "com.marlowind.made", 0, nullptr);
+         }},
+        {"Open JOV over the stadium shown", [&] { return open_project_workspace(s, shell, football, true); }, [] {}, true},
+        {"an undo from the cage back to the stadium", [&] { return s.step_history(false); },
+         [&] { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); }},
+        {"a redo from the stadium forward onto the cage", [&] { return s.step_history(true); },
+         [&] {
+             s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage);
+             s.step_history(false);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        back_at_saved_scene();
+        shell.scene_serial = &s.session.scene_serial;
+        way.before();
+        // The old scene's show: the choreography, a goal raising the lower third, its replay clip, a lab match.
+        s.features.broadcast_hud.show_lower_third = false;
+        launch_choreography_3d(football_stage(s), "ball_place_freekick", nullptr);
+        s.features.choreo_player.loop = true;
+        s.trigger_goal_celebration(true, nullptr, false);  // the demo match's own: no step of the user's
+        s.features.replay.synthesize_highlight_clip(s.document.scene, 4.0f, 30.0f);
+        s.features.replay.start_replay(0.35f, 4.0f);
+        run_lab_tab_match(s.features, s.services);
+        s.labs->get<labs::StreetMatchModule>().tab.status = {true, "Staged street formation in 3D arena (10)"};
+        for (int i = 0; i < 10; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        ASSERT_TRUE(s.features.choreo_player.playing);
+        ASSERT_TRUE(s.features.broadcast_hud.show_lower_third);
+        ASSERT_NE(s.gameplay.combo.count, 0);
+
+        ASSERT_TRUE(way.go());
+        EXPECT_FALSE(s.features.replay.playing) << "the replay ended";
+        EXPECT_FALSE(s.features.choreo_player.playing) << "the choreography ended";
+        EXPECT_EQ(s.gameplay.combo.count, 0) << "the combo card went";
+        EXPECT_FALSE(s.features.broadcast_hud.show_lower_third) << "the goal's lower third went down";
+        EXPECT_TRUE(s.labs->get<labs::StreetMatchModule>().tab.status.text.empty()) << "the lab's line went";
+
+        // The new scene's match held still: nothing the old scene ran moves an entity or reaches the file. Open JOV
+        // over the venue shown keeps its scene, with the floodlights' pulse the goal wrote into it, which goes on
+        // changing their light (not where anything stands) as the scene's own behaviour.
+        s.features.match_demo_enabled = false;
+        ASSERT_TRUE(save_project_file(s, scratch, &shell));
+        const std::string saved = written_text(scratch);
+        const std::string standing = entity_poses(s.document.scene);
+        for (int i = 0; i < 45; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        EXPECT_EQ(entity_poses(s.document.scene), standing) << "an entity of the new scene moved";
+        if (way.scene_kept) continue;
+        EXPECT_FALSE(unsaved(s.document));
+        ASSERT_TRUE(save_project_file(s, scratch, &shell));
+        EXPECT_EQ(written_text(scratch), saved) << "the save wrote more than the user's edits";
+    }
 }
 
 }  // namespace

@@ -390,12 +390,12 @@ TEST_F(ChoreoLabTab, TransportPlaysOverTheStadiumResetsAndScrubsWithoutTouchingP
 
     // Scrubbing past the end holds the head at the end and keeps playing as it was.
     const std::uint64_t actor = *find_choreo_actor_entity(document);
-    scrub_choreo(player(), document, 1.7f);
+    scrub_choreo(*features, document, 1.7f);
     EXPECT_EQ(player().time_sec, player().sequence.total_duration_sec());
     EXPECT_TRUE(player().playing);
     EXPECT_NEAR(document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
 
-    reset_choreo(player(), document);
+    reset_choreo(*features, document);
     EXPECT_EQ(player().time_sec, 0.0f);
     EXPECT_FALSE(player().playing);
     EXPECT_NEAR(document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
