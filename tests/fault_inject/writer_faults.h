@@ -90,6 +90,7 @@ inline void expect_whole_under_every_fault(const ReplacingWriter& w) {
     if (w.gives_line) {
         EXPECT_TRUE(names_file_and_reason(line, w.file, EISDIR));
     }
+    std::filesystem::remove_all(w.file);  // the next test finds the file's place as a fixture leaves it
 }
 
 }  // namespace quor::test
