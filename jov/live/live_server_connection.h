@@ -53,7 +53,9 @@ struct Connection {
     /// The disk's reader reads for it (the workspace, or its file's next bytes); it waits on no client.
     DiskRead* disk = nullptr;
     Clock::time_point disk_since{};  ///< when that read began
-    bool warmed = false;  ///< the workspace was read from the disk for it: it is in memory now
+    /// The workspace as the disk's reader found it for its GET, until the GET is answered from it.
+    std::optional<LiveWorkspaceRead> workspace;
+    std::uint8_t workspace_tries = 0;  ///< reads found busy and asked again, once a descriptor was freed
     FileLook look;  ///< which of its file's bytes are in memory
     LiveHeadRead head;
     std::optional<Request> request;

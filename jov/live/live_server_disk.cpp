@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,27 +15,21 @@ namespace quor::jov::live_server {
 
 namespace {
 
-// The bytes of a read, into the page cache through the reader's own buffer.
-void read_through(const DiskRead& r, std::vector<char>& buffer) {
-    // The workspace is opened as the studio opens it, never waiting (a FIFO opens at once) and only a
-    // regular file read; what the server then answers is for its own reading to decide.
-    const int fd = r.fd >= 0 ? r.fd : ::open(r.workspace.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    struct stat st{};
-    if (fd >= 0 && (r.fd >= 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)))) {
-        const std::uint64_t end = r.at + r.length;
+// The bytes of a read, into the page cache through the reader's own buffer; the workspace, into its read.
+void read_through(DiskRead& r, std::vector<char>& buffer) {
+    if (r.fd < 0) return read_live_workspace_into(r.workspace, static_cast<std::size_t>(r.length), r.found);
 #if defined(POSIX_FADV_WILLNEED)
-        // A served file is read without the system's own read-ahead: the whole read is asked for at once.
-        if (r.fd >= 0) ::posix_fadvise(fd, static_cast<off_t>(r.at), static_cast<off_t>(r.length), POSIX_FADV_WILLNEED);
+    // A served file is read without the system's own read-ahead: the whole read is asked for at once.
+    ::posix_fadvise(r.fd, static_cast<off_t>(r.at), static_cast<off_t>(r.length), POSIX_FADV_WILLNEED);
 #endif
-        for (std::uint64_t at = r.at; at < end;) {
-            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - at));
-            const ssize_t n = ::pread(fd, buffer.data(), want, static_cast<off_t>(at));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            at += static_cast<std::uint64_t>(n);
-        }
+    const std::uint64_t end = r.at + r.length;
+    for (std::uint64_t at = r.at; at < end;) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - at));
+        const ssize_t n = ::pread(r.fd, buffer.data(), want, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        at += static_cast<std::uint64_t>(n);
     }
-    if (fd >= 0 && r.fd < 0) ::close(fd);
 }
 
 }  // namespace

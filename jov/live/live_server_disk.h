@@ -1,7 +1,8 @@
 // What the live-game server would wait on the disk for, read on a thread of its own: the bytes of a file
 // that are not in memory yet are read there into the system's page cache, and the server's thread takes
-// them from memory after, so a cold file or a cold workspace never holds the thread that serves every
-// client.
+// them from memory after; the workspace document is read there whole, into room the server's thread made
+// for it. So a cold file or a cold workspace never holds the thread that serves every client, and that
+// thread never opens or reads the workspace itself.
 #pragma once
 
 #include <sys/types.h>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "jov/live/live_server_handoff.h"
+#include "jov/live/live_server_workspace.h"
 
 namespace quor::jov::live_server {
 
@@ -22,17 +24,20 @@ struct Connection;
 struct DiskRead {
     DiskRead* next = nullptr;
     Connection* owner = nullptr;  ///< the server thread's own: null once its connection has ended
-    int fd = -1;  ///< a file whose bytes [at, at + length) are read; -1: the regular file at `workspace`
+    int fd = -1;  ///< a file whose bytes [at, at + length) are read; -1: the workspace document at `workspace`
     std::uint64_t at = 0;
-    std::uint64_t length = 0;
-    std::filesystem::path workspace;  ///< read from its start, `length` bytes at most, when `fd` is -1
+    std::uint64_t length = 0;  ///< for the workspace: the most a document holds
+    std::filesystem::path workspace;
+    /// The workspace as read_live_workspace finds it, read into the room its bytes hold (one byte past
+    /// `length`); busy until it is read.
+    LiveWorkspaceRead found;
 };
 
 /// How far past an answer's place in its file the disk's reader reads at once.
 inline constexpr std::uint64_t kDiskReadAhead = std::uint64_t{2} << 20;
 
 /// Reads on a thread of its own that starts with the first read and ends with finish(), in the order
-/// given, each into the page cache (the bytes dropped after).
+/// given: a file's bytes into the page cache (the bytes dropped after), the workspace into its read.
 class DiskReader {
 public:
     /// `read` is called on the reader's thread after each batch of reads, once they can be taken.

@@ -438,7 +438,8 @@ std::function<void()> live_server::Server::waker() const {
 }
 
 // Gives the connection's read to the disk's reader: `length` bytes of `fd` from `at`, or the workspace
-// whole when `fd` is -1. False when the reader cannot start (the caller reads, waiting).
+// document of `length` bytes at most when `fd` is -1. False when the reader cannot start (a file's bytes
+// are then sent as they come; the workspace GET is answered busy).
 bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, std::uint64_t length) {
     if (!disk_reader) disk_reader = std::make_unique<live_server::DiskReader>(waker());
     auto r = std::make_unique<live_server::DiskRead>();
@@ -446,7 +447,13 @@ bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, 
     r->fd = fd;
     r->at = at;
     r->length = length;
-    if (fd < 0) r->workspace = roots.workspace_file;  // `length` is then the most read of it
+    if (fd < 0) {
+        // The reader fills the room made here, so it allocates nothing; a read it ends without reading is
+        // answered as a busy one.
+        r->workspace = roots.workspace_file;
+        r->found.kind = LiveWorkspaceRead::Kind::busy;
+        r->found.bytes.reserve(static_cast<std::size_t>(length) + 1);
+    }
     if (!disk_reader->read(r.get())) return false;
     c.disk = r.release();
     c.disk_since = now;
@@ -454,7 +461,8 @@ bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, 
     return true;
 }
 
-// The connections whose reads are done go on: the workspace is answered, a file's bytes sent. A read whose
+// The connections whose reads are done go on: the workspace is answered from what was read, a file's bytes
+// sent. A read whose
 // connection ended meanwhile closes the file it kept open.
 void live_server::Server::answer_disk_reads() {
     if (!disk_reader) return;
@@ -472,7 +480,7 @@ void live_server::Server::answer_disk_reads() {
         }
         c->disk = nullptr;
         if (r->fd < 0) {
-            c->warmed = true;
+            c->workspace = std::move(r->found);
             c->phase = Phase::answer;
             answer_request(*c);
         } else {

@@ -33,37 +33,44 @@ constexpr std::string_view kStoredWorkspaceBody = R"({"ok":true,"format":"DUDUDE
 }  // namespace
 
 LiveWorkspaceRead read_live_workspace(const fs::path& file, std::size_t max_bytes) {
+    LiveWorkspaceRead read;
+    read_live_workspace_into(file, max_bytes, read);
+    return read;
+}
+
+void read_live_workspace_into(const fs::path& file, std::size_t max_bytes, LiveWorkspaceRead& read) {
     using Kind = LiveWorkspaceRead::Kind;
+    read.bytes.clear();
     // The file the studio reads, followed through a link as the studio follows it.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st{};
     if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        return {Kind::not_regular, {}};  // a folder is there, though no document: never "missing"
+        read.kind = Kind::not_regular;  // a folder is there, though no document: never "missing"
+        return;
     }
     const LiveServedFile opened = live_file_opened(fd);
     switch (opened.kind) {
         case LiveServedFile::Kind::file: break;
-        case LiveServedFile::Kind::absent: return {Kind::absent, {}};
-        case LiveServedFile::Kind::not_regular: return {Kind::not_regular, {}};
-        case LiveServedFile::Kind::busy: return {Kind::busy, {}};
-        case LiveServedFile::Kind::failed: return {Kind::failed, {}};
+        case LiveServedFile::Kind::absent: read.kind = Kind::absent; return;
+        case LiveServedFile::Kind::not_regular: read.kind = Kind::not_regular; return;
+        case LiveServedFile::Kind::busy: read.kind = Kind::busy; return;
+        case LiveServedFile::Kind::failed: read.kind = Kind::failed; return;
     }
-    LiveWorkspaceRead read{Kind::document, {}};
-    bool failed = false;
-    char buf[8192];
     // At most one byte past the cap, whatever the file claims.
-    while (read.bytes.size() <= max_bytes) {
-        const ssize_t n = ::read(opened.fd, buf, sizeof buf);
+    read.bytes.resize(max_bytes + 1);
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < read.bytes.size()) {
+        const ssize_t n = ::read(opened.fd, read.bytes.data() + got, read.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) failed = true;
         if (n <= 0) break;
-        read.bytes.append(buf, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
     ::close(opened.fd);
-    if (failed || read.bytes.size() > max_bytes) return {Kind::failed, {}};
-    if (read.bytes.empty()) read.kind = Kind::absent;
-    return read;
+    read.bytes.resize(failed || got > max_bytes ? 0 : got);
+    read.kind = failed || got > max_bytes ? Kind::failed : got == 0 ? Kind::absent : Kind::document;
 }
 
 LiveWorkspaceWriter::LiveWorkspaceWriter(fs::path file, std::function<void()> stored)
@@ -120,19 +127,26 @@ void LiveWorkspaceWriter::run() {
     });
 }
 
-// The workspace is first read whole on the disk's reader's thread, so this thread then reads it from memory
-// and never waits on the disk.
+// The workspace is read whole on the disk's reader's thread, into room made for it here: this thread answers
+// from that and never opens or reads the file itself.
 void live_server::Server::answer_workspace_get(Connection& c, bool head_only) {
     using Kind = LiveWorkspaceRead::Kind;
-    if (!c.warmed && read_on_disk(c, -1, 0, kJovWorkspaceMaxBytes + 1)) {
-        c.phase = Phase::reading;
-        c.deadline = Clock::time_point::max();
-        return;
+    // A process out of descriptors: connections that may make room give theirs (see answer_static), and the
+    // reader tries again.
+    if (c.workspace && c.workspace->kind == Kind::busy && c.workspace_tries < 2 && free_a_descriptor(&c, true)) {
+        ++c.workspace_tries;
+        c.workspace.reset();
     }
-    LiveWorkspaceRead read = read_live_workspace(roots.workspace_file, kJovWorkspaceMaxBytes);
-    // A process out of descriptors: connections that may make room give theirs (see answer_static).
-    for (int tries = 0; tries < 2 && read.kind == Kind::busy && free_a_descriptor(&c, true); ++tries)
-        read = read_live_workspace(roots.workspace_file, kJovWorkspaceMaxBytes);
+    if (!c.workspace) {
+        if (read_on_disk(c, -1, 0, kJovWorkspaceMaxBytes)) {
+            c.phase = Phase::reading;
+            c.deadline = Clock::time_point::max();
+            return;
+        }
+        c.workspace.emplace(LiveWorkspaceRead{Kind::busy, {}});  // no reader: the client asks again
+    }
+    const LiveWorkspaceRead read = std::move(*c.workspace);
+    c.workspace.reset();
     switch (read.kind) {
         case Kind::document: return reply(c, "200 OK", kJsonType, read.bytes, head_only);
         case Kind::absent: return reply(c, "200 OK", kJsonType, kNoWorkspaceBody, head_only);

@@ -30,6 +30,9 @@ struct LiveWorkspaceRead {
 /// Reads the workspace file as the studio reads it, through a link too: opened without waiting, only a
 /// regular file is read, and at most one byte past `max_bytes`.
 LiveWorkspaceRead read_live_workspace(const std::filesystem::path& file, std::size_t max_bytes);
+/// The same read into `read`, its bytes read into the room `read.bytes` holds already: with room for one
+/// byte past `max_bytes`, it allocates nothing.
+void read_live_workspace_into(const std::filesystem::path& file, std::size_t max_bytes, LiveWorkspaceRead& read);
 
 /// Stores workspace documents in one file on a thread of its own that starts with the first document and
 /// ends with finish(): each is written through the atomic writer (its folders made, synced and renamed

@@ -12,12 +12,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "jov/live/live_game_server.h"
 #include "jov/live/live_server_disk.h"
+#include "jov/workspace/workspace_file.h"
 #include "tests/jov/live/live_test_client.h"
 
 namespace quor::jov {
@@ -54,14 +57,27 @@ std::set<std::string> thread_ids() {
     return ids;
 }
 
-// The bytes a thread of this process has had read from storage; none where the system does not tell.
-std::optional<std::uint64_t> storage_reads(const std::string& thread) {
+// A count of what a thread of this process has read ("read_bytes:" from storage, "rchar:" through read
+// calls, the page cache's bytes too); none where the system does not tell.
+std::optional<std::uint64_t> io_count(const std::string& thread, std::string_view name) {
     std::ifstream io("/proc/self/task/" + thread + "/io");
     std::string key;
     std::uint64_t value = 0;
     while (io >> key >> value)
-        if (key == "read_bytes:") return value;
+        if (key == name) return value;
     return std::nullopt;
+}
+
+// The bytes a thread of this process has had read from storage; none where the system does not tell.
+std::optional<std::uint64_t> storage_reads(const std::string& thread) { return io_count(thread, "read_bytes:"); }
+
+// The thread that a server starting in `start` adds to the process; empty unless it adds exactly one.
+std::string thread_started(const std::function<bool()>& start) {
+    const std::set<std::string> before = thread_ids();
+    if (!start()) return {};
+    std::set<std::string> started = thread_ids();
+    for (const std::string& id : before) started.erase(id);
+    return started.size() == 1 ? *started.begin() : std::string();
 }
 
 // `count` more bytes of what the server sends, within `bound` (fewer when it closed or the bound passed).
@@ -157,12 +173,8 @@ TEST_F(LiveServerDisk, PagesReadAheadAndDroppedAgainAreReadAgainOffTheServersThr
     limits.send_timeout_ms = 120000;
     limits.min_bytes_per_second = 1;  // the client below pauses as long as it likes
     server.set_limits(limits);
-    const std::set<std::string> before = thread_ids();
-    ASSERT_TRUE(server.start(roots_, 0));
-    std::set<std::string> started = thread_ids();
-    for (const std::string& id : before) started.erase(id);
-    ASSERT_EQ(started.size(), 1u) << "the server's thread alone starts with it";
-    const std::string loop = *started.begin();
+    const std::string loop = thread_started([&] { return server.start(roots_, 0); });
+    ASSERT_FALSE(loop.empty()) << "the server's thread alone starts with it";
     if (!storage_reads(loop)) GTEST_SKIP() << "the system does not tell a thread's reads from storage";
     const std::uint16_t port = server.port();
     drop_pages(cold);
@@ -183,6 +195,40 @@ TEST_F(LiveServerDisk, PagesReadAheadAndDroppedAgainAreReadAgainOffTheServersThr
     EXPECT_EQ(body.size(), file_.size());
     EXPECT_TRUE(body == file_);
     ::close(fd);
+    server.stop();
+}
+
+// A workspace GET just under the cap, its pages dropped before every other one: the disk's reader reads the
+// document and the server's thread answers from what it read, so that thread reads none of it, neither from
+// storage nor from the page cache (only the bytes that wake it pass through its read calls), and every
+// answer is the document whole.
+TEST_F(LiveServerDisk, TheWorkspaceIsReadOffTheServersThreadInMemoryOrNot) {
+    const std::string head = "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"club\":\"";
+    const std::string doc = head + std::string(kJovWorkspaceMaxBytes - head.size() - 2, 'c') + "\"}";
+    ASSERT_EQ(doc.size(), kJovWorkspaceMaxBytes);
+    write_synced(roots_.workspace_file, doc);
+    JovLiveGameServer server;
+    const std::string loop = thread_started([&] { return server.start(roots_, 0); });
+    ASSERT_FALSE(loop.empty()) << "the server's thread alone starts with it";
+    if (!io_count(loop, "rchar:") || !storage_reads(loop)) GTEST_SKIP() << "the system does not tell a thread's reads";
+    const std::uint16_t port = server.port();
+    const std::uint64_t read_by_loop = *io_count(loop, "rchar:");
+    const std::uint64_t stored_read_by_loop = *storage_reads(loop);
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        if (round % 2 == 0) drop_pages(roots_.workspace_file);
+        const std::string got = ask(port, get_request(port, "/quor-studio/workspace.json"));
+        EXPECT_EQ(status_of(got), "HTTP/1.1 200 OK") << round;
+        EXPECT_TRUE(body_of(got) == doc) << round << ": " << body_of(got).size() << " bytes";
+        if (round % 2 == 0) drop_pages(roots_.workspace_file);
+        const std::string got_head =
+            ask(port, "HEAD /quor-studio/workspace.json HTTP/1.1\r\n" + host_line(port) + "\r\n");
+        EXPECT_EQ(status_of(got_head), "HTTP/1.1 200 OK") << round;
+        EXPECT_EQ(field_of(got_head, "Content-Length"), std::to_string(doc.size())) << round;
+        EXPECT_EQ(body_of(got_head), "") << round;
+    }
+    EXPECT_EQ(*storage_reads(loop), stored_read_by_loop) << "the server's thread read from storage";
+    EXPECT_LT(*io_count(loop, "rchar:") - read_by_loop, std::uint64_t{4096}) << "the server's thread read the document";
     server.stop();
 }
 
