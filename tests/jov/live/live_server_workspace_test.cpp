@@ -3,9 +3,13 @@
 // meanwhile gets the document before it whole and every other client is served.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -250,6 +254,83 @@ TEST_F(LiveServerWorkspace, APutIsAnsweredOnceStoredAndAGetMeanwhileGetsTheOldDo
     EXPECT_NE(now_stored.find("\"new\""), std::string::npos) << now_stored;
     EXPECT_EQ(now_stored, stored_text(roots_.workspace_file));
     server.stop();
+}
+
+// In a child process, a server whose process may open `free` descriptors more once it runs, asked for the
+// workspace by one client after `idle` others connected and sent nothing: the answer it gives, or the
+// step that failed.
+std::string workspace_answer_out_of_descriptors(const JovLiveGameRoots& roots, int free, int idle) {
+    int result[2];
+    if (::pipe(result) != 0) return "<pipe>";
+    const pid_t child = ::fork();
+    if (child < 0) return "<fork>";
+    if (child == 0) {
+        ::close(result[0]);
+        const auto give = [&](const std::string& text) {
+            [[maybe_unused]] const ssize_t n = ::write(result[1], text.data(), text.size());
+            ::_exit(0);
+        };
+        JovLiveGameServer server;
+        if (!server.start(roots, 0)) give("<start>");
+        // The clients' sockets are made first; only the server's descriptors count against the limit.
+        std::vector<int> clients;
+        for (int i = 0; i <= idle; ++i) clients.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        std::vector<int> probes;
+        for (int i = 0; i < free; ++i) probes.push_back(::dup(result[1]));
+        for (int fd : probes) ::close(fd);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(probes.back() + 1);  // the `free` lowest left, none past them
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) give("<setrlimit>");
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(server.port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const auto connect = [&](int fd) {
+            return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        };
+        for (int i = 0; i < idle; ++i) {
+            if (!connect(clients[i])) give("<connect>");
+            const auto open = static_cast<std::size_t>(i + 1);
+            if (!wait_for_connections(server, [&](const JovLiveServerStats& s) { return s.open == open; }))
+                give("<accept>");
+        }
+        const int asking = clients.back();
+        if (!connect(asking) || !send_text(asking, get_request(server.port(), "/quor-studio/workspace.json")))
+            give("<ask>");
+        const std::string answer = read_until_closed(asking, Clock::now() + std::chrono::seconds(20));
+        server.stop();
+        give(answer);
+    }
+    ::close(result[1]);
+    std::string answer;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(result[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        answer.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(result[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return answer;
+}
+
+// A process out of descriptors when the workspace is read for a GET: a connection waiting on its client
+// gives its descriptor and the document is read, and where none may, the client is asked to come back,
+// never told there is no document.
+TEST_F(LiveServerWorkspace, AGetInAProcessOutOfDescriptorsIsReadOnceOneFreesOrAskedAgain) {
+    const std::string doc = R"({"format":"DUDUDER_IZIVOVEZO_V1","club":"kept"})";
+    std::ofstream(roots_.workspace_file, std::ios::binary) << doc;
+    // Room for the asking client's socket alone: nothing to read the file with, and no one to give room.
+    const std::string busy = workspace_answer_out_of_descriptors(roots_, 1, 0);
+    EXPECT_EQ(status_of(busy), "HTTP/1.1 503 Service Unavailable") << busy;
+    EXPECT_EQ(field_of(busy, "Retry-After"), "1");
+    EXPECT_EQ(body_of(busy), R"({"ok":false,"error":"busy"})");
+    // Room for two sockets, one of them a client that sent nothing: it gives its descriptor for the read.
+    const std::string read = workspace_answer_out_of_descriptors(roots_, 2, 1);
+    EXPECT_EQ(status_of(read), "HTTP/1.1 200 OK") << read;
+    EXPECT_EQ(body_of(read), doc);
 }
 
 // A PUT still waiting for its write when the server stops: its document is stored before stop returns.
