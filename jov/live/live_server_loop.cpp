@@ -462,8 +462,7 @@ bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, 
 }
 
 // The connections whose reads are done go on: the workspace is answered from what was read, a file's bytes
-// sent. A read whose
-// connection ended meanwhile closes the file it kept open.
+// sent. A read whose connection ended meanwhile closes the file it kept open.
 void live_server::Server::answer_disk_reads() {
     if (!disk_reader) return;
     for (live_server::DiskRead* next = disk_reader->take_read(); next;) {

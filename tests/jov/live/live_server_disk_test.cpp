@@ -1,7 +1,8 @@
 // What the live-game server would wait on the disk for is read on a thread of its own: a file and a
 // workspace whose pages are not in memory are sent whole and byte for byte, pages read ahead and dropped
-// again before they were sent are read again there, never by the server's own thread, and a client that
-// goes away while its file is read from the disk leaves no descriptor behind.
+// again before they were sent are read again there, the workspace is read there alone, never by the
+// server's own thread, and a client that goes away while its file is read from the disk leaves no
+// descriptor behind.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
