@@ -10,8 +10,8 @@ set(QUOR_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per unity batch")
 set(QUOR_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library sources per unity batch")
 # Folders whose files all read the same heavy headers (the studio's state, the labs, the page kit) take small
 # batches: each of their files costs seconds of its own beside the header, so an edit to one of them rebuilds a
-# batch of a few files (under 10 s), not of sixteen (over 20 s). Their tests cost most per file.
-set(QUOR_UNITY_HEAVY_LIBRARY_BATCH 4 CACHE STRING "Library sources per unity batch where the files read the same heavy headers")
+# batch of a few files (5 to 12 s), not of sixteen (over 20 s). Their tests cost most per file.
+set(QUOR_UNITY_HEAVY_LIBRARY_BATCH 3 CACHE STRING "Library sources per unity batch where the files read the same heavy headers")
 set(QUOR_UNITY_HEAVY_TEST_BATCH 2 CACHE STRING "Test sources per unity batch where the files read the same heavy headers")
 # Libraries compiled file by file: the physics sources bring their vector helpers in with a using-directive,
 # which clashes with the cloth solver's own helpers in one translation unit.
