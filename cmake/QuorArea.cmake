@@ -8,9 +8,11 @@
 option(QUOR_UNITY_BUILD "Compile libraries and test executables in unity batches" ON)
 set(QUOR_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per unity batch")
 set(QUOR_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library sources per unity batch")
-# Folders whose files all read the same heavy headers (the studio's state, the labs, the page kit) take batches
-# twice as large: the headers are compiled once for twice as many files, and an edit rebuilds more.
-set(QUOR_UNITY_WIDE_BATCH 16 CACHE STRING "Sources per unity batch where the files read the same heavy headers")
+# Folders whose files all read the same heavy headers (the studio's state, the labs, the page kit) take small
+# batches: each of their files costs seconds of its own beside the header, so an edit to one of them rebuilds a
+# batch of a few files (5 to 12 s), not of sixteen (over 20 s). Their tests cost most per file.
+set(QUOR_UNITY_HEAVY_LIBRARY_BATCH 3 CACHE STRING "Library sources per unity batch where the files read the same heavy headers")
+set(QUOR_UNITY_HEAVY_TEST_BATCH 2 CACHE STRING "Test sources per unity batch where the files read the same heavy headers")
 # Libraries compiled file by file: the physics sources bring their vector helpers in with a using-directive,
 # which clashes with the cloth solver's own helpers in one translation unit.
 set(QUOR_NON_UNITY_LIBRARIES quor_physics)

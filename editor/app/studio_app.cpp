@@ -138,12 +138,21 @@ struct Studio {
     /// Where the last pointer event handed to the UI put the pointer (none after it left the window).
     std::optional<ImVec2> event_pointer;
     ShownUiFrame shown_ui;       // what the window shows, to leave out frames that would draw the same
+    /// The window's next image when it was taken before the viewport's passes were queued (see take_window_image);
+    /// the frame's UI is drawn into it and presented, or it is given back.
+    WGPUSurfaceTexture window_image{};
     bool window_changed = true;  // resized, exposed or shown again since the last frame: it is drawn anew
     std::uint64_t viewport_frames_drawn = 0;
     TextFieldHandover handover;               // keys wait while a text field takes the keyboard
     bool sdl_started = false;
 
+    void release_window_image() {
+        if (window_image.texture != nullptr) wgpuTextureRelease(window_image.texture);
+        window_image = {};
+    }
+
     void shutdown() {
+        release_window_image();
         // The build, the web view, the live-game server, the live-match receiver and the sound device stop
         // before the UI and the device.
         if (state) stop_studio_services(*state, build_runner);
@@ -295,12 +304,22 @@ void place_web_view(Studio& st) {
     }
 }
 
-/// Draws the UI into the surface's texture and presents it, marking the acquire and the drawing in `phases`;
-/// false when the frame was skipped.
+/// Takes the window's next image, the time going to the present phase: the wait for the device when it still
+/// draws what the window showed last. The viewport calls it before its passes are queued, so their work goes on
+/// while the UI is built and recorded instead of being waited for here too.
+void take_window_image(Studio& st, FramePhaseProfile& phases, FramePhase before) {
+    if (st.window_image.texture != nullptr) return;
+    phases.lap(before);
+    wgpuSurfaceGetCurrentTexture(st.gpu.surface(), &st.window_image);
+    phases.lap(FramePhase::Present);
+}
+
+/// Draws the UI into the window's image (taken now unless the viewport took it) and presents it, marking the
+/// acquire and the drawing in `phases`; false when the frame was skipped.
 bool present_ui(Studio& st, FramePhaseProfile& phases) {
-    WGPUSurfaceTexture current{};
-    wgpuSurfaceGetCurrentTexture(st.gpu.surface(), &current);
-    phases.lap(FramePhase::Present);  // acquiring waits for the device when it is behind
+    take_window_image(st, phases, FramePhase::Present);
+    const WGPUSurfaceTexture current = st.window_image;
+    st.window_image = {};
     if (current.status == WGPUSurfaceGetCurrentTextureStatus_SuccessSuboptimal ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Outdated ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Lost) {
@@ -955,8 +974,11 @@ struct StudioFrameSteps {
         const std::uint64_t reused_before = st.renderer->frames_reused;
         st.renderer->ensure_size(run.scene_width, run.scene_height);
         gpu::DriverMemoryPrefault prefault = run.fault_in_driver_memory();
+        // A drawn image is always shown, so the window's image is taken before its passes go to the device.
+        st.renderer->before_drawing = [&st, &frame] { take_window_image(st, frame.phases, FramePhase::ViewportRecords); };
         st.renderer->render_scene(s.document.scene, s.services.assets, s.active_render_camera(), s.services.world_streamer.origin.origin,
                                   s.document.selected_entity, static_cast<ShadingMode>(s.viewport.shading_mode), nullptr);
+        st.renderer->before_drawing = nullptr;
         prefault.join();
         frame.viewport_drawn = st.renderer->frames_reused == reused_before;
         if (frame.viewport_drawn) ++st.viewport_frames_drawn;
@@ -1020,6 +1042,7 @@ struct StudioFrameSteps {
         st.window_changed = false;
         run.frame_kept = st.shown_ui.same_as_shown(*ImGui::GetDrawData());
         if (run.frame_kept) {
+            st.release_window_image();
             ++run.presented;
             st.web_view->frame_presented();
         } else if (present_ui(st, frame.phases)) {

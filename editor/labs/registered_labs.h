@@ -230,6 +230,13 @@ struct LabSlots<LabList<Labs...>> : LabSlot<Labs>... {
 /// it.
 class LabSet {
 public:
+    /// Built and ended in the labs' library: every module's construction and destruction is compiled there once,
+    /// not in each file that holds the set.
+    LabSet();
+    ~LabSet();
+    LabSet(const LabSet&) = delete;
+    LabSet& operator=(const LabSet&) = delete;
+
     /// The module of type M (each registered lab once).
     template <class M>
     M& get() {

@@ -37,13 +37,9 @@ namespace quor::editor::testing {
 class LabPageTest : public ::testing::Test {
 public:
     /// The catalogues hold their built-in content, as the studio's do when it starts.
-    LabPageTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
-        features->v3_mechanism_catalog.load_builtin_core();
-        features->jov_club_catalog.load_featured_defaults();
-        features->jov_zavoni_catalog.load_builtin_core();
-        features->jov_workspace.animation_bank = features->jov_zavoni_catalog.to_animation_bank_snapshot();
-        features->jov_choreo_catalog.load_builtin_fallback();
-    }
+    /// Built and ended in lab_page_fixture.cpp, so the parts' construction and destruction are compiled once.
+    LabPageTest();
+    ~LabPageTest() override;
 
     /// The module of lab M.
     template <class M>

@@ -198,6 +198,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     } else {
         im.shown_frame_digest.reset();
     }
+    if (before_drawing) before_drawing();
 
     // Uploads.
     wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Camera), 0, &fb.camera, sizeof fb.camera);

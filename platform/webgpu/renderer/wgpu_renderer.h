@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,10 @@ public:
     /// left out and the last image kept. The studio's edit view sets it; the player draws every frame.
     bool reuse_unchanged_frames = false;
     std::uint64_t frames_reused = 0;  ///< frames left out so far
+    /// Called by render_scene when it draws (not for a frame left out), before anything of the frame is handed to
+    /// the device. A host that shows the image in a window acquires the window's next image there: taken after
+    /// this frame's passes were queued, the image would wait for them as well as for the frame it last showed.
+    std::function<void()> before_drawing;
 
     /// Milliseconds of the last render_scene call spent recording each pass and handing them to the device
     /// (all zero when the frame was left out); the rest of the call builds the records and uploads them.

@@ -273,6 +273,37 @@ TEST_F(RendererSetup, AFrameDrawnWithSomePipelinesLeftOutSkipsTheirDrawsAndPasse
     EXPECT_TRUE(again.rgba == all.rgba);
 }
 
+// The host's hook before drawing runs once for every frame the renderer draws and never for one it leaves out, so a
+// window image taken there is taken exactly for the frames that show a new image.
+TEST_F(RendererSetup, TheHookBeforeDrawingRunsForEachDrawnFrameAndNoKeptOne) {
+    Scene scene;
+    add_mesh(scene, MeshKind::Cube, {0, 1, 0}, {2, 2, 2}, MaterialPbr{}, "Box");
+    const ViewportCamera near = camera_at({0, 1, 0}, 9.0f, 0.55f, 0.3f);
+    const ViewportCamera far = camera_at({0, 1, 0}, 14.0f, 0.55f, 0.3f);
+    auto r = make_renderer(64, 64);
+    ASSERT_TRUE(r->is_valid());
+    r->reuse_unchanged_frames = true;
+    int calls = 0;
+    r->before_drawing = [&] { ++calls; };
+    struct Step {
+        const ViewportCamera* camera;
+        bool drawn;
+    };
+    const Step steps[] = {{&near, true}, {&near, false}, {&far, true}, {&far, false}, {&near, true}};
+    int drawn = 0;
+    for (const Step& step : steps) {
+        const std::uint64_t reused = r->frames_reused;
+        draw(*r, scene, *step.camera);
+        drawn += step.drawn ? 1 : 0;
+        EXPECT_EQ(r->frames_reused == reused, step.drawn);
+        EXPECT_EQ(calls, drawn);
+    }
+    // Drawing every frame (the player, a redraw asked for) calls it every time too.
+    r->reuse_unchanged_frames = false;
+    draw(*r, scene, near);
+    EXPECT_EQ(calls, drawn + 1);
+}
+
 TEST_F(RendererSetup, ADeferredSetUpChecksNoShaderFileAndAReloadRunsIt) {
     TempDir dir("deferred_reload");
     copy_shaders(dir.path);

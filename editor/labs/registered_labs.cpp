@@ -1,0 +1,8 @@
+#include "editor/labs/registered_labs.h"
+
+namespace quor::editor {
+
+LabSet::LabSet() = default;
+LabSet::~LabSet() = default;
+
+}  // namespace quor::editor
