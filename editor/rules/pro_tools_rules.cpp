@@ -77,7 +77,9 @@ bool export_input_profile(StudioServices& services) {
         services.log.toast("Input export error: " + error);
         return false;
     }
-    services.log.toast(std::string("Saved QUORINPUT1 -> ") + kInputProfileFile);
+    std::string saved = "Saved QUORINPUT1 -> ";
+    saved += kInputProfileFile;
+    services.log.toast(saved);
     return true;
 }
 
