@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "jov/live/live_server_handoff.h"
-#include "jov/live/live_server_workspace.h"
+#include "jov/live/live_workspace_read.h"
 
 namespace quor::jov::live_server {
 

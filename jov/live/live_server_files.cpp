@@ -17,26 +17,6 @@ namespace quor::jov {
 
 namespace fs = std::filesystem;
 
-LiveServedFile live_file_opened(int fd) {
-    using Kind = LiveServedFile::Kind;
-    if (fd < 0) {
-        const int err = errno;
-        if (live_server::out_of_descriptors(err)) return {Kind::busy};
-        // Nothing there, no way to it that stays inside the folder, or a name that names nothing.
-        if (err == ENOENT || err == ENOTDIR || err == EXDEV || err == ELOOP || err == ENAMETOOLONG || err == EINVAL)
-            return {Kind::absent};
-        // A socket, or a device without its driver: there, though no file.
-        if (err == ENXIO) return {Kind::not_regular};
-        return {Kind::failed};
-    }
-    struct stat st{};
-    const bool status = ::fstat(fd, &st) == 0;
-    if (status && S_ISREG(st.st_mode)) return {Kind::file, fd, static_cast<std::uint64_t>(st.st_size)};
-    ::close(fd);
-    if (!status) return {Kind::failed};
-    return {S_ISDIR(st.st_mode) ? Kind::absent : Kind::not_regular};
-}
-
 LiveServedFile open_live_file(const fs::path& folder, std::string_view relative) {
     return live_file_opened(open_beneath(folder, relative));
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+#include "jov/live/live_served_file.h"
 #include "jov/live/live_server_disk.h"
 #include "jov/live/live_server_impl.h"
 
@@ -168,7 +169,6 @@ int accept_connection(int listen_fd) {
 #endif
 }
 
-bool out_of_descriptors(int err) { return err == EMFILE || err == ENFILE || err == ENOBUFS || err == ENOMEM; }
 
 }  // namespace live_server
 

@@ -88,8 +88,5 @@ Connection* room_victim(std::span<const std::unique_ptr<Connection>> connections
 bool set_nonblocking(int fd);
 /// A new connection from the listen queue, not blocking, close-on-exec; -1 when none (errno tells why).
 int accept_connection(int listen_fd);
-/// Whether a failed accept or open ran out of descriptors or memory (EMFILE, ENFILE, ENOBUFS, ENOMEM):
-/// the failure passes once descriptors are freed, so it is waited out, never answered as a missing file.
-bool out_of_descriptors(int err);
 
 }  // namespace quor::jov::live_server

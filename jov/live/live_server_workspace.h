@@ -11,28 +11,9 @@
 #include <vector>
 
 #include "jov/live/live_server_handoff.h"
+#include "jov/live/live_workspace_read.h"
 
 namespace quor::jov {
-
-/// The workspace file as a GET finds it.
-struct LiveWorkspaceRead {
-    enum class Kind : std::uint8_t {
-        document,     ///< `bytes` hold it (1 byte to the cap)
-        absent,       ///< no file there, or an empty one
-        not_regular,  ///< a FIFO, socket, device or folder
-        busy,         ///< the process is out of descriptors or memory for now
-        failed,       ///< unreadable, or larger than the cap
-    };
-    Kind kind = Kind::absent;
-    std::string bytes;
-};
-
-/// Reads the workspace file as the studio reads it, through a link too: opened without waiting, only a
-/// regular file is read, and at most one byte past `max_bytes`.
-LiveWorkspaceRead read_live_workspace(const std::filesystem::path& file, std::size_t max_bytes);
-/// The same read into `read`, its bytes read into the room `read.bytes` holds already: with room for one
-/// byte past `max_bytes`, it allocates nothing.
-void read_live_workspace_into(const std::filesystem::path& file, std::size_t max_bytes, LiveWorkspaceRead& read);
 
 /// Stores workspace documents in one file on a thread of its own that starts with the first document and
 /// ends with finish(): each is written through the atomic writer (its folders made, synced and renamed
