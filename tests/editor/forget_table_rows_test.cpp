@@ -63,8 +63,9 @@ TEST(ForgetTableRows, ATableWithoutAnyOneOfItsRowsDoesNotCompile) {
         const std::string& said = outcomes[i].said;
         EXPECT_EQ(outcomes[i].compiles, cases[i].compiles) << cases[i].what << "\n" << said;
         // Refused by the table's own check, not for anything else in the source.
-        if (!cases[i].compiles)
+        if (!cases[i].compiles) {
             EXPECT_NE(said.find("old_scene_row_missing"), std::string::npos) << cases[i].what << "\n" << said;
+        }
     }
 }
 
