@@ -143,12 +143,7 @@ void EditorState::step_weather_schedule(float dt) {
 void EditorState::end_celebration_if_done(float dt) {
     if (!(features.celebration_time_left > 0.0f)) return;
     features.celebration_time_left = std::max(0.0f, features.celebration_time_left - dt);
-    if (features.celebration_time_left != 0.0f) return;
-    for (Entity& e : document.scene.entities) {
-        if (e.name.find("Floodlight") == std::string::npos) continue;
-        e.behavior.reset();
-        if (e.point_light) e.point_light->intensity = 24.0f;
-    }
+    if (features.celebration_time_left == 0.0f) quor::editor::end_goal_celebration(features, document.scene);
 }
 
 // --- the frame -----------------------------------------------------------------------------------------

@@ -346,7 +346,7 @@ void EditorState::arrive_at_venue() {
 }
 
 void EditorState::forget_old_scene() {
-    quor::editor::forget_old_scene(OldSceneHolders{features, gameplay, labs.get(), session, document.current_template});
+    quor::editor::forget_old_scene(OldSceneHolders{features, gameplay, labs.get(), session, document.scene, document.current_template});
 }
 
 void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {

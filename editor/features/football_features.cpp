@@ -4,6 +4,7 @@
 
 #include "editor/features/shared_directors.h"
 #include "engine/audio/audio_cue_director.h"
+#include "engine/scene/scene.h"
 #include "engine/world/scene_templates.h"
 
 namespace quor::editor {
@@ -33,6 +34,15 @@ void take_down_goal_banner(FootballFeatures& features) {
         if (banner.text == hud.lower_third_text) hud.lower_third_text = std::move(banner.text_before);
     }
     banner = FootballFeatures::GoalBanner{};
+}
+
+void end_goal_celebration(FootballFeatures& features, Scene& scene) {
+    features.celebration_time_left = 0.0f;
+    for (Entity& e : scene.entities) {
+        if (e.name.find("Floodlight") == std::string::npos) continue;
+        e.behavior.reset();
+        if (e.point_light) e.point_light->intensity = 24.0f;
+    }
 }
 
 }  // namespace quor::editor

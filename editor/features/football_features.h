@@ -36,6 +36,7 @@
 
 namespace quor {
 class AudioCueDirector;
+class Scene;
 }
 
 namespace quor::editor {
@@ -192,5 +193,9 @@ struct FootballFeatures {
 /// was written over the banner since (a line the user typed excepted, which stays as shown), and the line before
 /// the goal back only over the banner's own.
 void take_down_goal_banner(FootballFeatures& features);
+
+/// Ends the goal celebration in `scene`, the scene it strobes: no time left, and every entity named "Floodlight"
+/// loses its behaviour part (the strobe the goal gave it) with its light, when it has one, back to 24.
+void end_goal_celebration(FootballFeatures& features, Scene& scene);
 
 }  // namespace quor::editor

@@ -37,6 +37,13 @@ void forget_decals(const OldSceneHolders& s) { s.gameplay.decals.clear(); }
 
 void forget_graph_commands(const OldSceneHolders& s) { s.gameplay.blueprint_commands.clear(); }
 
+void forget_floodlight_strobe(const OldSceneHolders& s) {
+    // A scene of its own arrives with its match from kick-off, no celebration left (`start_scene_match`); one still
+    // running strobes the scene kept, the football project opened over the venue shown, and ends there as its
+    // timer's end would, so the scene's file keeps no strobe of it.
+    if (s.features.celebration_time_left > 0.0f) end_goal_celebration(s.features, s.scene);
+}
+
 void forget_lower_third(const OldSceneHolders& s) {
     FootballFeatures& f = s.features;
     // A goal's banner is its match's: the lower third it raised goes down with it.
@@ -69,6 +76,7 @@ constexpr auto kOldSceneParts = old_scene_table({
     {OldSceneKind::MotionTrail, "motion trail", &forget_motion_trail},
     {OldSceneKind::Decals, "decals", &forget_decals},
     {OldSceneKind::GraphCommands, "queued graph commands", &forget_graph_commands},
+    {OldSceneKind::FloodlightStrobe, "goal's floodlight strobe", &forget_floodlight_strobe},
     {OldSceneKind::LowerThird, "lower third", &forget_lower_third},
     {OldSceneKind::Headline, "scoreboard headline", &forget_headline},
     {OldSceneKind::LabLines, "lab status lines", &forget_lab_lines},

@@ -7,6 +7,10 @@
 #include <span>
 #include <string_view>
 
+namespace quor {
+class Scene;
+}
+
 namespace quor::editor {
 
 struct FootballFeatures;
@@ -14,18 +18,21 @@ struct StudioGameplay;
 struct ProjectSession;
 class LabSet;
 
-/// The parts of the studio that hold what was shown over a scene, and the template of the scene that arrives.
+/// The parts of the studio that hold what was shown over a scene, and the scene and template that arrive (the scene
+/// shown, when the way keeps it).
 struct OldSceneHolders {
     FootballFeatures& features;
     StudioGameplay& gameplay;
     LabSet* labs;  ///< may be null (a studio built without them)
     ProjectSession& session;
+    Scene& scene;
     std::uint8_t scene_template;
 };
 
 /// Every kind of what belonged to the scene being replaced, in the order they are forgotten: the goal replay, the
 /// choreography launched on it, the cards over the viewport (combo, time trial, enemy wave), what the old scene's game
-/// left in the world (floating texts, the motion trail, decals, queued graph commands), the broadcast lower third
+/// left in the world (floating texts, the motion trail, decals, queued graph commands, a goal's floodlight strobe
+/// still running on a scene kept), the broadcast lower third
 /// (a goal's banner taken down, back to the venue's own line; a line the user typed stays), the scoreboard's headline, the labs' status lines and
 /// the studio's status line.
 enum class OldSceneKind : std::uint8_t {
@@ -38,6 +45,7 @@ enum class OldSceneKind : std::uint8_t {
     MotionTrail,
     Decals,
     GraphCommands,
+    FloodlightStrobe,
     LowerThird,
     Headline,
     LabLines,

@@ -106,6 +106,14 @@ std::vector<OldSceneDressing> old_scene_dressings() {
          [](const EditorState& s, const StudioShell&) { return s.gameplay.decals.marks().empty(); }},
         {"queued graph commands", [](EditorState& s, StudioShell&) { s.gameplay.blueprint_commands.push_back(BlueprintCommand{}); },
          [](const EditorState& s, const StudioShell&) { return s.gameplay.blueprint_commands.empty(); }},
+        {"goal's floodlight strobe", [](EditorState& s, StudioShell&) { s.trigger_goal_celebration(false, nullptr, false); },
+         [](const EditorState& s, const StudioShell&) {
+             // No celebration left, and no floodlight of the scene shown strobes.
+             if (s.features.celebration_time_left != 0.0f) return false;
+             for (const Entity& e : s.document.scene.entities)
+                 if (e.name.find("Floodlight") != std::string::npos && e.behavior) return false;
+             return true;
+         }},
         {"lower third",
          [](EditorState& s, StudioShell&) {
              // Hidden until a goal raises it; a line written over the goal's banner after.

@@ -308,9 +308,9 @@ std::string written_text(const fs::path& path) {
 }
 
 // A choreography launched on the venue (looping), a goal with its replay clip and a lab match over it, then every way
-// another scene arrives: the replay and the choreography end, the combo card, the goal's lower third and the lab's
-// line go, and with the new scene's own match held still its frames move none of its entities, so a save after them
-// writes the file a save wrote at its arrival.
+// another scene arrives: the replay, the choreography and the goal's floodlight strobe end, the combo card, the goal's
+// lower third and the lab's line go, and with the new scene's own match held still its frames move none of its
+// entities, so a save after them writes the file a save wrote at its arrival.
 TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
     const fs::path cage_file = folder / "cage.quorscene";
     {
@@ -334,8 +334,6 @@ TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
         std::function<bool()> go;
         /// The step an undo or redo crosses, taken before the old scene runs its show.
         std::function<void()> before = [] {};
-        /// The way keeps the scene shown (the football project opened over its venue).
-        bool scene_kept = false;
     };
     const Way ways[] = {
         {"the stadium template", [&] { s.load_template(ProjectTemplate::FootballStadium); return true; }},
@@ -350,7 +348,7 @@ TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
              fs::remove_all(folder / name);
              return create_and_open_new_project(s, shell, folder, name, "com.marlowind.made", 0, nullptr);
          }},
-        {"Open JOV over the stadium shown", [&] { return open_project_workspace(s, shell, football, true); }, [] {}, true},
+        {"Open JOV over the stadium shown", [&] { return open_project_workspace(s, shell, football, true); }},
         {"an undo from the cage back to the stadium", [&] { return s.step_history(false); },
          [&] { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); }},
         {"a redo from the stadium forward onto the cage", [&] { return s.step_history(true); },
@@ -386,15 +384,13 @@ TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
         EXPECT_TRUE(s.labs->get<labs::StreetMatchModule>().tab.status.text.empty()) << "the lab's line went";
 
         // The new scene's match held still: nothing the old scene ran moves an entity or reaches the file. Open JOV
-        // over the venue shown keeps its scene, with the floodlights' pulse the goal wrote into it, which goes on
-        // changing their light (not where anything stands) as the scene's own behaviour.
+        // over the venue shown keeps its scene, and the goal's floodlight strobe on it ended with the opening.
         s.features.match_demo_enabled = false;
         ASSERT_TRUE(save_project_file(s, scratch, &shell));
         const std::string saved = written_text(scratch);
         const std::string standing = entity_poses(s.document.scene);
         for (int i = 0; i < 45; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
         EXPECT_EQ(entity_poses(s.document.scene), standing) << "an entity of the new scene moved";
-        if (way.scene_kept) continue;
         EXPECT_FALSE(unsaved(s.document));
         ASSERT_TRUE(save_project_file(s, scratch, &shell));
         EXPECT_EQ(written_text(scratch), saved) << "the save wrote more than the user's edits";
