@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "jov/lab/lab_squads.h"
 #include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/scene_arrivals.h"
 
 namespace quor::editor {
 namespace {
@@ -151,52 +153,9 @@ TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
     const fs::path folder = testing::test_home() / "forget-old-scene";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const fs::path cage_file = saved_cage_scene(folder);
-    // A project the hub opens, its manifest naming its scene, and the football game's folder.
-    fs::path hub_project;
-    {
-        EditorState maker;
-        StudioShell maker_shell;
-        ASSERT_TRUE(create_and_open_new_project(maker, maker_shell, folder, "Hubbed", "com.marlowind.hubbed", 0, nullptr));
-        hub_project = maker.session.project_root;
-    }
-    const fs::path football = folder / "quorjov";
-    fs::create_directories(football / "client" / "src" / "quor");
-    int made = 0;
-    struct Way {
-        const char* name;
-        std::function<bool(EditorState&, StudioShell&)> go;
-        /// What the way needs before the scene is dressed: the step an undo or redo crosses.
-        std::function<void(EditorState&)> before = [](EditorState&) {};
-    };
-    const Way ways[] = {
-        {"the stadium template again", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); return true; }},
-        {"the cage template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; }},
-        {"the city template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::OpenWorldCity); return true; }},
-        {"a saved cage scene", [&](EditorState& s, StudioShell& shell) { return load_project_file(s, cage_file, &shell); }},
-        {"a project from the hub",
-         [&](EditorState& s, StudioShell& shell) { return open_project_workspace(s, shell, hub_project); }},
-        {"a new clean scene",
-         [](EditorState& s, StudioShell& shell) { return create_and_open_new_scene(s, shell, "Fresh", true, nullptr); }},
-        {"a new project",
-         [&](EditorState& s, StudioShell& shell) {
-             const std::string name = "Made" + std::to_string(++made);
-             return create_and_open_new_project(s, shell, folder, name, "com.marlowind.made", 0, nullptr);
-         }},
-        {"Open JOV over the stadium shown",
-         [&](EditorState& s, StudioShell& shell) { return open_project_workspace(s, shell, football, true); }},
-        {"an undo from the cage back to the stadium",
-         [](EditorState& s, StudioShell&) { return s.step_history(false); },
-         [](EditorState& s) { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); }},
-        {"a redo from the stadium forward onto the cage",
-         [](EditorState& s, StudioShell&) { return s.step_history(true); },
-         [](EditorState& s) {
-             s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage);
-             s.step_history(false);
-         }},
-    };
+    const std::vector<testing::SceneArrival> ways = testing::every_scene_arrival(folder);
     const std::vector<OldSceneDressing> dressings = old_scene_dressings();
-    for (const Way& way : ways) {
+    for (const testing::SceneArrival& way : ways) {
         EditorState s;
         StudioShell shell;
         shell.scene_serial = &s.session.scene_serial;
@@ -275,4 +234,53 @@ TEST(ForgetOldScene, ALowerThirdTheUserTypedStays) {
 }
 
 }  // namespace
+
+namespace testing {
+
+std::vector<SceneArrival> every_scene_arrival(const fs::path& folder) {
+    const fs::path cage_file = saved_cage_scene(folder);
+    // A project the hub opens, its manifest naming its scene, and the football game's folder.
+    fs::path hub_project;
+    {
+        EditorState maker;
+        StudioShell maker_shell;
+        fs::remove_all(folder / "Hubbed");
+        if (create_and_open_new_project(maker, maker_shell, folder, "Hubbed", "com.marlowind.hubbed", 0, nullptr))
+            hub_project = maker.session.project_root;
+    }
+    const fs::path football = folder / "quorjov";
+    fs::create_directories(football / "client" / "src" / "quor");
+    const auto made = std::make_shared<int>(0);
+    return {
+        {"the stadium template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); return true; }},
+        {"the cage template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; }},
+        {"the city template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::OpenWorldCity); return true; }},
+        {"a saved cage scene", [cage_file](EditorState& s, StudioShell& shell) { return load_project_file(s, cage_file, &shell); }},
+        {"a project from the hub",
+         [hub_project](EditorState& s, StudioShell& shell) {
+             return !hub_project.empty() && open_project_workspace(s, shell, hub_project);
+         }},
+        {"a new clean scene",
+         [](EditorState& s, StudioShell& shell) { return create_and_open_new_scene(s, shell, "Fresh", true, nullptr); }},
+        {"a new project",
+         [folder, made](EditorState& s, StudioShell& shell) {
+             const std::string name = "Made" + std::to_string(++*made);
+             fs::remove_all(folder / name);
+             return create_and_open_new_project(s, shell, folder, name, "com.marlowind.made", 0, nullptr);
+         }},
+        {"Open JOV over the stadium shown",
+         [football](EditorState& s, StudioShell& shell) { return open_project_workspace(s, shell, football, true); }},
+        {"an undo from the cage back to the stadium",
+         [](EditorState& s, StudioShell&) { return s.step_history(false); },
+         [](EditorState& s) { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); }},
+        {"a redo from the stadium forward onto the cage",
+         [](EditorState& s, StudioShell&) { return s.step_history(true); },
+         [](EditorState& s) {
+             s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage);
+             s.step_history(false);
+         }},
+    };
+}
+
+}  // namespace testing
 }  // namespace quor::editor

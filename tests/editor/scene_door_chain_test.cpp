@@ -34,6 +34,7 @@
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
+#include "tests/editor/scene_arrivals.h"
 #include "tests/editor/scene_door_check.h"
 
 namespace quor::editor {
@@ -312,56 +313,12 @@ std::string written_text(const fs::path& path) {
 // lower third and the lab's line go, and with the new scene's own match held still its frames move none of its
 // entities, so a save after them writes the file a save wrote at its arrival.
 TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
-    const fs::path cage_file = folder / "cage.quorscene";
-    {
-        EditorState cage;
-        cage.load_template(ProjectTemplate::FiveVsFiveCage);
-        std::ofstream(cage_file) << cage.document.scene.to_json_pretty();
-    }
-    fs::path hub_project;
-    {
-        EditorState maker;
-        StudioShell maker_shell;
-        fs::remove_all(folder / "Hubbed");
-        ASSERT_TRUE(create_and_open_new_project(maker, maker_shell, folder, "Hubbed", "com.marlowind.hubbed", 0, nullptr));
-        hub_project = maker.session.project_root;
-    }
-    const fs::path football = folder / "quorjov";
-    fs::create_directories(football / "client" / "src" / "quor");
-    int made = 0;
-    struct Way {
-        const char* name;
-        std::function<bool()> go;
-        /// The step an undo or redo crosses, taken before the old scene runs its show.
-        std::function<void()> before = [] {};
-    };
-    const Way ways[] = {
-        {"the stadium template", [&] { s.load_template(ProjectTemplate::FootballStadium); return true; }},
-        {"the cage template", [&] { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; }},
-        {"the city template", [&] { s.load_template(ProjectTemplate::OpenWorldCity); return true; }},
-        {"a saved cage scene", [&] { return load_project_file(s, cage_file, &shell); }},
-        {"a project from the hub", [&] { return open_project_workspace(s, shell, hub_project); }},
-        {"a new clean scene", [&] { return create_and_open_new_scene(s, shell, "Fresh", true, nullptr); }},
-        {"a new project",
-         [&] {
-             const std::string name = "Made" + std::to_string(++made);
-             fs::remove_all(folder / name);
-             return create_and_open_new_project(s, shell, folder, name, "com.marlowind.made", 0, nullptr);
-         }},
-        {"Open JOV over the stadium shown", [&] { return open_project_workspace(s, shell, football, true); }},
-        {"an undo from the cage back to the stadium", [&] { return s.step_history(false); },
-         [&] { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); }},
-        {"a redo from the stadium forward onto the cage", [&] { return s.step_history(true); },
-         [&] {
-             s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage);
-             s.step_history(false);
-         }},
-    };
-    for (const Way& way : ways) {
+    const std::vector<testing::SceneArrival> ways = testing::every_scene_arrival(folder);
+    for (const testing::SceneArrival& way : ways) {
         SCOPED_TRACE(way.name);
         back_at_saved_scene();
         shell.scene_serial = &s.session.scene_serial;
-        way.before();
+        way.before(s);
         // The old scene's show: the choreography, a goal raising the lower third, its replay clip, a lab match.
         s.features.broadcast_hud.show_lower_third = false;
         launch_choreography_3d(football_stage(s), "ball_place_freekick", nullptr);
@@ -376,7 +333,7 @@ TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
         ASSERT_TRUE(s.features.broadcast_hud.show_lower_third);
         ASSERT_NE(s.gameplay.combo.count, 0);
 
-        ASSERT_TRUE(way.go());
+        ASSERT_TRUE(way.go(s, shell));
         EXPECT_FALSE(s.features.replay.playing) << "the replay ended";
         EXPECT_FALSE(s.features.choreo_player.playing) << "the choreography ended";
         EXPECT_EQ(s.gameplay.combo.count, 0) << "the combo card went";

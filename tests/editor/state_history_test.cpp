@@ -249,19 +249,25 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     EXPECT_TRUE(unsaved(state.document));
 }
 
-// The door sees a change of every part the scene's document is written from and of none it is not: each row changes
-// one part of a scene the door has written down (after a step of its own), and a step's undo text is the document as
-// the change found it, also where the change edits the description of a data component type the scene uses, and
-// where the scene moved beside the door (as the running game moves it) before the change.
-TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
+/// A data component type of one float field, "hp" (5 by default), for a scene the door writes down.
+ComponentTypeDesc one_float_type(const char* id, const char* label) {
     ComponentTypeDesc type;
-    type.id = "test.door.probe";
-    type.labels = {{"en", "Probe"}};
+    type.id = id;
+    type.labels = {{"en", label}};
     FieldDesc hp;
     hp.name = "hp";
     hp.kind = FieldKind::Float;
     hp.default_value = 5.0;
     type.fields = {hp};
+    return type;
+}
+
+// The door sees a change of every part the scene's document is written from and of none it is not: each row changes
+// one part of a scene the door has written down (after a step of its own), and a step's undo text is the document as
+// the change found it, also where the change edits the description of a data component type the scene uses, and
+// where the scene moved beside the door (as the running game moves it) before the change.
+TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
+    const ComponentTypeDesc type = one_float_type("test.door.probe", "Probe");
     ASSERT_TRUE(component_registry()->register_type(type).ok);
     struct Row {
         const char* what;
@@ -328,14 +334,7 @@ TEST(EditorUndo, TheDoorSeesEveryPartOfTheDocumentAndNoOther) {
 // a redo leaves on the other side. A change that changes nothing records nothing in each of these, and the next edit
 // starts from the scene the last one left.
 TEST(EditorUndo, EachStepIsTheDocumentItsChangeFoundAndNoMore) {
-    ComponentTypeDesc type;
-    type.id = "test.door.tight";
-    type.labels = {{"en", "Tight"}};
-    FieldDesc hp;
-    hp.name = "hp";
-    hp.kind = FieldKind::Float;
-    hp.default_value = 5.0;
-    type.fields = {hp};
+    const ComponentTypeDesc type = one_float_type("test.door.tight", "Tight");
     ASSERT_TRUE(component_registry()->register_type(type).ok);
     const auto held_tight = [](const HistoryStep* step) {
         return step && step->scene.capacity() <= std::max<std::size_t>(15, step->scene.size() + step->scene.size() / 64);
