@@ -6,8 +6,10 @@
 # uses. An edit recompiles its whole batch: set QUOR_UNITY_LIBRARY_BATCH lower (or unity off) to trade cold
 # build time for shorter rebuilds of one library file.
 option(QUOR_UNITY_BUILD "Compile libraries and test executables in unity batches" ON)
-set(QUOR_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per unity batch")
-set(QUOR_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library sources per unity batch")
+# Batches of four: most test files cost 3 to 9 s alone, of which their batch shares the gtest and JSON code, so a
+# batch of eight took 11 to 17 s to rebuild after an edit to one of them; four cost about 8 % more cold CPU.
+set(QUOR_UNITY_TEST_BATCH 4 CACHE STRING "Test sources per unity batch")
+set(QUOR_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library sources per unity batch")
 # Folders whose files all read the same heavy headers (the studio's state, the labs, the page kit) take small
 # batches: each of their files costs seconds of its own beside the header, so an edit to one of them rebuilds a
 # batch of a few files (5 to 12 s), not of sixteen (over 20 s). Their tests cost most per file.
