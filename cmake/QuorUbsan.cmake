@@ -5,6 +5,9 @@
 include(CheckCXXSourceCompiles)
 
 set(QUOR_UBSAN_FLAGS -fsanitize=undefined,float-cast-overflow -fno-sanitize-recover=all)
+# The sanitized sources are compiled without optimisation (after the tests' own flags): the checks compile a third
+# faster so (the workspace document's source 24 s against 32 s at -O1) and their tests run in seconds either way.
+set(QUOR_UBSAN_COMPILE_FLAGS ${QUOR_TEST_FLAGS} -O0 ${QUOR_UBSAN_FLAGS})
 set(CMAKE_REQUIRED_FLAGS "${QUOR_UBSAN_FLAGS}")
 string(REPLACE ";" " " CMAKE_REQUIRED_FLAGS "${CMAKE_REQUIRED_FLAGS}")
 set(CMAKE_REQUIRED_LINK_OPTIONS ${QUOR_UBSAN_FLAGS})
@@ -35,7 +38,7 @@ function(quor_ubsan_objects target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json)
   # Linked into test executables only: compiled with the tests' flags, like the tests themselves.
-  target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS} ${QUOR_UBSAN_FLAGS})
+  target_compile_options(${target} PRIVATE ${QUOR_UBSAN_COMPILE_FLAGS})
   if(A_FOLDER)
     quor_use_unity(${target} ${QUOR_UNITY_LIBRARY_BATCH})
   endif()
@@ -56,7 +59,7 @@ function(quor_ubsan_tests target folder)
   endforeach()
   add_executable(${target} ${_src} ${_objects})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS} ${QUOR_UBSAN_FLAGS})
+  target_compile_options(${target} PRIVATE ${QUOR_UBSAN_COMPILE_FLAGS})
   target_include_directories(${target} PRIVATE ${QUOR_TEST_GENERATED_DIR})
   target_link_options(${target} PRIVATE ${QUOR_UBSAN_FLAGS})
   target_link_libraries(${target} PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gtest_main GTest::gmock)
