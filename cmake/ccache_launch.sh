@@ -14,6 +14,12 @@ for arg in "$@"; do
   esac
   prev=$arg
 done
-if [ "$header" = 1 ] && [ -n "$out" ]; then rm -f "$out"; fi
+if [ "$header" = 1 ] && [ -n "$out" ]; then
+  rm -f "$out"
+  # Keyed by the bytes of the files it reads, as the compiler lists them: a key from the preprocessed text
+  # would leave out a change to comments alone, and a header compiled before it would come back recording the
+  # old file, which the compiler then no longer takes for the one included again (its "#pragma once" fails).
+  export CCACHE_DEPEND=1
+fi
 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_NOHASHDIR=1 \
   exec "$ccache" "$@"
