@@ -92,8 +92,8 @@ namespace quor::jov {
 inline constexpr std::string_view kJovWorkspaceFormat = "DUDUDER_IZIVOVEZO_V1";
 
 /// The header, the groups and their records, all by value. A new document holds every default and reads
-/// nothing from disk. Each group's record is one member; the document's table of groups (jov_workspace.cpp) names
-/// each member beside its group's entry, which a lab's group names in its lab's field header.
+/// nothing from disk. Each group's record is one member; the document's table of groups (its parts, jov_workspace_groups_*.cpp)
+/// names each member beside its group's entry, which a lab's group names in its lab's field header.
 class JovProjectWorkspace {
 public:
     /// A fresh document's records: each group's defaults, but for the groups that have always started from other
