@@ -4,7 +4,9 @@
 
 #include <vector>
 
-#include "editor/labs/workspace_lab_settings.h"
+namespace quor::editor {
+struct WorkspaceLabRow;
+}
 
 namespace quor::editor::lab_rows {
 

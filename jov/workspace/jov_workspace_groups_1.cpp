@@ -9,6 +9,7 @@
 #include "jov/workspace/broadcast_atmosphere_fields.h"
 #include "jov/workspace/club_override_fields.h"
 #include "jov/workspace/dribbling_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/match_telemetry_fields.h"
 #include "jov/workspace/referee_fields.h"
 #include "jov/workspace/replay_moment_fields.h"

@@ -9,6 +9,7 @@
 #include "jov/workspace/crowd_tifo_fields.h"
 #include "jov/workspace/gameplay_control_fields.h"
 #include "jov/workspace/graphics_profile_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/match_momentum_fields.h"
 #include "jov/workspace/penalty_shootout_fields.h"
 #include "jov/workspace/stadium_environment_fields.h"

@@ -4,6 +4,7 @@
 
 #include "jov/rules/club/media_press_fields.h"
 #include "jov/rules/club/stadium_architect_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/club_economy_fields.h"
 #include "jov/workspace_groups/competition_kit_fields.h"

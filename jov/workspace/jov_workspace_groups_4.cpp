@@ -12,6 +12,7 @@
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
+#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/career_sim_fields.h"
 
 namespace quor::jov::detail {

@@ -13,6 +13,7 @@
 #include "jov/rules/tactics/coach_coverage_fields.h"
 #include "jov/rules/tactics/morale_tutorial_clock_fields.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::jov::detail {
 namespace {

@@ -10,6 +10,7 @@
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/presentation/match_broadcast_fields.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::jov::detail {
 namespace {

@@ -11,6 +11,7 @@
 #include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::jov::detail {
 namespace {

@@ -13,6 +13,7 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
+#include "jov/workspace/jov_workspace.h"
 
 namespace quor::jov::detail {
 namespace {

@@ -8,8 +8,11 @@
 #include <array>
 #include <span>
 
-#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace_groups/group_fields.h"
+
+namespace quor::jov {
+class JovProjectWorkspace;
+}
 
 namespace quor::jov::detail {
 
