@@ -6,8 +6,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 namespace quor::editor::lab {
 
 std::string_view option_label(std::span<const LabOption> options, std::string_view bound, Language lang) {
@@ -141,29 +139,6 @@ LabStatus stamped_status_in_both(StampPlace place, bool ok, const LabText& text,
 double finite_or(double value, double fallback) {
     if (std::isfinite(value)) return value;
     return std::isfinite(fallback) ? fallback : 0.0;
-}
-
-std::string build_payload(std::span<const PayloadEntry> entries) {
-    nlohmann::json object = nlohmann::json::object();  // an ordered map: keys come out in byte order
-    for (const auto& entry : entries) {
-        std::visit(
-            [&](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>)
-                    object[std::string(entry.key)] = finite_or(v, 0.0);
-                else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PayloadObject>)
-                    object[std::string(entry.key)] = nlohmann::json::parse(v.json);
-                else
-                    object[std::string(entry.key)] = v;
-            },
-            entry.value);
-    }
-    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-PayloadValue payload_object(const std::function<void(nlohmann::json& object)>& fill) {
-    nlohmann::json object = nlohmann::json::object();
-    fill(object);
-    return PayloadObject{object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 
 PayloadValue payload_value(const jov::GroupValue& value) {

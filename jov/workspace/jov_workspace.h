@@ -92,13 +92,20 @@ namespace quor::jov {
 inline constexpr std::string_view kJovWorkspaceFormat = "DUDUDER_IZIVOVEZO_V1";
 
 /// The header, the groups and their records, all by value. A new document holds every default and reads
-/// nothing from disk. Each group's record is one member; the document's table of groups (jov_workspace.cpp) names
-/// each member beside its group's entry, which a lab's group names in its lab's field header.
+/// nothing from disk. Each group's record is one member; the document's table of groups (its parts, jov_workspace_groups_*.cpp)
+/// names each member beside its group's entry, which a lab's group names in its lab's field header.
 class JovProjectWorkspace {
 public:
     /// A fresh document's records: each group's defaults, but for the groups that have always started from other
     /// values than their record's own (set in the constructor, each with why).
     JovProjectWorkspace();
+    /// Copied, moved, ended and compared member by member, compiled once in the document's library (every record's
+    /// members are much code) rather than in each file that copies or compares a document.
+    JovProjectWorkspace(const JovProjectWorkspace&);
+    JovProjectWorkspace(JovProjectWorkspace&&) noexcept;
+    JovProjectWorkspace& operator=(const JovProjectWorkspace&);
+    JovProjectWorkspace& operator=(JovProjectWorkspace&&) noexcept;
+    ~JovProjectWorkspace();
 
     std::string project_name = "JOV 2027 Live Workspace";  ///< at most 80 bytes when read
     std::string source_app = "QuorGameStudio";            ///< at most 40 bytes when read
@@ -216,7 +223,7 @@ public:
     /// but a line-up without starters and a momentum without samples, which leave this one's); the header stays.
     void take_groups(const JovProjectWorkspace& document);
 
-    bool operator==(const JovProjectWorkspace&) const = default;
+    bool operator==(const JovProjectWorkspace&) const;
 };
 
 namespace detail {
