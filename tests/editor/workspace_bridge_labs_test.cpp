@@ -64,7 +64,7 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     EXPECT_DOUBLE_EQ(lab_set.director<jov::DevtoolsDiagAnimEditorDirector>().config.playback_speed, 0.5);
     EXPECT_EQ(lab_set.director<jov::MindManagerTacticalAdapterDirector>().config.preset_id, "protect-tired-lead");
     EXPECT_EQ(lab_set.director<jov::MindManagerTacticalAdapterDirector>().config.player_stat, 61) << "a listed field beats the preset";
-    EXPECT_EQ(records, doc) << "every lab record equals the document's group";
+    EXPECT_TRUE(testing::same_document(records, doc)) << "every lab record equals the document's group";
 
     doc.manager_discipline.owner_sub_locked = false;
     doc.set_piece_probe.side = "away";
@@ -173,7 +173,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(day.season, 1);
     EXPECT_EQ(day.matchday_count, 34);
     EXPECT_EQ(day.elapsed_day, 40);
-    EXPECT_EQ(records, doc);
+    EXPECT_TRUE(testing::same_document(records, doc));
 
     // Through the studio: a saved workspace pulled back gives the directors the same settings.
     write_file(doc);
