@@ -1,13 +1,10 @@
-// Building and ending the studio state, and the labs' status lines it forgets: the one source of the state's own that
-// holds every lab whole (editor/labs/registered_labs.h), so that the state's other sources compile without the
-// rule-model directors.
+// Building and ending the studio state; its labs are built and ended in editor_lab_set.cpp.
 #include "editor/editor_state.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "editor/labs/registered_labs.h"
 #include "editor/services/studio_folders.h"
 #include "engine/core/product_version.h"
 #include "engine/world/scene_templates.h"
@@ -16,7 +13,7 @@ namespace quor::editor {
 
 EditorState::EditorState() : EditorState(ProjectTemplate::OpenWorldCity) {}
 
-EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(std::make_unique<LabSet>()) {
+EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(make_studio_labs()) {
     document.beside.read = [this] { return read_beside(); };
     document.beside.put = [this](const BesideScene& beside) { put_beside(beside); };
     viewport.camera.distance = 18.0f;

@@ -19,6 +19,7 @@
 #include "editor/services/studio_plugins.h"
 #include "editor/services/studio_services.h"
 #include "editor/session/project_session.h"
+#include "editor/studio_labs.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/views/panel_views.h"
 #include "engine/core/gameplay_input.h"
@@ -65,7 +66,7 @@ public:
     StudioGameplay gameplay;
     FootballFeatures features;
     /// The labs of the game manager, each module with its director (editor/labs/registered_labs.h); never null.
-    std::unique_ptr<LabSet> labs;
+    StudioLabs labs;
     StudioPlugins plugins;
     ProjectSession session;
     // Each panel's own view state (their headers through editor/views/panel_views.h).

@@ -13,7 +13,6 @@
 #include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/features/shared_directors.h"
-#include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_log.h"

@@ -1,16 +1,15 @@
 #include "editor/commands/plugin_commands.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "editor/commands/lab_staging.h"
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/labs/lab_kit.h"
-#include "editor/labs/registered_labs.h"
 #include "editor/services/renderer_link.h"
 #include "editor/tools_dock/tool_dock_model.h"
 #include "editor/shell/studio_live_game.h"
@@ -118,8 +117,8 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
         std::size_t joints = 0;
         const bool staged = stage_on_venue(target, [&state, &joints](Scene& scene) {
             joints = apply_staging_plan(
-                scene, state.labs->director<jov::SkeletalAnimTuningDirector>().mannequin_plan(
-                           0.5, state.features.jov_workspace.anim_tuning.mirrored, DVec3{0.0, 0.0, 0.0}));
+                scene, anim_tuning_mannequin_plan(*state.labs, 0.5, state.features.jov_workspace.anim_tuning.mirrored,
+                                                  DVec3{0.0, 0.0, 0.0}));
         });
         if (!staged) return held(state.language);
         const std::string n = std::to_string(joints);
@@ -129,7 +128,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "stage_aerial_gk_pose_3d") {
         std::size_t parts = 0;
         const bool staged = stage_on_venue(target, [&state, &parts](Scene& scene) {
-            parts = apply_staging_plan(scene, state.labs->director<jov::CharacterMotionMorphDirector>().staging_plan());
+            parts = apply_staging_plan(scene, character_motion_staging_plan(*state.labs));
         });
         if (!staged) return held(state.language);
         const std::string n = std::to_string(parts);
@@ -147,54 +146,6 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
 }
 
 // --- arena builder staging ------------------------------------------------------------------------------
-
-// The staging of a lab's director: its plan, and the state it sets first when it has one.
-struct LabStaging {
-    int position = 0;  ///< the lab's bar position, which the director's registry row names
-    StagingPlan (*plan)(const LabSet&) = nullptr;
-    void (*prepare)(LabSet&) = nullptr;
-};
-
-template <LabWithDirector Lab>
-StagingPlan plan_of(const LabSet& labs) {
-    return labs.get<Lab>().director.staging_plan();
-}
-
-template <LabWithDirector Lab>
-void prepare_of(LabSet& labs) {
-    labs.get<Lab>().prepare_staging();
-}
-
-// Every registered lab whose director stages, in bar order.
-constexpr std::size_t kStagingLabCount = [] {
-    std::size_t count = 0;
-    for_each_lab([&]<class Lab>() {
-        if constexpr (LabWithDirector<Lab>) count += jov::StagedDirector<typename Lab::Director> ? 1 : 0;
-    });
-    return count;
-}();
-
-constexpr auto kStagingLabs = [] {
-    std::array<LabStaging, kStagingLabCount> rows{};
-    std::size_t next = 0;
-    for_each_lab([&]<class Lab>() {
-        if constexpr (LabWithDirector<Lab>) {
-            if constexpr (jov::StagedDirector<typename Lab::Director>) {
-                LabStaging& row = rows[next++];
-                row.position = Lab::place.position;
-                row.plan = &plan_of<Lab>;
-                if constexpr (requires(Lab& lab) { lab.prepare_staging(); }) row.prepare = &prepare_of<Lab>;
-            }
-        }
-    });
-    return rows;
-}();
-
-const LabStaging* lab_staging(int position) {
-    for (const LabStaging& row : kStagingLabs)
-        if (row.position == position) return &row;
-    return nullptr;
-}
 
 ProjectTemplate staging_venue(jov::StagingVenue venue) {
     return venue == jov::StagingVenue::ClubCampus ? ProjectTemplate::ClubFacilityCampus : ProjectTemplate::FootballStadium;
@@ -453,13 +404,12 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
     }
     if (auto answer = dispatch_arena_effect_command(state, renderer, command, stage_target)) return answer;
     if (const jov::DirectorEntry* entry = jov::find_director_by(&jov::DirectorEntry::staging_command, command)) {
-        const LabStaging* director = lab_staging(entry->lab.sub_tab);
-        if (director == nullptr) return not_available(state.language, command);
+        const int position = entry->lab.sub_tab;
+        if (!lab_director_stages(position)) return not_available(state.language, command);
         LabSet& labs = *state.labs;
         const std::optional<std::size_t> placed =
-            lab::try_stage_lab(target, staging_venue(entry->venue), [director, &labs](Scene& scene) {
-                if (director->prepare != nullptr) director->prepare(labs);
-                return apply_staging_plan(scene, director->plan(labs));
+            lab::try_stage_lab(target, staging_venue(entry->venue), [position, &labs](Scene& scene) {
+                return apply_staging_plan(scene, lab_director_staging_plan(labs, position));
             }, /*reload_when_loaded=*/true);  // a loaded campus is built afresh
         if (!placed) return held(state.language);
         const std::string n = std::to_string(*placed);

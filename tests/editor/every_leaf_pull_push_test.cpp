@@ -20,14 +20,15 @@
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/studio_set_leaves.h"
-#include "tests/jov/workspace/every_leaf_cases.h"
+#include "tests/editor/document_sweep.h"
 
 namespace quor::editor {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using namespace jov::leaf_sweep;
+using jov::leaf_sweep::Round;
+using jov::leaf_sweep::SweptCase;
 using testing::derived_on_pull;
 using testing::pushed_from_the_studio;
 
@@ -80,26 +81,27 @@ TEST_F(EveryLeafPullPush, EveryLeafComesBackFromPullThenPush) {
     const json baseline = pulled_then_pushed(defaults);
     const std::set<std::string> studios = set_by_the_studio();
     std::vector<SweptCase> batched, alone;
-    for (SweptCase& s : sweep_cases(jov::workspace_group_leaves(), defaults)) {
+    for (SweptCase& s : testing::document_sweep_cases(defaults)) {
         if (studios.count(s.group + "." + s.key) != 0) continue;
         (studio_groups().count(s.group) != 0 ? alone : batched).push_back(std::move(s));
     }
     std::size_t faults = 0;
     const auto check = [&](const json& written, const Round& round) {
-        const std::string fault = round_fault(written, baseline, round, studios);
+        const std::string fault = testing::fault_of_round(written, baseline, round, studios);
         if (!fault.empty() && ++faults <= 40) ADD_FAILURE() << fault;
     };
     // The groups only their own pull and push touch: one studio, a case of every group in each document.
     EditorState studio;
-    for (const Round& round : rounds_of(batched)) check(pulled_then_pushed(studio, round_document(defaults, round)), round);
+    for (const Round& round : testing::document_sweep_rounds(batched))
+        check(pulled_then_pushed(studio, testing::document_of_round(defaults, round)), round);
     // The others one document each; a group the pull keeps when the file's is empty, or whose studio object keeps
     // what it was given, in a fresh studio each time.
     const std::set<std::string> kept_by_the_studio = {"squadLineup", "matchMomentum", "penaltyShootout"};
     EditorState alone_studio;
     for (const SweptCase& s : alone) {
         const Round round{&s};
-        check(kept_by_the_studio.count(s.group) != 0 ? pulled_then_pushed(round_document(defaults, round))
-                                                     : pulled_then_pushed(alone_studio, round_document(defaults, round)),
+        const json doc = testing::document_of_round(defaults, round);
+        check(kept_by_the_studio.count(s.group) != 0 ? pulled_then_pushed(doc) : pulled_then_pushed(alone_studio, doc),
               round);
     }
     EXPECT_EQ(faults, 0u) << "documents of " << batched.size() + alone.size() << " cases";
@@ -118,21 +120,15 @@ const std::set<std::string>& pulled_from_another_group() {
 TEST_F(EveryLeafPullPush, EveryGroupOfTheTableIsPulled) {
     const json defaults = json::parse(jov::JovProjectWorkspace{}.to_json_pretty());
     const std::vector<jov::GroupLeaves> groups = jov::workspace_group_leaves();
-    const std::vector<SweptCase> cases = sweep_cases(groups, defaults);
+    const std::vector<SweptCase> cases = testing::document_sweep_cases(defaults);
     for (const jov::GroupLeaves& g : groups) {
-        json doc = defaults;
+        // The studio's own leaves stay; so does an idle shoot-out (an active one is the studio engine's, its state
+        // worked out again from the kicks).
         std::set<std::string> changed;
-        for (const SweptCase& s : cases) {
-            if (s.group != g.key || changed.count(s.key) != 0) continue;
-            // The studio's own leaves stay; so does an idle shoot-out (an active one is the studio engine's, its
-            // state worked out again from the kicks).
+        const json doc = testing::with_every_leaf_changed(defaults, cases, g.key, changed, [](const SweptCase& s) {
             const std::string name = s.group + "." + s.key;
-            if (derived_on_pull().count(name) != 0 || name == "penaltyShootout.active") continue;
-            json* at = leaf_at(doc[s.group], s.key);
-            if (at == nullptr || s.c.expected == *at) continue;
-            *at = s.c.input;
-            changed.insert(s.key);
-        }
+            return derived_on_pull().count(name) != 0 || name == "penaltyShootout.active";
+        });
         ASSERT_FALSE(changed.empty()) << g.key << " has no leaf the sweep can change";
         jov::JovProjectWorkspace read;
         ASSERT_TRUE(read.apply_json(doc.dump()));

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,9 +66,13 @@ std::size_t editor_state_includers() {
 std::size_t state_header_includes() {
     std::ifstream in(fs::path(QUOR_SOURCE_DIR) / "scripts" / "check-floors.py", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::smatch match;
-    if (!std::regex_search(text, match, std::regex(R"(\nSTATE_HEADER_INCLUDES = (\d+)\n)"))) return 0;
-    return static_cast<std::size_t>(std::stoul(match[1].str()));
+    const std::string key = "\nSTATE_HEADER_INCLUDES = ";
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) return 0;
+    const std::size_t from = at + key.size();
+    const std::size_t end = text.find_first_not_of("0123456789", from);
+    if (end == from || end == std::string::npos || text[end] != '\n') return 0;
+    return static_cast<std::size_t>(std::stoul(text.substr(from, end - from)));
 }
 
 TEST(ReadmeCounts, EveryCountTheDocumentsGiveIsTheCodes) {

@@ -15,6 +15,10 @@
 
 namespace quor::editor::testing {
 
+/// Whether the two documents are equal (the document's own comparison, compiled once for the tests in
+/// workspace_bridge_fixture.cpp); on failure, the groups whose written text differs.
+::testing::AssertionResult same_document(const jov::JovProjectWorkspace& got, const jov::JovProjectWorkspace& want);
+
 class WorkspaceBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {

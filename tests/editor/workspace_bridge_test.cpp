@@ -163,14 +163,14 @@ TEST_F(WorkspaceBridgeTest, PullOfNoFileOrAHostileFileChangesNothingAndSaysWhy) 
         EXPECT_FALSE(sync_pull_jov_workspace(state, nullptr, true)) << "a refused file is reported even when quiet";
         EXPECT_EQ(state.services.log.toast_text, std::string("QuorJOV workspace not loaded: ") + c.reason);
         EXPECT_EQ(state.features.workspace_pull_problem, state.services.log.toast_text);
-        EXPECT_EQ(state.features.jov_workspace, before);
+        EXPECT_TRUE(testing::same_document(state.features.jov_workspace, before));
         EXPECT_EQ(state.features.workspace_revision, revision);
     }
     fs::remove_all(file);
     fs::create_directories(file);
     EXPECT_FALSE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "QuorJOV workspace not loaded: not a regular file (folder or device)");
-    EXPECT_EQ(state.features.jov_workspace, before);
+    EXPECT_TRUE(testing::same_document(state.features.jov_workspace, before));
 }
 
 TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {

@@ -1,0 +1,23 @@
+// The studio's labs as its state holds them: behind a pointer whose set is built and ended in editor_lab_set.cpp,
+// the one source of the state's that holds every lab whole (editor/labs/registered_labs.h), so that building and
+// ending the state compiles without the labs and their directors.
+#pragma once
+
+#include <memory>
+
+namespace quor::editor {
+
+class LabSet;
+
+/// Ends the studio's labs.
+struct EndLabSet {
+    void operator()(LabSet* labs) const;
+};
+
+/// The studio's labs, each module with its director.
+using StudioLabs = std::unique_ptr<LabSet, EndLabSet>;
+
+/// The registered labs, built once with the studio.
+StudioLabs make_studio_labs();
+
+}  // namespace quor::editor
