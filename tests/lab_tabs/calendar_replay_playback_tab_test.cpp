@@ -170,9 +170,7 @@ TEST_F(CalendarReplayTab, TheCopyStepWritesTheCalendarsDayAndThePullStartsTheRec
     calendar().reset(3, 30);
     calendar().advance_days(9);
     recorder().angle = 1;  // the studio replay's own; the lab copies it with its actions
-    jov::JovProjectWorkspace written = features->jov_workspace;
-    capture_workspace_labs(*labs, *features->shared, written);
-    const nlohmann::json w = nlohmann::json::parse(written.to_json_pretty())["calendarReplay"];
+    const nlohmann::json w = copied_group("calendarReplay");
     EXPECT_EQ(w["season"], 3);
     EXPECT_EQ(w["totalMatchdays"], 30);
     EXPECT_EQ(w["elapsedDays"], calendar().state.elapsed_day);

@@ -1,5 +1,13 @@
 #include "tests/lab_tabs/lab_page_fixture.h"
 
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
+#include "jov/workspace/jov_workspace.h"
+
 namespace quor::editor::testing {
 
 LabPageTest::LabPageTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
@@ -76,6 +84,12 @@ LabPageContext LabPageTest::context() {
 lab::LabPage LabPageTest::page(const LabRef& ref) {
     page_context = std::make_unique<LabPageContext>(context());
     return ref.studio_page(*labs, *page_context);
+}
+
+nlohmann::json LabPageTest::copied_group(std::string_view key) {
+    jov::JovProjectWorkspace written = features->jov_workspace;
+    capture_workspace_labs(*labs, *features->shared, written);
+    return nlohmann::json::parse(written.to_json_pretty())[std::string(key)];
 }
 
 }  // namespace quor::editor::testing

@@ -10,8 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
@@ -73,6 +76,10 @@ public:
         return page(lab_ref<M>());
     }
     lab::LabPage page(const LabRef& ref);
+
+    /// The group `key` as the labs' copy step writes it (the step a lab's buttons run before they push), into a copy
+    /// of the features' workspace: the document written from that copy, read, at `key`.
+    nlohmann::json copied_group(std::string_view key);
 
     lab::ScopedLabClock clock_;
     Language language = Language::English;

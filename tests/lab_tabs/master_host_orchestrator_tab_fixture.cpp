@@ -25,9 +25,7 @@ lab::LabLiveLink MasterHostTab::queue_link() {
 }
 
 nlohmann::json MasterHostTab::written_group() {
-    jov::JovProjectWorkspace written = features->jov_workspace;
-    capture_workspace_labs(*labs, *features->shared, written);
-    return nlohmann::json::parse(written.to_json_pretty())["masterHostOrchestrator"];
+    return copied_group("masterHostOrchestrator");
 }
 
 }  // namespace quor::editor::testing
