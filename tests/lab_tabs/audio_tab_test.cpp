@@ -1,6 +1,6 @@
 // The audio lab tab headless: the cue browser's filter, search, sounds and recent lines, the waveform box drawn into a
 // recording sink, and its buttons over the fixture's football stage (presets into the engine, auditions, cues,
-// push); the page toasts what the cue and the push report (tests/lab_tabs/page_cases_venue_studio.cpp).
+// push); the page toasts what the cue and the push report (tests/lab_tabs/page_cases_studio_catalogue.cpp).
 #include <gtest/gtest.h>
 
 #include <limits>

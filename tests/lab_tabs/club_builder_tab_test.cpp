@@ -37,9 +37,7 @@ public:
     lab::LabStatus& status() { return tab().status; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["clubBuilder"];
+        return copied_group("clubBuilder");
     }
 };
 

@@ -36,9 +36,7 @@ public:
     std::string& status() { return tab().status.text; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["contractHairLaunchPenalty"];
+        return copied_group("contractHairLaunchPenalty");
     }
 };
 

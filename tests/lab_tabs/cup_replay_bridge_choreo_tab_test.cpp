@@ -32,9 +32,7 @@ public:
     std::string& status() { return cup_replay_tab().status.text; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["cupReplayBridgeChoreo"];
+        return copied_group("cupReplayBridgeChoreo");
     }
 };
 

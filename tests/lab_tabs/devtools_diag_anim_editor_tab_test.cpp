@@ -37,9 +37,7 @@ public:
     jov::DevtoolsDiagAnimEditorConfig& group() { return features->jov_workspace.devtools_diag_anim_editor; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["devtoolsDiagAnimEditor"];
+        return copied_group("devtoolsDiagAnimEditor");
     }
     std::string& status() { return LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab.status.text; }
 };

@@ -33,9 +33,7 @@ public:
     const std::string& status() { return fhbf_tab().status.text; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["figureHubBuilderFacilities"];
+        return copied_group("figureHubBuilderFacilities");
     }
 };
 

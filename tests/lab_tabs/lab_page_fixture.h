@@ -10,8 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
@@ -48,74 +51,23 @@ public:
     }
 
     /// A template load: the template's scene built into the document, counted.
-    void load_template(ProjectTemplate tpl) {
-        ++template_loads;
-        document.current_template = static_cast<std::uint8_t>(tpl);
-        document.scene = build_project_template(tpl, streamer);
-    }
+    void load_template(ProjectTemplate tpl);
 
     /// The stage target over the document: a template load builds that template's scene (and is counted), the live
     /// view is `live_view`, a change passes the document's door (its undo steps are the document's).
-    lab::LabStageTarget stage_target() {
-        lab::LabStageTarget t;
-        t.current_template = document.current_template;
-        t.load_template = [this](ProjectTemplate tpl) { load_template(tpl); };
-        t.live_view = &live_view;
-        t.scene = [this]() -> Scene& { return document.scene; };
-        t.unsaved_work = [this] { return unsaved_work; };
-        t.ask_to_load = [this](ProjectTemplate tpl) { asked_loads.push_back(tpl); };
-        t.change = [this](const std::function<void()>& change) { change_scene(document, change); };
-        return t;
-    }
+    lab::LabStageTarget stage_target();
 
     /// The document shows the template's scene, as after a load the page did not ask for (nothing is counted).
-    void load(ProjectTemplate tpl) {
-        document.current_template = static_cast<std::uint8_t>(tpl);
-        document.scene = build_project_template(tpl, streamer);
-    }
+    void load(ProjectTemplate tpl);
 
     /// The football operations' parts over the fixture: its features, document, services, viewport and live view;
     /// their template load is `load_template`.
-    FootballStage football_stage() {
-        return FootballStage{*features,
-                             document,
-                             *services,
-                             viewport,
-                             live_view,
-                             [this](ProjectTemplate tpl, const RendererLink*) { load_template(tpl); },
-                             [] {},
-                             [](ProjectTemplate) {}};
-    }
+    FootballStage football_stage();
 
     /// The context of a page built now: the language, the recording link and stage target, the status line,
     /// toasts (in one language or in both), venue launches and club match-ups recorded, the features, the document, the services, the viewport,
     /// the plugins' state and the football stage over them.
-    LabPageContext context() {
-        LabPageContext ctx{*features};
-        ctx.language = language;
-        ctx.link = recorded.link();
-        ctx.stage = stage_target();
-        ctx.studio_status = studio_status;
-        ctx.set_studio_status = [this](const lab::LabStatus& status) { studio_status = status; };
-        ctx.toast = [this](std::string text) {
-            toast_log.toast(text);
-            toasts.push_back(std::move(text));
-        };
-        ctx.toast_in_both = [this](std::string en, std::string tr) {
-            toast_log.toast_in_both(en, tr, is_turkish(language));
-            toasts.push_back(is_turkish(language) ? std::move(tr) : std::move(en));
-        };
-        ctx.document = &document;
-        ctx.services = services.get();
-        ctx.viewport = &viewport;
-        ctx.plugins = &plugins;
-        ctx.football.emplace(football_stage());
-        ctx.launch_venue_live = [this] { ++venue_launches; };
-        ctx.club_matchup = [this](const jov::ClubSquad& home, const jov::ClubSquad& away) {
-            matchups.push_back(home.name + " vs " + away.name);
-        };
-        return ctx;
-    }
+    LabPageContext context();
 
     /// Lab M's page as it is built now. Its context is kept until the next page is built, as the studio keeps a
     /// frame's context while the page's actions run: press a page's controls before building the next one.
@@ -123,10 +75,11 @@ public:
     lab::LabPage page() {
         return page(lab_ref<M>());
     }
-    lab::LabPage page(const LabRef& ref) {
-        page_context = std::make_unique<LabPageContext>(context());
-        return ref.studio_page(*labs, *page_context);
-    }
+    lab::LabPage page(const LabRef& ref);
+
+    /// The group `key` as the labs' copy step writes it (the step a lab's buttons run before they push), into a copy
+    /// of the features' workspace: the document written from that copy, read, at `key`.
+    nlohmann::json copied_group(std::string_view key);
 
     lab::ScopedLabClock clock_;
     Language language = Language::English;

@@ -356,7 +356,8 @@ TEST(LabPageCases, EachCaseDoesWhatItsUserAsksOnThePage) {
     using Part = std::span<const testing::PageCase> (*)();
     const Part parts[] = {testing::presentation_runtime_page_cases, testing::menu_hub_page_cases,
                           testing::match_control_page_cases,        testing::career_match_page_cases,
-                          testing::career_club_page_cases,          testing::venue_studio_page_cases};
+                          testing::career_club_page_cases,          testing::venue_studio_page_cases,
+                          testing::studio_catalogue_page_cases};
     std::size_t ran = 0;
     for (const Part part : parts)
         for (const testing::PageCase& c : part()) {

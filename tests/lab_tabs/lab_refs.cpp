@@ -2,6 +2,18 @@
 
 namespace quor::editor::testing {
 
+lab::LabPage LabRef::page(LabSet& labs, LabPageContext& ctx) const {
+    lab::LabPage built;
+    build(labs, ctx, built);
+    return built;
+}
+
+lab::LabPage LabRef::studio_page(LabSet& labs, LabPageContext& ctx) const {
+    lab::LabPage built = page(labs, ctx);
+    lab::pass_through_studio_door(ctx, built);
+    return built;
+}
+
 const std::vector<LabRef>& lab_refs() {
     static const std::vector<LabRef> refs = [] {
         std::vector<LabRef> all;

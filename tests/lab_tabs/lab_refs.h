@@ -27,17 +27,9 @@ struct LabRef {
     void (*build)(LabSet& labs, LabPageContext& ctx, lab::LabPage& page) = nullptr;
 
     /// The lab's page in `labs`, as it is built now.
-    lab::LabPage page(LabSet& labs, LabPageContext& ctx) const {
-        lab::LabPage built;
-        build(labs, ctx, built);
-        return built;
-    }
+    lab::LabPage page(LabSet& labs, LabPageContext& ctx) const;
     /// The page as the game manager shows it: its controls passing the context's door.
-    lab::LabPage studio_page(LabSet& labs, LabPageContext& ctx) const {
-        lab::LabPage built = page(labs, ctx);
-        lab::pass_through_studio_door(ctx, built);
-        return built;
-    }
+    lab::LabPage studio_page(LabSet& labs, LabPageContext& ctx) const;
 };
 
 /// The LabRef of module M, `slot` its place among the registered labs.

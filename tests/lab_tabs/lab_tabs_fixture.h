@@ -30,9 +30,9 @@ namespace quor::editor::testing {
 
 class LabTabTest : public ::testing::Test {
 protected:
-    LabTabTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
-        state.language = Language::English;
-    }
+    /// Built and ended in lab_tabs_fixture.cpp, so the studio state's construction and destruction are compiled once.
+    LabTabTest();
+    ~LabTabTest() override;
 
     TacticsV3Lab tactics() {
         return TacticsV3Lab{state.features.shared->tactical_plan_v3_director,

@@ -1,12 +1,12 @@
 // The studio with its live game, for the tests of the tabs' sends end to end: a web game project served on a
-// loopback port, an embedded view that records what it is sent, and what the web game would fetch from the server.
+// loopback port, an embedded view that records what it is sent, and what the web game would fetch from the server
+// (built, ended and read in lab_tabs_live_fixture.cpp).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,70 +45,29 @@ nlohmann::json written_group(const ConfigRows& config_rows, const ShownRows& sho
 }
 
 /// One GET over loopback; the body of the answer (empty on failure).
-inline std::string http_get_body(std::uint16_t port, const std::string& path) {
-    const std::string answer = testing::loopback_http_get(port, path);
-    const std::size_t body = answer.find("\r\n\r\n");
-    return body == std::string::npos ? std::string() : answer.substr(body + 4);
-}
+std::string http_get_body(std::uint16_t port, const std::string& path);
 
 /// The studio with its live game: a web game project served on a system-chosen loopback port and an embedded
 /// view that records what it is sent.
 class LabTabsLive : public testing::LabTabTest {
 protected:
-    void SetUp() override {
-        project_ = test_home() / "lab-tabs-live";
-        std::filesystem::remove_all(project_);
-        std::filesystem::create_directories(project_ / "client" / "dist");
-        std::ofstream(project_ / "client" / "dist" / "index.html") << "<html>live game</html>";
-        std::filesystem::remove_all(std::filesystem::path(jov::default_jov_workspace_file()).parent_path());
-        state.session.web_view = &view;
-        ASSERT_TRUE(view.attach(&window_));
-        std::string error;
-        ASSERT_TRUE(state.features.live_server.start_for_project(project_, 0, &error)) << error;
-        state.features.live_server.clear_commands();
-    }
-    void TearDown() override {
-        state.features.live_server.stop();
-        std::filesystem::remove_all(std::filesystem::path(jov::default_jov_workspace_file()).parent_path());
-    }
+    LabTabsLive();
+    ~LabTabsLive() override;
+
+    void SetUp() override;
+    void TearDown() override;
 
     /// The commands the web game would fetch: type and compact payload.
-    std::vector<std::pair<std::string, std::string>> fetched_commands() {
-        const std::string body = http_get_body(state.features.live_server.port(), "/quor-studio/commands.json?after=0");
-        std::vector<std::pair<std::string, std::string>> out;
-        const auto doc = nlohmann::json::parse(body, nullptr, false);
-        if (!doc.is_object() || !doc.contains("commands")) {
-            ADD_FAILURE() << "no command list: " << body;
-            return out;
-        }
-        for (const auto& c : doc["commands"]) out.emplace_back(c["type"].get<std::string>(), c["payload"].dump());
-        return out;
-    }
+    std::vector<std::pair<std::string, std::string>> fetched_commands();
 
     /// The one command the web game fetches after a lab's send: its type and payload, empty when there is not
     /// exactly one (a failure then).
-    std::pair<std::string, std::string> only_fetched_command() {
-        const auto commands = fetched_commands();
-        if (commands.size() == 1) return commands[0];
-        ADD_FAILURE() << commands.size() << " commands fetched";
-        return {};
-    }
+    std::pair<std::string, std::string> only_fetched_command();
 
     /// The scripts the embedded view was asked to run.
-    std::vector<std::string> scripts() const {
-        std::vector<std::string> out;
-        for (const WebViewCall& c : calls_)
-            if (c.name == "eval_js") out.push_back(c.text);
-        return out;
-    }
+    std::vector<std::string> scripts() const;
     /// Makes the workspace folder unwritable (a file takes its place) or writable again.
-    void block_workspace(bool blocked) {
-        const std::filesystem::path folder = std::filesystem::path(jov::default_jov_workspace_file()).parent_path();
-        std::filesystem::remove_all(folder);
-        if (!blocked) return;
-        std::filesystem::create_directories(folder.parent_path());
-        std::ofstream(folder) << "not a folder";
-    }
+    void block_workspace(bool blocked);
 
     std::vector<WebViewCall> calls_;
     EmbeddedGameViewport view{std::make_unique<RecordingWebViewBackend>(&calls_)};

@@ -31,9 +31,7 @@ protected:
     const jov::LiveMatchRuntimeConfig& group() const { return features->jov_workspace.live_match_runtime; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["liveMatchRuntime"];
+        return copied_group("liveMatchRuntime");
     }
     LiveMatchRuntimeTabState& tab() { return LabPageTest::lab<labs::LiveMatchRuntimeModule>().tab; }
 };

@@ -34,9 +34,7 @@ protected:
     const jov::MatchLoopLabPauseConfig& group() const { return features->jov_workspace.match_loop_lab_pause; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["matchLoopLabPause"];
+        return copied_group("matchLoopLabPause");
     }
     MatchLoopTabState& tab() { return LabPageTest::lab<labs::MatchLoopLabPauseModule>().tab; }
 };

@@ -20,6 +20,7 @@ std::span<const PageCase> menu_hub_page_cases();              ///< the menu, hub
 std::span<const PageCase> match_control_page_cases();         ///< the match control and facility labs
 std::span<const PageCase> career_match_page_cases();          ///< the career labs of the match and squad
 std::span<const PageCase> career_club_page_cases();           ///< the career labs of the club
-std::span<const PageCase> venue_studio_page_cases();          ///< the venue, studio and catalogue labs
+std::span<const PageCase> venue_studio_page_cases();          ///< the venue labs
+std::span<const PageCase> studio_catalogue_page_cases();      ///< the studio and catalogue labs
 
 }  // namespace quor::editor::testing

@@ -1,18 +1,16 @@
 // Lab pages used as a user would, without drawing them: find a control by its label anywhere on the page (presets,
 // sections, nested groups, results, actions), press it or give it a value, and read every line the page shows.
-// A probe does what the drawer does for the same input: it runs the control's action or change function.
+// A probe does what the drawer does for the same input: it runs the control's action or change function. The probes are
+// compiled once, in page_probe.cpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "editor/lab_tabs/lab_page.h"
 
@@ -41,163 +39,63 @@ void walk_page(const LabPage& page, F&& f) {
 }
 
 /// The label a control is found by (an empty text for lines and the like).
-inline std::string label_of(const PageItem& item) {
-    return std::visit(
-        [](const auto& w) -> std::string {
-            using W = std::decay_t<decltype(w)>;
-            if constexpr (requires { w.label; }) return w.label;
-            else if constexpr (std::is_same_v<W, PageSwatch>) return w.tooltip.empty() ? w.id : w.tooltip;
-            else if constexpr (std::is_same_v<W, PageCanvas> || std::is_same_v<W, PageTable>) return w.id;
-            else if constexpr (std::is_same_v<W, PageGroup>) return w.id;
-            else return {};
-        },
-        item.what);
-}
+std::string label_of(const PageItem& item);
 
 /// Every text the page shows as a line: header, summary, the status as drawn, section headings, lines, in order.
-inline std::vector<std::string> page_lines(const LabPage& page) {
-    std::vector<std::string> out;
-    if (!page.header.text.empty()) out.push_back(page.header.text);
-    for (const PageLine& l : page.summary) out.push_back(l.text);
-    if (page.status)
-        if (const auto s = page_status_line(*page.status, page.status_form)) {
-            out.push_back(s->text);
-            if (!page.status_note.empty()) out.push_back(page.status_note);
-        }
-    const auto add = [&](const PageItem& item) {
-        if (const auto* l = std::get_if<PageLine>(&item.what)) out.push_back(l->text);
-    };
-    for (const PageSection& s : page.sections) {
-        out.push_back(s.heading);
-        walk_items(s.items, add);
-    }
-    walk_items(page.results, add);
-    return out;
-}
+std::vector<std::string> page_lines(const LabPage& page);
 
 /// The labels of every control of the page: presets, section items, results and actions.
-inline std::vector<std::string> page_labels(const LabPage& page) {
-    std::vector<std::string> out(page.presets.labels.begin(), page.presets.labels.end());
-    walk_page(page, [&](const PageItem& item) {
-        if (std::holds_alternative<PageLine>(item.what) || std::holds_alternative<PageSeparator>(item.what) ||
-            std::holds_alternative<PageSpacing>(item.what) || std::holds_alternative<PageProgress>(item.what))
-            return;
-        out.push_back(label_of(item));
-    });
-    for (const PageButton& b : page.actions) out.push_back(b.label);
-    return out;
-}
+std::vector<std::string> page_labels(const LabPage& page);
 
 /// The first item of the page whose label is `label`, or null.
-inline const PageItem* find_item(const LabPage& page, std::string_view label) {
-    const PageItem* found = nullptr;
-    walk_page(page, [&](const PageItem& item) {
-        if (found == nullptr && label_of(item) == label) found = &item;
-    });
-    return found;
-}
+const PageItem* find_item(const LabPage& page, std::string_view label);
 
 /// Presses the preset, action, button, radio, selectable, swatch, table row (by its first cell) or table row's button
 /// labelled `label`, as a click would; false (and a test failure) when the page has none.
-inline bool press(const LabPage& page, std::string_view label) {
-    for (std::size_t i = 0; i < page.presets.labels.size(); ++i)
-        if (page.presets.labels[i] == label) {
-            if (page.presets.pick) page.presets.pick(i);
-            return true;
-        }
-    for (const PageButton& b : page.actions)
-        if (b.label == label) {
-            if (b.press) b.press();
-            return true;
-        }
-    std::function<void()> action;
-    bool found = false;
-    walk_page(page, [&](const PageItem& item) {
-        if (found) return;
-        std::visit(
-            [&](const auto& w) {
-                using W = std::decay_t<decltype(w)>;
-                if constexpr (std::is_same_v<W, PageButton> || std::is_same_v<W, PageRadio> ||
-                              std::is_same_v<W, PageSelectable>) {
-                    if (w.label == label) found = true, action = w.press;
-                } else if constexpr (std::is_same_v<W, PageSwatch>) {
-                    if (w.id == label || w.tooltip == label) found = true, action = w.press;
-                } else if constexpr (std::is_same_v<W, PageTable>) {
-                    for (const PageTableRow& row : w.rows) {
-                        if (!found && row.press && !row.cells.empty() && row.cells.front() == label)
-                            found = true, action = row.press;
-                        if (!found && !row.button.empty() && row.button == label)
-                            found = true, action = row.button_press;
-                    }
-                }
-            },
-            item.what);
-    });
-    if (!found) {
-        ADD_FAILURE() << "nothing to press labelled \"" << label << "\"";
-        return false;
-    }
-    if (action) action();
-    return true;
+bool press(const LabPage& page, std::string_view label);
+
+/// The index of W among the kinds of item a page item can be.
+template <class W, class... Kinds>
+constexpr std::size_t item_kind_index(const std::variant<Kinds...>*) {
+    std::size_t i = 0;
+    (void)((!std::is_same_v<W, Kinds> && (++i, true)) && ...);
+    return i;
 }
+
+/// The first item of the page of kind `kind` (its index among the kinds of item) labelled `label`, or null (and a
+/// test failure).
+const PageItem* find_control_item(const LabPage& page, std::string_view label, std::size_t kind);
 
 /// The control labelled `label` of type W, or null (and a test failure).
 template <class W>
 const W* find_control(const LabPage& page, std::string_view label) {
-    const W* found = nullptr;
-    walk_page(page, [&](const PageItem& item) {
-        if (found != nullptr) return;
-        if (const auto* w = std::get_if<W>(&item.what); w != nullptr && label_of(item) == label) found = w;
-    });
-    if (found == nullptr) ADD_FAILURE() << "no such control labelled \"" << label << "\"";
-    return found;
+    constexpr std::size_t kind = item_kind_index<W>(static_cast<const decltype(PageItem::what)*>(nullptr));
+    static_assert(kind < std::variant_size_v<decltype(PageItem::what)>, "not a kind of page item");
+    const PageItem* item = find_control_item(page, label, kind);
+    return item != nullptr ? std::get_if<W>(&item->what) : nullptr;
 }
 
 /// The rows of the page's table `id` (none, and a test failure, when the page has no such table).
-inline std::vector<PageTableRow> table_rows(const LabPage& page, std::string_view id) {
-    std::vector<PageTableRow> rows;
-    bool found = false;
-    walk_page(page, [&](const PageItem& item) {
-        if (const auto* t = std::get_if<PageTable>(&item.what); t != nullptr && !found && t->id == id) {
-            found = true;
-            rows = t->rows;
-        }
-    });
-    if (!found) ADD_FAILURE() << "no table \"" << id << "\"";
-    return rows;
-}
+std::vector<PageTableRow> table_rows(const LabPage& page, std::string_view id);
 
 /// One table row's item cells as a page of their own, so that the functions here press and set the controls of
 /// that row alone.
-inline LabPage row_page(const PageTableRow& row) {
-    LabPage page;
-    for (const PageItems& cell : row.item_cells) page.sections.push_back(PageSection{{}, {}, cell});
-    return page;
-}
+LabPage row_page(const PageTableRow& row);
 
 /// Sets the check box, slider, number field, text field or colour labelled `label` as the user would.
-inline void set_check(const LabPage& page, std::string_view label, bool value) {
-    if (const auto* w = find_control<PageCheck>(page, label); w != nullptr && w->change) w->change(value);
-}
-inline void set_slider(const LabPage& page, std::string_view label, double value) {
-    if (const auto* w = find_control<PageSlider>(page, label); w != nullptr && w->change) w->change(value);
-}
-inline void set_number(const LabPage& page, std::string_view label, std::int64_t value) {
-    if (const auto* w = find_control<PageNumber>(page, label); w != nullptr && w->change) w->change(value);
-}
-inline void set_text(const LabPage& page, std::string_view label, std::string value) {
-    if (const auto* w = find_control<PageTextField>(page, label); w != nullptr && w->change) w->change(std::move(value));
-}
+void set_check(const LabPage& page, std::string_view label, bool value);
+
+void set_slider(const LabPage& page, std::string_view label, double value);
+
+void set_number(const LabPage& page, std::string_view label, std::int64_t value);
+
+void set_text(const LabPage& page, std::string_view label, std::string value);
+
 /// Picks item `row` of the combo labelled `label`.
-inline void pick(const LabPage& page, std::string_view label, std::size_t row) {
-    if (const auto* w = find_control<PageCombo>(page, label); w != nullptr && w->pick) w->pick(row);
-}
+void pick(const LabPage& page, std::string_view label, std::size_t row);
 
 /// Clicks the canvas with the id `id` at `mouse` as the drawer would, the canvas laid out at `place`: its `use` runs
 /// with the pointer over it and the button gone down this frame.
-inline void click_canvas(const LabPage& page, std::string_view id, const CanvasPlace& place, Vec2 mouse) {
-    if (const auto* c = find_control<PageCanvas>(page, id); c != nullptr && c->use)
-        c->use(place, CanvasInput{mouse, true, true, true});
-}
+void click_canvas(const LabPage& page, std::string_view id, const CanvasPlace& place, Vec2 mouse);
 
 }  // namespace quor::editor::lab::testing

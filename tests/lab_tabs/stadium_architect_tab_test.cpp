@@ -315,9 +315,7 @@ TEST_F(StadiumArchitectTab, TheCopyStepWritesTheGroupFromTheArchitectAndThePullG
     ASSERT_TRUE(architect().start_upgrade_project("seats-2000", StadiumMascotCorner::NorthWest, true));
     ASSERT_TRUE(architect().start_upgrade_project("mascot-live-eagle", StadiumMascotCorner::SouthWest, true));
     const int budget = architect().budget;
-    jov::JovProjectWorkspace written = features->jov_workspace;
-    capture_workspace_labs(*labs, *features->shared, written);
-    const nlohmann::json w = nlohmann::json::parse(written.to_json_pretty())["stadiumArchitect"];
+    const nlohmann::json w = copied_group("stadiumArchitect");
     EXPECT_EQ(w["seatCapacity"], 2000);
     EXPECT_EQ(w["seatColorHex"], "#f4f5f2");
     EXPECT_EQ(w["lineQuality"], 45);

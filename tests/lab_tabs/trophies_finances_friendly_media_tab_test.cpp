@@ -36,9 +36,7 @@ public:
     std::string& status() { return trophies_media_tab().status.text; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["trophiesFinancesFriendlyMedia"];
+        return copied_group("trophiesFinancesFriendlyMedia");
     }
     /// The route the open button shows for the record: over the record as the group holds it.
     std::string group_route() {

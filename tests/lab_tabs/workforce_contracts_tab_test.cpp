@@ -30,9 +30,7 @@ public:
     jov::WorkforceContractsConfig& group() { return features->jov_workspace.workforce_contracts; }
     /// The group as the lab's copy step leaves it (the step its buttons run before they push).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace written = features->jov_workspace;
-        capture_workspace_labs(*labs, *features->shared, written);
-        return nlohmann::json::parse(written.to_json_pretty())["workforceContracts"];
+        return copied_group("workforceContracts");
     }
     lab::LabStatus& status() { return module().tab.status; }
 };

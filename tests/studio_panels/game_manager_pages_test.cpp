@@ -219,7 +219,7 @@ TEST_F(GameManagerTabFrames, TheGearAndDribblingSlidersRangeOverTheirGroupsRows)
 }
 
 // The V3 flags page's launch is the studio's venue launch, its route carrying the overrides (the page's other
-// controls are cases of tests/lab_tabs/page_cases_venue_studio.cpp).
+// controls are cases of tests/lab_tabs/page_cases_studio_catalogue.cpp).
 TEST_F(GameManagerTabFrames, TheV3FlagsPagesLaunchCarriesTheOverridesIntoTheLiveRoute) {
     state_->features.jov_workspace.v3_flags = jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab");
     state_->plugins.requested_game_manager_subtab = 4;
@@ -294,7 +294,7 @@ TEST_F(GameManagerTabFrames, TheClubCatalogPagesApplyAndLaunchReachTheStudio) {
 
 // The choreography page in the studio: a preset clicked launches over the stadium, a drag past the timeline strip's
 // right end holds the play head there, typing into the search narrows the catalogue's rows, and the page draws
-// cleanly in both languages (the page's other controls are a case of tests/lab_tabs/page_cases_venue_studio.cpp).
+// cleanly in both languages (the page's other controls are a case of tests/lab_tabs/page_cases_studio_catalogue.cpp).
 TEST_F(GameManagerTabFrames, TheChoreoPageLaunchesScrubsAndSearchesWithTheMouseAndKeys) {
     jov::ChoreographyPlayer& player = state_->features.choreo_player;
     const auto edit_rows = [this] {
