@@ -1,0 +1,241 @@
+// The Studio Tools dock's scene tabs in headless UI frames: the world map, lighting, the HUD stage, the console and
+// the profiler, and the mesh auditor.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/app/game_manager_panel.h"
+#include "editor/app/modal_keys.h"
+#include "editor/app/shown_ui_frame.h"
+#include "editor/app/studio_modals.h"
+#include "editor/app/tools_dock_panel.h"
+#include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/commands/studio_keys.h"
+#include "editor/rules/studio_layout.h"
+#include "editor/session/unsaved_guard.h"
+#include "editor/shell/studio_shell.h"
+#include "editor/tools_dock/console_profiler_model.h"
+#include "editor/tools_dock/tool_dock_model.h"
+#include "editor/services/renderer_link.h"
+#include "engine/assets/pbr_textures.h"
+#include "engine/project/preview_server.h"
+#include "engine/audio/sfx.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/scene_audit.h"
+#include "engine/world/scene_templates.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "plugins/builtin_studio_plugins.h"
+#include "tests/studio_panels/tools_dock_fixture.h"
+
+namespace quor::editor {
+namespace {
+
+TEST_F(ToolsDock, WorldMapClickMovesTheCameraTarget) {
+    open_tab(ToolTab::WorldMap);
+    const UiRect map = tools_dock_items().rect("world_map");
+    struct Case {
+        float u, v;
+        double x, z;
+        const char* toast;
+    };
+    for (const Case c : {Case{0.5f, 0.5f, 0.0, 0.0, "Camera teleported to (0, 0)"},
+                         Case{0.0f, 0.0f, -600.0, -600.0, "Camera teleported to (-600, -600)"}}) {
+        click(ImVec2(map.x + map.width * c.u, map.y + map.height * c.v));
+        EXPECT_NEAR(state_->viewport.camera.target.x, c.x, 1e-6);
+        EXPECT_DOUBLE_EQ(state_->viewport.camera.target.y, 2.0);
+        EXPECT_NEAR(state_->viewport.camera.target.z, c.z, 1e-6);
+        EXPECT_EQ(state_->services.log.toast_text, c.toast);
+    }
+    // A weather button applies its preset, which the scene's file holds: one undo step, the scene unsaved.
+    const std::size_t undo = undo_steps(state_->document);
+    press("Neon Rain");
+    EXPECT_EQ(state_->document.scene.environment.weather, WeatherKind::NeonRain);
+    EXPECT_FLOAT_EQ(state_->document.scene.environment.time_of_day_hours, 22.4f);
+    EXPECT_EQ(undo_steps(state_->document), undo + 1);
+    EXPECT_TRUE(unsaved(state_->document));
+}
+
+TEST_F(ToolsDock, LightingPresetsAndTheResetPushUndoSteps) {
+    open_tab(ToolTab::LightingSky);
+    EnvironmentSettings& env = state_->document.scene.environment;
+    const EnvironmentSettings before = env;
+    const std::size_t undo = undo_steps(state_->document);
+    press("Studio Neutral Clay");
+    EXPECT_EQ(env.weather, WeatherKind::ClearDay);
+    EXPECT_TRUE(env.custom_atmosphere_override);
+    EXPECT_FLOAT_EQ(env.time_of_day_hours, 11.5f);
+    EXPECT_EQ(state_->services.log.toast_text, "Applied lighting preset: Studio Neutral Clay");
+    press("Studio Neutral Clay");
+    // The second press changed nothing and records nothing: one undo brings back the start.
+    EXPECT_EQ(undo_steps(state_->document), undo + 1);
+    state_->undo();
+    EXPECT_EQ(state_->document.scene.environment, before);
+    frame();
+    env.auto_day_night_cycle = true;
+    press("Reset Procedural Sky");
+    EXPECT_EQ(state_->document.scene.environment, EnvironmentSettings{});
+    EXPECT_EQ(state_->services.log.toast_text, "Reset atmosphere to default procedural sky");
+}
+
+TEST_F(ToolsDock, HudStageMovesWithFivePercentSnapAndResizes) {
+    open_tab(ToolTab::HudCanvas);
+    press("+ Bar");
+    frame();
+    HudCanvasLayout& canvas = state_->document.scene.hud_canvas;
+    ASSERT_EQ(canvas.widgets.size(), 1u);
+    const std::uint32_t id = canvas.widgets[0].id;
+    EXPECT_EQ(state_->viewport.hud_selected_widget, id);
+    EXPECT_FLOAT_EQ(canvas.widgets[0].norm_x, 0.08f);
+    EXPECT_FLOAT_EQ(canvas.widgets[0].norm_y, 0.12f);
+    const std::size_t undo = undo_steps(state_->document);
+    ASSERT_TRUE(tools_dock_items().has("move:Health Bar"));
+    const UiRect move = tools_dock_items().rect("move:Health Bar");
+    const ImVec2 from(move.x + 6.0f, move.y + 6.0f);
+    drag(from, ImVec2(from.x + 97.0f, from.y + 41.0f), 5);
+    frame();
+    const HudWidget* w = canvas.find_widget(id);
+    ASSERT_NE(w, nullptr);
+    // Snapped to multiples of 0.05 per axis after the release.
+    EXPECT_NEAR(w->norm_x * 20.0f, std::round(w->norm_x * 20.0f), 1e-4);
+    EXPECT_NEAR(w->norm_y * 20.0f, std::round(w->norm_y * 20.0f), 1e-4);
+    EXPECT_GT(w->norm_x, 0.08f);
+    EXPECT_GT(w->norm_y, 0.12f);
+    EXPECT_EQ(undo_steps(state_->document), undo + 1);
+    EXPECT_TRUE(unsaved(state_->document));
+    // The grip grows the widget by the movement over the stage scale, never past its limits.
+    const UiRect grip = tools_dock_items().rect("resize:Health Bar");
+    const float width_before = w->width_px;
+    drag(centre_of(grip), ImVec2(centre_of(grip).x + 40.0f, centre_of(grip).y + 4000.0f), 4);
+    w = canvas.find_widget(id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_GT(w->width_px, width_before);
+    EXPECT_FLOAT_EQ(w->height_px, 540.0f);
+    EXPECT_EQ(undo_steps(state_->document), undo + 2);
+    // Delete in the inspector clears the selection.
+    frame();
+    press("Delete Widget");
+    EXPECT_TRUE(canvas.widgets.empty());
+    EXPECT_EQ(state_->viewport.hud_selected_widget, 0u);
+}
+
+TEST_F(ToolsDock, ConsoleWritesTheTelemetryFileAndTheHealthLineShowsOnlyTheAudit) {
+    const auto root = fresh_temp_folder("quor-dock-telemetry");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    state_->document.scene.name = "Derby \"Night\"\\";
+    stats_.draws = 500;
+    open_tab(ToolTab::ConsoleProfiler);
+    press("Export Telemetry JSON");
+    const auto path = root / "Analytics" / "studio_telemetry.json";
+    std::ifstream in(path);
+    ASSERT_TRUE(in.good()) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str());
+    EXPECT_EQ(doc["format"], "QUORTEL1");
+    EXPECT_EQ(doc["scene"], "Derby \"Night\"\\");
+    EXPECT_EQ(doc["draw_calls"], 500);
+    EXPECT_EQ(state_->services.log.toast_text, "Telemetry JSON saved: studio_telemetry.json");
+    EXPECT_FALSE(state_->document.scene_audit.has_value());
+    EXPECT_FALSE(tools_dock_items().has("health_line"));
+    press("Run Scene Health Audit (0-100)");
+    frame();
+    EXPECT_TRUE(state_->document.scene_audit.has_value());
+    EXPECT_TRUE(tools_dock_items().has("health_line"));
+    std::filesystem::remove_all(root);
+}
+
+// The tab that shows what the frame costs does not make every frame cost a drawing of its own: its numbers are
+// taken afresh twice a second of the studio's clock, so frames between two takes draw exactly the picture already
+// shown (and an idle studio is left alone), while the next take shows the new numbers.
+TEST_F(ToolsDock, TheProfilerTabsNumbersMoveTwiceASecondNotEveryFrame) {
+    open_tab(ToolTab::ConsoleProfiler);
+    ShownUiFrame shown;
+    // Far from the last take of any earlier state, then one frame to take the readout and keep its picture.
+    state_->services.editor_clock += 100.0;
+    const auto sample_frame = [&](float ms) {
+        state_->push_profiler_sample(ms, ms / 4.0f);
+        state_->services.fps = 1000.0f / ms;
+        stats_.draws += 7;
+        frame();
+        return shown.same_as_shown(*ImGui::GetDrawData());
+    };
+    sample_frame(16.0f);
+    const double taken = state_->services.editor_clock;
+    sample_frame(16.0f);  // the tables and wrapped lines settle on the frame after new texts
+    const float frame_times[] = {20.0f, 31.0f, 9.0f, 45.0f};
+    for (std::size_t i = 0; i < std::size(frame_times); ++i) {
+        state_->services.editor_clock = taken + 0.1 * static_cast<double>(i + 1);
+        EXPECT_TRUE(sample_frame(frame_times[i])) << "frame " << i << " drew again though the readout was not due";
+    }
+    state_->services.editor_clock = taken + kProfilerReadoutSeconds;
+    EXPECT_FALSE(sample_frame(12.0f)) << "the readout due after half a second shows the new numbers";
+    // A clock that went back takes the readout at once.
+    state_->services.editor_clock = taken - 1.0;
+    EXPECT_FALSE(sample_frame(70.0f));
+}
+
+TEST(ProfilerReadout, IsDueOnceHalfASecondPassedOrTheClockWentBack) {
+    ProfilerReadout r;
+    EXPECT_TRUE(profiler_readout_due(r, 0.0));
+    r.taken = true;
+    r.taken_at = 10.0;
+    struct Row {
+        double clock;
+        bool due;
+    };
+    const Row rows[] = {{10.0, false}, {10.49, false}, {10.5, true}, {11.0, true}, {9.99, true},
+                        {std::numeric_limits<double>::quiet_NaN(), true}};
+    for (const Row& row : rows) EXPECT_EQ(profiler_readout_due(r, row.clock), row.due) << row.clock;
+    // The ring in time order: the slot after the newest sample first.
+    std::array<float, 120> ring{};
+    for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = static_cast<float>(i);
+    const std::array<float, 120> ordered = ring_in_order(ring, 122);
+    EXPECT_EQ(ordered.front(), 2.0f);
+    EXPECT_EQ(ordered[117], 119.0f);
+    EXPECT_EQ(ordered.back(), 1.0f);
+    EXPECT_EQ(ring_in_order(ring, 0), ring);
+}
+
+TEST_F(ToolsDock, MeshAuditorExportsTheSelectedMeshAsObj) {
+    const auto root = fresh_temp_folder("quor-dock-mesh");
+    ASSERT_FALSE(root.empty());
+    state_->session.export_dir = root / "Exports";
+    state_->dock.workspace_mode = 2;
+    // Nothing selected: the cube.
+    open_tab(ToolTab::Mesh);
+    press("Export .OBJ");
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "Exports" / "cube.obj"));
+    EXPECT_EQ(state_->services.log.toast_text, "Exported OBJ: cube.obj");
+    // A selected sphere: its primitive's mesh.
+    const std::uint64_t id = state_->spawn_primitive_entity("Ball", MeshRef{MeshKind::Sphere, ""});
+    state_->select_single(id);
+    frame();
+    press("Recalculate Normals");
+    EXPECT_EQ(state_->services.log.toast_text, "Normals recalculated for sphere");
+    frame();
+    press("Export .OBJ");
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "Exports" / "sphere.obj"));
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace quor::editor
