@@ -19,30 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/app/game_manager_panel.h"
-#include "editor/app/modal_keys.h"
-#include "editor/app/shown_ui_frame.h"
-#include "editor/app/studio_modals.h"
-#include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
-#include "editor/lab_tabs/game_manager_tab.h"
-#include "editor/commands/studio_keys.h"
-#include "editor/rules/studio_layout.h"
-#include "editor/session/unsaved_guard.h"
-#include "editor/shell/studio_shell.h"
-#include "editor/tools_dock/console_profiler_model.h"
-#include "editor/tools_dock/tool_dock_model.h"
-#include "editor/services/renderer_link.h"
-#include "engine/assets/pbr_textures.h"
 #include "engine/project/preview_server.h"
-#include "engine/audio/sfx.h"
-#include "engine/render/render_device.h"
-#include "engine/render/render_settings.h"
-#include "engine/scene/scene_audit.h"
-#include "engine/world/scene_templates.h"
 #include "imgui.h"
-#include "imgui_internal.h"
-#include "plugins/builtin_studio_plugins.h"
 #include "tests/studio_panels/tools_dock_fixture.h"
 
 namespace quor::editor {
