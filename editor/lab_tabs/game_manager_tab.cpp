@@ -23,15 +23,13 @@ constexpr auto kSlots = [] {
     return slots;
 }();
 
-// The slots' page builders, in bar order.
+// The slots' pages, in bar order: each lab's module builds its page.
 using SlotPage = void (*)(LabSet&, LabPageContext&, lab::LabPage&);
 constexpr auto kSlotPages = [] {
     std::array<SlotPage, kLabCount> pages{};
     std::size_t next = 0;
     for_each_lab([&]<class Lab>() {
-        pages[next++] = [](LabSet& labs, LabPageContext& ctx, lab::LabPage& page) {
-            lab::build_studio_lab_page(labs.get<Lab>(), ctx, page);
-        };
+        pages[next++] = [](LabSet& labs, LabPageContext& ctx, lab::LabPage& page) { labs.get<Lab>().page(ctx, page); };
     });
     return pages;
 }();
@@ -99,6 +97,7 @@ std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& sta
 
 void build_lab_slot_page(LabSet& labs, std::size_t slot, LabPageContext& ctx, lab::LabPage& page) {
     kSlotPages[slot](labs, ctx, page);
+    lab::pass_through_studio_door(ctx, page);
 }
 
 bool sub_tab_requested(std::int32_t request, int index) { return request >= 4 && request == index; }

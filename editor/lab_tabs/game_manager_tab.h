@@ -36,9 +36,9 @@ const LabSubTabSlot* lab_sub_tab_slot(int position);
 /// The stable tab id of a position ("###JovTacticsV3Schema5Tab"), from the plugins' open commands.
 std::string_view lab_sub_tab_id(int position);
 
-/// Builds the page of the lab in bar slot `slot` (0-based, the slots' order) over `ctx`, its controls passing the
-/// context's door (lab::build_studio_lab_page). One function for every slot: a file that draws the bar reads no
-/// lab's type.
+/// Builds the page of the lab in bar slot `slot` (0-based, the slots' order) over `ctx` and passes its controls
+/// through the context's door (lab::pass_through_studio_door). One function for every slot: a file that draws the bar
+/// reads no lab's type.
 void build_lab_slot_page(LabSet& labs, std::size_t slot, LabPageContext& ctx, lab::LabPage& page);
 
 /// The catalogue counts the counted labels show.
