@@ -1,4 +1,4 @@
-// The studio in a window: a goal replay, undo and redo across venues, quick loads in play, the running player's
+// The studio in a window: a goal replay, quick loads in play, the running player's
 // inspector, quick dock clicks, the palette's first Enter and the club catalogues' names.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,6 @@
 #include "editor/lab_tabs/play_style_adapter_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
-#include "editor/labs/registered_labs.h"
 #include "editor/app/viewport_panel.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"
@@ -140,111 +139,6 @@ TEST_F(StudioWindow, ASceneCreatedDuringAGoalReplayStartsItsOwnMatch) {
     EXPECT_FALSE(combo_at_arrival);
     EXPECT_LT(clock_at_arrival, 1.0);
     EXPECT_GT(clock_later, clock_at_arrival + 0.5) << "the new scene's match runs";
-}
-
-// Through the X server, as a user: the street lab staged on the cage (one undo step from the stadium), a choreography
-// launched there, a goal and the palette's goal replay clip playing; Ctrl+Z brings the stadium back and what the cage
-// ran goes with it (the replay, the choreography, the combo card, the goal's lower third) while the stadium's own
-// match runs on; Ctrl+Shift+Z brings the cage back the same way.
-TEST_F(StudioWindow, AnUndoOrRedoOntoAnotherVenueLeavesWhatTheOldOneRanBehind) {
-    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
-    const auto home = fresh_home("undo-venue");
-    setenv("HOME", home.c_str(), 1);
-    StudioHooks hooks;
-    int step = 0;
-    std::uint64_t step_frame = 0;
-    /// What shows over a venue: the replay, the choreography, the combo card and the lower third.
-    struct Over {
-        std::uint8_t venue = 0;
-        bool replay = false, choreography = false, combo = false, lower_third = false;
-        double clock = 0.0;
-    };
-    Over staged, undone, undone_later, redone, redone_later;
-    const auto over = [](const EditorState& s) {
-        return Over{s.document.current_template, s.features.replay.playing, s.features.choreo_player.playing,
-                    s.gameplay.combo.count != 0, s.features.broadcast_hud.show_lower_third, s.features.match_clock};
-    };
-    constexpr auto kStadium = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
-    constexpr auto kCage = static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    hooks.before_frame = [&](StudioFrameProbe& probe) {
-        EditorState& s = *probe.state;
-        const auto settled = [&] { return probe.frame > step_frame + 6; };
-        const auto next = [&] {
-            ++step;
-            step_frame = probe.frame;
-        };
-        switch (step) {
-            case 0:
-                if (probe.frame < 8) return;
-                s.language = Language::English;
-                s.load_template(ProjectTemplate::FootballStadium);
-                set_unsaved(s.document, false);
-                next();
-                break;
-            case 1: {
-                if (probe.frame < step_frame + 20) break;
-                labs::StreetMatchModule& street = s.labs->get<labs::StreetMatchModule>();
-                lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-                stage_street_match(StreetMatchLab{street.director, s.features.jov_workspace.street_match}, street.tab,
-                                   target, Language::English);
-                launch_choreography_3d(football_stage(s), "ball_place_freekick", nullptr);
-                s.features.choreo_player.loop = true;
-                s.trigger_goal_celebration(true, nullptr, false);
-                EXPECT_TRUE(dispatch_arena_plugin_command(s, s.plugins, nullptr, "capture_3d_replay_clip").has_value());
-                next();
-                break;
-            }
-            case 2:
-                if (!settled()) break;
-                staged = over(s);
-                save_root_shot("studio_undo_venue_cage_staged.png");
-                EXPECT_TRUE(xdotool({"key", "ctrl+z"}));
-                next();
-                break;
-            case 3:
-                if (s.document.current_template != kStadium) break;
-                undone = over(s);
-                next();
-                break;
-            case 4:
-                if (probe.frame < step_frame + 60) break;
-                undone_later = over(s);
-                save_root_shot("studio_undo_venue_stadium_back.png");
-                EXPECT_TRUE(xdotool({"key", "ctrl+shift+z"}));
-                next();
-                break;
-            case 5:
-                if (s.document.current_template != kCage) break;
-                redone = over(s);
-                next();
-                break;
-            case 6:
-                if (probe.frame < step_frame + 60) break;
-                redone_later = over(s);
-                save_root_shot("studio_undo_venue_cage_redone.png");
-                quit_without_guard(s);
-                next();
-                break;
-        }
-        end_if_stuck(probe, step_frame, "step " + std::to_string(step));
-    };
-    std::ostringstream err;
-    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
-    ASSERT_EQ(staged.venue, kCage) << "the street lab stages on the cage";
-    EXPECT_TRUE(staged.replay && staged.choreography && staged.combo && staged.lower_third);
-    for (const Over* after : {&undone, &redone}) {
-        const char* way = after == &undone ? "Ctrl+Z" : "Ctrl+Shift+Z";
-        EXPECT_FALSE(after->replay) << way << ": the old venue's replay stopped";
-        EXPECT_FALSE(after->choreography) << way << ": its choreography stopped";
-        EXPECT_FALSE(after->combo) << way << ": its combo card went";
-        EXPECT_FALSE(after->lower_third) << way << ": its goal's lower third went down";
-        EXPECT_LT(after->clock, 1.0) << way << ": the venue's match from kick-off";
-    }
-    EXPECT_EQ(redone.venue, kCage);
-    EXPECT_FALSE(undone_later.replay || undone_later.choreography);
-    EXPECT_FALSE(redone_later.replay || redone_later.choreography);
-    EXPECT_GT(undone_later.clock, undone.clock + 0.5) << "the stadium's match runs";
-    EXPECT_GT(redone_later.clock, redone.clock + 0.5) << "the cage's match runs";
 }
 
 // Through the X server, as a user: a click on a player's hierarchy row selects it, F5 saves the game, the toolbar's

@@ -35,7 +35,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/lab_tabs/facility_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/club_catalog_lab.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_live_game.h"
