@@ -21,6 +21,13 @@ struct StudioFrameProbe;
 
 namespace window_test {
 
+/// The studio's module of the lab M, and the director D that one lab directs: for the labs the window tests drive
+/// (studio_window_labs.cpp instantiates them), so that the tests read no other lab's type.
+template <class M>
+M& lab_module(EditorState& s);
+template <class D>
+D& lab_director(EditorState& s);
+
 /// A fresh folder of this run for a test's HOME (emptied when it was there).
 std::filesystem::path fresh_home(const std::string& name);
 

@@ -42,7 +42,8 @@
 #include "editor/lab_tabs/media_press_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/club_builder_lab.h"
+#include "editor/labs/street_match_lab.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_live_game.h"
@@ -206,17 +207,17 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_builder_store_lab").has_value());
         } else if (probe.frame == 10) {
-            claim_club_builder_pack(lab, s.labs->get<labs::ClubBuilderModule>().tab, "pro-pack", Language::English);
-            draft_club_builder_player(lab, s.labs->get<labs::ClubBuilderModule>().tab, "bld-mid-1", Language::English);
+            claim_club_builder_pack(lab, lab_module<labs::ClubBuilderModule>(s).tab, "pro-pack", Language::English);
+            draft_club_builder_player(lab, lab_module<labs::ClubBuilderModule>(s).tab, "bld-mid-1", Language::English);
             edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
             edit_club_builder_text(lab.director.identity.club_code, "KYS");
             edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
             LabPageContext ctx = studio_lab_context(s, *probe.shell, nullptr);
             ClubIdentityStage stage = club_identity_stage(ctx);
-            apply_club_identity_3d(lab, s.labs->get<labs::ClubBuilderModule>().tab, stage, Language::English);
+            apply_club_identity_3d(lab, lab_module<labs::ClubBuilderModule>(s).tab, stage, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            status = s.labs->get<labs::ClubBuilderModule>().tab.status.text;
+            status = lab_module<labs::ClubBuilderModule>(s).tab.status.text;
             home_name = s.features.lab_home_squad.name;
             const Shot shot = grab_root();
             if (shot.width > 0) {
@@ -275,7 +276,7 @@ TEST_F(StudioWindow, AnUndoOrRedoOntoAnotherVenueLeavesWhatTheOldOneRanBehind) {
                 break;
             case 1: {
                 if (probe.frame < step_frame + 20) break;
-                labs::StreetMatchModule& street = s.labs->get<labs::StreetMatchModule>();
+                labs::StreetMatchModule& street = lab_module<labs::StreetMatchModule>(s);
                 lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
                 stage_street_match(StreetMatchLab{street.director, s.features.jov_workspace.street_match}, street.tab,
                                    target, Language::English);

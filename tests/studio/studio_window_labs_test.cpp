@@ -42,7 +42,12 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/ball_training_lab.h"
+#include "editor/labs/choreo_lab.h"
+#include "editor/labs/media_press_lab.h"
+#include "editor/labs/tactics_board_lab.h"
+#include "editor/labs/tactics_v3_lab.h"
+#include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/workspace_bridge.h"
@@ -70,10 +75,10 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
             press_tactics_v3_preset({s.features.shared->tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
-                                    s.labs->get<labs::TacticsV3Module>().tab, 1, Language::English);
+                                    lab_module<labs::TacticsV3Module>(s).tab, 1, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            status = s.labs->get<labs::TacticsV3Module>().tab.status.text;
+            status = lab_module<labs::TacticsV3Module>(s).tab.status.text;
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_game_manager_test.png";
@@ -116,7 +121,7 @@ TEST_F(StudioWindow, TheTacticsBoardOpensOnItsPluginCommandWithTheStartingEleven
             request_after = s.plugins.requested_game_manager_subtab;
             starters = s.features.jov_workspace.squad_lineup.starters.size();
             formation = s.features.jov_workspace.squad_lineup.formation;
-            selected = s.labs->get<labs::TacticsBoardModule>().tab.selected;
+            selected = lab_module<labs::TacticsBoardModule>(s).tab.selected;
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_tactics_board_test.png";
@@ -186,11 +191,11 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
-            const WasmFfiGpfLab lab{s.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
+            const WasmFfiGpfLab lab{lab_director<jov::WasmFfiGpfTelemetryDirector>(s),
                                     s.features.jov_workspace.wasm_ffi_gpf.config, s.features.jov_workspace.wasm_ffi_gpf.shown};
-            press_wasm_ffi_gpf_preset(lab, s.labs->get<labs::WasmFfiGpfTelemetryModule>().tab, 3, Language::English);
+            press_wasm_ffi_gpf_preset(lab, lab_module<labs::WasmFfiGpfTelemetryModule>(s).tab, 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            placed = stage_wasm_ffi_gpf(lab, s.labs->get<labs::WasmFfiGpfTelemetryModule>().tab, target, Language::English);
+            placed = stage_wasm_ffi_gpf(lab, lab_module<labs::WasmFfiGpfTelemetryModule>(s).tab, target, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             role = s.features.jov_workspace.wasm_ffi_gpf.config.role;
@@ -230,7 +235,7 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
             const BallTrainingLab lab{group, s.features.workspace_revision, [&s] { apply_match_ball_style_3d(football_stage(s), nullptr); }};
             lab::LabStatus st;
             press_ball_style(lab, "neon", st, Language::English);
-            choose_drill(group, s.labs->get<labs::BallTrainingModule>().tab, "dribbling");
+            choose_drill(group, lab_module<labs::BallTrainingModule>(s).tab, "dribbling");
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
             status = stage_drill(lab, target, st, Language::English);
         } else if (probe.frame == 30) {
@@ -274,7 +279,7 @@ TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_choreo_lab").has_value());
             launch_choreo_from_tab(football_stage(s), nullptr, "goal_celebration_knee_slide",
-                                   s.labs->get<labs::ChoreoModule>().tab);
+                                   lab_module<labs::ChoreoModule>(s).tab);
             s.features.choreo_player.loop = true;
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
@@ -363,7 +368,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
                                     f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
-            publish_media_post(lab, s.labs->get<labs::MediaPressModule>().tab, Language::English);
+            publish_media_post(lab, lab_module<labs::MediaPressModule>(s).tab, Language::English);
             answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English);
             sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], Language::English);
         } else if (probe.frame == 30) {
