@@ -19,7 +19,6 @@
 #include "editor/shell/studio_lab_link.h"
 #include "editor/app/tab_body.h"
 #include "editor/labs/lab_page_context.h"
-#include "editor/labs/registered_labs.h"
 #include "editor/rules/cockpit_rules.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/cockpit_operations.h"
@@ -427,23 +426,14 @@ constexpr CoreTab kCoreTabs[] = {
 /// A lab's content: the page of the studio's module of that lab, built as data over this frame's context and drawn
 /// by the page drawer (its actions run while the context stands). A press of slot `slot` that the unsaved-changes
 /// guard held back is pressed again once the guard has loaded what it waited for.
-template <class Lab>
 void draw_lab_slot(LabPageContext& ctx, LabSet& labs, UnsavedChangesGuard& guard, std::size_t slot) {
     lab::LabPage page;
-    lab::build_studio_lab_page(labs.get<Lab>(), ctx, page);
+    build_lab_slot_page(labs, slot, ctx, page);
     lab::remember_held_presses(page, guard, slot);
     lab::resume_held_press(page, guard, slot);
     lab::finish_lab_page(page, ctx.link, ctx.language);
     draw_lab_page(page);
 }
-
-/// The labs' drawing, in bar order (the slots' order).
-constexpr auto kLabDraws = [] {
-    std::array<void (*)(LabPageContext&, LabSet&, UnsavedChangesGuard&, std::size_t), kLabCount> draws{};
-    std::size_t next = 0;
-    for_each_lab([&]<class Lab>() { draws[next++] = &draw_lab_slot<Lab>; });
-    return draws;
-}();
 
 /// A line of text in `colour`, shortened with "..." to the room left on the line (the whole of it in a tooltip).
 void fitted_line(const std::string& text, LabColour colour) {
@@ -531,7 +521,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         take_sub_tab_request(request, index);
         tab_body([&] {
             LabPageContext ctx = studio_lab_context(state, shell, renderer);
-            kLabDraws[i](ctx, *state.labs, shell.guard, i);
+            draw_lab_slot(ctx, *state.labs, shell.guard, i);
         });
         ImGui::EndTabItem();
     }

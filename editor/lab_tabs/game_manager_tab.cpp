@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/features/football_features.h"
+#include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/texts/keyed_label.h"
 #include "jov/live/live_bridge_state.h"
@@ -20,6 +21,17 @@ constexpr auto kSlots = [] {
         slots[next++] = LabSubTabSlot{Lab::place.position, {Lab::place.en, Lab::place.tr}, Lab::place.count};
     });
     return slots;
+}();
+
+// The slots' pages, in bar order: each lab's module builds its page.
+using SlotPage = void (*)(LabSet&, LabPageContext&, lab::LabPage&);
+constexpr auto kSlotPages = [] {
+    std::array<SlotPage, kLabCount> pages{};
+    std::size_t next = 0;
+    for_each_lab([&]<class Lab>() {
+        pages[next++] = [](LabSet& labs, LabPageContext& ctx, lab::LabPage& page) { labs.get<Lab>().page(ctx, page); };
+    });
+    return pages;
 }();
 
 constexpr lab::LabText kConnected{"QuorJOV LIVE CONNECTED", "QuorJOV CANLI BAĞLI"};
@@ -81,6 +93,11 @@ std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& sta
     const std::string_view text = lab::status_text_in(status, lang);
     if (text.empty()) return std::nullopt;
     return lab::StatusLine{std::string(text), status.ok ? kFootballOkColour : kFootballFailColour};
+}
+
+void build_lab_slot_page(LabSet& labs, std::size_t slot, LabPageContext& ctx, lab::LabPage& page) {
+    kSlotPages[slot](labs, ctx, page);
+    lab::pass_through_studio_door(ctx, page);
 }
 
 bool sub_tab_requested(std::int32_t request, int index) { return request >= 4 && request == index; }

@@ -20,6 +20,7 @@ struct LiveGameTelemetry;
 namespace quor::editor {
 
 struct FootballFeatures;
+class LabSet;
 
 /// One lab sub-tab slot of the bar, taken from the lab's module.
 struct LabSubTabSlot {
@@ -34,6 +35,11 @@ std::span<const LabSubTabSlot> lab_sub_tab_slots();
 const LabSubTabSlot* lab_sub_tab_slot(int position);
 /// The stable tab id of a position ("###JovTacticsV3Schema5Tab"), from the plugins' open commands.
 std::string_view lab_sub_tab_id(int position);
+
+/// Builds the page of the lab in bar slot `slot` (0-based, the slots' order) over `ctx` and passes its controls
+/// through the context's door (lab::pass_through_studio_door). One function for every slot: a file that draws the bar
+/// reads no lab's type.
+void build_lab_slot_page(LabSet& labs, std::size_t slot, LabPageContext& ctx, lab::LabPage& page);
 
 /// The catalogue counts the counted labels show.
 struct SubTabCounts {

@@ -24,11 +24,4 @@ inline void pass_through_studio_door(LabPageContext& ctx, LabPage& page) {
     pass_page_through_door(page, ctx.stage.change, page_gesture(ctx.document));
 }
 
-/// Builds the page of `lab` over `ctx` and passes its controls through the context's door.
-template <class Lab>
-void build_studio_lab_page(Lab& lab, LabPageContext& ctx, LabPage& page) {
-    lab.page(ctx, page);
-    pass_through_studio_door(ctx, page);
-}
-
 }  // namespace quor::editor::lab

@@ -25,7 +25,7 @@
 #include "editor/app/studio_app.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/editor_state.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/views/dock_view.h"
 #include "engine/world/scene_templates.h"
@@ -130,7 +130,7 @@ std::vector<int> positions_to_shoot() {
     const char* asked = std::getenv("QUOR_LAB_PAGE_SHOTS");
     std::vector<int> out;
     if (asked != nullptr && std::string(asked) == "all") {
-        for_each_lab([&]<class Lab>() { out.push_back(Lab::place.position); });
+        for (const LabSubTabSlot& slot : lab_sub_tab_slots()) out.push_back(slot.position);
         return out;
     }
     if (asked != nullptr && *asked != '\0') {
