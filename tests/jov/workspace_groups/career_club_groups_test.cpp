@@ -331,7 +331,7 @@ TEST(CareerClubGroups, RoundTripsReproduceEveryField) {
         json document = json::object();
         group_test::write_career_club_groups(document, from);
         CareerClubBlock read = into;
-        group_test::read_career_club_groups(json::parse(group_test::print(document)), read);
+        group_test::read_career_club_groups(group_test::parse(group_test::print(document)), read);
         EXPECT_EQ(read, from);
         EXPECT_EQ(career_written(read), group_test::print(document));
     }
@@ -347,7 +347,7 @@ TEST(CareerClubGroups, WriterLeavesOtherKeysAndReaderOtherRecordsAlone) {
 
 TEST(CareerClubGroups, HostileDocumentReadsToTheHandDerivedGroups) {
     CareerClubBlock r;
-    group_test::read_career_club_groups(json::parse(group_test::golden("career_hostile.json")), r);
+    group_test::read_career_club_groups(group_test::parse(group_test::golden("career_hostile.json")), r);
     EXPECT_EQ(career_written(r), group_test::golden("career_hostile_expected.json"));
 }
 
@@ -357,12 +357,12 @@ TEST(CareerClubGroups, NonObjectDocumentsAndGroupsLeaveRecordsUnchanged) {
                              R"({"competitionKit": [1]})", R"({"competitionKit": "cup", "clubEconomy": 3})",
                              R"({"facilityCampus": true, "zuzadereVivi": 1.5})"}) {
         CareerClubBlock r = perturbed;
-        group_test::read_career_club_groups(json::parse(text), r);
+        group_test::read_career_club_groups(group_test::parse(text), r);
         EXPECT_EQ(r, perturbed) << text;
     }
     // One malformed group does not stop the others.
     CareerClubBlock r = perturbed;
-    group_test::read_career_club_groups(json::parse(R"({"competitionKit": null, "clubEconomy": {"month": 3}})"), r);
+    group_test::read_career_club_groups(group_test::parse(R"({"competitionKit": null, "clubEconomy": {"month": 3}})"), r);
     EXPECT_EQ(r.competition_kit, perturbed.competition_kit);
     EXPECT_EQ(r.club_economy.month, 3);
 }
@@ -396,7 +396,7 @@ TEST(CareerClubGroups, TeamCountIsHeldToTheFormatWheneverTheGroupIsPresent) {
         CareerClubBlock r;
         r.competition_kit.format = c.stored_format;
         r.competition_kit.team_count = c.stored_count;
-        group_test::read_career_club_groups(json{{"competitionKit", json::parse(c.group)}}, r);
+        group_test::read_career_club_groups(json{{"competitionKit", group_test::parse(c.group)}}, r);
         EXPECT_EQ(r.competition_kit.format, c.format) << c.group;
         EXPECT_EQ(r.competition_kit.team_count, c.count) << c.group;
     }
@@ -575,7 +575,7 @@ TEST(CareerClubGroups, ReadingRulesOfSingleFields) {
     };
     for (const auto& c : cases) {
         CareerClubBlock r;
-        group_test::read_career_club_groups(json{{c.group, json::parse(c.body)}}, r);
+        group_test::read_career_club_groups(json{{c.group, group_test::parse(c.body)}}, r);
         EXPECT_TRUE(c.check(r)) << c.group << " " << c.body;
     }
 }
@@ -652,7 +652,7 @@ TEST(CareerClubGroups, StadiumSizesSnapToTheFourCapacities) {
                  {"18446744073709551615", 2000}};
     for (const auto& c : cases) {
         CareerClubBlock r;
-        group_test::read_career_club_groups(json::parse(std::string(R"({"stadiumArchitect": {"seatCapacity": )") +
+        group_test::read_career_club_groups(group_test::parse(std::string(R"({"stadiumArchitect": {"seatCapacity": )") +
                                                         c.value + "}}"),
                                             r);
         EXPECT_EQ(r.stadium_architect.seat_capacity, c.seats) << c.value;
@@ -734,7 +734,7 @@ TEST(CareerClubGroups, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
     for (const auto& c : cases) {
         CareerClubBlock r;
         r.tactics_plan_v3.schema_version = 3;
-        group_test::read_career_club_groups(json::parse(c.document), r);
+        group_test::read_career_club_groups(group_test::parse(c.document), r);
         EXPECT_EQ(r.tactics_plan_v3.schema_version, c.version) << c.document;
         r.tactics_plan_v3.schema_version = 5;
         EXPECT_EQ(r.tactics_plan_v3, TacticsV3Record{}) << c.document;
@@ -979,7 +979,7 @@ TEST(CareerClubGroups, AUtf8CutLabelPrintsAndReloadsIdentically) {
     group_test::write_career_club_groups(document, r);
     const std::string strict = document.dump(2);  // strict printing: raises on an invalid UTF-8 text
     CareerClubBlock again;
-    group_test::read_career_club_groups(json::parse(strict), again);
+    group_test::read_career_club_groups(group_test::parse(strict), again);
     EXPECT_EQ(again, r);
 }
 

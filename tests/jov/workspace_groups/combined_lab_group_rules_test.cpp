@@ -26,9 +26,9 @@
 #include "jov/workspace_groups/sound_stadium_mud_pet_route.h"
 #include "jov/workspace_groups/training_teamai_route.h"
 #include "jov/workspace_groups/trophies_finances_friendly_media_route.h"
+#include "tests/jov/workspace_groups/group_forms.h"
 #include "tests/jov/workspace_groups/group_test_files.h"
 #include "jov/rules/common/group_read.h"
-#include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
 
 namespace quor::jov {
 namespace {
@@ -70,7 +70,7 @@ void expect_reads(const std::vector<FieldCase>& cases) {
     const json defaults = late_document(LateRecords{});
     for (const FieldCase& c : cases) {
         LateRecords r;
-        late_read(json{{c.group, {{c.key, json::parse(c.value)}}}}, r);
+        late_read(json{{c.group, {{c.key, group_test::parse(c.value)}}}}, r);
         const json after = late_document(r);
         EXPECT_EQ(after[c.group][c.key], c.stored) << c.group << "." << c.key << " given " << c.value;
         // Nothing else of the group, or of any other group, moves.
@@ -239,7 +239,7 @@ TEST(CombinedLabGroupRules, FieldsTakeOnlyTheirOwnJsonKind) {
 TEST(CombinedLabGroupRules, TextsAreCheckedByLengthKeyAndColourRules) {
     const std::string b40(40, 'b'), b41(41, 'b'), b48(48, 'c'), b49(49, 'c'), b64(64, 'k'), b65(65, 'k');
     const std::string b32(32, 'i'), b33(33, 'i');
-    const auto q = [](const std::string& s) { return json(s).dump(); };
+    const auto q = [](const std::string& s) { return group_test::dumped(json(s)); };
     expect_reads({
         {"mindManagerTactical", "signalName", "\"\"", "firstTimeFinishBias"},
         {"mindManagerTactical", "signalName", q(b41).c_str(), "firstTimeFinishBias"},
@@ -366,7 +366,7 @@ TEST(CombinedLabGroupRules, LockedAuthorityForcesTheFixedFrameToZero) {
         MindTrainingPresentationBlock w;
         w.training_team_ai_fl.config.authority_locked = c.locked_before;
         w.training_team_ai_fl.shown.effective_fixed_frame_ms = 40;
-        group_test::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", json::parse(c.group)}}, w);
+        group_test::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", group_test::parse(c.group)}}, w);
         EXPECT_EQ(w.training_team_ai_fl.shown.effective_fixed_frame_ms, c.frame) << c.group;
         EXPECT_EQ(w.training_team_ai_fl.config.authority_locked, c.locked) << c.group;
     }
@@ -654,7 +654,7 @@ TEST(CombinedLabGroupRules, TheCupRouteReadsCountsAsTheGroupWritesThem) {
             c.human_player_count = n;
             c.sliding_tackle_version = n;
             EXPECT_EQ(build_cup_replay_bridge_choreo_route(c),
-                      build_cup_replay_bridge_choreo_route(group_form(kCupReplayBridgeChoreoConfigFields, c)))
+                      build_cup_replay_bridge_choreo_route(group_test::held_form(c)))
                 << preset << " " << n;
         }
     }
