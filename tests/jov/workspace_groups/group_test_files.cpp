@@ -1,5 +1,5 @@
-// The group tests' shared helpers, compiled once: the golden texts, the document print, the workspace's
-// comparison and copies, and each block's writer and reader.
+// The group tests' shared helpers, compiled once: the golden texts, the document print and each block's writer
+// and reader.
 #include "tests/jov/workspace_groups/group_test_files.h"
 
 #include <fstream>
@@ -19,23 +19,6 @@ std::string golden(const std::string& name) {
 std::string print(const nlohmann::json& document) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
-
-bool same_workspace(const JovProjectWorkspace& a, const JovProjectWorkspace& b) { return a == b; }
-
-template <int Block>
-LabBlock<Block>::LabBlock() = default;
-template <int Block>
-LabBlock<Block>::LabBlock(const LabBlock& other) = default;
-template <int Block>
-LabBlock<Block>& LabBlock<Block>::operator=(const LabBlock& other) = default;
-template <int Block>
-LabBlock<Block>::~LabBlock() = default;
-
-template struct LabBlock<0>;
-template struct LabBlock<1>;
-template struct LabBlock<2>;
-template struct LabBlock<3>;
-template struct LabBlock<4>;
 
 void write_keys(nlohmann::json& document, const JovProjectWorkspace& workspace, std::span<const std::string_view> keys) {
     nlohmann::json all = nlohmann::json::object();

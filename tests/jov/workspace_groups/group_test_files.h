@@ -100,7 +100,7 @@ inline constexpr std::string_view kMenuHubClubScreenKeys[] = {
 
 /// A workspace whose groups of one block a test writes and reads (a type of its own, so a test can name the block's
 /// writer and reader by overload).
-/// Its copies, destruction and comparison are compiled once, in group_test_files.cpp.
+/// Its copies and destruction are compiled once (lab_blocks.cpp), its comparison too (workspace_compare.cpp).
 template <int Block>
 struct LabBlock : JovProjectWorkspace {
     LabBlock();
