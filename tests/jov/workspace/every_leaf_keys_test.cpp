@@ -16,7 +16,7 @@
 #include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/jov/workspace/workspace_test_kit.h"
-#include "tests/jov/workspace/every_leaf_cases.h"
+#include "tests/jov/workspace/every_leaf_sweep.h"
 
 namespace quor::jov {
 namespace {
@@ -28,7 +28,7 @@ using workspace_test::written_default_document;
 TEST(EveryLeafRoundTrips, EveryKeyTheWriterWritesIsALeafOfTheSweep) {
     const std::vector<GroupLeaves> groups = workspace_group_leaves();
     const json defaults = written_default_document();
-    const std::vector<HandLeaf> by_hand = hand_leaves();
+    const std::vector<HandLeaf> by_hand = workspace_test::hand_leaves();
     std::set<std::string> group_keys;
     std::size_t leaves = 0;
     for (const GroupLeaves& g : groups) {
@@ -46,7 +46,7 @@ TEST(EveryLeafRoundTrips, EveryKeyTheWriterWritesIsALeafOfTheSweep) {
                 << g.key << "." << h.key << " has cases by hand but no row its group's steps read";
         }
         std::vector<std::string> written;
-        hand_written_keys(defaults[std::string(g.key)], "", written);
+        workspace_test::hand_written_keys(defaults[std::string(g.key)], "", written);
         for (const std::string& key : written)
             EXPECT_EQ(swept.count(key), 1u) << g.key << "." << key << " is written but neither a row nor a case of the sweep";
         for (const std::string& key : swept)
@@ -73,13 +73,13 @@ TEST(EveryLeafRoundTrips, EveryKeyOfTheGoldenDocumentIsALeafTheWriterWrites) {
     std::set<std::string> swept;
     for (const GroupLeaves& g : workspace_group_leaves())
         for (const GroupLeaf& l : g.leaves) swept.insert(std::string(g.key) + "." + l.path());
-    for (const HandLeaf& h : hand_leaves()) swept.insert(std::string(h.group) + "." + std::string(h.key));
+    for (const HandLeaf& h : workspace_test::hand_leaves()) swept.insert(std::string(h.group) + "." + std::string(h.key));
     std::size_t keys = 0;
     for (auto it = golden.begin(); it != golden.end(); ++it) {
         if (!it->is_object()) continue;
         std::vector<std::string> golden_keys, written_keys;
-        hand_written_keys(*it, "", golden_keys);
-        if (written.contains(it.key())) hand_written_keys(written[it.key()], "", written_keys);
+        workspace_test::hand_written_keys(*it, "", golden_keys);
+        if (written.contains(it.key())) workspace_test::hand_written_keys(written[it.key()], "", written_keys);
         for (const std::string& key : golden_keys) {
             ++keys;
             EXPECT_EQ(swept.count(it.key() + "." + key), 1u) << it.key() << "." << key << " is in the golden document but no leaf";

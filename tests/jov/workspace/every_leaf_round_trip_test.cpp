@@ -20,7 +20,7 @@
 #include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/jov/workspace/workspace_test_kit.h"
-#include "tests/jov/workspace/every_leaf_cases.h"
+#include "tests/jov/workspace/every_leaf_sweep.h"
 
 namespace quor::jov {
 namespace {
@@ -31,12 +31,12 @@ using workspace_test::written_default_document;
 
 TEST(EveryLeafRoundTrips, EveryLeafComesBackFromReadThenWrite) {
     const json defaults = written_default_document();
-    const std::vector<SweptCase> cases = sweep_cases(workspace_group_leaves(), defaults);
+    const std::vector<SweptCase> cases = workspace_test::sweep_cases(workspace_group_leaves(), defaults);
     std::size_t faults = 0;
-    for (const Round& round : rounds_of(cases)) {
+    for (const Round& round : workspace_test::rounds_of(cases)) {
         JovProjectWorkspace read;
-        ASSERT_TRUE(read.apply_json(round_document(defaults, round).dump()));
-        const std::string fault = round_fault(workspace_test::parse(read.to_json_pretty()), defaults, round);
+        ASSERT_TRUE(read.apply_json(workspace_test::dumped(workspace_test::round_document(defaults, round))));
+        const std::string fault = workspace_test::round_fault(workspace_test::parse(read.to_json_pretty()), defaults, round);
         if (!fault.empty() && ++faults <= 40) ADD_FAILURE() << fault;
     }
     EXPECT_EQ(faults, 0u) << "documents of " << cases.size() << " cases";
@@ -45,7 +45,7 @@ TEST(EveryLeafRoundTrips, EveryLeafComesBackFromReadThenWrite) {
 // The probe height of the facility decor lab is kept as read: as its 32-bit float, held to the building's
 // 0..11.76, a value beyond the float range as 0; a fresh document holds 7.76.
 TEST(EveryLeafRoundTrips, TheDecorProbeHeightIsKeptAsRead) {
-    EXPECT_EQ(written_default_document()["facilityDecorLineup"]["nearestFloorY"].dump(), "7.760000228881836");
+    EXPECT_EQ(workspace_test::dumped(written_default_document()["facilityDecorLineup"]["nearestFloorY"]), "7.760000228881836");
     const struct {
         const char* input;
         const char* written;
@@ -58,8 +58,9 @@ TEST(EveryLeafRoundTrips, TheDecorProbeHeightIsKeptAsRead) {
         json doc = written_default_document();
         doc["facilityDecorLineup"]["nearestFloorY"] = workspace_test::parse(row.input);
         JovProjectWorkspace read;
-        ASSERT_TRUE(read.apply_json(doc.dump()));
-        EXPECT_EQ(workspace_test::parse(read.to_json_pretty())["facilityDecorLineup"]["nearestFloorY"].dump(), row.written)
+        ASSERT_TRUE(read.apply_json(workspace_test::dumped(doc)));
+        EXPECT_EQ(workspace_test::dumped(workspace_test::parse(read.to_json_pretty())["facilityDecorLineup"]["nearestFloorY"]),
+                  row.written)
             << row.input;
     }
 }
