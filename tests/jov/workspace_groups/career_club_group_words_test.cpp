@@ -130,9 +130,10 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
 }
 
 TEST(CareerClubGroups, AUtf8CutLabelPrintsAndReloadsIdentically) {
+    std::string label(47, 'x');
+    label += "\xc3\xa7";  // a two-byte character cut by the 48-byte limit
     CareerClubBlock r;
-    group_test::read_career_club_groups(
-        json{{"competitionKit", {{"competitionLabel", std::string(47, 'x') + "\xc3\xa7"}}}}, r);
+    group_test::read_career_club_groups(json{{"competitionKit", {{"competitionLabel", label}}}}, r);
     EXPECT_EQ(r.competition_kit.competition_label, std::string(47, 'x'));
     json document = json::object();
     group_test::write_career_club_groups(document, r);
