@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/workspace/jov_workspace.h"
+#include "tests/jov/workspace/workspace_test_kit.h"
 
 namespace quor::jov {
 namespace {
@@ -20,7 +21,7 @@ constexpr std::string_view kMatchControlFacilityGroupKeys[] = {
     "workforceContracts",  "aiV3DecisionAudit",    "wasmFfiGpf"};
 
 TEST(RecentWaveDocument, EveryRecentGroupIsWritten) {
-    const nlohmann::json root = nlohmann::json::parse(JovProjectWorkspace{}.to_json_pretty());
+    const nlohmann::json root = workspace_test::parse(JovProjectWorkspace{}.to_json_pretty());
     for (const std::string_view key : kMatchControlFacilityGroupKeys) {
         const auto it = root.find(key);
         ASSERT_NE(it, root.end()) << key;
@@ -42,16 +43,16 @@ TEST(RecentWaveDocument, LaterGroupsTravelThroughTheDocument) {
 
     JovProjectWorkspace loaded;
     ASSERT_TRUE(loaded.apply_json(text));
-    EXPECT_EQ(loaded, changed);
+    EXPECT_TRUE(workspace_test::same_workspace(loaded, changed));
     EXPECT_EQ(loaded.to_json_pretty(), text);
 
     // A document that leaves a recent group out keeps what the workspace held for it.
-    nlohmann::json root = nlohmann::json::parse(text);
+    nlohmann::json root = workspace_test::parse(text);
     root.erase("wasmFfiGpf");
     root["workforceContracts"] = nlohmann::json::array();
-    JovProjectWorkspace kept = changed;
-    ASSERT_TRUE(kept.apply_json(root.dump()));
-    EXPECT_EQ(kept, changed);
+    JovProjectWorkspace kept = workspace_test::copy_of(changed);
+    ASSERT_TRUE(kept.apply_json(workspace_test::dumped(root)));
+    EXPECT_TRUE(workspace_test::same_workspace(kept, changed));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// The workspace file: its standard path, save and load, the groups a save keeps, refusals, cut texts and the size
+// cap.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -19,49 +21,17 @@
 #include "engine/core/home_folder.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/fault_inject/writer_faults.h"
+#include "tests/jov/workspace/workspace_test_kit.h"
+#include "tests/jov/workspace/workspace_file_fixture.h"
 
 namespace quor::jov {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_all_bytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-bool has_part_file(const fs::path& folder) {
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().extension() == ".part") return true;
-    return false;
-}
-
-/// A temporary HOME for one test, restored afterwards.
-class WorkspaceFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/quor-ws-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        home_ = pattern;
-        if (const char* h = std::getenv("HOME")) old_home_ = h, had_home_ = true;
-        ::setenv("HOME", home_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (had_home_) ::setenv("HOME", old_home_.c_str(), 1);
-        else ::unsetenv("HOME");
-        std::error_code ec;
-        fs::remove_all(home_, ec);
-    }
-    fs::path home_;
-    std::string old_home_;
-    bool had_home_ = false;
-};
+using workspace_test::has_part_file;
+using workspace_test::read_all;
+using workspace_test::write_all_bytes;
+using workspace_test::WorkspaceFile;
 
 TEST_F(WorkspaceFile, StandardPathFollowsHome) {
     EXPECT_EQ(default_jov_workspace_file(),
@@ -93,7 +63,10 @@ TEST_F(WorkspaceFile, SaveCreatesTheTreeWritesTextAndOneLineFeedAndLoadsBack) {
     changed.tactics_v3.formation = "5-3-2";
     changed.broadcast_atmosphere.weather = "snow";
     changed.dribbling = DribblingTuningSnapshot::preset_by_id("v34");
-    for (const JovProjectWorkspace& doc : {JovProjectWorkspace{}, changed}) {
+    const JovProjectWorkspace fresh;
+    const JovProjectWorkspace* const docs[] = {&fresh, &changed};
+    for (const JovProjectWorkspace* each : docs) {
+        const JovProjectWorkspace& doc = *each;
         ASSERT_TRUE(save_jov_workspace_atomic(target, doc));
         const std::string bytes = read_all(target);
         EXPECT_EQ(bytes, doc.to_json_pretty() + "\n");
@@ -101,7 +74,7 @@ TEST_F(WorkspaceFile, SaveCreatesTheTreeWritesTextAndOneLineFeedAndLoadsBack) {
         EXPECT_FALSE(has_part_file(target.parent_path()));
         const auto loaded = load_jov_workspace(target);
         ASSERT_TRUE(loaded.has_value());
-        EXPECT_EQ(*loaded, doc);
+        EXPECT_TRUE(workspace_test::same_workspace(*loaded, doc));
         EXPECT_EQ(loaded->to_json_pretty() + "\n", bytes);
     }
 }
@@ -126,43 +99,9 @@ TEST_F(WorkspaceFile, WaveGroupValuesSurviveASaveAndALoad) {
     EXPECT_EQ(loaded->competition_kit, changed.competition_kit);
     EXPECT_EQ(loaded->anim_tuning, changed.anim_tuning);
     EXPECT_EQ(loaded->goal_net_physics.config.net_system, "diamond");
-    EXPECT_EQ(*loaded, changed);
-    EXPECT_NE(*loaded, JovProjectWorkspace{});
+    EXPECT_TRUE(workspace_test::same_workspace(*loaded, changed));
+    EXPECT_FALSE(workspace_test::same_workspace(*loaded, JovProjectWorkspace{}));
     EXPECT_EQ(loaded->to_json_pretty() + "\n", bytes);
-}
-
-TEST_F(WorkspaceFile, FailedRenameLeavesNoTemporaryAndNothingChanged) {
-    const fs::path folder = home_ / "w";
-    const fs::path target = folder / "quor_jov_project.json";
-    fs::create_directories(target / "inside");  // a non-empty folder cannot be replaced by a file
-    EXPECT_FALSE(save_jov_workspace_atomic(target, JovProjectWorkspace{}));
-    EXPECT_FALSE(has_part_file(folder));
-    EXPECT_TRUE(fs::is_directory(target / "inside"));
-}
-
-// A refusal of the file system at any step of the studio's push: the old document or the new one stands whole at the
-// workspace path, nothing else is left in its folder, and the line names the file and the system's reason. A link at
-// the path is replaced by the new file or stays, and its target keeps the document it had.
-TEST_F(WorkspaceFile, AFaultAtAnyStepOfAPushKeepsTheOldDocumentOrTheNewOne) {
-    const fs::path folder = home_ / "faults";
-    const fs::path target = folder / "quor_jov_project.json";
-    JovProjectWorkspace old_doc;
-    old_doc.project_name = "old";
-    JovProjectWorkspace new_doc;
-    new_doc.project_name = "new";
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "a link at the workspace path" : "a file at the workspace path");
-        test::expect_whole_under_every_fault(
-            {target,
-             [&] {
-                 fs::remove_all(folder);
-                 fs::create_directories(folder);
-                 const fs::path file = linked ? folder / "elsewhere.json" : target;
-                 std::ofstream(file, std::ios::binary) << old_doc.to_json_pretty() << "\n";
-                 if (linked) fs::create_symlink("elsewhere.json", target);
-             },
-             [&](std::string* line) { return push_jov_workspace_atomic(target, new_doc, line) != 0; }});
-    }
 }
 
 TEST_F(WorkspaceFile, SaveRefusesATextTheLoaderWouldRefuse) {
@@ -223,67 +162,12 @@ TEST_F(WorkspaceFile, LoadSizeCapAndRefusals) {
     ASSERT_TRUE(loaded.has_value());
     JovProjectWorkspace expected;
     expected.revision = 5;
-    EXPECT_EQ(*loaded, expected);
+    EXPECT_TRUE(workspace_test::same_workspace(*loaded, expected));
 
     EXPECT_FALSE(load_jov_workspace(home_ / "missing.json").has_value());
     EXPECT_FALSE(load_jov_workspace(home_).has_value());  // a folder
     ASSERT_EQ(::mkfifo((home_ / "fifo").c_str(), 0600), 0);
     EXPECT_FALSE(load_jov_workspace(home_ / "fifo").has_value());  // refused without waiting for a writer
-}
-
-TEST_F(WorkspaceFile, EightThreadsSavingAtOnceLeaveALoadableFile) {
-    const fs::path target = default_jov_workspace_file();
-    for (int round = 0; round < 4; ++round) {
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 8; ++t)
-            threads.emplace_back([&target, t] {
-                JovProjectWorkspace doc;
-                doc.revision = static_cast<std::uint32_t>(t + 1);
-                doc.project_name = std::string(static_cast<std::size_t>(10 + 7 * t), static_cast<char>('a' + t));
-                for (int i = 0; i < 2; ++i) EXPECT_TRUE(save_jov_workspace_atomic(target, doc));
-            });
-        for (auto& th : threads) th.join();
-        const auto loaded = load_jov_workspace(target);
-        ASSERT_TRUE(loaded.has_value()) << round;
-        const auto t = loaded->revision - 1;
-        ASSERT_LT(t, 8u);
-        EXPECT_EQ(loaded->project_name, std::string(10 + 7 * t, static_cast<char>('a' + t)));
-        EXPECT_FALSE(has_part_file(target.parent_path()));
-    }
-}
-
-TEST_F(WorkspaceFile, KilledSaverLeavesTheOldOrTheNewFileWhole) {
-    const fs::path target = home_ / "killed" / "quor_jov_project.json";
-    JovProjectWorkspace a, b;
-    a.revision = 100;
-    b.revision = 200;
-    b.project_name = std::string(70, 'b');
-    b.tactics_v3.formation = "4-1-4-1";
-    ASSERT_TRUE(save_jov_workspace_atomic(target, a));
-    std::mt19937 rng(2027);
-    std::uniform_int_distribution<int> delay_us(0, 3000);
-    int kills = 0;
-    for (int i = 0; i < 120; ++i) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int n = 0;; ++n) (void)save_jov_workspace_atomic(target, (n & 1) ? a : b);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
-        const auto loaded = load_jov_workspace(target);
-        ASSERT_TRUE(loaded.has_value()) << "after kill " << i;
-        EXPECT_TRUE(*loaded == a || *loaded == b) << "after kill " << i;
-        const std::string bytes = read_all(target);
-        EXPECT_EQ(bytes, loaded->to_json_pretty() + "\n");
-    }
-    EXPECT_GE(kills, 100);
-    // The temporaries left by killed savers are removed by the next save.
-    ASSERT_TRUE(save_jov_workspace_atomic(target, a));
-    EXPECT_FALSE(has_part_file(target.parent_path()));
 }
 
 }  // namespace

@@ -11,19 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
-#include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
-#include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
-#include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
-#include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
-#include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
-#include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
-#include "jov/rules/match_flow/live_match_runtime_fields.h"
-#include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
-#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
-#include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
-#include "jov/rules/online/master_host_orchestrator_fields.h"
-#include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
+#include "tests/jov/workspace_groups/group_forms.h"
 #include "tests/jov/workspace_groups/group_test_files.h"
 
 #include "jov/workspace/jov_workspace.h"
@@ -461,32 +449,19 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                build_sound_stadium_mud_pet_route(w.mind_training_presentation.sound_stadium_mud_pet.config) + "\n" +
                                build_football_life_online_session_route(w.mind_training_presentation.zuzadere_vivi_online_session.config) + "\n" +
                                build_crowd_char_net_globe_route(w.mind_training_presentation.crowd_char_net_globe.config) + "\n" +
-                               build_route_menu_pad_dialogue_route(group_form(
-                                   kRouteMenuPadDialogueConfigFields, w.runtime_host_devtools.route_menu_pad_dialogue.config)) + "\n" +
-                               build_live_match_runtime_route(group_form(
-                                   kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
-                               build_match_loop_lab_pause_route(group_form(
-                                   kMatchLoopLabPauseConfigFields, w.runtime_host_devtools.match_loop_lab_pause)) + "\n" +
-                               build_devtools_diag_anim_editor_route(group_form(
-                                   kDevtoolsDiagAnimEditorFields, w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
-                               build_master_host_orchestrator_route(group_form(
-                                   kMasterHostConfigFields, w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
-                               build_career_tactics_fl_training_route(group_form(
-                                   kCareerTacticsConfigFields, w.runtime_host_devtools.career_tactics_fl_training.config)) + "\n" +
-                               build_choreo_zavoni_menu_api_route(group_form(
-                                   kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
-                               build_figure_hub_builder_facilities_route(group_form(
-                                   kFigureHubBuilderFacilitiesConfigFields, w.menu_hub_club_screen.figure_hub_builder_facilities)) + "\n" +
-                               build_milestones_tactics_boot_probe_route(group_form(
-                                   kMilestonesTacticsBootProbeConfigFields, w.menu_hub_club_screen.milestones_tactics_boot_probe)) + "\n" +
-                               build_phone_squads_settings_locker_route(group_form(
-                                   kPhoneSquadsSettingsLockerConfigFields, w.menu_hub_club_screen.phone_squads_settings_locker)) + "\n" +
-                               build_contract_hair_launch_penalty_route(group_form(
-                                   kContractHairLaunchPenaltyConfigFields, w.menu_hub_club_screen.contract_hair_launch_penalty)) + "\n" +
-                               build_trophies_finances_friendly_media_route(group_form(
-                                   kTrophiesFinancesFriendlyMediaConfigFields, w.menu_hub_club_screen.trophies_finances_friendly_media)) +
-                               "\n" + build_cup_replay_bridge_choreo_route(group_form(
-                                   kCupReplayBridgeChoreoConfigFields, w.menu_hub_club_screen.cup_replay_bridge_choreo)) + "\n";
+                               build_route_menu_pad_dialogue_route(group_test::held_form(w.runtime_host_devtools.route_menu_pad_dialogue.config)) + "\n" +
+                               build_live_match_runtime_route(group_test::held_form(w.runtime_host_devtools.live_match_runtime)) + "\n" +
+                               build_match_loop_lab_pause_route(group_test::held_form(w.runtime_host_devtools.match_loop_lab_pause)) + "\n" +
+                               build_devtools_diag_anim_editor_route(group_test::held_form(w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
+                               build_master_host_orchestrator_route(group_test::held_form(w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
+                               build_career_tactics_fl_training_route(group_test::held_form(w.runtime_host_devtools.career_tactics_fl_training.config)) + "\n" +
+                               build_choreo_zavoni_menu_api_route(group_test::held_form(w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
+                               build_figure_hub_builder_facilities_route(group_test::held_form(w.menu_hub_club_screen.figure_hub_builder_facilities)) + "\n" +
+                               build_milestones_tactics_boot_probe_route(group_test::held_form(w.menu_hub_club_screen.milestones_tactics_boot_probe)) + "\n" +
+                               build_phone_squads_settings_locker_route(group_test::held_form(w.menu_hub_club_screen.phone_squads_settings_locker)) + "\n" +
+                               build_contract_hair_launch_penalty_route(group_test::held_form(w.menu_hub_club_screen.contract_hair_launch_penalty)) + "\n" +
+                               build_trophies_finances_friendly_media_route(group_test::held_form(w.menu_hub_club_screen.trophies_finances_friendly_media)) +
+                               "\n" + build_cup_replay_bridge_choreo_route(group_test::held_form(w.menu_hub_club_screen.cup_replay_bridge_choreo)) + "\n";
     EXPECT_EQ(routes, group_test::golden("combined_lab_default_routes.txt"));
 }
 
@@ -509,7 +484,7 @@ TEST(CombinedLabGroups, GroupsHoldTheirDocumentedFieldCounts) {
     };
     std::size_t fields = 0;
     for (const auto& group_set : group_sets) {
-        const json d = json::parse(group_set.text);
+        const json d = group_test::parse(group_set.text);
         ASSERT_EQ(d.size(), group_set.groups.size());
         for (const auto& [key, count] : group_set.groups) {
             ASSERT_TRUE(d.contains(key)) << key;
@@ -525,7 +500,7 @@ void expect_round_trips(const Wave& defaults, const Wave& perturbed) {
     for (const auto& [from, into] : {std::pair{defaults, perturbed}, std::pair{perturbed, defaults}}) {
         const std::string text = written(from);
         Wave read = into;
-        read_into(json::parse(text), read);
+        read_into(group_test::parse(text), read);
         EXPECT_EQ(read, from);
         EXPECT_EQ(written(read), text);
     }
@@ -535,13 +510,13 @@ TEST(CombinedLabGroups, RoundTripsReproduceEveryField) {
     const CombinedLabGroups defaults;
     const CombinedLabGroups perturbed = late_perturbed();
     // Every field of the perturbed records differs from its default, so a field a writer or reader misses shows.
-    const json d = json::parse(written(defaults.mind_training_presentation)), p = json::parse(written(perturbed.mind_training_presentation));
+    const json d = group_test::parse(written(defaults.mind_training_presentation)), p = group_test::parse(written(perturbed.mind_training_presentation));
     for (const auto& [group, fields] : d.items())
         for (const auto& [key, value] : fields.items()) EXPECT_NE(value, p[group][key]) << group << "." << key;
-    const json d7 = json::parse(written(defaults.runtime_host_devtools)), p7 = json::parse(written(perturbed.runtime_host_devtools));
+    const json d7 = group_test::parse(written(defaults.runtime_host_devtools)), p7 = group_test::parse(written(perturbed.runtime_host_devtools));
     for (const auto& [group, fields] : d7.items())
         for (const auto& [key, value] : fields.items()) EXPECT_NE(value, p7[group][key]) << group << "." << key;
-    const json d13 = json::parse(written(defaults.menu_hub_club_screen)), p13 = json::parse(written(perturbed.menu_hub_club_screen));
+    const json d13 = group_test::parse(written(defaults.menu_hub_club_screen)), p13 = group_test::parse(written(perturbed.menu_hub_club_screen));
     for (const auto& [group, fields] : d13.items())
         for (const auto& [key, value] : fields.items()) EXPECT_NE(value, p13[group][key]) << group << "." << key;
 
@@ -552,13 +527,13 @@ TEST(CombinedLabGroups, RoundTripsReproduceEveryField) {
 
 TEST(CombinedLabGroups, HostileDocumentsReadToTheHandDerivedGroups) {
     MindTrainingPresentationBlock mind_training_presentation;
-    read_into(json::parse(group_test::golden("mind_training_presentation_hostile.json")), mind_training_presentation);
+    read_into(group_test::parse(group_test::golden("mind_training_presentation_hostile.json")), mind_training_presentation);
     EXPECT_EQ(written(mind_training_presentation), group_test::golden("mind_training_presentation_hostile_expected.json"));
     RuntimeHostDevtoolsBlock runtime_host_devtools;
-    read_into(json::parse(group_test::golden("runtime_host_devtools_hostile.json")), runtime_host_devtools);
+    read_into(group_test::parse(group_test::golden("runtime_host_devtools_hostile.json")), runtime_host_devtools);
     EXPECT_EQ(written(runtime_host_devtools), group_test::golden("runtime_host_devtools_hostile_expected.json"));
     MenuHubClubScreenBlock menu_hub_club_screen;
-    read_into(json::parse(group_test::golden("menu_hub_club_screen_hostile.json")), menu_hub_club_screen);
+    read_into(group_test::parse(group_test::golden("menu_hub_club_screen_hostile.json")), menu_hub_club_screen);
     EXPECT_EQ(written(menu_hub_club_screen), group_test::golden("menu_hub_club_screen_hostile_expected.json"));
 }
 
@@ -607,16 +582,16 @@ TEST(CombinedLabGroups, RootsAndGroupsThatAreNotObjectsChangeNothing) {
     const CombinedLabGroups perturbed = late_perturbed();
     for (const char* root : {"[]", "\"text\"", "null", "7", "[{\"mindManagerTactical\": {\"playerStat99\": 50}}]"}) {
         CombinedLabGroups w = perturbed;
-        read_into(json::parse(root), w.mind_training_presentation);
-        read_into(json::parse(root), w.runtime_host_devtools);
-        read_into(json::parse(root), w.menu_hub_club_screen);
+        read_into(group_test::parse(root), w.mind_training_presentation);
+        read_into(group_test::parse(root), w.runtime_host_devtools);
+        read_into(group_test::parse(root), w.menu_hub_club_screen);
         EXPECT_EQ(w, perturbed) << root;
     }
     for (const char* value : {"null", "[]", "\"x\"", "3", "true", "{}"}) {
         json document = json::object();
         for (const char* key : {"mindManagerTactical", "careerDevSimStaff", "crowdCharNetGlobe", "liveMatchRuntime",
                                 "careerTacticsFlTraining", "choreoZavoniMenuApi", "cupReplayBridgeChoreo"})
-            document[key] = json::parse(value);
+            document[key] = group_test::parse(value);
         CombinedLabGroups w = perturbed;
         read_into(document, w.mind_training_presentation);
         read_into(document, w.runtime_host_devtools);
@@ -625,7 +600,7 @@ TEST(CombinedLabGroups, RootsAndGroupsThatAreNotObjectsChangeNothing) {
     }
     // A partly read group keeps the rest of its values.
     CombinedLabGroups w = perturbed;
-    read_into(json::parse(R"({"careerDevSimStaff": {"staffQuality": 100}})"), w.mind_training_presentation);
+    read_into(group_test::parse(R"({"careerDevSimStaff": {"staffQuality": 100}})"), w.mind_training_presentation);
     CareerDevSimStaffConfig expected = perturbed.mind_training_presentation.career_dev_sim_staff.config;
     expected.staff_quality = 94;
     EXPECT_EQ(w.mind_training_presentation.career_dev_sim_staff.config, expected);
@@ -640,11 +615,11 @@ TEST(CombinedLabGroups, NonFiniteFloatsAreWrittenAsTheValueTheReaderStores) {
     w.mind_training_presentation.crowd_char_net_globe.shown.target_lon_deg = -inf;
     w.menu_hub_club_screen.milestones_tactics_boot_probe.inspect_fov_deg = inf;
     w.menu_hub_club_screen.milestones_tactics_boot_probe.rain_intensity = nan;
-    const json d100 = json::parse(written(w.mind_training_presentation));
+    const json d100 = group_test::parse(written(w.mind_training_presentation));
     EXPECT_EQ(d100["mindManagerTactical"]["appliedDelta"].get<double>(), -0.5);
     EXPECT_EQ(d100["careerDevSimStaff"]["homePossessionPct"].get<double>(), 34.0);
     EXPECT_EQ(d100["crowdCharNetGlobe"]["targetLonDeg"].get<double>(), -180.0);
-    const json d113 = json::parse(written(w.menu_hub_club_screen));
+    const json d113 = group_test::parse(written(w.menu_hub_club_screen));
     EXPECT_EQ(d113["milestonesTacticsBootProbe"]["probeInspectFov"].get<double>(), 90.0);
     EXPECT_EQ(d113["milestonesTacticsBootProbe"]["probeRainIntensity"].get<double>(), 0.0);
     EXPECT_EQ(written(w.mind_training_presentation).find("null"), std::string::npos);

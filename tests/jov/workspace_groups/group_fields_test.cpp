@@ -1,6 +1,7 @@
 // Field rows of a workspace group: one table drives both the writer and the reader, with start and finish
 // steps around the rows and the number rules the groups keep (low-32-bit integers, unsigned choices).
 #include "jov/workspace_groups/group_fields.h"
+#include "tests/jov/workspace_groups/json_text.h"
 
 #include <cstdint>
 #include <limits>
@@ -85,7 +86,7 @@ Probe read_probe(const json& group, Probe p = Probe{}) {
     kHolderGroups[0].read(group, h);
     return h.first;
 }
-Probe read_probe(const char* group_text) { return read_probe(json::parse(group_text)); }
+Probe read_probe(const char* group_text) { return read_probe(group_test::parse(group_text)); }
 
 TEST(GroupFields, WriterPutsEveryRowUnderItsKeyAndNonFiniteFloatsAsTheirReadValue) {
     Probe p;
@@ -170,7 +171,7 @@ TEST(GroupFields, GroupTableWritesEveryGroupAndReadsOnlyObjects) {
     EXPECT_EQ(document["second"]["level"], 5);
 
     Holder back;
-    read_groups(kHolderGroups, json::parse(R"({"first": {"level": 9}, "second": [1]})"), back);
+    read_groups(kHolderGroups, group_test::parse(R"({"first": {"level": 9}, "second": [1]})"), back);
     EXPECT_EQ(back.first.level, 9);
     EXPECT_EQ(back.second, Probe{});  // not an object: untouched, no step run
 }
@@ -218,12 +219,12 @@ TEST(GroupFields, ASplitGroupWritesBothRecordsIntoOneObjectAndReadsEachItsOwnKey
     h.lab.shown.score = 0.5f;
     json document = json::object();
     write_groups(kSplitGroups, h, document);
-    EXPECT_EQ(document["split"].dump(), R"({"splitLevel":10,"splitMode":"alpha","splitScore":0.5,"splitVerdict":"OK"})");
+    EXPECT_EQ(group_test::dumped(document["split"]), R"({"splitLevel":10,"splitMode":"alpha","splitScore":0.5,"splitVerdict":"OK"})");
     EXPECT_EQ(document["held"], document["split"]);
 
     SplitHolder back;
     read_groups(kSplitGroups,
-                json::parse(R"({"split": {"splitLevel": 7.9, "splitMode": "beta", "splitScore": 2, "splitVerdict": "no",
+                group_test::parse(R"({"split": {"splitLevel": 7.9, "splitMode": "beta", "splitScore": 2, "splitVerdict": "no",
                                           "hidden": 3, "level": 1, "score": 0}})"),
                 back);
     SplitHolder expected;
@@ -236,13 +237,13 @@ TEST(GroupFields, ASplitGroupWritesBothRecordsIntoOneObjectAndReadsEachItsOwnKey
     for (const char* mode : {"alpha", "beta"}) {
         SplitHolder held;
         read_groups(kSplitGroups,
-                    json::parse(std::string(R"({"held": {"splitMode": ")") + mode + R"(", "splitVerdict": "OK"}})"),
+                    group_test::parse(std::string(R"({"held": {"splitMode": ")") + mode + R"(", "splitVerdict": "OK"}})"),
                     held);
         EXPECT_EQ(held.lab.shown.verdict, std::string(mode) == "beta" ? "REJECT" : "OK") << mode;
     }
 
     SplitHolder untouched;
-    read_groups(kSplitGroups, json::parse(R"({"split": "text"})"), untouched);
+    read_groups(kSplitGroups, group_test::parse(R"({"split": "text"})"), untouched);
     EXPECT_EQ(untouched, SplitHolder{});
 }
 
@@ -279,11 +280,11 @@ TEST(GroupFields, AConfigAndItsShownRecordShareOneGroup) {
     h.lab.shown.score = std::numeric_limits<float>::quiet_NaN();
     json document = json::object();
     write_groups(kSettingsGroups, h, document);
-    EXPECT_EQ(document.dump(), R"({"lab":{"labLevel":7,"labMode":"calm","labReady":true,"labScore":0.0}})");
+    EXPECT_EQ(group_test::dumped(document), R"({"lab":{"labLevel":7,"labMode":"calm","labReady":true,"labScore":0.0}})");
 
     SettingsHolder back;
     read_groups(kSettingsGroups,
-                json::parse(R"({"lab": {"labMode": "loud", "labLevel": 3.9, "labScore": 0.5, "labReady": "no"}})"), back);
+                group_test::parse(R"({"lab": {"labMode": "loud", "labLevel": 3.9, "labScore": 0.5, "labReady": "no"}})"), back);
     EXPECT_EQ(back.lab.config, (Settings{"loud", 3}));
     EXPECT_EQ(back.lab.shown, (Shown{0.5f, true}));  // a value of another kind leaves its field as it is
 }
@@ -315,12 +316,12 @@ TEST(GroupFields, ATableGroupRunsItsStartBeforeAndItsFinishAfterItsRows) {
     };
     for (const auto& c : cases) {
         StepsHolder h;
-        read_groups(kStepsGroups, json::parse(std::string(R"({"lab": )") + c.group + "}"), h);
+        read_groups(kStepsGroups, group_test::parse(std::string(R"({"lab": )") + c.group + "}"), h);
         EXPECT_EQ(h.lab, c.expected) << c.group;
     }
     json document = json::object();
     write_groups(kStepsGroups, StepsHolder{}, document);
-    EXPECT_EQ(document.dump(), R"({"lab":{"labLevel":2,"labMode":"calm"}})");  // the steps only read
+    EXPECT_EQ(group_test::dumped(document), R"({"lab":{"labLevel":2,"labMode":"calm"}})");  // the steps only read
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The read helpers every workspace group uses: numbers clamped in a wide domain, seeds, switches, texts and
 // the percent encoder.
 #include "jov/rules/common/group_read.h"
+#include "tests/jov/workspace_groups/json_text.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace {
 using nlohmann::json;
 
 // {"v": <value text>} parsed from JSON text, so numbers keep the kind the parser gives them.
-json group_of(const std::string& value_text) { return json::parse("{\"v\": " + value_text + "}"); }
+json group_of(const std::string& value_text) { return group_test::parse("{\"v\": " + value_text + "}"); }
 
 struct WholeCase {
     const char* value;
@@ -171,7 +172,7 @@ TEST(GroupRead, TextRules) {
         if (rule == "cut") read_free_text(g, "v", field, 48);
         if (rule == "cut0") read_free_text_or_empty(g, "v", field, 48);
         if (rule == "whole") read_whole_text(g, "v", field, 1, 40);
-        EXPECT_EQ(field, c.result) << rule << " " << c.value.dump();
+        EXPECT_EQ(field, c.result) << rule << " " << group_test::dumped(c.value);
     }
 }
 
@@ -185,7 +186,7 @@ TEST(GroupRead, EnumerationsAreExactAndNeverNormalised) {
     for (const auto& c : cases) {
         std::string field = "a";
         read_enum(json{{"v", c.value}}, "v", field, &group_test_is_ab);
-        EXPECT_EQ(field, c.result) << c.value.dump();
+        EXPECT_EQ(field, c.result) << group_test::dumped(c.value);
     }
 }
 
@@ -201,7 +202,7 @@ TEST(GroupRead, AListedWordIsOneOfTheListExactly) {
 
 TEST(GroupRead, ReadersLeaveFieldsAloneOnANonObjectGroup) {
     for (const char* text : {"null", "[1,2]", "\"v\"", "3"}) {
-        const json g = json::parse(text);
+        const json g = group_test::parse(text);
         int n = 4;
         std::string s = "x";
         read_rounded_int(g, "v", n, 0, 10);

@@ -384,7 +384,7 @@ TEST(MatchControlFacilityGroups, RoundTripsReproduceEveryField) {
         json document = json::object();
         group_test::write_match_control_facility_groups(document, from);
         MatchControlFacilityBlock read = into;
-        group_test::read_match_control_facility_groups(json::parse(group_test::print(document)), read);
+        group_test::read_match_control_facility_groups(group_test::parse(group_test::print(document)), read);
         EXPECT_EQ(read, from);
         EXPECT_EQ(recent_written(read), group_test::print(document));
     }
@@ -392,7 +392,7 @@ TEST(MatchControlFacilityGroups, RoundTripsReproduceEveryField) {
 
 TEST(MatchControlFacilityGroups, HostileDocumentReadsToTheHandDerivedGroups) {
     MatchControlFacilityBlock r;
-    group_test::read_match_control_facility_groups(json::parse(group_test::golden("match_control_facility_hostile.json")), r);
+    group_test::read_match_control_facility_groups(group_test::parse(group_test::golden("match_control_facility_hostile.json")), r);
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_hostile_expected.json"));
 }
 
@@ -436,7 +436,7 @@ TEST(MatchControlFacilityGroups, MatchLengthTakesTheNearestAllowedLengthWithoutO
         MatchControlFacilityBlock r;
         r.morale_tutorial_clock.match_length_minutes = 6;
         group_test::read_match_control_facility_groups(
-            json::parse(std::string(R"({"moraleTutorialClock": {"matchLengthMinutes": )") + c.value + "}}"), r);
+            group_test::parse(std::string(R"({"moraleTutorialClock": {"matchLengthMinutes": )") + c.value + "}}"), r);
         EXPECT_EQ(r.morale_tutorial_clock.match_length_minutes, c.length) << c.value;
     }
 }
@@ -462,12 +462,12 @@ TEST(MatchControlFacilityGroups, ReadingRulesOfSingleFields) {
     };
     for (const auto& c : cases) {
         MatchControlFacilityBlock r;
-        group_test::read_match_control_facility_groups(json{{c.group, json::parse(c.body)}}, r);
+        group_test::read_match_control_facility_groups(json{{c.group, group_test::parse(c.body)}}, r);
         EXPECT_TRUE(c.check(r)) << c.group << " " << c.body;
     }
     // A group that is not an object leaves only its own record unchanged.
     MatchControlFacilityBlock r = recent_perturbed();
-    group_test::read_match_control_facility_groups(json::parse(R"({"coachCoverage": null, "realismReplay": {"replayLoops": 1}})"), r);
+    group_test::read_match_control_facility_groups(group_test::parse(R"({"coachCoverage": null, "realismReplay": {"replayLoops": 1}})"), r);
     EXPECT_EQ(r.coach_coverage, recent_perturbed().coach_coverage);
     EXPECT_EQ(r.realism_replay.replay_loops, 1);
 }

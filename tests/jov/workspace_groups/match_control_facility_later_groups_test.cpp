@@ -54,9 +54,9 @@ struct LaterGroupFieldCase {
 
 void check_field_cases(const std::vector<LaterGroupFieldCase>& cases) {
     for (const LaterGroupFieldCase& c : cases) {
-        const json written = later_read_one(c.group, c.key, json::parse(c.input));
-        EXPECT_TRUE(later_same_value(written, json::parse(c.expected)))
-            << c.group << "." << c.key << " " << c.input << " gave " << written.dump() << ", expected " << c.expected;
+        const json written = later_read_one(c.group, c.key, group_test::parse(c.input));
+        EXPECT_TRUE(later_same_value(written, group_test::parse(c.expected)))
+            << c.group << "." << c.key << " " << c.input << " gave " << group_test::dumped(written) << ", expected " << c.expected;
     }
 }
 
@@ -239,7 +239,7 @@ TEST(MatchControlFacilityLaterGroups, VersionsBecomeOneOrTwo) {
             MatchControlFacilityBlock r;
             r.pad_trace_realism.config.trace_version = before;
             r.pad_trace_realism.config.replay_schema_version = before;
-            const json value = json::parse(c.input);
+            const json value = group_test::parse(c.input);
             group_test::read_match_control_facility_groups(
                 json{{"padTraceRealism", {{"traceVersion", value}, {"replaySchemaVersion", value}}}}, r);
             EXPECT_EQ(r.pad_trace_realism.config.trace_version, c.version) << c.input;
@@ -410,7 +410,7 @@ TEST(MatchControlFacilityLaterGroups, MutationPathStaysOnTheGamesOwnServer) {
         {"/api/ma%2e%2e/x", true},  // an encoded dot is a plain byte to the server's own router
     };
     for (const auto& c : cases)
-        EXPECT_EQ(is_same_site_path(c.path), c.taken) << json(c.path).dump();
+        EXPECT_EQ(is_same_site_path(c.path), c.taken) << group_test::dumped(json(c.path));
 }
 
 TEST(MatchControlFacilityLaterGroups, CharacterTestsAdmitOnlyTheirBytes) {
@@ -437,11 +437,11 @@ TEST(MatchControlFacilityLaterGroups, GroupsThatAreNotObjectsChangeNothing) {
     r.wasm_ffi_gpf.config.gfr_replay_version = 3;
     const MatchControlFacilityBlock before = r;
     for (const char* value : {R"([{"role": "DM"}])", R"("{\"role\": \"DM\"}")", "null", "7", "true"}) {
-        group_test::read_match_control_facility_groups(json{{"wasmFfiGpf", json::parse(value)}}, r);
+        group_test::read_match_control_facility_groups(json{{"wasmFfiGpf", group_test::parse(value)}}, r);
         EXPECT_EQ(r, before) << value;
     }
     // Unknown keys of a group are ignored; the known ones are read.
-    group_test::read_match_control_facility_groups(json::parse(R"({"wasmFfiGpf": {"roles": "DM", "gfrVersion": 4}})"), r);
+    group_test::read_match_control_facility_groups(group_test::parse(R"({"wasmFfiGpf": {"roles": "DM", "gfrVersion": 4}})"), r);
     EXPECT_EQ(r.wasm_ffi_gpf.config.role, "GK");
     EXPECT_EQ(r.wasm_ffi_gpf.config.gfr_replay_version, 4);
 }
