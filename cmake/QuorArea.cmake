@@ -16,8 +16,9 @@ set(QUOR_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library sources per unity batch")
 set(QUOR_UNITY_HEAVY_LIBRARY_BATCH 3 CACHE STRING "Library sources per unity batch where the files read the same heavy headers")
 set(QUOR_UNITY_HEAVY_TEST_BATCH 2 CACHE STRING "Test sources per unity batch where the files read the same heavy headers")
 # Libraries compiled file by file: the physics sources bring their vector helpers in with a using-directive,
-# which clashes with the cloth solver's own helpers in one translation unit.
-set(QUOR_NON_UNITY_LIBRARIES quor_physics)
+# which clashes with the cloth solver's own helpers in one translation unit; each built-in component type's file
+# costs about 6 s alone (its field rows), so four in a batch took 14 to 17 s to rebuild after an edit to one.
+set(QUOR_NON_UNITY_LIBRARIES quor_physics quor_components)
 
 # quor_use_unity(<target> <batch size>): compiles the target's sources in unity batches of that size.
 function(quor_use_unity target batch)
