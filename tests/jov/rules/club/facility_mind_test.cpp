@@ -44,6 +44,7 @@ TEST(FacilityRules, PetBlockMarketValueAndScores) {
     EXPECT_EQ(cool.cooldown_seconds, 420);
     EXPECT_FALSE(evaluate_facility_pet_block(64, 100, 2, 0).blocked);
 
+    const std::string nines(300, '9');
     const struct {
         std::string text;
         double value;
@@ -51,8 +52,8 @@ TEST(FacilityRules, PetBlockMarketValueAndScores) {
                   {"\xE2\x82\xAC" "110M", 110000000.0}, {"-3k", -3000.0},          {"1.5B", 1500000000.0},
                   {"12.m", 12000000.0},                 {"\xE2\x82\xAC.5M", 5000000.0}, {"-.5", -0.5},
                   // A finite number its scale carries past the largest double reads as the largest.
-                  {std::string(300, '9') + "B", std::numeric_limits<double>::max()},
-                  {"-" + std::string(300, '9') + "b", -std::numeric_limits<double>::max()}};
+                  {nines + "B", std::numeric_limits<double>::max()},
+                  {"-" + nines + "b", -std::numeric_limits<double>::max()}};
     for (const auto& v : values) {
         const auto parsed = parse_football_market_value(v.text);
         ASSERT_TRUE(parsed.has_value()) << v.text;
