@@ -43,16 +43,16 @@ TEST(RecentWaveDocument, LaterGroupsTravelThroughTheDocument) {
 
     JovProjectWorkspace loaded;
     ASSERT_TRUE(loaded.apply_json(text));
-    EXPECT_TRUE(workspace_test::same_workspace(loaded, changed));
+    EXPECT_TRUE(loaded == changed);
     EXPECT_EQ(loaded.to_json_pretty(), text);
 
     // A document that leaves a recent group out keeps what the workspace held for it.
     nlohmann::json root = workspace_test::parse(text);
     root.erase("wasmFfiGpf");
     root["workforceContracts"] = nlohmann::json::array();
-    JovProjectWorkspace kept = workspace_test::copy_of(changed);
+    JovProjectWorkspace kept = changed;
     ASSERT_TRUE(kept.apply_json(workspace_test::dumped(root)));
-    EXPECT_TRUE(workspace_test::same_workspace(kept, changed));
+    EXPECT_TRUE(kept == changed);
 }
 
 }  // namespace

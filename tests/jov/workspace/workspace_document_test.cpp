@@ -104,12 +104,12 @@ TEST(WorkspaceDocument, DocumentLevelStrictness) {
     for (const Case& c : cases) {
         W w;
         EXPECT_EQ(w.apply_json(c.text), c.accepted) << c.text;
-        EXPECT_TRUE(c.accepted ? workspace_test::same_workspace(w, valid_groups) : workspace_test::same_workspace(w, W{}))
+        EXPECT_TRUE(c.accepted ? (w == valid_groups) : (w == W{}))
             << c.text;
     }
     W w;
     EXPECT_TRUE(w.apply_json(doc("")));
-    EXPECT_TRUE(workspace_test::same_workspace(w, W{}));
+    EXPECT_TRUE(w == W{});
 }
 
 TEST(WorkspaceDocument, HeaderRules) {
@@ -166,10 +166,10 @@ TEST(WorkspaceDocument, LateWaveGroupsAreReadAfterTheOlderGroupsAndNotLeftEmpty)
     expected.match_loop_lab_pause.tick_loop.max_fps = 60;
     expected.phone_squads_settings_locker.teammate_id = "keeper_quendo";
     expected.milestones_tactics_boot_probe.rain_intensity = 2.0;
-    EXPECT_TRUE(workspace_test::same_workspace(w, expected));
+    EXPECT_TRUE(w == expected);
     W again;
     ASSERT_TRUE(again.apply_json(w.to_json_pretty()));
-    EXPECT_TRUE(workspace_test::same_workspace(again, w));
+    EXPECT_TRUE(again == w);
 }
 
 /// Fills a fresh document with values away from the defaults.
@@ -236,7 +236,7 @@ TEST(WorkspaceDocument, NonDefaultDocumentRoundTripsByteForByte) {
     const std::string text = w.to_json_pretty();
     W back;
     ASSERT_TRUE(back.apply_json(text));
-    EXPECT_TRUE(workspace_test::same_workspace(back, w));
+    EXPECT_TRUE(back == w);
     EXPECT_EQ(back.to_json_pretty(), text);
     EXPECT_NE(text, W{}.to_json_pretty());
 }

@@ -78,7 +78,7 @@ TEST_F(WorkspaceFile, KilledSaverLeavesTheOldOrTheNewFileWhole) {
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
         const auto loaded = load_jov_workspace(target);
         ASSERT_TRUE(loaded.has_value()) << "after kill " << i;
-        EXPECT_TRUE(workspace_test::same_workspace(*loaded, a) || workspace_test::same_workspace(*loaded, b))
+        EXPECT_TRUE((*loaded == a) || (*loaded == b))
             << "after kill " << i;
         const std::string bytes = read_all(target);
         EXPECT_EQ(bytes, loaded->to_json_pretty() + "\n");

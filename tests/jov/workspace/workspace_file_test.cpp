@@ -74,7 +74,7 @@ TEST_F(WorkspaceFile, SaveCreatesTheTreeWritesTextAndOneLineFeedAndLoadsBack) {
         EXPECT_FALSE(has_part_file(target.parent_path()));
         const auto loaded = load_jov_workspace(target);
         ASSERT_TRUE(loaded.has_value());
-        EXPECT_TRUE(workspace_test::same_workspace(*loaded, doc));
+        EXPECT_TRUE(*loaded == doc);
         EXPECT_EQ(loaded->to_json_pretty() + "\n", bytes);
     }
 }
@@ -99,8 +99,8 @@ TEST_F(WorkspaceFile, WaveGroupValuesSurviveASaveAndALoad) {
     EXPECT_EQ(loaded->competition_kit, changed.competition_kit);
     EXPECT_EQ(loaded->anim_tuning, changed.anim_tuning);
     EXPECT_EQ(loaded->goal_net_physics.config.net_system, "diamond");
-    EXPECT_TRUE(workspace_test::same_workspace(*loaded, changed));
-    EXPECT_FALSE(workspace_test::same_workspace(*loaded, JovProjectWorkspace{}));
+    EXPECT_TRUE(*loaded == changed);
+    EXPECT_FALSE(*loaded == JovProjectWorkspace{});
     EXPECT_EQ(loaded->to_json_pretty() + "\n", bytes);
 }
 
@@ -162,7 +162,7 @@ TEST_F(WorkspaceFile, LoadSizeCapAndRefusals) {
     ASSERT_TRUE(loaded.has_value());
     JovProjectWorkspace expected;
     expected.revision = 5;
-    EXPECT_TRUE(workspace_test::same_workspace(*loaded, expected));
+    EXPECT_TRUE(*loaded == expected);
 
     EXPECT_FALSE(load_jov_workspace(home_ / "missing.json").has_value());
     EXPECT_FALSE(load_jov_workspace(home_).has_value());  // a folder

@@ -11,12 +11,6 @@
 
 namespace quor::jov::workspace_test {
 
-/// Whether the two documents hold the same values (every member of the document).
-bool same_workspace(const JovProjectWorkspace& a, const JovProjectWorkspace& b);
-
-/// A copy of the document.
-JovProjectWorkspace copy_of(const JovProjectWorkspace& w);
-
 /// A document text holding the format tag and `groups` (a comma-separated list of root members).
 std::string doc(const std::string& groups);
 

@@ -18,8 +18,6 @@ std::string golden(const std::string& name);
 /// Two-space pretty print with a final newline, as the golden files are written.
 std::string print(const nlohmann::json& document);
 
-/// Whether the two workspaces hold the same values (their one comparison, compiled once for every group test).
-bool same_workspace(const JovProjectWorkspace& a, const JovProjectWorkspace& b);
 
 // The lab groups in the blocks the golden files were written in: each block's keys, and its groups written from and
 // read into a workspace (a block's golden document holds only its own groups).
@@ -100,14 +98,16 @@ inline constexpr std::string_view kMenuHubClubScreenKeys[] = {
 
 /// A workspace whose groups of one block a test writes and reads (a type of its own, so a test can name the block's
 /// writer and reader by overload).
-/// Its copies and destruction are compiled once (lab_blocks.cpp), its comparison too (workspace_compare.cpp).
+/// Its copies and destruction are compiled once (lab_blocks.cpp); it compares as the document does.
 template <int Block>
 struct LabBlock : JovProjectWorkspace {
     LabBlock();
     LabBlock(const LabBlock& other);
     LabBlock& operator=(const LabBlock& other);
     ~LabBlock();
-    friend bool operator==(const LabBlock& a, const LabBlock& b) { return same_workspace(a, b); }
+    friend bool operator==(const LabBlock& a, const LabBlock& b) {
+        return static_cast<const JovProjectWorkspace&>(a) == static_cast<const JovProjectWorkspace&>(b);
+    }
 };
 using CareerClubBlock = LabBlock<0>;
 using MatchControlFacilityBlock = LabBlock<1>;
