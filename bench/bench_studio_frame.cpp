@@ -18,6 +18,8 @@
 //   from the home of an earlier start);
 // - what the panels take of the frame: the UI's build and drawing as a share of the frame's phases (photo mode
 //   draws the image over the whole window, a larger view, so its frame is shown but not set against the panels').
+// The studio orbiting with its panels and the player on its views are measured in rounds, each studio run followed
+// at once by the player's, and set against each other over all rounds.
 // Every figure is set against an anchor measured in the same run: compare ratios, not times across runs.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_studio_frame [frames]
 // (frames measured per run, 1 to 100000, default 120; "--help" and "--version" answer without a display).
@@ -73,7 +75,8 @@ void print_bench_usage(std::ostream& out) {
         << "each pass timed on the device, and the stadium and the blank sandbox idle with the Console & Profiler\n"
         << "tab shown) and the windowed player's frame on the stadium (drawn from the views the studio's orbit\n"
         << "showed, with and without its passes timed on the device, and from its own camera), each for [frames]\n"
-        << "measured frames (1 to 100000, default 120) after 10 warm-up frames, and both programs' cold and warm\n"
+        << "measured frames (1 to 100000, default 120) after 10 warm-up frames, the orbit with the panels and the\n"
+        << "player on its views in three rounds one after the other, and both programs' cold and warm\n"
         << "starts (a fresh home for each cold one); prints each run's frame times, where the frame goes by phase,\n"
         << "the start times and the ratios against their anchors. Needs a display.\n";
 }
@@ -190,15 +193,23 @@ struct RunResult {
 
 /// A home of its own for one start: nothing of an earlier start (settings, caches) is found there. The XDG folders
 /// follow it; the display's authority stays where it was (keep_display_authority at the start).
-fs::path use_fresh_home(const fs::path& under, const std::string& name) {
-    const fs::path home = quor::bench::fresh_folder(under, name);
+void use_home(const fs::path& home) {
     ::setenv("HOME", home.c_str(), 1);
     for (const char* var : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "MESA_SHADER_CACHE_DIR"}) ::unsetenv(var);
+}
+
+fs::path use_fresh_home(const fs::path& under, const std::string& name) {
+    const fs::path home = quor::bench::fresh_folder(under, name);
+    use_home(home);
     return home;
 }
 
 /// Starts measured from fresh homes and again from a home used before.
 constexpr int kStarts = 3;
+/// Rounds of the studio orbiting with its panels, each followed at once by the player drawing its views: the two
+/// frames are set against each other over the rounds, so a machine that slows down or speeds up between runs moves
+/// both alike.
+constexpr int kRounds = 3;
 
 FramePhaseTimes per_frame(const RunResult& r) {
     FramePhaseTimes out = r.phases;
@@ -279,15 +290,17 @@ int main(int argc, char** argv) {
     // Cold starts, each from a fresh home, then warm ones from the last of those homes; the measured runs follow
     // there too (warm).
     std::vector<RunResult> studio_cold(kStarts), studio_warm(kStarts);
+    fs::path studio_home;
     for (int k = 0; k < kStarts; ++k) {
-        use_fresh_home(dir, "studio-cold-" + std::to_string(k));
+        studio_home = use_fresh_home(dir, "studio-cold-" + std::to_string(k));
         if (!run_studio_frames(kStudioRuns[kStadiumIdle], studio_cold[k], 0)) return 1;
     }
     for (int k = 0; k < kStarts; ++k)
         if (!run_studio_frames(kStudioRuns[kStadiumIdle], studio_warm[k], 0)) return 1;
+    // The orbit with the panels is measured in the rounds beside the player, below.
     std::array<RunResult, kRunCount> results;
     for (std::size_t r = 0; r < kRunCount; ++r)
-        if (!run_studio_frames(kStudioRuns[r], results[r], frames)) return 1;
+        if (r != kStadiumOrbit && !run_studio_frames(kStudioRuns[r], results[r], frames)) return 1;
 
     // The player on the same scene.
     const std::optional<fs::path> archive = quor::bench::export_bench_stadium(dir);
@@ -296,7 +309,7 @@ int main(int argc, char** argv) {
     // The player's runs: a start alone, or frames measured after the warm-up. A measured run shows what the studio
     // showed while it orbited, frame by frame (its warm-up the first of those views), unless it follows the game's
     // own camera; its passes can be waited for on the device and summed there (shadows, main, post).
-    const std::vector<ViewportCamera>& studio_view = results[kStadiumOrbit].cameras;
+    const std::vector<ViewportCamera>* studio_view = &results[kStadiumOrbit].cameras;
     struct PlayerRun {
         double start_ms = 0.0;
         std::vector<double> ms;
@@ -313,9 +326,9 @@ int main(int argc, char** argv) {
                 out.start_ms = std::chrono::duration<double, std::milli>(now - started).count();
             const bool measured = frames_after > 0 && probe.frame > kWarmUpFrames;
             if (measured) out.ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-            if (frames_after > 0 && !own_camera && !studio_view.empty()) {
+            if (frames_after > 0 && !own_camera && !studio_view->empty()) {
                 const std::size_t at = probe.frame > kWarmUpFrames ? probe.frame - kWarmUpFrames - 1 : 0;
-                probe.view_camera = studio_view[std::min(at, studio_view.size() - 1)];
+                probe.view_camera = (*studio_view)[std::min(at, studio_view->size() - 1)];
             }
             if (measured && on_device) {
                 out.passes[0] += probe.shadows_ms;
@@ -334,21 +347,39 @@ int main(int argc, char** argv) {
         return code == 0;
     };
     std::vector<PlayerRun> player_cold_runs(kStarts), player_warm_runs(kStarts);
+    fs::path player_home;
     for (int k = 0; k < kStarts; ++k) {
-        use_fresh_home(dir, "player-cold-" + std::to_string(k));
+        player_home = use_fresh_home(dir, "player-cold-" + std::to_string(k));
         if (!run_player(player_cold_runs[k], 0, false, false)) return 1;
     }
     for (int k = 0; k < kStarts; ++k)
         if (!run_player(player_warm_runs[k], 0, false, false)) return 1;
-    PlayerRun player, player_on_device, player_own_camera;
-    const bool player_ok = run_player(player, frames, false, false) && run_player(player_on_device, frames, false, true) &&
-                           run_player(player_own_camera, frames, true, false);
+    // The rounds: the studio orbiting with its panels (each from its own home), then the player on those views. The
+    // first round's studio run is the orbit's row everywhere else.
+    std::vector<RunResult> orbit_rounds(kRounds);
+    std::vector<PlayerRun> player_rounds(kRounds);
+    for (int k = 0; k < kRounds; ++k) {
+        use_home(studio_home);
+        if (!run_studio_frames(kStudioRuns[kStadiumOrbit], orbit_rounds[k], frames)) return 1;
+        use_home(player_home);
+        studio_view = &orbit_rounds[k].cameras;
+        if (!run_player(player_rounds[k], frames, false, false)) return 1;
+    }
+    results[kStadiumOrbit] = orbit_rounds[0];
+    studio_view = &results[kStadiumOrbit].cameras;
+    PlayerRun player_on_device, player_own_camera;
+    const bool player_ok = run_player(player_on_device, frames, false, true) && run_player(player_own_camera, frames, true, false);
     fs::remove_all(dir);
     if (!player_ok) return 1;
     std::vector<double> player_cold, player_warm;
     for (const PlayerRun& r : player_cold_runs) player_cold.push_back(r.start_ms);
     for (const PlayerRun& r : player_warm_runs) player_warm.push_back(r.start_ms);
-    const std::vector<double>& player_ms = player.ms;
+    const std::vector<double>& player_ms = player_rounds[0].ms;
+    std::vector<double> orbit_round_ms, player_round_ms;
+    for (int k = 0; k < kRounds; ++k) {
+        orbit_round_ms.insert(orbit_round_ms.end(), orbit_rounds[k].ms.begin(), orbit_rounds[k].ms.end());
+        player_round_ms.insert(player_round_ms.end(), player_rounds[k].ms.begin(), player_rounds[k].ms.end());
+    }
 
     const auto fps = [](double ms) { return ms > 0.0 ? 1000.0 / ms : 0.0; };
     const auto ratio = [](double a, double b) { return b > 0.0 ? a / b : 0.0; };
@@ -436,8 +467,11 @@ int main(int argc, char** argv) {
     // The player draws what the studio's viewport showed, at its own window size; its own camera follows one
     // player closely (a few thousand triangles against the studio's wide view of the whole stadium), so that
     // ratio sets two pictures against each other and is printed for comparison only.
-    std::printf("studio orbiting with panels / player frame, the same views (stadium): %.2f (goal <= 1.1)\n",
-                ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_ms)));
+    std::printf("studio orbiting with panels / player frame, the same views, round by round:");
+    for (int k = 0; k < kRounds; ++k) std::printf(" %.2f", ratio(mean_ms(orbit_rounds[k].ms), mean_ms(player_rounds[k].ms)));
+    std::printf("\n");
+    std::printf("studio orbiting with panels / player frame, the same views (stadium, %d rounds): %.2f (goal <= 1.1)\n",
+                kRounds, ratio(mean_ms(orbit_round_ms), mean_ms(player_round_ms)));
     std::printf("studio orbiting with panels / player frame on its own camera: %.2f\n",
                 ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_own_camera.ms)));
     // The tab that shows what the frame costs must not be what costs it.
