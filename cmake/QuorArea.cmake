@@ -6,14 +6,16 @@
 # uses. An edit recompiles its whole batch: set QUOR_UNITY_LIBRARY_BATCH lower (or unity off) to trade cold
 # build time for shorter rebuilds of one library file.
 option(QUOR_UNITY_BUILD "Compile libraries and test executables in unity batches" ON)
-# Batches of four: most test files cost 3 to 9 s alone, of which their batch shares the gtest and JSON code, so a
-# batch of eight took 11 to 17 s to rebuild after an edit to one of them; four cost about 8 % more cold CPU.
-set(QUOR_UNITY_TEST_BATCH 4 CACHE STRING "Test sources per unity batch")
+# Test batches of two: most test files cost 3 to 6 s alone, of which their batch shares the gtest and JSON code, so
+# a batch of eight took 11 to 17 s to rebuild after an edit to one of them and a batch of four 10 to 13 s; two
+# cost about 7 % more cold CPU than four.
+set(QUOR_UNITY_TEST_BATCH 2 CACHE STRING "Test sources per unity batch")
 set(QUOR_UNITY_LIBRARY_BATCH 4 CACHE STRING "Library sources per unity batch")
 # Folders whose files all read the same heavy headers (the studio's state, the labs, the page kit) take small
 # batches: each of their files costs seconds of its own beside the header, so an edit to one of them rebuilds a
-# batch of a few files (5 to 12 s), not of sixteen (over 20 s). Their tests cost most per file.
-set(QUOR_UNITY_HEAVY_LIBRARY_BATCH 3 CACHE STRING "Library sources per unity batch where the files read the same heavy headers")
+# batch of two files (5 to 9 s), not of sixteen (over 20 s). Their tests cost most per file; a batch of one
+# of them would save little on an edit and cost a third more cold CPU (each file alone pays the shared code).
+set(QUOR_UNITY_HEAVY_LIBRARY_BATCH 2 CACHE STRING "Library sources per unity batch where the files read the same heavy headers")
 set(QUOR_UNITY_HEAVY_TEST_BATCH 2 CACHE STRING "Test sources per unity batch where the files read the same heavy headers")
 # Libraries compiled file by file: the physics sources bring their vector helpers in with a using-directive,
 # which clashes with the cloth solver's own helpers in one translation unit; each built-in component type's file
