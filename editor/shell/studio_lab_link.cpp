@@ -84,14 +84,13 @@ bool step_studio_history(EditorState& state, StudioShell& shell, bool forward) {
     const SceneCaption after = matchup_caption(state.features);
     if (after == before) return true;
     const std::string codes = after.home_code + " \xE2\x80\x93 " + after.away_code;
+    // Each line is built in steps: GCC 12 misreads the bounds of a short string joined in one expression.
+    std::string english = forward ? "\xE2\x86\xB7 Redone" : "\xE2\x86\xB6 Undone";
+    english += ": scene and scoreboard show " + codes + " again; the match goes on";
+    std::string turkish = forward ? "\xE2\x86\xB7 Yinelendi" : "\xE2\x86\xB6 Geri al\xC4\xB1nd\xC4\xB1";
+    turkish += ": sahne ve skorbord yeniden " + codes + "; ma\xC3\xA7 s\xC3\xBCr\xC3\xBCyor";
     LabStatus status;
-    set_status_in_both(
-        status, StampPlace::End, true,
-        std::string(forward ? "\xE2\x86\xB7 Redone" : "\xE2\x86\xB6 Undone") + ": scene and scoreboard show " + codes +
-            " again; the match goes on",
-        std::string(forward ? "\xE2\x86\xB7 Yinelendi" : "\xE2\x86\xB6 Geri al\xC4\xB1nd\xC4\xB1") +
-            ": sahne ve skorbord yeniden " + codes + "; ma\xC3\xA7 s\xC3\xBCr\xC3\xBCyor",
-        state.language);
+    set_status_in_both(status, StampPlace::End, true, english, turkish, state.language);
     set_studio_status(shell, status);
     return true;
 }

@@ -164,7 +164,9 @@ TEST_F(PlayerWindowStadium, ShowsThePitchStandsAndSkyWithoutTheCityAndHoldsStill
     const std::string direct((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     ASSERT_EQ(code, 0) << err.str() << direct;
-    EXPECT_TRUE(err.str().empty() || err.str() == std::string(kNoSoundDeviceWarning) + "\n") << err.str();
+    std::string warning_line(kNoSoundDeviceWarning);  // built in two steps: GCC 12 misreads a joined string's bounds
+    warning_line += '\n';
+    EXPECT_TRUE(err.str().empty() || err.str() == warning_line) << err.str();
     EXPECT_EQ(direct, "") << "a library wrote to standard error";
     EXPECT_EQ(chunks, 0u);
     EXPECT_EQ(entities, 80u);

@@ -42,7 +42,8 @@ Outcome read_request(const std::string& stream, std::size_t piece, std::uint64_t
 
 TEST(LiveRequestReader, EverySplitOfTheBytesReadsTheSame) {
     const std::string put = "PUT /w HTTP/1.1\r\nContent-Length: 5\r\n\r\n";
-    const std::string at_limit = std::string(kLiveHeadLimit - 4, 'h') + "\r\n\r\n";
+    std::string at_limit(kLiveHeadLimit - 4, 'h');  // built in two steps: GCC 12 misreads a joined string's bounds
+    at_limit += "\r\n\r\n";
     const std::string next = "GET /ten.txt HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n\r\n";
     const struct {
         std::string stream;
