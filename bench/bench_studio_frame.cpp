@@ -354,8 +354,8 @@ int main(int argc, char** argv) {
     }
     for (int k = 0; k < kStarts; ++k)
         if (!run_player(player_warm_runs[k], 0, false, false)) return 1;
-    // The rounds: the studio orbiting with its panels (each from its own home), then the player on those views. The
-    // first round's studio run is the orbit's row everywhere else.
+    // The rounds: the studio orbiting with its panels (from the studio's home), then the player on those views (from
+    // the player's). The first round's studio run is the orbit's row everywhere else.
     std::vector<RunResult> orbit_rounds(kRounds);
     std::vector<PlayerRun> player_rounds(kRounds);
     for (int k = 0; k < kRounds; ++k) {
