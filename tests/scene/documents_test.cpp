@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/components/builtin_catalog.h"
+#include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
 
 namespace quor {
@@ -107,10 +108,10 @@ TEST_F(PrefabAndClipboard, MakeAndStampCarryComponents) {
 
     const std::string text = prefab.to_json_pretty();
     EXPECT_NE(text.back(), '\n');
-    const json doc = json::parse(text);
-    EXPECT_EQ(doc.at("format"), "QUORPREFAB2");
-    EXPECT_EQ(doc.at("component_types").at(0).at("id"), "docs.link");
-    EXPECT_EQ(doc.at("entity").at("components").at("docs.link").at("hp"), 9);
+    const json doc = detail::json_parse_bounded(text);
+    EXPECT_EQ(doc.at("format").get<std::string>(), "QUORPREFAB2");
+    EXPECT_EQ(doc.at("component_types").at(0).at("id").get<std::string>(), "docs.link");
+    EXPECT_EQ(doc.at("entity").at("components").at("docs.link").at("hp").get<int>(), 9);
     const auto back = PrefabAsset::from_json(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->components, prefab.components);
@@ -128,11 +129,11 @@ TEST_F(PrefabAndClipboard, MakeAndStampCarryComponents) {
 TEST_F(PrefabAndClipboard, PrefabComponentsTextDecidesTheKeys) {
     PrefabAsset p;
     p.components = "{}";
-    json doc = json::parse(p.to_json_pretty());
+    json doc = detail::json_parse_bounded(p.to_json_pretty());
     EXPECT_FALSE(doc.contains("component_types"));
     EXPECT_FALSE(doc.at("entity").contains("components"));
     p.components = R"({"quor.Camera":{},"docs.never_registered":{}})";
-    doc = json::parse(p.to_json_pretty());
+    doc = detail::json_parse_bounded(p.to_json_pretty());
     EXPECT_FALSE(doc.contains("component_types"));
     EXPECT_TRUE(doc.at("entity").contains("components"));
 }
@@ -140,10 +141,10 @@ TEST_F(PrefabAndClipboard, PrefabComponentsTextDecidesTheKeys) {
 TEST_F(PrefabAndClipboard, CopySkipsRepeatsAndUnknownIds) {
     const auto a = scene.spawn("a", {});
     scene.spawn("b", {});
-    const json doc = json::parse(scene.serialize_entities_clipboard({a, a, 99}));
-    EXPECT_EQ(doc.at("format"), "QUORCLIP1");
+    const json doc = detail::json_parse_bounded(scene.serialize_entities_clipboard({a, a, 99}));
+    EXPECT_EQ(doc.at("format").get<std::string>(), "QUORCLIP1");
     EXPECT_EQ(doc.at("entities").size(), 1u);
-    EXPECT_EQ(json::parse(scene.serialize_entities_clipboard({})).at("entities").size(), 0u);
+    EXPECT_EQ(detail::json_parse_bounded(scene.serialize_entities_clipboard({})).at("entities").size(), 0u);
 }
 
 TEST_F(PrefabAndClipboard, PasteRemapsIdsParentsAndReferences) {

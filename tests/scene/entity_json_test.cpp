@@ -16,7 +16,7 @@
 namespace quor {
 namespace {
 
-Entity read_entity(const char* text) { return entity_from_json(nlohmann::json::parse(text)); }
+Entity read_entity(const char* text) { return entity_from_json(detail::json_parse_bounded(text)); }
 
 TEST(EntityJson, EmptyObjectIsADefaultEntity) {
     const Entity e = read_entity("{}");
@@ -85,9 +85,9 @@ TEST(EntityJson, WrongTypesAndShortArraysRaiseLibraryErrors) {
 
 TEST(EntityJson, VectorConversions) {
     const DVec3 fb{9, 9, 9};
-    EXPECT_EQ(dvec3_from_json(nlohmann::json::parse("[1,2,3,4]"), fb), (DVec3{1, 2, 3}));
-    EXPECT_EQ(dvec3_from_json(nlohmann::json::parse("[1,2]"), fb), fb);
-    EXPECT_EQ(dvec3_from_json(nlohmann::json::parse("{}"), fb), fb);
+    EXPECT_EQ(dvec3_from_json(detail::json_parse_bounded("[1,2,3,4]"), fb), (DVec3{1, 2, 3}));
+    EXPECT_EQ(dvec3_from_json(detail::json_parse_bounded("[1,2]"), fb), fb);
+    EXPECT_EQ(dvec3_from_json(detail::json_parse_bounded("{}"), fb), fb);
     EXPECT_EQ(dvec3_from_json(nlohmann::json(), fb), fb);
     EXPECT_EQ(detail::json_dump_compact(vec3_to_json(Vec3{0.1f, 0, 1})), "[0.10000000149011612,0.0,1.0]");
 }
@@ -145,7 +145,7 @@ Entity full_entity() {
 TEST(EntityJson, WriteThenReadReproducesStoredMembers) {
     const Entity e = full_entity();
     const nlohmann::json j = entity_to_json(e);
-    const Entity back = entity_from_json(nlohmann::json::parse(detail::json_dump_pretty(j)));
+    const Entity back = entity_from_json(detail::json_parse_bounded(detail::json_dump_pretty(j)));
     EXPECT_EQ(back, e);  // a unit rotation comes back bit for bit
     // Keys of every object come out in byte order.
     const std::string text = detail::json_dump_pretty(j);
@@ -179,7 +179,7 @@ TEST(EntityJson, NonFiniteAndInvalidTextStillWriteAReadableDocument) {
     e.camera.emplace();
     e.camera->fov_y_deg = std::numeric_limits<float>::infinity();
     const std::string text = detail::json_dump_pretty(entity_to_json(e));
-    const Entity back = entity_from_json(nlohmann::json::parse(text));
+    const Entity back = entity_from_json(detail::json_parse_bounded(text));
     EXPECT_EQ(back.transform.position.x, 0.0);
     EXPECT_FLOAT_EQ(back.camera->fov_y_deg, 60.0f);  // the field's default
     EXPECT_EQ(back.name, "bad\xEF\xBF\xBD\xEF\xBF\xBD name");
@@ -249,7 +249,7 @@ constexpr PartCase kPartCases[] = {
 
 TEST(EntityJson, EveryKeptPartWritesBackTheObjectItWasReadFrom) {
     for (const PartCase& c : kPartCases) {
-        const nlohmann::json part = nlohmann::json::parse(c.text);
+        const nlohmann::json part = detail::json_parse_bounded(c.text);
         const Entity e = entity_from_json(nlohmann::json{{c.key, part}});
         const nlohmann::json written = entity_to_json(e);
         ASSERT_TRUE(written.contains(c.key)) << c.key;
@@ -273,7 +273,7 @@ TEST(EntityJson, PartTableCoversEveryPartTheCatalogueKeeps) {
 
 TEST(EntityJson, RecordMembersSitInTheEntityObjectInKeyOrder) {
     const char* text = R"({"id":5,"name":"Ball","parent":2,"persistent":false,"tag":"Goal","visible":false})";
-    const Entity e = entity_from_json(nlohmann::json::parse(text));
+    const Entity e = entity_from_json(detail::json_parse_bounded(text));
     nlohmann::json written = entity_to_json(e);
     written.erase("material");
     written.erase("transform");
