@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_util.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/studio_set_leaves.h"
 #include "tests/lab_tabs/every_control_sweep.h"
@@ -20,6 +21,7 @@
 namespace quor::editor::testing::sweep {
 
 using nlohmann::json;
+using quor::detail::json_parse_bounded;  // the reader compiled once in the engine, not a parser of this file's own
 
 namespace {
 
@@ -174,13 +176,13 @@ std::vector<std::string> drift_of(const LabRef& ref, const std::optional<std::st
     Studio c;
     std::string file = first;
     for (int round = 2; round <= 3; ++round) {
-        c.pull(json::parse(file));
+        c.pull(json_parse_bounded(file));
         push(ref, c, sync);
         if (!c.pushed) return {"(round " + std::to_string(round) + " wrote nothing)"};
         if (without_revision(c.pushed_text) != without_revision(file)) {
             std::vector<std::string> leaves;
-            document_differences(json::parse(file), *c.pushed, "", leaves);
-            const json before = json::parse(file);
+            document_differences(json_parse_bounded(file), *c.pushed, "", leaves);
+            const json before = json_parse_bounded(file);
             for (const std::string& leaf : leaves)
                 if (!header_leaf(leaf))
                     drift.push_back(leaf + " (round " + std::to_string(round) + ": " + value_at(before, leaf) + " -> " +

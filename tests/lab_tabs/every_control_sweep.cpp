@@ -27,6 +27,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/workspace_bridge.h"
+#include "engine/core/json_util.h"
 #include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_refs.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -34,6 +35,7 @@
 namespace quor::editor::testing::sweep {
 
 using nlohmann::json;
+using quor::detail::json_parse_bounded;  // the reader compiled once in the engine, not a parser of this file's own
 
 // --- one studio and the page of one of its labs -------------------------------------------------------------------
 
@@ -75,7 +77,7 @@ LabPageContext& Studio::context() {
 /// Keeps the document the studio's push writes now.
 void Studio::keep_push() {
     pushed_text = workspace_push_document(*state).to_json_pretty();
-    pushed = json::parse(pushed_text);
+    pushed = json_parse_bounded(pushed_text);
 }
 
 /// The lab's page as it is built now (press its controls before the next one is built).
