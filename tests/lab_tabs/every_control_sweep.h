@@ -1,7 +1,8 @@
 // The sweep of every control of a lab's page through a push and a pull, and of every key of a lab's group edited in
 // the file (tests/lab_tabs/every_control_pull_push_test.cpp): a headless studio whose push keeps the document it
 // writes, the controls of a page with what each shows and how it moves, one control's round and one lab's sweep.
-// Compiled once in every_control_sweep.cpp and every_key_edit.cpp.
+// Compiled once in every_control_sweep.cpp, every_control_round.cpp and every_key_edit.cpp (its edits in
+// every_key_edit_cases.cpp).
 #pragma once
 
 #include <cstddef>

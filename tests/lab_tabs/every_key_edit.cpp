@@ -11,11 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"
 #include "tests/editor/keys_the_pull_copies.h"
-#include "tests/jov/workspace/every_leaf_cases.h"
 #include "tests/lab_tabs/every_control_sweep.h"
+#include "tests/lab_tabs/every_key_edit_cases.h"
 #include "tests/lab_tabs/lab_refs.h"
 
 namespace quor::editor::testing::sweep {
@@ -68,10 +67,9 @@ const std::vector<HeldEdit>& held_edits() {
 
 std::vector<std::string> edited_key_faults(const LabRef& ref, std::size_t& edited, std::vector<std::string>& unchanged) {
     using jov::ComesBack;
-    // The edits are made once, for every lab: every group's leaves and their cases from the default document.
+    // The edits are made from every group's leaves and their cases from the default document
+    // (tests/lab_tabs/every_key_edit_cases.h).
     static const std::vector<jov::GroupLeaves> groups = jov::workspace_group_leaves();
-    static const std::vector<jov::leaf_sweep::SweptCase> cases =
-        jov::leaf_sweep::sweep_cases(groups, json::parse(jov::JovProjectWorkspace{}.to_json_pretty()));
     std::vector<std::string> faults;
     Studio scratch;
     const std::optional<std::string> sync = push_button(ref, scratch);
@@ -101,19 +99,17 @@ std::vector<std::string> edited_key_faults(const LabRef& ref, std::size_t& edite
                 given = held->leaves.front().second;
                 rule = std::string(held->because);
             } else {
-                const auto edit = std::find_if(cases.begin(), cases.end(), [&](const jov::leaf_sweep::SweptCase& s) {
-                    return s.group == group && s.key == key && s.c.expected != was && s.c.input != was;
-                });
-                if (edit == cases.end()) {
+                const std::optional<KeyCase> edit = other_key_case(group, key, was);
+                if (!edit) {
                     // A key the pull copies is always edited.
                     if (testing::the_pull_copies(group, key))
                         faults.push_back(name + ": no edit of it differs from the file's");
                     else unchanged.push_back(name + " " + was.dump());
                     continue;
                 }
-                doc[group][key] = edit->c.input;
-                given = edit->c.expected;
-                rule = edit->c.rule;
+                doc[group][key] = edit->input;
+                given = edit->expected;
+                rule = edit->rule;
             }
             Studio s;
             s.pull(doc);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -303,10 +303,21 @@ TEST(LabStatusLanguages, EveryButtonThatWritesAStatusLeavesItInBothLanguages) {
     EXPECT_GT(repeated_toasts, 0u);
 }
 
+/// Whether `text` holds a placeholder meant to be filled: a brace, a capital, capitals and underscores, a brace.
+bool has_placeholder(const std::string& text) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        std::size_t at = open + 1;
+        if (at >= text.size() || !capital(text[at])) continue;
+        while (at < text.size() && (capital(text[at]) || text[at] == '_')) ++at;
+        if (at < text.size() && text[at] == '}') return true;
+    }
+    return false;
+}
+
 // A shown text never keeps a placeholder meant to be filled (a "{NAME}"): every line and label of every page, in both
 // languages, as the page is first shown and after each of its presets.
 TEST_F(LabPages, NoPageShowsAnUnfilledPlaceholder) {
-    const std::regex placeholder("\\{[A-Z][A-Z_]*\\}");
     std::size_t checked = 0;
     for (const LabRef& ref : lab_refs()) {
         for (const Language lang : {Language::English, Language::Turkish}) {
@@ -318,7 +329,7 @@ TEST_F(LabPages, NoPageShowsAnUnfilledPlaceholder) {
                 const std::vector<std::string> labels = lab::testing::page_labels(p);
                 texts.insert(texts.end(), labels.begin(), labels.end());
                 for (const std::string& text : texts) {
-                    EXPECT_FALSE(std::regex_search(text, placeholder)) << ref.name << ": " << text;
+                    EXPECT_FALSE(has_placeholder(text)) << ref.name << ": " << text;
                     ++checked;
                 }
                 if (i < presets && p.presets.pick) p.presets.pick(i);
