@@ -181,8 +181,8 @@ std::vector<std::string> drift_of(const LabRef& ref, const std::optional<std::st
         if (!c.pushed) return {"(round " + std::to_string(round) + " wrote nothing)"};
         if (without_revision(c.pushed_text) != without_revision(file)) {
             std::vector<std::string> leaves;
-            document_differences(json_parse_bounded(file), *c.pushed, "", leaves);
             const json before = json_parse_bounded(file);
+            document_differences(before, *c.pushed, "", leaves);
             for (const std::string& leaf : leaves)
                 if (!header_leaf(leaf))
                     drift.push_back(leaf + " (round " + std::to_string(round) + ": " + value_at(before, leaf) + " -> " +
