@@ -141,12 +141,15 @@ struct Studio {
     /// The window's next image when it was taken before the viewport's passes were queued (see take_window_image);
     /// the frame's UI is drawn into it and presented, or it is given back.
     WGPUSurfaceTexture window_image{};
+    WGPUTextureView window_view = nullptr;  ///< the view of window_image the UI draws into, made with it
     bool window_changed = true;  // resized, exposed or shown again since the last frame: it is drawn anew
     std::uint64_t viewport_frames_drawn = 0;
     TextFieldHandover handover;               // keys wait while a text field takes the keyboard
     bool sdl_started = false;
 
     void release_window_image() {
+        if (window_view != nullptr) wgpuTextureViewRelease(window_view);
+        window_view = nullptr;
         if (window_image.texture != nullptr) wgpuTextureRelease(window_image.texture);
         window_image = {};
     }
@@ -304,13 +307,23 @@ void place_web_view(Studio& st) {
     }
 }
 
-/// Takes the window's next image, the time going to the present phase: the wait for the device when it still
-/// draws what the window showed last. The viewport calls it before its passes are queued, so their work goes on
-/// while the UI is built and recorded instead of being waited for here too.
+/// Takes the window's next image and makes the view the UI draws into, the time going to the present phase: the
+/// wait for the device when it still draws what the window showed last. The viewport calls it before its passes
+/// are queued, so their work goes on while the UI is built and recorded instead of being waited for here too (the
+/// software driver makes a view only between the draws it runs: one made after the passes waits for them).
 void take_window_image(Studio& st, FramePhaseProfile& phases, FramePhase before) {
     if (st.window_image.texture != nullptr) return;
     phases.lap(before);
     wgpuSurfaceGetCurrentTexture(st.gpu.surface(), &st.window_image);
+    if (st.window_image.status == WGPUSurfaceGetCurrentTextureStatus_SuccessOptimal && st.window_image.texture != nullptr) {
+        WGPUTextureViewDescriptor vd{};
+        vd.format = static_cast<WGPUTextureFormat>(st.surface.format);
+        vd.dimension = WGPUTextureViewDimension_2D;
+        vd.mipLevelCount = 1;
+        vd.arrayLayerCount = 1;
+        vd.aspect = WGPUTextureAspect_All;
+        st.window_view = wgpuTextureCreateView(st.window_image.texture, &vd);
+    }
     phases.lap(FramePhase::Present);
 }
 
@@ -319,26 +332,23 @@ void take_window_image(Studio& st, FramePhaseProfile& phases, FramePhase before)
 bool present_ui(Studio& st, FramePhaseProfile& phases) {
     take_window_image(st, phases, FramePhase::Present);
     const WGPUSurfaceTexture current = st.window_image;
+    WGPUTextureView view = st.window_view;
     st.window_image = {};
+    st.window_view = nullptr;
     if (current.status == WGPUSurfaceGetCurrentTextureStatus_SuccessSuboptimal ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Outdated ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Lost) {
+        if (view != nullptr) wgpuTextureViewRelease(view);
         if (current.texture != nullptr) wgpuTextureRelease(current.texture);
         gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), st.surface.width,
                                st.surface.height, &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst);
         return false;
     }
     if (current.status != WGPUSurfaceGetCurrentTextureStatus_SuccessOptimal || current.texture == nullptr) {
+        if (view != nullptr) wgpuTextureViewRelease(view);
         if (current.texture != nullptr) wgpuTextureRelease(current.texture);
         return false;
     }
-    WGPUTextureViewDescriptor vd{};
-    vd.format = static_cast<WGPUTextureFormat>(st.surface.format);
-    vd.dimension = WGPUTextureViewDimension_2D;
-    vd.mipLevelCount = 1;
-    vd.arrayLayerCount = 1;
-    vd.aspect = WGPUTextureAspect_All;
-    WGPUTextureView view = wgpuTextureCreateView(current.texture, &vd);
     WGPUCommandEncoder encoder = view != nullptr ? wgpuDeviceCreateCommandEncoder(st.gpu.device(), nullptr) : nullptr;
     if (encoder != nullptr) {
         WGPURenderPassColorAttachment color{};
@@ -663,8 +673,9 @@ struct StudioStartSteps {
         gpu::UiRenderSetup ui_setup{st.gpu.device(), st.gpu.queue(), st.surface.format};
         std::string error;
         if (!st.ui_sdl || !st.ui_gpu.init(ui_setup, &error)) return run.fail(kStudioExitGpuFailed, "WebGPU initialization failed");
-        // The font atlas goes to the device now, while it is idle: the software driver makes a texture's view only
-        // between the draws it runs, so one made after the first frame's scene went to the device waits for that.
+        // The font atlas's texture and view are made now, while the device is idle: the software driver makes a
+        // texture's view only between the draws it runs, so one made after the first frame's scene went to the
+        // device waits for that. Its pixels go with the first frame's UI, while the device draws the scene.
         st.ui_gpu.new_frame();
         return std::nullopt;
     }

@@ -15,7 +15,7 @@ constexpr const char* kUiShader = R"(
 struct Uniforms { mvp : mat4x4<f32> };
 @group(0) @binding(0) var<uniform> uniforms : Uniforms;
 @group(0) @binding(1) var ui_sampler : sampler;
-@group(1) @binding(0) var ui_texture : texture_2d<f32>;
+@group(0) @binding(2) var ui_texture : texture_2d<f32>;
 
 struct VertexIn {
   @location(0) position : vec2<f32>,
@@ -53,14 +53,16 @@ struct ImGuiWgpuBackend::State {
     WGPURenderPipeline pipeline = nullptr;
     PendingRenderPipeline pending_pipeline;  ///< started by start_pipeline, taken by init
     std::string pending_error;               ///< why start_pipeline could not start it
-    WGPUBindGroupLayout common_layout = nullptr;
-    WGPUBindGroupLayout image_layout = nullptr;
+    /// One group per image: the projection, the sampler and the image. The software driver makes every set a
+    /// pool can hold when the pool is made, and a pool holds fewer sets of a layout with more entries, so one
+    /// layout of three costs the start far less than two of one and two.
+    WGPUBindGroupLayout layout = nullptr;
     WGPUSampler sampler = nullptr;
     WGPUBuffer uniforms = nullptr;
-    WGPUBindGroup common_group = nullptr;
     WGPUTexture font_texture = nullptr;
     WGPUTextureView font_view = nullptr;
     WGPUBindGroup font_group = nullptr;
+    bool font_pixels_pending = false;  ///< the atlas's texture is made, its pixels go with the next render
     WGPUBuffer vertex_buffer = nullptr;
     std::uint64_t vertex_capacity = 0;
     WGPUBuffer index_buffer = nullptr;
@@ -69,14 +71,19 @@ struct ImGuiWgpuBackend::State {
     std::vector<unsigned char> staging;
 
     WGPUBindGroup make_image_group(WGPUTextureView view) const {
-        WGPUBindGroupEntry entry{};
-        entry.binding = 0;
-        entry.textureView = view;
+        WGPUBindGroupEntry entries[3]{};
+        entries[0].binding = 0;
+        entries[0].buffer = uniforms;
+        entries[0].size = 64;
+        entries[1].binding = 1;
+        entries[1].sampler = sampler;
+        entries[2].binding = 2;
+        entries[2].textureView = view;
         WGPUBindGroupDescriptor desc{};
         desc.label = view_of("QuorUiImage");
-        desc.layout = image_layout;
-        desc.entryCount = 1;
-        desc.entries = &entry;
+        desc.layout = layout;
+        desc.entryCount = 3;
+        desc.entries = entries;
         return wgpuDeviceCreateBindGroup(setup.device, &desc);
     }
 
@@ -101,6 +108,9 @@ struct ImGuiWgpuBackend::State {
         font_texture = nullptr;
     }
 
+    /// The atlas's texture, its view and its group. The software driver makes a texture's view only between the
+    /// draws it runs, so they are made while the device is idle, before the first frame; the pixels (megabytes
+    /// to copy) go with the first render, while the device draws what came before it.
     void upload_font() {
         ImGuiIO& io = ImGui::GetIO();
         unsigned char* pixels = nullptr;
@@ -118,6 +128,19 @@ struct ImGuiWgpuBackend::State {
         desc.sampleCount = 1;
         font_texture = wgpuDeviceCreateTexture(setup.device, &desc);
         if (font_texture == nullptr) return;
+        font_view = wgpuTextureCreateView(font_texture, nullptr);
+        font_group = font_view != nullptr ? make_image_group(font_view) : nullptr;
+        font_pixels_pending = true;
+        io.Fonts->SetTexID(static_cast<ImTextureID>(font_view));
+    }
+
+    /// The atlas's pixels, copied to the device before the first draw that samples them.
+    void write_font_pixels() {
+        font_pixels_pending = false;
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        if (font_texture == nullptr || pixels == nullptr || width <= 0 || height <= 0) return;
         WGPUTexelCopyTextureInfo dst{};
         dst.texture = font_texture;
         dst.aspect = WGPUTextureAspect_All;
@@ -127,19 +150,12 @@ struct ImGuiWgpuBackend::State {
         const WGPUExtent3D extent{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 1};
         wgpuQueueWriteTexture(setup.queue, &dst, pixels, static_cast<std::size_t>(width) * height * 4u, &layout,
                               &extent);
-        font_view = wgpuTextureCreateView(font_texture, nullptr);
-        font_group = font_view != nullptr ? make_image_group(font_view) : nullptr;
-        io.Fonts->SetTexID(static_cast<ImTextureID>(font_view));
     }
 
     void release_all() {
         release_font();
         pending_pipeline = PendingRenderPipeline{};
         pending_error.clear();
-        for (WGPUBindGroup* g : {&common_group}) {
-            if (*g != nullptr) wgpuBindGroupRelease(*g);
-            *g = nullptr;
-        }
         for (WGPUBuffer* b : {&uniforms, &vertex_buffer, &index_buffer}) {
             if (*b != nullptr) wgpuBufferRelease(*b);
             *b = nullptr;
@@ -147,10 +163,8 @@ struct ImGuiWgpuBackend::State {
         vertex_capacity = index_capacity = 0;
         if (sampler != nullptr) wgpuSamplerRelease(sampler);
         sampler = nullptr;
-        for (WGPUBindGroupLayout* l : {&common_layout, &image_layout}) {
-            if (*l != nullptr) wgpuBindGroupLayoutRelease(*l);
-            *l = nullptr;
-        }
+        if (layout != nullptr) wgpuBindGroupLayoutRelease(layout);
+        layout = nullptr;
         if (pipeline != nullptr) wgpuRenderPipelineRelease(pipeline);
         pipeline = nullptr;
     }
@@ -174,40 +188,32 @@ void ImGuiWgpuBackend::start_pipeline(const UiRenderSetup& setup) {
     WGPUShaderModule module = create_wgsl_module(setup.device, "QuorUiShader", kUiShader, &why);
     if (module == nullptr) return fail(why.empty() ? "the UI shader does not compile" : why);
 
-    WGPUBindGroupLayoutEntry common[2]{};
-    common[0].binding = 0;
-    common[0].visibility = WGPUShaderStage_Vertex;
-    common[0].buffer.type = WGPUBufferBindingType_Uniform;
-    common[0].buffer.minBindingSize = 64;
-    common[1].binding = 1;
-    common[1].visibility = WGPUShaderStage_Fragment;
-    common[1].sampler.type = WGPUSamplerBindingType_Filtering;
-    WGPUBindGroupLayoutDescriptor common_desc{};
-    common_desc.label = view_of("QuorUiCommon");
-    common_desc.entryCount = 2;
-    common_desc.entries = common;
-    s.common_layout = wgpuDeviceCreateBindGroupLayout(setup.device, &common_desc);
-
-    WGPUBindGroupLayoutEntry image{};
-    image.binding = 0;
-    image.visibility = WGPUShaderStage_Fragment;
-    image.texture.sampleType = WGPUTextureSampleType_Float;
-    image.texture.viewDimension = WGPUTextureViewDimension_2D;
-    WGPUBindGroupLayoutDescriptor image_desc{};
-    image_desc.label = view_of("QuorUiImage");
-    image_desc.entryCount = 1;
-    image_desc.entries = &image;
-    s.image_layout = wgpuDeviceCreateBindGroupLayout(setup.device, &image_desc);
-    if (s.common_layout == nullptr || s.image_layout == nullptr) {
+    WGPUBindGroupLayoutEntry entries[3]{};
+    entries[0].binding = 0;
+    entries[0].visibility = WGPUShaderStage_Vertex;
+    entries[0].buffer.type = WGPUBufferBindingType_Uniform;
+    entries[0].buffer.minBindingSize = 64;
+    entries[1].binding = 1;
+    entries[1].visibility = WGPUShaderStage_Fragment;
+    entries[1].sampler.type = WGPUSamplerBindingType_Filtering;
+    entries[2].binding = 2;
+    entries[2].visibility = WGPUShaderStage_Fragment;
+    entries[2].texture.sampleType = WGPUTextureSampleType_Float;
+    entries[2].texture.viewDimension = WGPUTextureViewDimension_2D;
+    WGPUBindGroupLayoutDescriptor group_layout_desc{};
+    group_layout_desc.label = view_of("QuorUiImage");
+    group_layout_desc.entryCount = 3;
+    group_layout_desc.entries = entries;
+    s.layout = wgpuDeviceCreateBindGroupLayout(setup.device, &group_layout_desc);
+    if (s.layout == nullptr) {
         wgpuShaderModuleRelease(module);
-        return fail("the UI bind group layouts were rejected");
+        return fail("the UI bind group layout was rejected");
     }
 
-    WGPUBindGroupLayout layouts[2] = {s.common_layout, s.image_layout};
     WGPUPipelineLayoutDescriptor layout_desc{};
     layout_desc.label = view_of("QuorUiLayout");
-    layout_desc.bindGroupLayoutCount = 2;
-    layout_desc.bindGroupLayouts = layouts;
+    layout_desc.bindGroupLayoutCount = 1;
+    layout_desc.bindGroupLayouts = &s.layout;
     WGPUPipelineLayout layout = wgpuDeviceCreatePipelineLayout(setup.device, &layout_desc);
 
     WGPUVertexAttribute attributes[3]{};
@@ -284,20 +290,6 @@ bool ImGuiWgpuBackend::init(const UiRenderSetup& setup, std::string* error) {
     s.uniforms = wgpuDeviceCreateBuffer(setup.device, &uniform_desc);
     if (s.sampler == nullptr || s.uniforms == nullptr) return fail("the UI sampler or uniform buffer was rejected");
 
-    WGPUBindGroupEntry entries[2]{};
-    entries[0].binding = 0;
-    entries[0].buffer = s.uniforms;
-    entries[0].size = 64;
-    entries[1].binding = 1;
-    entries[1].sampler = s.sampler;
-    WGPUBindGroupDescriptor group_desc{};
-    group_desc.label = view_of("QuorUiCommon");
-    group_desc.layout = s.common_layout;
-    group_desc.entryCount = 2;
-    group_desc.entries = entries;
-    s.common_group = wgpuDeviceCreateBindGroup(setup.device, &group_desc);
-    if (s.common_group == nullptr) return fail("the UI bind group was rejected");
-
     ImGuiIO& io = ImGui::GetIO();
     io.BackendRendererName = "quor_webgpu";
     io.BackendRendererUserData = this;
@@ -335,6 +327,7 @@ void ImGuiWgpuBackend::render(ImDrawData* draw_data, WGPURenderPassEncoder pass)
     const float fb_width = draw_data->DisplaySize.x * draw_data->FramebufferScale.x;
     const float fb_height = draw_data->DisplaySize.y * draw_data->FramebufferScale.y;
     if (fb_width <= 0.0f || fb_height <= 0.0f) return;
+    if (s.font_pixels_pending) s.write_font_pixels();  // queued ahead of the pass being recorded
 
     // Gather every list's vertices and indices into one upload each.
     const std::uint64_t vertex_bytes = padded(std::uint64_t(draw_data->TotalVtxCount) * sizeof(ImDrawVert));
@@ -380,7 +373,6 @@ void ImGuiWgpuBackend::render(ImDrawData* draw_data, WGPURenderPassEncoder pass)
         wgpuRenderPassEncoderSetIndexBuffer(pass, s.index_buffer,
                                             sizeof(ImDrawIdx) == 2 ? WGPUIndexFormat_Uint16 : WGPUIndexFormat_Uint32, 0,
                                             index_bytes);
-        wgpuRenderPassEncoderSetBindGroup(pass, 0, s.common_group, 0, nullptr);
         wgpuRenderPassEncoderSetViewport(pass, 0.0f, 0.0f, fb_width, fb_height, 0.0f, 1.0f);
         const float blend[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         const WGPUColor color{blend[0], blend[1], blend[2], blend[3]};
@@ -428,7 +420,7 @@ void ImGuiWgpuBackend::render(ImDrawData* draw_data, WGPURenderPassEncoder pass)
                         images.emplace_back(view, group);
                     }
                 }
-                wgpuRenderPassEncoderSetBindGroup(pass, 1, group, 0, nullptr);
+                wgpuRenderPassEncoderSetBindGroup(pass, 0, group, 0, nullptr);
                 bound = view;
             }
             wgpuRenderPassEncoderSetScissorRect(pass, static_cast<std::uint32_t>(x0), static_cast<std::uint32_t>(y0),

@@ -38,7 +38,8 @@ public:
     bool init(const UiRenderSetup& setup, std::string* error = nullptr);
     /// Releases everything and unregisters; safe to call twice.
     void shutdown();
-    /// Uploads the font atlas when it is new or was rebuilt; call before the UI frame starts.
+    /// Makes the font atlas's texture when the atlas is new or was rebuilt (its pixels go to the device with the
+    /// next render); call before the UI frame starts.
     void new_frame();
     /// Records the draw data into an open render pass whose target has the setup's format.
     void render(ImDrawData* draw_data, WGPURenderPassEncoder pass);

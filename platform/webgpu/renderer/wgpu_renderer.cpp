@@ -355,21 +355,26 @@ void RendererGpuState::create_upload_objects() {
         d.entries = list.data();
         return wgpuDeviceCreateBindGroupLayout(device, &d);
     };
+    // The groups of one uniform buffer (an object's record, a skin palette, a cascade's matrix, the sky, the
+    // particles' camera) share one layout: the library keeps one of equal layouts, so they share one pool of sets,
+    // and the software driver makes every set a pool holds when the pool is made (hundreds for a layout of one
+    // entry). The sizes a shader reads are checked when it draws.
+    const WGPUBindGroupLayoutEntry one_uniform = uniform_entry(0, vf, false, 0);
     WGPUBindGroupLayoutEntry lights = uniform_entry(3, WGPUShaderStage_Fragment, false, 0);
     layouts[kFrame] = make_layout({uniform_entry(0, vf, false, 0),
                                    texture_entry(1, WGPUTextureSampleType_Depth, WGPUTextureViewDimension_2DArray),
                                    sampler_entry(2, WGPUSamplerBindingType_Comparison), lights});
-    layouts[kObjects] = make_layout({uniform_entry(0, vf, false, 128)});
-    layouts[kSkin] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, false, 4096)});
+    layouts[kObjects] = make_layout({one_uniform});
+    layouts[kSkin] = make_layout({one_uniform});
     layouts[kMaterial] = make_layout({texture_entry(0, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
                                       sampler_entry(1, WGPUSamplerBindingType_Filtering),
                                       texture_entry(2, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
                                       texture_entry(3, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D)});
-    layouts[kCascade] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, false, 64)});
+    layouts[kCascade] = make_layout({one_uniform});
     layouts[kShadowCasters] = make_layout({storage_entry(0, WGPUShaderStage_Vertex), storage_entry(1, WGPUShaderStage_Vertex),
                                            storage_entry(2, WGPUShaderStage_Vertex)});
-    layouts[kSky] = make_layout({uniform_entry(0, WGPUShaderStage_Fragment, false, 0)});
-    layouts[kVfx] = make_layout({uniform_entry(0, WGPUShaderStage_Vertex, false, 0)});
+    layouts[kSky] = make_layout({one_uniform});
+    layouts[kVfx] = make_layout({one_uniform});
     WGPUBindGroupLayoutEntry post_ubo = uniform_entry(0, WGPUShaderStage_Fragment, false, 0);
     layouts[kPost] = make_layout({post_ubo, texture_entry(1, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
                                   sampler_entry(2, WGPUSamplerBindingType_Filtering),
