@@ -68,7 +68,7 @@ void coloured(const ImVec4& colour, const std::string& text) {
 }
 
 /// A small button that starts the next line when it would run past the edge.
-bool small_button(const char* label) {
+bool wrapping_small_button(const char* label) {
     wrap_if_past_edge(button_width(label));
     return ImGui::SmallButton(label);
 }
@@ -80,7 +80,7 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
     coloured(kTitleColour, plugins_tab_head(plugins.manager, s.language));
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
-    const bool scan = small_button(ui_text(s, PluginsTabText::ScanProjectPlugins));
+    const bool scan = wrapping_small_button(ui_text(s, PluginsTabText::ScanProjectPlugins));
     ImGui::PopStyleColor();
     if (scan) {
         std::vector<std::string> warnings;
@@ -88,7 +88,7 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
         for (const std::string& warning : warnings) s.log("Plugin manifest " + warning);
     }
     ImGui::SameLine();
-    if (small_button(ui_text(s, PluginsTabText::SavePluginState))) {
+    if (wrapping_small_button(ui_text(s, PluginsTabText::SavePluginState))) {
         s.toast(plugins_tab_save(plugins, s.language, timestamp_hms()));
     }
     const std::string& status = plugins.manager.status_line;
@@ -121,7 +121,7 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
         ImGui::SameLine();
         const bool active = tab.category_filter == f.value;
         if (active) ImGui::PushStyleColor(ImGuiCol_Button, kActiveFilterColour);
-        if (small_button(in_language(s.language, f.en, f.tr))) tab.category_filter = f.value;
+        if (wrapping_small_button(in_language(s.language, f.en, f.tr))) tab.category_filter = f.value;
         if (active) ImGui::PopStyleColor();
     }
 }
