@@ -332,27 +332,18 @@ void take_window_image(Studio& st, FramePhaseProfile& phases, FramePhase before)
 bool present_ui(Studio& st, FramePhaseProfile& phases) {
     take_window_image(st, phases, FramePhase::Present);
     const WGPUSurfaceTexture current = st.window_image;
-    WGPUTextureView view = st.window_view;
-    st.window_image = {};
-    st.window_view = nullptr;
     if (current.status == WGPUSurfaceGetCurrentTextureStatus_SuccessSuboptimal ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Outdated ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Lost) {
-        if (view != nullptr) wgpuTextureViewRelease(view);
-        if (current.texture != nullptr) wgpuTextureRelease(current.texture);
+        st.release_window_image();
         gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), st.surface.width,
                                st.surface.height, &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst);
         return false;
     }
-    if (current.status != WGPUSurfaceGetCurrentTextureStatus_SuccessOptimal || current.texture == nullptr) {
-        if (view != nullptr) wgpuTextureViewRelease(view);
-        if (current.texture != nullptr) wgpuTextureRelease(current.texture);
-        return false;
-    }
-    WGPUCommandEncoder encoder = view != nullptr ? wgpuDeviceCreateCommandEncoder(st.gpu.device(), nullptr) : nullptr;
+    WGPUCommandEncoder encoder = st.window_view != nullptr ? wgpuDeviceCreateCommandEncoder(st.gpu.device(), nullptr) : nullptr;
     if (encoder != nullptr) {
         WGPURenderPassColorAttachment color{};
-        color.view = view;
+        color.view = st.window_view;
         color.depthSlice = WGPU_DEPTH_SLICE_UNDEFINED;
         color.loadOp = WGPULoadOp_Clear;
         color.storeOp = WGPUStoreOp_Store;
@@ -373,8 +364,7 @@ bool present_ui(Studio& st, FramePhaseProfile& phases) {
         wgpuCommandBufferRelease(commands);
         wgpuCommandEncoderRelease(encoder);
     }
-    if (view != nullptr) wgpuTextureViewRelease(view);
-    wgpuTextureRelease(current.texture);
+    st.release_window_image();
     return encoder != nullptr;
 }
 
