@@ -2,6 +2,7 @@
 // on the software driver.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ protected:
                                                 static_cast<std::uint32_t>(WGPUTextureFormat_BGRA8Unorm),
                                                 std::filesystem::path(QUOR_SOURCE_DIR) / "shaders", 96, 96);
         EXPECT_TRUE(r->is_valid());
+        // A read-back on a loaded machine may wait far past the studio's deadline; that deadline is not checked here.
+        r->set_readback_timeout(std::chrono::minutes(10));
         return r;
     }
     static RendererLink link_of(WgpuRenderer& r) { return RendererLink{&r, &r, &r.particle_system}; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -53,9 +54,14 @@ protected:
                                                        const std::filesystem::path& shaders = source_shaders(),
                                                        WGPUTextureFormat format = WGPUTextureFormat_BGRA8Unorm,
                                                        RendererSetUp set_up = RendererSetUp::Now) {
-        return std::make_unique<WgpuRenderer>(context_->device(), context_->queue(), static_cast<std::uint32_t>(format),
-                                              shaders, w, h, set_up);
+        auto r = std::make_unique<WgpuRenderer>(context_->device(), context_->queue(), static_cast<std::uint32_t>(format),
+                                                shaders, w, h, set_up);
+        // A read-back waits for every pipeline the frame compiles; on a loaded machine the software driver can take
+        // far longer than the studio's deadline, which is not what these tests check.
+        r->set_readback_timeout(kTestReadbackTimeout);
+        return r;
     }
+    static constexpr std::chrono::milliseconds kTestReadbackTimeout{600000};
 
     struct Frame {
         std::vector<std::uint8_t> rgba;

@@ -377,7 +377,7 @@ TEST_F(RendererSetup, AReadbackThatMissesItsDeadlineFailsWithoutWritingAndTheNex
     EXPECT_EQ(error, "GPU readback buffer map failed");
     EXPECT_EQ(w, 0u);
     EXPECT_FALSE(fs::exists(dir.path / "late.png"));
-    r->set_readback_timeout(std::chrono::milliseconds(20000));
+    r->set_readback_timeout(kTestReadbackTimeout);
     EXPECT_TRUE(r->save_viewport_png(dir.path / "late.png", &w, nullptr, &error)) << error;
     EXPECT_EQ(w, 64u);
 }
