@@ -116,17 +116,20 @@ struct ChangeStart;
 /// The scene's history (oldest step first), its unsaved mark and the door's own state: changes open now, the gesture
 /// under way and the copy of the scene the door last wrote down. Only the door's functions below write it, and only
 /// they may replace it; the rest of the studio reads it through `can_undo`, `can_redo`, `unsaved` and the other
-/// readers. A document holding one is copied but never assigned over.
+/// readers. A document holding one is copied or moved whole but never assigned over, and its history never moves out
+/// of it alone (which would leave the document that stays with none).
 class SceneHistory {
 public:
     SceneHistory() = default;
     SceneHistory(const SceneHistory&) = default;
-    SceneHistory(SceneHistory&&) = default;
     ~SceneHistory() = default;
+    SceneHistory& operator=(const SceneHistory&) = delete;
+    SceneHistory& operator=(SceneHistory&&) = delete;
 
 private:
-    SceneHistory& operator=(const SceneHistory&) = default;
-    SceneHistory& operator=(SceneHistory&&) = default;
+    /// Only a whole document moves its history.
+    SceneHistory(SceneHistory&&) = default;
+    friend struct StudioDocument;
 
     std::deque<HistoryStep> undo_stack;
     std::deque<HistoryStep> redo_stack;
