@@ -103,11 +103,13 @@ struct SceneKnown {
     std::size_t length = 0;
 };
 
-/// The history and the unsaved mark of the edit scene, kept while play runs on a copy of it.
+/// The history, the unsaved mark and the template of the edit scene, kept while play runs on a copy of it (a quick
+/// load or a step in play may bring another template).
 struct KeptHistory {
     std::deque<HistoryStep> undo_stack;
     std::deque<HistoryStep> redo_stack;
     bool scene_dirty = false;
+    std::uint8_t scene_template = 0;
 };
 
 struct StudioDocument;
@@ -290,8 +292,9 @@ void mark_saved(StudioDocument& document);
 void start_history(StudioDocument& document);
 /// Play begins on a copy of the edit scene: the edit scene, its history and its mark are kept for stop.
 void start_play_copy(StudioDocument& document);
-/// Play ends: the edit scene, its history and its mark as they were before play (a save in play included). A change
-/// under way that ends play (a template load from play) goes back to the edit scene, not to play's.
+/// Play ends: the edit scene, its template, its history and its mark as they were before play (a save in play
+/// included). A change under way that ends play (a template load from play) goes back to the edit scene, not to
+/// play's.
 void end_play_copy(StudioDocument& document);
 /// The scene a save writes: the edit scene, which in play is the one stop brings back.
 Scene& edit_scene(StudioDocument& document);
