@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 
@@ -74,10 +75,16 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
         toast(std::string(kSaveSlotTexts(SaveSlotText::SceneParseError, language)) + error);
         return false;
     }
-    // The scene the load replaces stays one undo away (with the view the load moves), and the loaded one counts as
-    // unsaved work; in play it is play's, and stop brings back the edit scene.
+    // The slot's scene arrives on the template it was saved on (one the studio has, else the one its scene shows),
+    // as every scene arrives: what the scene before ran and showed goes, and its venue's match starts from kick-off.
+    // The scene the load replaces stays one undo away (with its template and the view the load moves), and the
+    // loaded one counts as unsaved work; in play it is play's, and stop brings back the edit scene.
     const SceneChangeScope change(document);
     document.scene = std::move(*loaded);
+    document.current_template = payload->template_id < kProjectTemplateCount
+                                    ? payload->template_id
+                                    : static_cast<std::uint8_t>(scene_template_of(document.scene));
+    arrive_at_venue();
     if (!payload->inventory_json.empty()) gameplay.inventory.apply_json(payload->inventory_json);
     if (!payload->quests_json.empty()) gameplay.quests.apply_json(payload->quests_json);
     if (!payload->achievements_json.empty()) gameplay.achievements.apply_json(payload->achievements_json);

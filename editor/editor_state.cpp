@@ -194,8 +194,11 @@ void EditorState::pause_play() {
 }
 
 void EditorState::stop_play() {
-    // The edit scene with its history and mark as they were before play (a save in play made it the saved one).
+    // The edit scene with its template, history and mark as they were before play (a save in play made it the saved
+    // one); back on another template than play's (after a quick load or a step in play) it arrives on its venue.
+    const std::uint8_t template_in_play = document.current_template;
     end_play_copy(document);
+    if (document.current_template != template_in_play) arrive_at_venue();
     // The editor's view as it was before play: play's follow camera, shake and flights end with it.
     if (viewport.camera_before_play) {
         viewport.camera = *viewport.camera_before_play;
@@ -326,7 +329,11 @@ void EditorState::begin_scene(Scene scene, ProjectTemplate tpl) {
     arrive_at_venue();
 }
 
-void EditorState::arrive_at_venue() {
+void EditorState::arrive_at_venue(bool scene_kept) {
+    // What the old scene ran and showed goes with it first, the goal replay first of all: a replay playing on would
+    // keep writing the old scene's poses over the new one and hold its match, and a choreography its actor's.
+    quor::editor::forget_old_scene(OldSceneHolders(features, gameplay, labs.get(), session, document.scene,
+                                                   document.current_template, scene_kept));
     // The venue's match: on a football template its demo match from kick-off, on its own pitch; off a pitch none.
     const auto tpl = static_cast<ProjectTemplate>(document.current_template);
     const bool football = is_football_template(tpl);
@@ -334,19 +341,12 @@ void EditorState::arrive_at_venue() {
     features.match_demo_enabled = football;
     features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
     start_scene_match();
-    // What the old scene ran and showed goes with it, the goal replay first: a replay playing on would keep
-    // writing the old scene's poses over the new one and hold its match, and a choreography its actor's.
-    forget_old_scene();
     // No interaction under way on the old scene goes on over the new one.
     hierarchy.rename_entity.reset();
     hierarchy.rename_buffer.clear();
     viewport.camera_view_entity.reset();
     viewport.hud_selected_widget = 0;
     viewport.gizmo_drag = GizmoDragState{};
-}
-
-void EditorState::forget_old_scene() {
-    quor::editor::forget_old_scene(OldSceneHolders{features, gameplay, labs.get(), session, document.scene, document.current_template});
 }
 
 void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {

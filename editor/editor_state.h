@@ -140,14 +140,12 @@ public:
     /// unsaved mark, the venue's match, what editor/operations/forget_old_scene.h lists, the interactions under way)
     /// and `tpl` taken up as the scene's template, with its match.
     void begin_scene(Scene scene, ProjectTemplate tpl);
-    /// The one way a scene arrives on its template (`document.current_template`), shared by `begin_scene` and an
-    /// undo or redo whose step brings back another template: the venue's match from kick-off (none off a pitch, the
-    /// live view closed there), what the old scene ran and showed forgotten (`forget_old_scene`), and no interaction
-    /// under way on the old scene left going.
-    void arrive_at_venue();
-    /// Lets go of what was shown over the scene before (editor/operations/forget_old_scene.h), over the scene and
-    /// template now shown.
-    void forget_old_scene();
+    /// The one way a scene arrives on its template (`document.current_template`), shared by `begin_scene`, a quick
+    /// load, an undo or redo whose step brings back another template and the football project opened over the venue
+    /// shown (`scene_kept`): what the old scene ran and showed forgotten (editor/operations/forget_old_scene.h, which
+    /// nothing else reaches), the venue's match from kick-off (none off a pitch, the live view closed there), and no
+    /// interaction under way on the old scene left going.
+    void arrive_at_venue(bool scene_kept = false);
     /// The toast naming the template loaded, in both languages.
     void toast_template_loaded(ProjectTemplate tpl);
 

@@ -135,7 +135,7 @@ void draw_canvas(EditorState& s, BlueprintView& v) {
         right_used = true;
     }
     if (hovered_link != 0 && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) v.selected_link = hovered_link;
-    const bool remove_key = !io.WantTextInput && keys_reach_current_window() && (ImGui::IsKeyPressed(ImGuiKey_Delete, true) || ImGui::IsKeyPressed(ImGuiKey_Backspace, true));
+    const bool remove_key = !io.WantTextInput && keys_reach_current_window(s) && (ImGui::IsKeyPressed(ImGuiKey_Delete, true) || ImGui::IsKeyPressed(ImGuiKey_Backspace, true));
     if (v.selected_link != 0 && remove_key) {
         remove_blueprint_link(s, v, v.selected_link);
         right_used = true;

@@ -65,7 +65,7 @@ void draw_command_palette(EditorState& state, const PaletteServices& services) {
         const std::string query_before = state.palette.query;
         // Escape closes the palette; the field would take back what was typed since it got the keyboard, but the
         // query is kept for the next opening to clear.
-        if (keys_reach_current_window() && ImGui::IsKeyPressed(ImGuiKey_Escape, true)) {
+        if (keys_reach_current_window(state) && ImGui::IsKeyPressed(ImGuiKey_Escape, true)) {
             state.palette.open = false;
         } else {
             state.palette.query = buffer;

@@ -142,7 +142,7 @@ void draw_inline_rename(EditorState& s, std::uint64_t id) {
                                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
     s.hierarchy.rename_buffer = buffer;
     g_layout.rows[id] = last_item_rect();
-    if (keys_reach_current_window() && ImGui::IsKeyPressed(ImGuiKey_Escape)) {
+    if (keys_reach_current_window(s) && ImGui::IsKeyPressed(ImGuiKey_Escape)) {
         s.hierarchy.rename_entity.reset();
         return;
     }

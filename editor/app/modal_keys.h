@@ -31,17 +31,20 @@ inline bool take_modal_escape(ProjectModalsView& modals) {
 }
 
 /// Whether the keys the window being drawn reads for itself (Delete on a selected link, Escape in a field) are its
-/// own: no modal window that the last frame drew lies over it. A key pressed for a modal never also acts in a window
-/// behind it. While a frame is built a window's WasActive flag is the last frame's.
-inline bool keys_reach_current_window() {
+/// own: no modal lies over it, neither one the last frame drew nor one asked for since (`modal_over_studio`, the key
+/// table's own rule). A key pressed for a modal never also acts in a window behind it. While a frame is built a
+/// window's WasActive flag is the last frame's.
+inline bool keys_reach_current_window(const EditorState& state) {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const ImGuiWindow* root = ImGui::GetCurrentWindow()->RootWindow;
-    for (int n = g.OpenPopupStack.Size - 1; n >= 0; --n) {
+    const ImGuiWindow* top_modal = nullptr;
+    for (int n = g.OpenPopupStack.Size - 1; n >= 0 && top_modal == nullptr; --n) {
         const ImGuiWindow* w = g.OpenPopupStack[n].Window;
-        if (w == nullptr || (w->Flags & ImGuiWindowFlags_Modal) == 0 || !w->WasActive) continue;
-        return w->RootWindow == root;
+        if (w != nullptr && (w->Flags & ImGuiWindowFlags_Modal) != 0 && w->WasActive) top_modal = w;
     }
-    return true;
+    // The top modal's own windows read their keys; a window behind it, or behind one only asked for, does not.
+    if (top_modal != nullptr && top_modal->RootWindow == root) return true;
+    return !modal_over_studio(state, top_modal != nullptr);
 }
 
 }  // namespace quor::editor

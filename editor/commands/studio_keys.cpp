@@ -261,15 +261,15 @@ constexpr auto kStudioKeys = [] {
     return rows;
 }();
 
-/// A modal the state asks for is over the studio from the moment it is asked, before a frame has drawn it: a key
-/// of the same poll waits behind it as it would behind the drawn one.
-bool modal_asked(const EditorState& s) {
-    const ProjectModalsView& m = s.modals;
-    return m.show_unsaved_guard || m.show_new_project_modal || m.show_new_scene_modal || m.show_project_hub ||
-           s.viewport.show_shortcuts;
-}
-
 }  // namespace
+
+bool modal_over_studio(const EditorState& s, bool modal_drawn) {
+    // A modal the state asks for is over the studio from the moment it is asked, before a frame has drawn it: a key
+    // of the same batch of events waits behind it as it would behind the drawn one.
+    const ProjectModalsView& m = s.modals;
+    return modal_drawn || m.show_unsaved_guard || m.show_new_project_modal || m.show_new_scene_modal ||
+           m.show_project_hub || s.viewport.show_shortcuts;
+}
 
 std::span<const MenuShortcutKey> menu_shortcut_keys() { return kMenuShortcutKeys; }
 
@@ -285,7 +285,7 @@ std::string menu_shortcut_label(MenuShortcut item) {
 StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const StudioKeyPress& pressed,
                                  const RendererLink* renderer) {
     StudioKeyPress key = pressed;
-    key.modal_open = pressed.modal_open || modal_asked(s);
+    key.modal_open = modal_over_studio(s, pressed.modal_open);
     // The first row that answers the key and that the key reaches through what lies over the studio takes it.
     const std::uint8_t mode = s.document.play_state == 0 ? kKeyEdit : s.document.play_state == 1 ? kKeyPlaying : kKeyPaused;
     StudioKeyRun run{s, shell, key, renderer};

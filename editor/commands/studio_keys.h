@@ -100,9 +100,14 @@ bool key_row_matches(const StudioKeyRow& row, const StudioKeyPress& key, std::ui
 /// and those not while a text field of it has the keyboard; with a text field's keyboard only the TextField rows.
 bool key_reaches(const StudioKeyRow& row, const StudioKeyPress& key);
 
-/// Runs the first binding that answers the key and that the key reaches. A modal the state asks for (the
-/// unsaved-changes guard, New Project, New Scene, the hub, the shortcut reference) counts as over the studio even
-/// before a frame has drawn it.
+/// Whether a modal lies over the studio for a key pressed now: one the last frame drew (`modal_drawn`), or one the
+/// state asks for (the unsaved-changes guard, New Project, New Scene, the hub, the shortcut reference) even before a
+/// frame has drawn it, as when a key earlier in the same batch of events asked for it. The key table and the keys a
+/// window reads for itself (modal_keys.h) both go by it.
+bool modal_over_studio(const EditorState& state, bool modal_drawn);
+
+/// Runs the first binding that answers the key and that the key reaches, with a modal over the studio as
+/// `modal_over_studio` says.
 StudioKeyEffect apply_studio_key(EditorState& state, StudioShell& shell, const StudioKeyPress& key,
                                  const RendererLink* renderer);
 

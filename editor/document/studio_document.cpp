@@ -320,7 +320,7 @@ void start_play_copy(StudioDocument& document) {
     if (document.history.gesture) end_gesture(document);
     document.play_snapshot = document.scene;
     SceneHistory& history = document.history;
-    history.play_history = KeptHistory{history.undo_stack, history.redo_stack, history.scene_dirty};
+    history.play_history = KeptHistory{history.undo_stack, history.redo_stack, history.scene_dirty, document.current_template};
 }
 
 void end_play_copy(StudioDocument& document) {
@@ -333,6 +333,7 @@ void end_play_copy(StudioDocument& document) {
         document.history.undo_stack = std::move(document.history.play_history->undo_stack);
         document.history.redo_stack = std::move(document.history.play_history->redo_stack);
         document.history.scene_dirty = document.history.play_history->scene_dirty;
+        document.current_template = document.history.play_history->scene_template;
         document.history.play_history.reset();
     }
     // A change that stops play is a change of the edit scene: it starts from it.

@@ -103,11 +103,13 @@ struct SceneKnown {
     std::size_t length = 0;
 };
 
-/// The history and the unsaved mark of the edit scene, kept while play runs on a copy of it.
+/// The history, the unsaved mark and the template of the edit scene, kept while play runs on a copy of it (a quick
+/// load or a step in play may bring another template).
 struct KeptHistory {
     std::deque<HistoryStep> undo_stack;
     std::deque<HistoryStep> redo_stack;
     bool scene_dirty = false;
+    std::uint8_t scene_template = 0;
 };
 
 struct StudioDocument;
@@ -116,17 +118,20 @@ struct ChangeStart;
 /// The scene's history (oldest step first), its unsaved mark and the door's own state: changes open now, the gesture
 /// under way and the copy of the scene the door last wrote down. Only the door's functions below write it, and only
 /// they may replace it; the rest of the studio reads it through `can_undo`, `can_redo`, `unsaved` and the other
-/// readers. A document holding one is copied but never assigned over.
+/// readers. A document holding one is copied or moved whole but never assigned over, and its history never moves out
+/// of it alone (which would leave the document that stays with none).
 class SceneHistory {
 public:
     SceneHistory() = default;
     SceneHistory(const SceneHistory&) = default;
-    SceneHistory(SceneHistory&&) = default;
     ~SceneHistory() = default;
+    SceneHistory& operator=(const SceneHistory&) = delete;
+    SceneHistory& operator=(SceneHistory&&) = delete;
 
 private:
-    SceneHistory& operator=(const SceneHistory&) = default;
-    SceneHistory& operator=(SceneHistory&&) = default;
+    /// Only a whole document moves its history.
+    SceneHistory(SceneHistory&&) = default;
+    friend struct StudioDocument;
 
     std::deque<HistoryStep> undo_stack;
     std::deque<HistoryStep> redo_stack;
@@ -287,8 +292,9 @@ void mark_saved(StudioDocument& document);
 void start_history(StudioDocument& document);
 /// Play begins on a copy of the edit scene: the edit scene, its history and its mark are kept for stop.
 void start_play_copy(StudioDocument& document);
-/// Play ends: the edit scene, its history and its mark as they were before play (a save in play included). A change
-/// under way that ends play (a template load from play) goes back to the edit scene, not to play's.
+/// Play ends: the edit scene, its template, its history and its mark as they were before play (a save in play
+/// included). A change under way that ends play (a template load from play) goes back to the edit scene, not to
+/// play's.
 void end_play_copy(StudioDocument& document);
 /// The scene a save writes: the edit scene, which in play is the one stop brings back.
 Scene& edit_scene(StudioDocument& document);

@@ -38,10 +38,14 @@ void forget_decals(const OldSceneHolders& s) { s.gameplay.decals.clear(); }
 void forget_graph_commands(const OldSceneHolders& s) { s.gameplay.blueprint_commands.clear(); }
 
 void forget_floodlight_strobe(const OldSceneHolders& s) {
-    // A scene of its own arrives with its match from kick-off, no celebration left (`start_scene_match`); one still
-    // running strobes the scene kept, the football project opened over the venue shown, and ends there as its
-    // timer's end would, so the scene's file keeps no strobe of it.
-    if (s.features.celebration_time_left > 0.0f) end_goal_celebration(s.features, s.scene);
+    // A celebration still running on the scene kept (the football project opened over the venue shown) ends there as
+    // its timer's end would, so the scene's file keeps no strobe of it; over a scene of its own it just ends, its
+    // floodlights gone with the old scene.
+    if (s.features.celebration_time_left <= 0.0f) return;
+    if (s.scene_kept)
+        end_goal_celebration(s.features, s.scene);
+    else
+        s.features.celebration_time_left = 0.0f;
 }
 
 void forget_lower_third(const OldSceneHolders& s) {

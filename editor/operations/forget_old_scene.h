@@ -17,9 +17,11 @@ struct FootballFeatures;
 struct StudioGameplay;
 struct ProjectSession;
 class LabSet;
+class EditorState;
 
 /// The parts of the studio that hold what was shown over a scene, and the scene and template that arrive (the scene
-/// shown, when the way keeps it).
+/// shown, when the way keeps it). Only the studio's arrival of a scene (`EditorState::arrive_at_venue`) makes one, so
+/// nothing else reaches the forgetting below.
 struct OldSceneHolders {
     FootballFeatures& features;
     StudioGameplay& gameplay;
@@ -27,6 +29,15 @@ struct OldSceneHolders {
     ProjectSession& session;
     Scene& scene;
     std::uint8_t scene_template;
+    /// The scene shown stays (the football project opened over the venue shown); else `scene` is a new one.
+    bool scene_kept;
+
+private:
+    friend class EditorState;
+    OldSceneHolders(FootballFeatures& features_in, StudioGameplay& gameplay_in, LabSet* labs_in, ProjectSession& session_in,
+                    Scene& scene_in, std::uint8_t scene_template_in, bool scene_kept_in)
+        : features(features_in), gameplay(gameplay_in), labs(labs_in), session(session_in), scene(scene_in),
+          scene_template(scene_template_in), scene_kept(scene_kept_in) {}
 };
 
 /// Every kind of what belonged to the scene being replaced, in the order they are forgotten: the goal replay, the
@@ -87,9 +98,9 @@ consteval std::array<OldScenePart, N> old_scene_table(const OldScenePart (&rows)
 std::span<const OldScenePart> old_scene_parts();
 
 /// Forgets every kind of `old_scene_parts`. Every way a scene arrives passes here, through
-/// `EditorState::forget_old_scene`: `EditorState::begin_scene` (templates, scene files, the hub, new scenes and
-/// projects), an undo or redo whose step brings back another template, and the football project's opening over a
-/// venue already shown.
+/// `EditorState::arrive_at_venue` alone: `EditorState::begin_scene` (templates, scene files, the hub, new scenes and
+/// projects), a quick load, an undo or redo whose step brings back another template, and the football project's
+/// opening over a venue already shown.
 void forget_old_scene(const OldSceneHolders& holders);
 
 }  // namespace quor::editor

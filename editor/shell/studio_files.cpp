@@ -251,12 +251,13 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.jov_zavoni_catalog.load_from_quorjov_root(folder);
         state.features.jov_workspace.animation_bank = state.features.jov_zavoni_catalog.to_animation_bank_snapshot();
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
-        // The project's venue: the stadium, or the venue already shown; either way what was shown over the scene
-        // before goes, as with every scene that arrives (a goal replay of it would otherwise play on over the pull).
+        // The project's venue: the stadium, or the venue already shown, which arrives again as it stands; either
+        // way what was shown over the scene before goes, as with every scene that arrives (a goal replay of it would
+        // otherwise play on over the pull), and the venue's match starts from kick-off.
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
         else
-            state.forget_old_scene();
+            state.arrive_at_venue(true);
         // What the project's workspace dresses on the venue comes with the opening: no edit of the user's. The
         // interface stays in the user's language; only a pull they ask for follows the commentary's.
         const Language interface_language = state.language;

@@ -1,5 +1,5 @@
 // What was shown over a scene goes with it: every way a scene arrives (a template, a scene file, the hub, a new scene
-// or project, the football project opened, an undo or redo onto another template) lets every kind of what belonged
+// or project, the football project opened, F9, an undo or redo onto another template) lets every kind of what belonged
 // to the old scene go (the goal replay, the choreography, the cards, what its game left in the world, the lower third
 // a goal raised, the headline, the status lines), keeping only a lower third the user typed. The table of kinds
 // refuses to compile without one of its rows.
@@ -18,12 +18,15 @@
 #include "editor/features/football_stage.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/club_matchup.h"
+#include "editor/commands/studio_keys.h"
 #include "editor/operations/forget_old_scene.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/gameplay/save_slot_payload.h"
+#include "engine/gameplay/save_slots.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "tests/document_setup.h"
@@ -178,6 +181,45 @@ TEST(ForgetOldScene, EveryWayASceneArrivesLetsEveryKindOfTheOldScenesStateGo) {
     }
 }
 
+// A quick load arrives on the template its slot kept (one the studio does not have gives way to the one the scene's
+// pitch names), with that venue's match and line; its undo, or Stop after a load in play, brings the stadium back on
+// its own template, with the stadium's.
+TEST(ForgetOldScene, AQuickLoadArrivesOnTheTemplateItsSlotKept) {
+    EditorState maker;
+    maker.load_template(ProjectTemplate::FiveVsFiveCage);
+    ASSERT_TRUE(maker.quick_save_slot("cage-slot"));
+    SaveSlotPayload foreign;
+    foreign.slot_name = "foreign-cage";
+    foreign.template_id = 200;
+    foreign.scene_json = maker.document.scene.to_json_pretty();
+    ASSERT_TRUE(SaveSlotManager::save_slot(SaveSlotManager::default_saves_dir(), foreign));
+    const struct {
+        const char* slot;
+        bool in_play;
+    } rows[] = {{"cage-slot", false}, {"foreign-cage", false}, {"cage-slot", true}};
+    const auto cage = static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const auto stadium = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+    for (const auto& row : rows) {
+        const std::string name = std::string(row.slot) + (row.in_play ? " in play" : "");
+        EditorState s;
+        s.load_template(ProjectTemplate::FootballStadium);
+        const std::string stadium_name = s.document.scene.name;
+        if (row.in_play) s.enter_play();
+        ASSERT_TRUE(s.quick_load_slot(row.slot)) << name;
+        EXPECT_EQ(s.document.current_template, cage) << name;
+        EXPECT_EQ(s.features.tactics_sim.arena_mode, 1) << name << ": the cage's match";
+        EXPECT_EQ(s.features.broadcast_hud.lower_third_text, venue_lower_third(cage)) << name;
+        if (row.in_play)
+            s.stop_play();
+        else
+            ASSERT_TRUE(s.step_history(false)) << name;
+        EXPECT_EQ(s.document.scene.name, stadium_name) << name;
+        EXPECT_EQ(s.document.current_template, stadium) << name;
+        EXPECT_EQ(s.features.tactics_sim.arena_mode, 0) << name << ": the stadium's match";
+        EXPECT_EQ(s.features.broadcast_hud.lower_third_text, venue_lower_third(stadium)) << name;
+    }
+}
+
 // Over a template and a scene file the lower third goes back to the arriving venue's own line: the stadium's on the
 // stadium, the cage's on the cage; the scoreboard's codes and score to the studio's own.
 TEST(ForgetOldScene, TheLowerThirdReadsTheArrivingVenuesOwnLine) {
@@ -251,6 +293,12 @@ std::vector<SceneArrival> every_scene_arrival(const fs::path& folder) {
     const fs::path football = folder / "quorjov";
     fs::create_directories(football / "client" / "src" / "quor");
     const auto made = std::make_shared<int>(0);
+    // The cage saved in the slot F9 loads.
+    {
+        EditorState maker;
+        maker.load_template(ProjectTemplate::FiveVsFiveCage);
+        maker.quick_save_slot("quicksave");
+    }
     return {
         {"the stadium template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); return true; }},
         {"the cage template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FiveVsFiveCage); return true; }},
@@ -270,6 +318,13 @@ std::vector<SceneArrival> every_scene_arrival(const fs::path& folder) {
          }},
         {"Open JOV over the stadium shown",
          [football](EditorState& s, StudioShell& shell) { return open_project_workspace(s, shell, football, true); }},
+        {"F9 onto the cage in the quick slot",
+         [](EditorState& s, StudioShell& shell) {
+             StudioKeyPress f9;
+             f9.name = "F9";
+             apply_studio_key(s, shell, f9, nullptr);
+             return s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+         }},
         {"an undo from the cage back to the stadium",
          [](EditorState& s, StudioShell&) { return s.step_history(false); },
          [](EditorState& s) { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); }},

@@ -21,8 +21,8 @@ struct SceneArrival {
 };
 
 /// The ways, over what they need made in `folder` first (a saved cage scene, a project the hub opens, the
-/// football game's folder): templates, a scene file, the hub, a new scene, a new project, Open JOV over the
-/// stadium shown, an undo and a redo that cross to another venue.
+/// football game's folder) and the cage saved in the quick slot: templates, a scene file, the hub, a new scene, a
+/// new project, Open JOV over the stadium shown, F9, an undo and a redo that cross to another venue.
 std::vector<SceneArrival> every_scene_arrival(const std::filesystem::path& folder);
 
 }  // namespace testing

@@ -1,7 +1,8 @@
 // The history, the unsaved mark and the door's own state are private to the scene's door: a source beside the door
-// that writes them, in any form (the history or the whole document assigned over, two histories exchanged), does not
-// compile, and reads them through the door's readers; the setup of a history for a test is there only to a source
-// that includes the tests' header. Shown by compiling small sources with the project's compiler.
+// that writes them, in any form (the history or the whole document assigned over, two histories exchanged, the
+// history moved out of its document), does not compile, and reads them through the door's readers (a whole document
+// still copies and moves); the setup of a history for a test is there only to a source that includes the tests'
+// header. Shown by compiling small sources with the project's compiler.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,8 +44,12 @@ TEST(SceneHistoryPrivate, OnlyTheDoorWritesTheHistoryAndTheMark) {
         {"taking play's kept history", "d.history.play_history.reset();", false},
         {"the change's start", "d.history.change_start.reset();", false},
         {"the door's copy of the scene", "d.history.known.reset();", false},
-        {"replacing the history", "d.history = SceneHistory{};", false},
-        {"replacing the whole document", "d = StudioDocument{};", false},
+        {"replacing the history", "d.history = SceneHistory{};", false, "deleted"},
+        {"replacing the whole document", "d = StudioDocument{};", false, "deleted"},
+        {"moving the history out of its document", "auto h = std::move(d.history); (void)h;", false},
+        {"moving it out into a new history", "SceneHistory h(std::move(d.history)); (void)h;", false},
+        {"moving a whole document", "StudioDocument e = std::move(d); (void)e;", true},
+        {"copying a whole document", "const StudioDocument e = d; (void)e;", true},
         {"exchanging two documents' histories", "StudioDocument e; std::swap(d.history, e.history);", false,
          "swap(quor::editor::SceneHistory&, quor::editor::SceneHistory&)"},
     };

@@ -101,6 +101,42 @@ TEST_F(BlueprintTab, PinsConnectAndDeleteRemovesTheSelectedLink) {
     EXPECT_EQ(state_->services.log.toast_text, "Disconnected Blueprint link");
 }
 
+// A key earlier in the same batch of events that asks for a modal (Ctrl+Q asking the unsaved-changes guard, Ctrl+N,
+// F1) puts it over the tab before any frame has drawn it: a Delete of that batch is the modal's, as the key table has
+// it, and the selected link stays.
+TEST_F(BlueprintTab, DeleteWaitsBehindAModalAskedInTheSameBatchOfEvents) {
+    const struct {
+        const char* modal;
+        void (*ask)(EditorState&, bool);
+    } asked[] = {
+        {"the unsaved-changes guard", [](EditorState& s, bool on) { s.modals.show_unsaved_guard = on; }},
+        {"New Project", [](EditorState& s, bool on) { s.modals.show_new_project_modal = on; }},
+        {"New Scene", [](EditorState& s, bool on) { s.modals.show_new_scene_modal = on; }},
+        {"the project hub", [](EditorState& s, bool on) { s.modals.show_project_hub = on; }},
+        {"the shortcut reference", [](EditorState& s, bool on) { s.viewport.show_shortcuts = on; }},
+    };
+    for (const auto& row : asked) {
+        graph() = BlueprintGraph{};
+        blueprint_view_state() = BlueprintView{};
+        const std::uint32_t fire = graph().add_node(BlueprintNodeKind::ManualFire, 40.0f, 60.0f);
+        const std::uint32_t toast = graph().add_node(BlueprintNodeKind::BroadcastToast, 400.0f, 60.0f, 1.0f, 0.0f, "Hi");
+        ASSERT_TRUE(graph().connect(fire, toast, false)) << row.modal;
+        blueprint_view_state().selected_link = graph().links[0].id;
+        frame();
+        frame([&](ImGuiIO& io) {
+            row.ask(*state_, true);
+            io.AddKeyEvent(ImGuiKey_Delete, true);
+        });
+        frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Delete, false); });
+        EXPECT_EQ(graph().links.size(), 1u) << row.modal << ": the Delete acted behind it";
+        // Once it is gone the Delete is the tab's again.
+        row.ask(*state_, false);
+        frame();
+        keys({ImGuiKey_Delete});
+        EXPECT_TRUE(graph().links.empty()) << row.modal;
+    }
+}
+
 TEST_F(BlueprintTab, RightClickMenuAddsANodeWhereItOpened) {
     frame();
     const Vec2 o = canvas_origin();

@@ -118,6 +118,22 @@ TEST_F(CommandPalettePanel, EscapeAndTheCloseButtonCloseItAndKeepTheQuery) {
     EXPECT_TRUE(state_->palette.query.empty());
 }
 
+// An Escape after a key of the same batch of events asked for a modal (Ctrl+Q asking the unsaved-changes guard) is
+// that modal's, though no frame has drawn it yet: the palette stays open.
+TEST_F(CommandPalettePanel, EscapeWaitsBehindAModalAskedInTheSameBatchOfEvents) {
+    open();
+    frame([&](ImGuiIO& io) {
+        state_->modals.show_unsaved_guard = true;
+        io.AddKeyEvent(ImGuiKey_Escape, true);
+    });
+    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_Escape, false); });
+    EXPECT_TRUE(state_->palette.open);
+    state_->modals.show_unsaved_guard = false;
+    frame();
+    keys({ImGuiKey_Escape});
+    EXPECT_FALSE(state_->palette.open);
+}
+
 // With the studio's keyboard navigation on, the arrow keys pick a row from the search field (the picked row is drawn
 // selected) and the first Enter runs it; typing again starts from the first row.
 TEST_F(CommandPalettePanel, ArrowsPickTheRowTheFirstEnterRuns) {
