@@ -265,9 +265,11 @@ const std::vector<Printer>& printers() {
          false, 300},
         {"quor-export-template line of the archive it wrote",
          [](const std::string& s, const fs::path& dir) {
-             const runtime::test::RunResult r =
-                 runtime::test::run_program(QUOR_EXPORT_TEMPLATE_BINARY, {"sandbox", (dir / file_name_of(s)).string()}, dir);
-             return Printed{r.out + r.err, 1};
+             // A folder of its own: the archive listing's printer leaves a file under the text's name.
+             const fs::path out = dir / "exports" / file_name_of(s);
+             const runtime::test::RunResult r = runtime::test::run_program(QUOR_EXPORT_TEMPLATE_BINARY, {"sandbox", out.string()}, dir);
+             const bool written = r.exit_code == 0 && fs::exists(out / "assets" / "game.quorpak");
+             return Printed{r.out + r.err + (written ? "" : "not written\n"), 1};
          }},
         {"QuorGameStudio refusal",
          [](const std::string& s, const fs::path& dir) {
