@@ -3,11 +3,29 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
+#include <string_view>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "engine/gameplay/blueprint.h"
 
-int main() {
+namespace {
+
+constexpr std::string_view kProgram = "bench_blueprint_tick";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_blueprint_tick\n"
+        << "       bench_blueprint_tick --help | --version\n"
+        << "One Tick firing of a 1,000-node fully linked blueprint (every node linked to every later one):\n"
+        << "prints the time per firing (goal: under 5 ms) and the one-off time to index the loaded graph.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     using Clock = std::chrono::steady_clock;
     constexpr int kNodes = 1000;
     quor::BlueprintGraph g;

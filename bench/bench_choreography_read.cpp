@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_command_line.h"
 #include "jov/motion/choreography.h"
 
 namespace {
@@ -27,9 +30,21 @@ std::string document(int count) {
     return s.to_json_pretty();
 }
 
+constexpr std::string_view kProgram = "bench_choreography_read";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_choreography_read\n"
+        << "       bench_choreography_read --help | --version\n"
+        << "Choreography reading against a plain json::parse of the same text, for documents of 1,000 to 100,000\n"
+        << "phases: the reader must grow as the parse does (linearly), so the ratio stays flat as the document grows.\n"
+        << "Prints best-of-5 times per size, the ratio to the anchor, and the growth per tenfold size.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     const int sizes[] = {1000, 10000, 100000};
     double last_read = 0.0, last_parse = 0.0;
     for (const int n : sizes) {

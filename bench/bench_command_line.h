@@ -1,14 +1,18 @@
 // What the benchmarks' command lines share with the project's programs: --help and --version answered on standard
-// output, and a run whose figures could not be written ending as a failure.
+// output, an unknown option or a word too many refused in one line, and a run whose figures could not be written
+// ending as a failure.
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/cli/cli_output.h"
 #include "runtime/cli/descriptor_output.h"
@@ -27,13 +31,69 @@ inline std::optional<int> answer_help_or_version(const runtime::ProgramArguments
         std::cerr << runtime::usage_error_line(program, arg + " takes no value, not " +
                                                             runtime::echoed_value(args.texts[i + 1]))
                   << '\n';
-        return 1;
+        return runtime::kExitUsage;
     }
     runtime::DescriptorOutputBuffer stdout_buffer(1);
     std::ostream out(&stdout_buffer);
     if (runtime::is_help_option(arg)) print_usage(out);
     else out << runtime::version_line(program) << '\n';
     return runtime::finish_output(out, std::cerr) ? 0 : runtime::kExitOutputFailed;
+}
+
+/// One error line naming the cause, with the usage hint; the exit code of a command line refused.
+inline int refuse_usage(std::string_view program, std::string_view cause) {
+    std::cerr << runtime::usage_error_line(program, cause) << '\n';
+    return runtime::kExitUsage;
+}
+
+/// The command line of a benchmark with no option but --help and --version: its words in order, or the exit code
+/// when the program ends at once.
+struct BenchArguments {
+    std::vector<std::string> words;
+    std::optional<int> exit_code;
+
+    /// Word `index` as a whole number from `least` to `most`, `fallback` when there is none; none, after one error
+    /// line naming it as `name` counted in `unit`, when it is no such number.
+    std::optional<std::int64_t> whole_number(std::size_t index, std::string_view program, std::string_view name,
+                                             std::string_view unit, std::int64_t least, std::int64_t most,
+                                             std::int64_t fallback) const {
+        if (index >= words.size()) return fallback;
+        std::int64_t value = 0;
+        if (!runtime::whole_number_fault(words[index], least, most).empty() ||
+            !runtime::parse_whole_number(words[index], value)) {
+            refuse_usage(program, runtime::whole_number_error(name, unit, words[index], least, most));
+            return std::nullopt;
+        }
+        return value;
+    }
+};
+
+/// Reads a benchmark's command line: --help and --version answered (answer_help_or_version), any other option
+/// refused with its nearest name, and at most `most_words` other words taken (after "--" a word that begins with
+/// "-" is one too); more is refused, naming the first word too many.
+inline BenchArguments read_bench_arguments(int argc, const char* const* argv, std::string_view program,
+                                           void (*print_usage)(std::ostream&), std::size_t most_words) {
+    const runtime::ProgramArguments args = runtime::split_program_arguments(argc, argv);
+    BenchArguments read;
+    for (int i = 1; i < args.count(); ++i) {
+        if (const std::optional<int> answered = answer_help_or_version(args, i, program, print_usage)) {
+            read.exit_code = answered;
+            return read;
+        }
+        const std::string& arg = args.texts[i];
+        if (!args.operand(i) && runtime::looks_like_option(arg)) {
+            constexpr std::string_view kNames[] = {"--help", "--version"};
+            read.exit_code = refuse_usage(program, runtime::unknown_option_cause(arg, runtime::closest_name(arg, kNames)));
+            return read;
+        }
+        if (read.words.size() == most_words) {
+            read.exit_code = refuse_usage(program, "unexpected argument " + runtime::echoed_value(arg) +
+                                                       (most_words == 0 ? std::string(" (it takes none)") : std::string()));
+            return read;
+        }
+        read.words.push_back(arg);
+    }
+    return read;
 }
 
 /// `code` once the figures printed on standard output are flushed; runtime::kExitOutputFailed, with one line on

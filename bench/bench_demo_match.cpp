@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
+#include <string_view>
 
+#include "bench/bench_command_line.h"
 #include "jov/match/tactics_simulator.h"
 
 namespace {
@@ -22,9 +25,21 @@ double time_steps(int steps, unsigned& checksum) {
     return best;
 }
 
+constexpr std::string_view kProgram = "bench_demo_match";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_demo_match\n"
+        << "       bench_demo_match --help | --version\n"
+        << "Step cost of the tactics-board demo match at 1/60 s per step, for 2,500 to 20,000 steps: the time per\n"
+        << "step stays flat when the cost grows linearly with the number of steps. The anchor is one 60 Hz frame\n"
+        << "(16.7 ms): the step runs every editor frame.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     unsigned checksum = 0;
     const int counts[] = {2500, 5000, 10000, 20000};
     double base = 0.0;

@@ -3,14 +3,17 @@
 // frame less the time the scheduler measured in the engine's gameplay systems; it should stay a small
 // fraction of the frame.
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "bench/bench_command_line.h"
 #include "editor/editor_state.h"
 #include "engine/core/archive.h"
 #include "engine/session/game_session.h"
@@ -100,9 +103,22 @@ double session_ms_per_tick(quor::GameSession& session) {
     return (now_ms() - start) / kFrames;
 }
 
+constexpr std::string_view kProgram = "bench_editor_frame";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_editor_frame\n"
+        << "       bench_editor_frame --help | --version\n"
+        << "Headless studio frame on the stadium template: the studio's frame in play mode and in edit mode\n"
+        << "next to the game session's tick on the same scene (the anchor). The studio's own work is its play\n"
+        << "frame less the time the scheduler measured in the engine's gameplay systems; it should stay a small\n"
+        << "fraction of the frame.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     std::unique_ptr<quor::editor::EditorState> state;
     {
         QuietStderr quiet;

@@ -19,16 +19,19 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <queue>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "engine/assets/mesh_asset.h"
-#include "engine/audio/wav.h"
 #include "engine/assets/pbr_textures.h"
+#include "engine/audio/wav.h"
 #include "engine/core/archive.h"
 #include "engine/core/crc32.h"
 #include "engine/core/job_system.h"
@@ -698,9 +701,46 @@ void bench_lods() {
     row("LOD generation (LOD1 + LOD2)", "16k vertices", t_ours, t_anchor, "dense-table clustering", "<= 1.2x", same);
 }
 
+/// The sections a run names, in the order they run.
+struct Section {
+    const char* name;
+    void (*run)();
+};
+constexpr Section kSections[] = {{"crc", bench_crc_and_archive},       {"parallel", bench_parallel_for},
+                                 {"nav", bench_navigation},            {"spatial", bench_spatial_hash},
+                                 {"spatial-rebuild", bench_spatial_rebuild}, {"wav", bench_wav},
+                                 {"net", bench_net_snapshot},          {"textures", bench_textures},
+                                 {"lods", bench_lods}};
+
+std::string section_names() {
+    std::string names;
+    for (const Section& section : kSections) names += (names.empty() ? "" : ", ") + std::string(section.name);
+    return names;
+}
+
+constexpr std::string_view kProgram = "bench_engine_hot_paths";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_engine_hot_paths [section ...]\n"
+        << "       bench_engine_hot_paths --help | --version\n"
+        << "Sections: " << section_names() << " (all of them when none is named).\n"
+        << "The engine's hot paths side by side with plain anchors on the same data, in one run: each row prints the\n"
+        << "engine's time, the anchor's time, their ratio, the goal and whether the results are identical.\n"
+        << "Times are the best of 7 runs. Build in release mode and run on an otherwise idle machine for figures\n"
+        << "that mean anything on their own; the ratios of one run are what to compare.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, std::size(kSections));
+    if (args.exit_code) return *args.exit_code;
+    for (const std::string& word : args.words) {
+        if (std::none_of(std::begin(kSections), std::end(kSections), [&](const Section& s) { return word == s.name; }))
+            return quor::bench::refuse_usage(kProgram, "unknown section " + quor::runtime::echoed_value(word) + " (sections: " +
+                                                           section_names() + ")");
+    }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Freed memory stays with the process, so repeated runs measure the code rather than the kernel
     // mapping fresh pages (which costs engine and anchor alike, and a great deal on some machines).
@@ -711,17 +751,10 @@ int main(int argc, char** argv) {
                 std::thread::hardware_concurrency());
     std::printf("| %-34s | %-20s | %11s | %-30s %11s | %7s | %-14s | %-9s |\n", "operation", "size", "engine", "anchor", "",
                 "ratio", "goal", "results");
-    // `bench_engine_hot_paths [section ...]` runs only the named sections; all of them without names.
-    const struct {
-        const char* name;
-        void (*run)();
-    } sections[] = {{"crc", bench_crc_and_archive}, {"parallel", bench_parallel_for}, {"nav", bench_navigation},
-                    {"spatial", bench_spatial_hash}, {"spatial-rebuild", bench_spatial_rebuild}, {"wav", bench_wav},
-                    {"net", bench_net_snapshot}, {"textures", bench_textures}, {"lods", bench_lods}};
-    for (const auto& section : sections) {
-        bool wanted = argc <= 1;
-        for (int i = 1; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], section.name) == 0;
-        if (wanted) section.run();
+    // Only the sections named run; all of them when none is.
+    for (const Section& section : kSections) {
+        if (args.words.empty() || std::find(args.words.begin(), args.words.end(), section.name) != args.words.end())
+            section.run();
     }
     if (g_failures != 0) {
         std::printf("%d row(s) with results that differ from the anchor's\n", g_failures);

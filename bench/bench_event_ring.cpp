@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "jov/rules/online/gamepad_settlement_rules.h"
 
 namespace {
@@ -23,9 +26,22 @@ double ns_per(Clock::time_point start, int count) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
 }
 
+constexpr std::string_view kProgram = "bench_event_ring";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_event_ring\n"
+        << "       bench_event_ring --help | --version\n"
+        << "Gameplay event ring: 60,000 pushes into a ring of 20,000, timed in three slices of 20,000 (the first\n"
+        << "fills the ring, the others overwrite the oldest), against appending the same events to a growing vector\n"
+        << "(the anchor). Filling costs what the vector does; after that every push costs the same, whatever the\n"
+        << "capacity.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     constexpr int kSlice = 20000;
     double slice_ns[3] = {1e300, 1e300, 1e300};
     double anchor_ns = 1e300, small_ns = 1e300;

@@ -3,13 +3,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "engine/core/atomic_file.h"
 #include "engine/project/bundle_check.h"
 #include "engine/project/export.h"
@@ -23,11 +28,26 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr std::string_view kProgram = "bench_export";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_export [file-bytes]\n"
+        << "       bench_export --help | --version\n"
+        << "[file-bytes]: bytes of each of the 200 asset files, 1 to 10000000 (default 1000000).\n"
+        << "Export throughput: a project of 200 asset files (about 200 MB) exported for linux-x64 and checked.\n"
+        << "Anchor: reading the same files and writing one file of their total size, without any packing.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 1);
+    if (args.exit_code) return *args.exit_code;
+    const std::optional<std::int64_t> file_bytes_read = args.whole_number(0, kProgram, "[file-bytes]", "bytes", 1, 10000000, 1000000);
+    if (!file_bytes_read) return quor::runtime::kExitUsage;
     const int files = 200;
-    const std::size_t file_bytes = argc > 1 ? static_cast<std::size_t>(std::stoul(argv[1])) : 1000000;
+    const std::size_t file_bytes = static_cast<std::size_t>(*file_bytes_read);
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_export_" + std::to_string(::getpid()));
     const fs::path project = dir / "project";
     const char* folders[] = {"assets/textures", "assets/audio", "assets/materials", "assets/meshes", "assets/prefabs"};

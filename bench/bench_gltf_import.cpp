@@ -8,8 +8,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <string_view>
 
+#include "bench/bench_command_line.h"
 #include "engine/assets/gltf_import.h"
 #include "tests/assets/gltf_fixture.h"
 
@@ -116,9 +119,21 @@ Result run(std::uint32_t cols, std::uint32_t rows, int runs) {
     return r;
 }
 
+constexpr std::string_view kProgram = "bench_gltf_import";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_gltf_import\n"
+        << "       bench_gltf_import --help | --version\n"
+        << "Times the import of a GLB held in memory (positions, normals, UVs, 32-bit indices) at 50,000 and 25,000\n"
+        << "triangles, against the glTF parser's own load of the same bytes followed by the asset built straight\n"
+        << "from the arrays (vertex fill, bounds, LODs). The imported asset must equal the anchor's.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     constexpr int runs = 20;
     const Result full = run(125, 200, runs);
     const Result half = run(125, 100, runs);

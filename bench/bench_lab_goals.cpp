@@ -5,7 +5,10 @@
 // an on-target shot that failed to would move it. Real football's band is goals = xG within 15 %.
 #include <cmath>
 #include <cstdio>
+#include <ostream>
+#include <string_view>
 
+#include "bench/bench_command_line.h"
 #include "jov/lab/lab_match.h"
 
 namespace {
@@ -31,9 +34,23 @@ Totals play_seeds(const quor::jov::ClubSquad& home, const quor::jov::ClubSquad& 
     return t;
 }
 
+constexpr std::string_view kProgram = "bench_lab_goals";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_lab_goals\n"
+        << "       bench_lab_goals --help | --version\n"
+        << "Football figures of the lab match over 1,000 seeded matches of 900 ticks for each pairing and ball\n"
+        << "model the runtime plays: goals and shots per match, goals per shot and goals per expected goal. The\n"
+        << "anchor is the shot model: a shot is on target, and scores, with chance 0.85 x xG, so goals per xG should\n"
+        << "sit at 0.85 within the draw's noise (shown in standard deviations); a missed shot that scored anyway or\n"
+        << "an on-target shot that failed to would move it. Real football's band is goals = xG within 15 %.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     using namespace quor::jov;
     constexpr int kMatches = 1000;
     struct Row {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
+#include <string_view>
 
+#include "bench/bench_command_line.h"
 #include "jov/lab/lab_match.h"
 
 namespace {
@@ -31,9 +34,20 @@ double time_matches(int matches, int ticks, unsigned& checksum) {
     return best;
 }
 
+constexpr std::string_view kProgram = "bench_lab_match";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_lab_match\n"
+        << "       bench_lab_match --help | --version\n"
+        << "Headless lab matches on one core: matches per second at 900 ticks each (goal: at least 1,000 per\n"
+        << "second per core), and the time per match at 450, 900 and 1,800 ticks to show it grows linearly.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     constexpr int kMatches = 2000;
     unsigned checksum = 0;
     const double t900 = time_matches(kMatches, 900, checksum);

@@ -14,7 +14,6 @@
 //     build or another), in the same run;
 //  4. match-frame datagrams per second taken in by the UDP receiver (length check, loopback check,
 //     decode) next to a raw recvmmsg loop that only counts them, both fed by the same flooding sender.
-// Usage: bench_live_link [seconds per measurement, default 2] [NAME=PROBE ...]
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -25,16 +24,21 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "bench/bench_command_line.h"
+#include "engine/core/text_util.h"
 #include "jov/live/live_game_server.h"
 #include "jov/live/live_udp.h"
 
@@ -246,10 +250,36 @@ double decode_rate(double seconds) {
     return static_cast<double>(decoded) / elapsed;
 }
 
+constexpr std::string_view kProgram = "bench_live_link";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_live_link [seconds] [NAME=PROGRAM ...]\n"
+        << "       bench_live_link --help | --version\n"
+        << "The live link's two servers under load on loopback: the HTTP server's requests per second next to\n"
+        << "Python's http.server, 100 GET clients beside workspace PUTs and beside cold 64 MiB downloads, and the\n"
+        << "UDP receiver's datagrams per second next to a raw recvmmsg loop. [seconds] per measurement, 0.1 to 600\n"
+        << "(default 2); each NAME=PROGRAM is a live-game server probe (tests/jov/live_probe, of this build or\n"
+        << "another) measured beside this build's server on the cold downloads.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 1000);
+    if (args.exit_code) return *args.exit_code;
+    const std::optional<double> seconds_read =
+        args.words.empty() ? std::optional<double>(2.0) : quor::detail::parse_double_c(args.words[0]);
+    if (!seconds_read || !(*seconds_read >= 0.1 && *seconds_read <= 600.0))
+        return quor::bench::refuse_usage(kProgram, "[seconds] needs a number of seconds from 0.1 to 600, not " +
+                                                       quor::runtime::echoed_value(args.words[0]));
+    const double seconds = *seconds_read;
+    for (std::size_t a = 1; a < args.words.size(); ++a) {
+        const std::size_t eq = args.words[a].find('=');
+        if (eq == 0 || eq == std::string::npos || eq + 1 == args.words[a].size())
+            return quor::bench::refuse_usage(kProgram, "a probe is given as NAME=PROGRAM, not " +
+                                                           quor::runtime::echoed_value(args.words[a]));
+    }
     const fs::path dir = fs::temp_directory_path() / ("bench_live_link_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     {
@@ -341,10 +371,9 @@ int main(int argc, char** argv) {
         cold_rounds(server.port(), cold_runs[0]);
         server.stop();
     }
-    for (int a = 2; a < argc; ++a) {
-        const std::string arg = argv[a];
+    for (std::size_t a = 1; a < args.words.size(); ++a) {
+        const std::string& arg = args.words[a];
         const auto eq = arg.find('=');
-        if (eq == std::string::npos) continue;
         ColdRun run;
         run.name = arg.substr(0, eq);
         const std::string probe = arg.substr(eq + 1);

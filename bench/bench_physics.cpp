@@ -9,13 +9,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "engine/gameplay/play_movers.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/physics/rigid_body_world.h"
@@ -273,10 +278,29 @@ CityRun run_city(int crates, bool clear_of_towers, int steps) {
     return r;
 }
 
+constexpr std::string_view kProgram = "bench_physics";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_physics [steps]\n"
+        << "       bench_physics --help | --version\n"
+        << "[steps]: play steps per row, 1 to 100000 (default 300).\n"
+        << "Play-step cost. First: 1,000 and 2,000 dynamic boxes tumbling onto a static ground, against a 100-body\n"
+        << "anchor, the 60 Hz frame budget and a bare rigid-body world of the same bodies. Then: 1,000 and 2,000 crates resting on the streamed city's road tiles\n"
+        << "around the origin, against a bare rigid-body world built here from the\n"
+        << "same bodies, shapes and solver settings and stepped the same way; the crates' poses must agree with\n"
+        << "the bare world's, and the rows say how many crates still move and how many sank below the ground.\n"
+        << "`bench_physics [steps]`; prints milliseconds per step.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 1);
+    if (args.exit_code) return *args.exit_code;
+    const std::optional<std::int64_t> steps_read = args.whole_number(0, kProgram, "[steps]", "steps", 1, 100000, 300);
+    if (!steps_read) return quor::runtime::kExitUsage;
+    const int steps = static_cast<int>(*steps_read);
     const StepRun anchor = ms_per_step(100, steps);
     const StepRun full = ms_per_step(1000, steps);
     const StepRun twice = ms_per_step(2000, steps);

@@ -7,13 +7,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "bench/bench_stadium_export.h"
 #include "bench/bench_stats.h"
 #include "engine/core/target_platform.h"
@@ -33,10 +38,27 @@ constexpr int kWarmUpFrames = 10;
 using quor::bench::mean_ms;
 using quor::bench::median_ms;
 
+constexpr std::string_view kProgram = "bench_player_frame";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_player_frame [frames]\n"
+        << "       bench_player_frame --help | --version\n"
+        << "[frames]: frames measured, 1 to 100000 (default 200).\n"
+        << "Frame time of the windowed player on the stadium template exported into a game archive: the whole loop\n"
+        << "(events, simulation, particles, drawing into the window and presenting) at 1280 x 720. Anchor: the same\n"
+        << "scene drawn offscreen by the renderer alone at the same size, each frame waited for on the GPU; beside it\n"
+        << "the session's own tick (simulation only) on the same archive.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 1);
+    if (args.exit_code) return *args.exit_code;
+    const std::optional<std::int64_t> frames_read = args.whole_number(0, kProgram, "[frames]", "frames", 1, 100000, 200);
+    if (!frames_read) return quor::runtime::kExitUsage;
+    const int frames = static_cast<int>(*frames_read);
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_player_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ::setenv("HOME", dir.c_str(), 1);

@@ -2,15 +2,17 @@
 // and one instanced batch of 3,000 items at 1280 x 720, 200 frames. Prints median and p95 milliseconds per frame
 // (each frame waited for on the GPU), the CPU recording's share of the frame, the frame builder alone (the scene
 // turned into records and draws, no GPU) and the frame's draws and triangles.
-// Usage: quor_bench_render_frame [frames] [capture.png]
+// Usage: bench_render_frame [frames] [capture.png]
 // QUOR_BENCH_VARIANT (comma-separated words): empty (no entities), noinst (no instanced batch), noshadow, small (320 x 180), still (clock
 // and camera held, as in an idle editor viewport), dof (depth of field on), radial (radial blur 0.6).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 
 #include <sys/resource.h>
 
+#include "bench/bench_command_line.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_bounds.h"
@@ -135,10 +138,27 @@ private:
     std::unordered_map<std::string, quor::FrameMesh> meshes_;
 };
 
+constexpr std::string_view kProgram = "bench_render_frame";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_render_frame [frames] [capture.png]\n"
+        << "       bench_render_frame --help | --version\n"
+        << "[frames]: frames measured, 1 to 100000 (default 200); [capture.png]: the last frame written there.\n"
+        << "Frame time of the renderer on a representative scene: ground, props, skinned humanoids, 16 lights, particles\n"
+        << "and one instanced batch of 3,000 items at 1280 x 720, 200 frames. Prints median and p95 milliseconds per frame\n"
+        << "(each frame waited for on the GPU), the CPU recording's share of the frame, the frame builder alone (the scene\n"
+        << "turned into records and draws, no GPU) and the frame's draws and triangles.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 2);
+    if (args.exit_code) return *args.exit_code;
+    const std::optional<std::int64_t> frames_read = args.whole_number(0, kProgram, "[frames]", "frames", 1, 100000, 200);
+    if (!frames_read) return quor::runtime::kExitUsage;
+    const int frames = static_cast<int>(*frames_read);
     const char* variant = std::getenv("QUOR_BENCH_VARIANT");
     // Comma-separated variant words, e.g. "empty,dof".
     const auto has_variant = [&](std::string_view word) {
@@ -240,7 +260,7 @@ int main(int argc, char** argv) {
                 (unsigned long long)s.draws, (unsigned long long)s.triangles, (unsigned long long)s.instances,
                 (unsigned long long)s.skinned, (unsigned long long)s.lights, (unsigned long long)s.vfx_quads,
                 (unsigned long long)s.culled);
-    if (argc > 2 && !renderer.save_viewport_png(argv[2], nullptr, nullptr, &error)) {
+    if (args.words.size() > 1 && !renderer.save_viewport_png(args.words[1], nullptr, nullptr, &error)) {
         std::fprintf(stderr, "capture failed: %s\n", error.c_str());
         return 1;
     }

@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <ostream>
+#include <string_view>
 
+#include "bench/bench_command_line.h"
 #include "bench/bench_scene_fill.h"
 #include "editor/document/studio_document.h"
 #include "editor/editor_state.h"
@@ -92,9 +95,33 @@ struct Best {
     void take(double v) { ms = std::min(ms, v); }
 };
 
+constexpr std::string_view kProgram = "bench_scene_door";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_scene_door\n"
+        << "       bench_scene_door --help | --version\n"
+        << "The scene's door against one serialisation of the scene (to_json_pretty, the anchor) at 1,000, 10,000 and 50,000\n"
+        << "entities. A user's edit that moves one entity (one undo step) is timed in each case:\n"
+        << "- still: nothing else moves the scene;\n"
+        << "- after undo, after redo: the edit comes right after an undo (a redo) brought a step back;\n"
+        << "- script: a visual script moves an entity every tick in edit mode, and the edit comes after its frame;\n"
+        << "- match: the stadium with the same entities, the demo match moving its players, the edit after three frames;\n"
+        << "- bare: a still scene of entities with a name and a pose alone.\n"
+        << "The first five are on the rich fill (bench_scene_fill.h); each ratio is against one serialisation of its own scene.\n"
+        << "Beside them: a change that changes nothing, a headless edit frame whose visual script moves an entity every tick\n"
+        << "(the running game) against the same frame without a script (idle), and the heap an undo step takes against the\n"
+        << "length of its text, on the rich fill and on the bare entities.\n"
+        << "Prints the best of 5 runs in thread CPU time and the ratios; the goals are at most 1.2x one serialisation for an\n"
+        << "edit in every case, at most 5x the idle frame for the ticking one and at most 1.02x its text for a step. What a\n"
+        << "ratio compares is run in turns (one of each, five times), so a machine that slows down for a while slows both\n"
+        << "sides alike.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     using namespace quor;
     std::printf("edit against one serialisation (ms: serialise; then each edit's ratio)\n");
     std::printf("%8s | %9s | %6s %6s %6s %6s | %9s %6s | %9s %6s\n", "entities", "rich ms", "still", "undo", "redo",

@@ -4,11 +4,14 @@
 // beside the one-pass reader's.
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_command_line.h"
 #include "bench/bench_scene_fill.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
@@ -32,9 +35,22 @@ std::pair<double, double> best_ms(F&& project, G&& anchor, H&& between, int runs
     return {best_p, best_a};
 }
 
+constexpr std::string_view kProgram = "bench_scene_io";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_scene_io\n"
+        << "       bench_scene_io --help | --version\n"
+        << "Scene save and load against plain library anchors on the same 10,000-entity document:\n"
+        << "save (to_json_pretty) against dump(2) of the document tree, load (from_json) against json::parse.\n"
+        << "Prints best-of-7 times, the ratio and whether the texts are identical; the tree reader's load is shown\n"
+        << "beside the one-pass reader's.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     const quor::Scene scene = quor::bench::make_bench_scene(10000);
     std::string saved = scene.to_json_pretty();
     const nlohmann::json doc = nlohmann::json::parse(saved);

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
 
@@ -75,9 +78,21 @@ Run best_of_three(std::size_t total) {
     return best;
 }
 
+constexpr std::string_view kProgram = "bench_scene_removal";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_scene_removal\n"
+        << "       bench_scene_removal --help | --version\n"
+        << "Scene removal cost: 20,000 tagged entities removed one by one from a 50,000-entity scene, and the same\n"
+        << "through a staging plan that clears the tag, against building the scene (the anchor); then half the\n"
+        << "scene with half the removals, which a linear removal does in half the time.\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
+    if (args.exit_code) return *args.exit_code;
     const Run full = best_of_three(50000);
     const Run half = best_of_three(25000);
     std::printf("build 50,000 entities:                            %8.2f ms (anchor)\n", full.build_ms);

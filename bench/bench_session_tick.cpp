@@ -10,14 +10,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
-#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "engine/core/archive.h"
 #include "engine/gameplay/blueprint.h"
 #include "engine/session/game_session.h"
@@ -351,15 +354,39 @@ int print_mix_parts(int ticks) {
 
 // `bench_session_tick [mix-1000|mix-5000 [ticks]]`: with an argument, only that size of the full mix runs
 // (for a profiler). `bench_session_tick mix-parts [ticks]`: both sizes, with the time of each system.
+namespace {
+
+constexpr std::string_view kProgram = "bench_session_tick";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_session_tick [mix-1000 | mix-5000 | mix-parts [ticks]]\n"
+        << "       bench_session_tick --help | --version\n"
+        << "A run named alone ticks that mix only, [ticks] times (1 to 1000000, default 300); mix-parts splits the tick into its parts.\n"
+        << "Session tick cost: a booted archive of a city block (about 400 entities: static buildings, dynamic\n"
+        << "crates, street lights, pickups, boost pads, patrolling guards and the player's car, plus the city\n"
+        << "chunks the streamer adds) ticked 600 times with the throttle held, against the car alone on a ground\n"
+        << "as the anchor and the 60 Hz frame budget.\n"
+        << "Then the city block's mix of entities grown to about 1,000 and 5,000 on a larger ground, at the same\n"
+        << "density, so the cost per entity should stay the same (the two sizes tick in turns of 20 frames).\n"
+        << "Then guards whose patrol target lies inside a walled yard (no path reaches it): a scene of about\n"
+        << "1,000 entities with 50 guards, 39 of them sent into yards, against the same scene with every target\n"
+        << "outside the yards, at full and half size.\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        const std::string which = argv[1];
-        if (which == "mix-parts") return print_mix_parts(argc > 2 ? std::max(1, std::atoi(argv[2])) : 300);
-        if (which != "mix-1000" && which != "mix-5000") {
-            std::fprintf(stderr, "unknown run '%s': use mix-1000, mix-5000 or mix-parts\n", argv[1]);
-            return 2;
-        }
-        const int ticks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 2);
+    if (args.exit_code) return *args.exit_code;
+    if (!args.words.empty()) {
+        const std::string& which = args.words[0];
+        if (which != "mix-1000" && which != "mix-5000" && which != "mix-parts")
+            return quor::bench::refuse_usage(kProgram, "unknown run " + quor::runtime::echoed_value(which) +
+                                                           " (runs: mix-1000, mix-5000, mix-parts)");
+        const std::optional<std::int64_t> ticks_read = args.whole_number(1, kProgram, "[ticks]", "ticks", 1, 1000000, 300);
+        if (!ticks_read) return quor::runtime::kExitUsage;
+        const int ticks = static_cast<int>(*ticks_read);
+        if (which == "mix-parts") return print_mix_parts(ticks);
         std::size_t entities = 0;
         const double ms = ms_per_tick(make_mix(which == "mix-1000" ? 1000 : 5000), 0.0f, ticks, &entities);
         std::printf("session tick, full mix, %zu entities: %8.3f ms/tick\n", entities, ms);

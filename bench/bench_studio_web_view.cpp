@@ -9,14 +9,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/bench_command_line.h"
 #include "bench/bench_stats.h"
 #include "editor/app/studio_app.h"
 #include "editor/editor_state.h"
@@ -163,10 +168,27 @@ std::vector<double> page_latencies(std::uint32_t width, std::uint32_t height, in
     return out;
 }
 
+constexpr std::string_view kProgram = "bench_studio_web_view";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_studio_web_view [frames]\n"
+        << "       bench_studio_web_view --help | --version\n"
+        << "[frames]: studio frames measured per run, 1 to 100000 (default 240).\n"
+        << "The cost of the live web game drawn in the studio's viewport: the studio's frame (wall time and CPU per\n"
+        << "frame, the web processes' CPU included) while it shows an animated page that draws a new frame every\n"
+        << "studio frame, next to its idle frame showing the 3D stadium scene (the anchor); and the page's frame\n"
+        << "latency on its own: from a script changing the page's colour to the first frame handed over that shows it.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 240;
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 1);
+    if (args.exit_code) return *args.exit_code;
+    const std::optional<std::int64_t> frames_read = args.whole_number(0, kProgram, "[frames]", "frames", 1, 100000, 240);
+    if (!frames_read) return quor::runtime::kExitUsage;
+    const int frames = static_cast<int>(*frames_read);
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_web_view_" + std::to_string(::getpid()));
     fs::create_directories(dir / "game");
     std::ofstream(dir / "game" / "index.html") << kAnimatedPage;

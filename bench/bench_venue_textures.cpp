@@ -2,9 +2,14 @@
 // and one second of a struck goal net at 60 Hz. Prints milliseconds per call.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string_view>
 
+#include "bench/bench_command_line.h"
 #include "engine/core/job_system.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/kit_textures.h"
@@ -21,10 +26,25 @@ double ms_per_call(int calls, Fn&& fn) {
     return std::chrono::duration<double, std::milli>(end - start).count() / calls;
 }
 
+constexpr std::string_view kProgram = "bench_venue_textures";
+
+void print_usage(std::ostream& out) {
+    out << "Usage: bench_venue_textures [calls]\n"
+        << "       bench_venue_textures --help | --version\n"
+        << "[calls]: calls timed per row, 1 to 1000 (default 5).\n"
+        << "Venue texture and goal-net costs: 512 x 512 turf and kit sets on one worker (the anchor) and on four,\n"
+        << "and one second of a struck goal net at 60 Hz. Prints milliseconds per call.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const quor::bench::BenchArguments args =
+        quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 1);
+    if (args.exit_code) return *args.exit_code;
+    const std::optional<std::int64_t> calls_read = args.whole_number(0, kProgram, "[calls]", "calls", 1, 1000, 5);
+    if (!calls_read) return quor::runtime::kExitUsage;
+    const int calls = static_cast<int>(*calls_read);
     quor::JobSystem one(1);
     quor::JobSystem four(4);
 

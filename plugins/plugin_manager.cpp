@@ -55,7 +55,7 @@ bool plugin_inside_root(const fs::path& root, const fs::path& candidate) {
 }  // namespace
 
 PluginCommandResult IEnginePlugin::on_command(std::string_view command, std::string_view /*args*/) {
-    return {false, "Command not handled: " + std::string(command), 0.0};
+    return {false, "Command not handled: " + detail::echoed_value(command, detail::kNoQuote), 0.0};
 }
 
 bool PluginManager::register_native(std::shared_ptr<IEnginePlugin> plugin, bool enabled) {
@@ -112,7 +112,7 @@ bool PluginManager::register_or_merge_manifest(PluginManifest m, bool enabled, s
         }
     }
     for (const auto& [key, value] : m.settings) rm.settings.emplace(key, value);
-    r->last_status = "Synced project manifest (" + m.version + ")";
+    r->last_status = "Synced project manifest (" + detail::echoed_value(m.version, detail::kNoQuote) + ")";
     return true;
 }
 
@@ -124,8 +124,10 @@ PluginDiscoveryReport PluginManager::discover_project_plugins(const fs::path& pr
     if (!fs::is_directory(folder, ec)) return report;
 
     const auto handle = [&](const fs::path& path) {
-        const std::string name = path.filename().string();
-        if (name.size() < kManifestSuffix.size() || !name.ends_with(kManifestSuffix)) return;
+        const std::string file_name = path.filename().string();
+        if (file_name.size() < kManifestSuffix.size() || !file_name.ends_with(kManifestSuffix)) return;
+        // The file's name as every message repeats it.
+        const std::string name = detail::echoed_value(file_name, detail::kNoQuote);
         ++report.scanned;
         if (!plugin_inside_root(project_root, path)) {
             ++report.rejected;
@@ -204,7 +206,7 @@ bool PluginManager::set_enabled(std::string_view id, bool enabled, std::string* 
     if (enabled) {
         for (const auto& dep : r->manifest.dependencies) {
             if (!is_enabled(dep)) {
-                if (error) *error = "Missing/disabled dependency: " + dep;
+                if (error) *error = "Missing/disabled dependency: " + detail::echoed_value(dep, detail::kNoQuote);
                 return false;
             }
         }
@@ -256,8 +258,8 @@ std::size_t PluginManager::enabled_count() const {
 PluginCommandResult PluginManager::dispatch_command(std::string_view plugin_id, std::string_view command,
                                                     std::string_view args) {
     PluginRecord* r = find_mut(plugin_id);
-    if (!r) return {false, "Plugin not found: " + std::string(plugin_id), 0.0};
-    if (!r->enabled) return {false, "Plugin is disabled: " + r->manifest.name, 0.0};
+    if (!r) return {false, "Plugin not found: " + detail::echoed_value(plugin_id, detail::kNoQuote), 0.0};
+    if (!r->enabled) return {false, "Plugin is disabled: " + detail::echoed_value(r->manifest.name, detail::kNoQuote), 0.0};
     const auto start = std::chrono::steady_clock::now();
     PluginCommandResult result;
     if (command_dispatcher) result = command_dispatcher(plugin_id, command, args);

@@ -292,7 +292,7 @@ std::optional<PluginManifest> PluginManifest::from_json(std::string_view text, s
             return fail("Unsupported plugin manifest format (expected QUORPLUGIN1)");
         }
         const std::string id = manifest_text(root, "id", "");
-        if (!is_valid_plugin_id(id)) return fail("Invalid plugin id: " + id);
+        if (!is_valid_plugin_id(id)) return fail("Invalid plugin id: " + detail::echoed_value(id, detail::kNoQuote));
         PluginManifest manifest = read_plugin_manifest(root);
         warn_unknown_keys(root, kPluginManifestKeys, "", warnings);
         const auto warn_elements = [&](const char* list, std::span<const std::string_view> known) {
@@ -305,7 +305,7 @@ std::optional<PluginManifest> PluginManifest::from_json(std::string_view text, s
         warn_elements("commands", kPluginCommandKeys);
         return manifest;
     } catch (const nlohmann::json::exception& e) {
-        return fail(e.what());
+        return fail(detail::echoed_value(e.what(), detail::kNoQuote, detail::kEchoedDiagnosisBytes));
     }
 }
 

@@ -148,6 +148,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (earlier) remove_stale_export_files(*earlier, *report);
-    out << report->archive_path.string() << '\n';
+    out << one_line(report->archive_path.string()) << '\n';
     return runtime::finish_output(out, std::cerr) ? 0 : runtime::kExitOutputFailed;
 }

@@ -82,6 +82,11 @@ std::int32_t to_key(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
+/// How far from 1 the length of a normal read may be for it to be kept as written: a unit normal written with five
+/// decimals is at most sqrt(3) * 0.000005 off. Normalising such a normal again moves its last decimal, so a file
+/// read and saved would change on every save.
+constexpr float kUnitNormalSlack = 2e-5f;
+
 /// Appends " " and the value with five decimals ("C" formatting, never cut short).
 void append_fixed5(std::string& text, float value) {
     char buffer[128];
@@ -139,7 +144,9 @@ std::optional<MeshAsset> load_obj_file(const std::filesystem::path& path, std::s
             std::array<float, 3> n{};
             if (read_floats(line, pos, n)) {
                 const float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-                if (len > 1e-6f) {
+                if (std::abs(len - 1.0f) <= kUnitNormalSlack) {
+                    normals.push_back({n[0], n[1], n[2]});
+                } else if (len > 1e-6f) {
                     normals.push_back({n[0] / len, n[1] / len, n[2] / len});
                 } else {
                     normals.push_back({0.0f, 1.0f, 0.0f});

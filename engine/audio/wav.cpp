@@ -135,7 +135,8 @@ std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples) {
     return out;
 }
 
-std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8_t> bytes, std::string* error,
+                                                      std::vector<std::string>* warnings) {
     if (bytes.size() < 44 || !tag_is(bytes, 0, "RIFF") || !tag_is(bytes, 8, "WAVE"))
         return fail(error, "Not a valid RIFF/WAVE header");
 
@@ -143,6 +144,7 @@ std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8
     std::uint16_t format = 0, channels = 0, bits = 0;
     std::uint32_t rate = 0;
     std::size_t data_start = 0, data_size = 0;
+    std::uint64_t data_declared = 0;
     std::uint64_t p = 12;
     while (bytes.size() - p >= 8) {
         const std::uint32_t declared = get_u32(bytes, p + 4);
@@ -158,6 +160,7 @@ std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8
             have_data = true;
             data_start = static_cast<std::size_t>(p + 8);
             data_size = static_cast<std::size_t>(usable);
+            data_declared = declared;
         }
         const std::uint64_t next = p + 8 + declared + (declared & 1u);
         if (next <= p || next > bytes.size()) break;
@@ -173,9 +176,18 @@ std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8
 
     const std::size_t sample_bytes = bits / 8u;
     const std::size_t frame_bytes = sample_bytes * channels;
-    std::size_t frames = data_size / frame_bytes;
-    frames = std::min<std::size_t>(frames, static_cast<std::size_t>(kWavMaxSeconds) * rate);
+    const std::size_t whole_frames = data_size / frame_bytes;
+    const std::size_t frames = std::min<std::size_t>(whole_frames, static_cast<std::size_t>(kWavMaxSeconds) * rate);
     if (frames == 0) return fail(error, "WAV audio contains zero sample frames");
+    if (warnings && data_declared > data_size) {
+        warnings->push_back("the data chunk claims " + std::to_string(data_declared) + " bytes but the file holds " +
+                            std::to_string(data_size) + ": " + std::to_string(frames) + " of " +
+                            std::to_string(data_declared / frame_bytes) + " sample frames kept");
+    } else if (warnings && frames < whole_frames) {
+        warnings->push_back(std::to_string(whole_frames) + " sample frames at " + std::to_string(rate) +
+                            " Hz: the first " + std::to_string(kWavMaxSeconds) + " s (" + std::to_string(frames) +
+                            ") kept");
+    }
 
     std::vector<float> mono(frames);
     const std::uint8_t* base = bytes.data() + data_start;

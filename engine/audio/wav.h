@@ -20,9 +20,12 @@ inline constexpr std::uintmax_t kWavMaxFileBytes = 67108864;
 std::vector<std::uint8_t> encode_wav_pcm16(std::span<const float> samples);
 
 /// Mono 44.1 kHz samples of a PCM 8/16/24-bit or 32-bit float WAV image with 1 to 8 channels at
-/// 4000..192000 Hz; non-finite samples read as 0. None for anything else, with the reason in `error`.
+/// 4000..192000 Hz; non-finite samples read as 0. None for anything else, with the reason in `error`. Audio kept
+/// only in part (a data chunk that claims more bytes than the image holds, audio past kWavMaxSeconds) adds one
+/// line saying what was kept to `warnings` (when given).
 std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8_t> bytes,
-                                                      std::string* error = nullptr);
+                                                      std::string* error = nullptr,
+                                                      std::vector<std::string>* warnings = nullptr);
 
 /// decode_wav_mono_44k of a whole regular file of 44 B .. 64 MiB; none with the reason in `error`.
 std::optional<std::vector<float>> load_wav_file_mono_44k(const std::filesystem::path& path,

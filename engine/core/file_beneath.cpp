@@ -132,10 +132,13 @@ public:
                 return -1;
             }
             if (static_cast<std::size_t>(n) >= sizeof target) {
+                if (outside_) return refused_outside();
                 errno = ENAMETOOLONG;
                 return -1;
             }
+            // Too many links: a loop, told only of links inside.
             if (++links > kMaxLinks) {
+                if (outside_) return refused_outside();
                 errno = ELOOP;
                 return -1;
             }

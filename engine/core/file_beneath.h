@@ -17,9 +17,10 @@ namespace quor {
 /// leave the folder and come back (a link to "../served/a.txt", an absolute link naming the folder by any
 /// path, a link to another link to it): it is inside again where it enters the folder itself (the same
 /// device and inode). Outside, folders are only looked through and nothing else is opened; a name that
-/// ends or fails there is EXDEV. A link on a mount that follows none ("nosymfollow") is ELOOP, as the
-/// system answers, and so are more than 40 links. A "/" after an element asks for a folder ("index.html/"
-/// fails with ENOTDIR). A name from the top ("/...") is EXDEV; one holding a NUL byte is refused whole
+/// ends or fails there is EXDEV, a loop of links there too. A link on a mount that follows none
+/// ("nosymfollow") is ELOOP, as the system answers, and so are more than 40 links when the last one lies
+/// inside. A "/" after an element asks for a folder ("index.html/" fails with ENOTDIR). A name from the top
+/// ("/...") is EXDEV; one holding a NUL byte is refused whole
 /// (EINVAL), one longer than PATH_MAX or with an element longer than NAME_MAX too (ENAMETOOLONG); an empty
 /// name is ENOENT.
 ///

@@ -123,8 +123,8 @@ std::string printable_text(std::string_view text, std::size_t max_bytes) {
     return out;
 }
 
-std::string echoed_value(std::string_view value, char quote) {
-    const std::string shown = printable_text(value, kEchoedValueBytes);
+std::string echoed_value(std::string_view value, char quote, std::size_t max_bytes) {
+    const std::string shown = printable_text(value, max_bytes);
     std::string q;
     if (quote != kNoQuote) q += quote;
     for (const char c : shown) {

@@ -60,12 +60,15 @@ std::string printable_text(std::string_view text, std::size_t max_bytes = kWhole
 
 /// Most bytes of an outside value a message repeats.
 inline constexpr std::size_t kEchoedValueBytes = 64;
+/// Most bytes of a diagnosis from outside code (a driver's or a parser's message) a line repeats: more than a
+/// value's, as it is read to find a fault.
+inline constexpr std::size_t kEchoedDiagnosisBytes = 1024;
 /// No quote marks around an echoed value.
 inline constexpr char kNoQuote = '\0';
-/// An outside value repeated in a message (a path in an error line too): printable_text cut to kEchoedValueBytes,
-/// in `quote` marks (a backslash before an embedded quote mark or backslash; none of either for kNoQuote); a cut
+/// An outside value repeated in a message (a path in an error line too): printable_text cut to max_bytes, in
+/// `quote` marks (a backslash before an embedded quote mark or backslash; none of either for kNoQuote); a cut
 /// value is followed by "... (<length> bytes)".
-std::string echoed_value(std::string_view value, char quote = '"');
+std::string echoed_value(std::string_view value, char quote = '"', std::size_t max_bytes = kEchoedValueBytes);
 /// Text percent-encoded for a URL: "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_", "~" and the bytes of
 /// also_plain stay; every other byte becomes "%" and two upper-case hexadecimal digits.
 std::string percent_encode(std::string_view text, std::string_view also_plain = {});

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/gltf_import.h"
 #include "engine/assets/image_import.h"
@@ -59,9 +61,18 @@ void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
         const auto bytes = vfs.read(path);  // a listed entry
         if (!bytes) continue;
         std::string error;
+        // What a decoder left out of an asset it kept, one line each, as the studio's import reports it.
+        const auto kept_in_part = [&](const std::vector<std::string>& warnings) {
+            for (const std::string& warning : warnings)
+                session.asset_warnings.push_back("Warning: " + std::string(kind) + " " +
+                                                 detail::echoed_value(path, detail::kNoQuote) + ": " +
+                                                 detail::printable_text(warning));
+        };
         if (audio) {
-            if (auto samples = decode_wav_mono_44k(*bytes, &error)) {
+            std::vector<std::string> warnings;
+            if (auto samples = decode_wav_mono_44k(*bytes, &error, &warnings)) {
                 session.audio.register_audio_clip("wav:" + sanitize_project_slug(stem, "clip"), std::move(*samples));
+                kept_in_part(warnings);
             } else {
                 session.asset_warnings.push_back(not_loaded(kind, path, error));
             }
@@ -75,10 +86,7 @@ void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
             std::vector<std::string> warnings;
             if (auto asset = importers.mesh_from_glb(stem, *bytes, &error, &warnings)) {
                 session.assets.insert(std::move(*asset));
-                // What the import left out of a mesh it kept, as the studio's import reports it.
-                for (const std::string& warning : warnings)
-                    session.asset_warnings.push_back("Warning: mesh " + detail::echoed_value(path, detail::kNoQuote) +
-                                                     ": " + detail::printable_text(warning));
+                kept_in_part(warnings);
             } else {
                 session.asset_warnings.push_back(not_loaded(kind, path, error));
             }

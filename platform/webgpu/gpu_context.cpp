@@ -2,6 +2,7 @@
 
 #include "engine/core/home_folder.h"
 #include "platform/webgpu/gpu_detail.h"
+#include "platform/webgpu/gpu_errors.h"
 #include "platform/webgpu/gpu_surface.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -48,7 +49,8 @@ void log(int level, std::string_view text) {
     if (level > g_log_level.load() || level <= WGPULogLevel_Off) return;
     static std::mutex m;
     std::lock_guard<std::mutex> lock(m);
-    std::fprintf(stderr, "[webgpu] %.*s\n", static_cast<int>(text.size()), text.data());
+    const std::string line = driver_text_line(text);
+    std::fprintf(stderr, "[webgpu] %s\n", line.c_str());
 }
 
 bool pump_until(WGPUInstance instance, const std::function<bool()>& done, std::chrono::milliseconds timeout) {

@@ -1,5 +1,6 @@
 #include "platform/webgpu/gpu_errors.h"
 
+#include "engine/core/text_util.h"
 #include "platform/webgpu/gpu_detail.h"
 #include "platform/webgpu/webgpu.h"
 
@@ -11,11 +12,15 @@ namespace quor::gpu {
 
 using detail::to_string;
 
+std::string driver_text_line(std::string_view text) {
+    return ::quor::detail::echoed_value(text, ::quor::detail::kNoQuote, ::quor::detail::kEchoedDiagnosisBytes);
+}
+
 std::string first_line(std::string_view message) {
     const std::size_t nl = message.find_first_of("\r\n");
     std::string_view line = message.substr(0, nl);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    return std::string(line);
+    return driver_text_line(line);
 }
 
 namespace {

@@ -26,7 +26,12 @@ private:
     bool open_ = false;
 };
 
-/// The first line of a message, without trailing spaces (the implementation's messages span several lines).
+/// The implementation's text (a message, a diagnosis, a log line) made fit for one line of ours: detail::echoed_value
+/// without quote marks, cut to detail::kEchoedDiagnosisBytes.
+std::string driver_text_line(std::string_view text);
+
+/// The first line of a message, without trailing spaces (the implementation's messages span several lines), through
+/// driver_text_line.
 std::string first_line(std::string_view message);
 
 }  // namespace quor::gpu

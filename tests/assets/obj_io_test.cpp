@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace quor {
 namespace {
@@ -143,6 +146,42 @@ TEST_F(ObjIo, ExportWritesCompleteLinesAndReadsBackTheSameGeometry) {
         EXPECT_EQ(back->vertices[i].normal, mesh->vertices[i].normal);
         EXPECT_EQ(back->vertices[i].uv, mesh->vertices[i].uv);
     }
+}
+
+// A file the studio saved, read and saved again, is the same file: every normal written as read (nearly unit
+// ones, ones far from unit, a zero one), next to far and tiny positions and texture coordinates near 0 and 1.
+TEST_F(ObjIo, ASavedFileReadAndSavedAgainKeepsEveryByte) {
+    std::vector<std::string> normals = {"0.00315 1 -0.00025", "0 1 0",          "0.57735 0.57735 0.57735",
+                                        "1 2 3",              "-0.3 0.4 0.866", "0 0 0",
+                                        "0.70710678 -0.70710678 0", "1e-3 -1 1e-3", "0.99999 0.00447 0",
+                                        "-0.00001 0.99999 0.00001", "5 0 0.00002"};
+    // And directions all round, as a sculpted mesh has them.
+    for (int i = 0; i < 300; ++i) {
+        const double a = i * 0.731, b = i * 0.377;
+        std::ostringstream n;
+        n.precision(9);
+        n << std::cos(a) * std::sin(b) << ' ' << std::cos(b) << ' ' << std::sin(a) * std::sin(b) * (1 + i % 3);
+        normals.push_back(n.str());
+    }
+    std::string text = "v 12345.678 -0.000004 1e6\nv 1 0 0\nv 0 0 1\nvt 0.00001 0.99999\nvt 1 0\nvt 0.5 0.33333\n";
+    for (const std::string& n : normals) text += "vn " + n + "\n";
+    for (std::size_t k = 1; k <= normals.size(); ++k) {
+        const std::string i = std::to_string(k);
+        text += "f 1/1/" + i + " 2/2/" + i + " 3/3/" + i + "\n";
+    }
+    const auto path = write("round.obj", text);
+    std::string saved[2];
+    for (std::string& once : saved) {
+        std::string error;
+        const auto mesh = load_obj_file(path, &error);
+        ASSERT_TRUE(mesh) << error;
+        ASSERT_TRUE(save_mesh_obj(*mesh, path, &error)) << error;
+        once = slurp(path);
+    }
+    EXPECT_EQ(saved[0], saved[1]);
+    std::istringstream first(saved[0]), second(saved[1]);
+    for (std::string a, b; std::getline(first, a) && std::getline(second, b);)
+        if (a != b) ADD_FAILURE() << a << " became " << b;
 }
 
 TEST_F(ObjIo, ExportDropsIncompleteTrianglesAndNeverCutsALine) {

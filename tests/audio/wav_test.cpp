@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/audio/wav.h"
 
@@ -134,6 +136,40 @@ TEST(Wav, OversizedDataSizeReadsOnlyTheBytesPresentAndOddChunksSkipTheirPad) {
     ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), 2u);
     EXPECT_FLOAT_EQ((*out)[0], 0.5f);
+}
+
+TEST(Wav, AudioKeptOnlyInPartIsNamedInOneLine) {
+    const Bytes four = {0x00, 0x40, 0x00, 0xC0};
+    const Bytes six = {0x00, 0x40, 0x00, 0xC0, 0x00, 0x40};
+    const struct {
+        const char* what;
+        Bytes image;
+        std::size_t samples;
+        std::vector<std::string> warnings;
+    } rows[] = {
+        {"whole", make_wav(1, 1, 44100, 16, four), 2, {}},
+        {"a data chunk that ends early",
+         make_wav(1, 1, 44100, 16, four, {}, 1000),
+         2,
+         {"the data chunk claims 1000 bytes but the file holds 4: 2 of 500 sample frames kept"}},
+        {"a stereo chunk that ends inside a frame",
+         make_wav(1, 2, 44100, 16, six, {}, 12),
+         1,
+         {"the data chunk claims 12 bytes but the file holds 6: 1 of 3 sample frames kept"}},
+        {"past sixty seconds",
+         make_wav(1, 1, 44100, 16, Bytes(61u * 44100u * 2u, 0)),
+         2646000,
+         {"2690100 sample frames at 44100 Hz: the first 60 s (2646000) kept"}},
+        {"sixty seconds exactly", make_wav(1, 1, 44100, 16, Bytes(60u * 44100u * 2u, 0)), 2646000, {}},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> warnings;
+        std::string error;
+        const auto out = quor::decode_wav_mono_44k(row.image, &error, &warnings);
+        ASSERT_TRUE(out) << row.what << ": " << error;
+        EXPECT_EQ(out->size(), row.samples) << row.what;
+        EXPECT_EQ(warnings, row.warnings) << row.what;
+    }
 }
 
 TEST(Wav, NonFiniteFloatSamplesReadAsSilence) {

@@ -68,6 +68,12 @@ protected:
         // Ways outside that lead back in: another name of the folder, a link there back into it.
         fs::create_symlink("served", base_ / "served_alias");
         fs::create_symlink("../served/a.txt", base_ / "outside" / "back_in");
+        // A loop of links outside, and a chain there longer than any walk follows.
+        fs::create_symlink("loop_b", base_ / "outside" / "loop_a");
+        fs::create_symlink("loop_a", base_ / "outside" / "loop_b");
+        for (int k = 0; k < 45; ++k)
+            fs::create_symlink("chain_" + std::to_string(k + 1), base_ / "outside" / ("chain_" + std::to_string(k)));
+        std::ofstream(base_ / "outside" / "chain_45") << "outside chain end";
         const struct {
             std::string target;
             const char* link;
@@ -86,6 +92,8 @@ protected:
             {"../served/loop_out", "loop_out"},
             {"../outside/missing", "dangling_out"},
             {"../outside/fifo", "fifo_out"},
+            {"../outside/loop_a", "loop_outside"},
+            {"../outside/chain_0", "long_chain_outside"},
             {"../a.txt", "sub/up_link"},
             {"../../sub/b.txt", "sub/deeper/up_two"},
             {"../../outside/secret", "sub/escape"},
@@ -200,6 +208,9 @@ std::vector<NameRow> FileBeneath::name_rows() const {
         {"loop_out", kLoop},
         {"dangling_out", kOutside},  // nothing told of what is or is not outside
         {"fifo_out", kOutside},
+        {"loop_outside", kOutside},  // a loop there is told of no more than a missing file
+        {"long_chain_outside", kOutside},
+        {"../outside/loop_a", kOutside},
         {"folder_out/secret/x", kOutside},
         // Absolute links: inside when what they name lies inside, by whatever path.
         {"absolute_in", "file:inside a"},

@@ -1,7 +1,7 @@
 // Every printer of text that comes from outside (archive entry and file names, paths, arguments, presets,
-// plugin manifest keys, window titles, the window system's errors, the studio's log) over hostile texts: line
-// breaks, a carriage return, terminal sequences, NUL, overlong UTF-8, C1 controls, bytes of no UTF-8 and 100,000
-// bytes. Each prints exactly the lines of its own, none with a control character, the UTF-8 ones well-formed,
+// plugin manifests and their refusals, window titles, the window system's errors, the driver's messages, the
+// studio's log) over hostile texts: line breaks, a carriage return, terminal sequences, NUL, overlong UTF-8, C1
+// controls, bytes of no UTF-8 and 100,000 bytes. Each prints exactly the lines of its own, none with a control character, the UTF-8 ones well-formed,
 // and those that state a length for a repeated value keep to it. A printer missing from the table is a printer
 // that can forge a line.
 #include <gtest/gtest.h>
@@ -28,6 +28,8 @@
 #include "engine/project/export_texts.h"
 #include "engine/scene/scene.h"
 #include "platform/sdl/window_title.h"
+#include "platform/webgpu/gpu_errors.h"
+#include "plugins/plugin_manager.h"
 #include "plugins/plugin_manifest.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
@@ -261,6 +263,14 @@ const std::vector<Printer>& printers() {
              return Printed{r.out + r.err, 1};
          },
          false, 300},
+        {"quor-export-template line of the archive it wrote",
+         [](const std::string& s, const fs::path& dir) {
+             // A folder of its own: the archive listing's printer leaves a file under the text's name.
+             const fs::path out = dir / "exports" / file_name_of(s);
+             const runtime::test::RunResult r = runtime::test::run_program(QUOR_EXPORT_TEMPLATE_BINARY, {"sandbox", out.string()}, dir);
+             const bool written = r.exit_code == 0 && fs::exists(out / "assets" / "game.quorpak");
+             return Printed{r.out + r.err + (written ? "" : "not written\n"), 1};
+         }},
         {"QuorGameStudio refusal",
          [](const std::string& s, const fs::path& dir) {
              const runtime::test::RunResult r = runtime::test::run_program(QUOR_STUDIO_BINARY, {s}, dir);
@@ -280,6 +290,79 @@ const std::vector<Printer>& printers() {
              return Printed{text, 1};
          },
          false, 200},
+        {"plugin manifest refusal of its id",
+         [](const std::string& s, const fs::path&) {
+             const nlohmann::json doc = {{"format", "QUORPLUGIN1"}, {"id", s}};
+             std::string error;
+             PluginManifest::from_json(doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), &error);
+             return Printed{error + "\n", 1};
+         },
+         false, 200},
+        {"plugin manifest refusal of its JSON",
+         [](const std::string& s, const fs::path&) {
+             std::string error;
+             PluginManifest::from_json("{\"format\": \"QUORPLUGIN1\", \"id\": " + s, &error);
+             return Printed{error + "\n", 1};
+         },
+         false, 1200},
+        {"command refused by a disabled project plugin",
+         [](const std::string& s, const fs::path&) {
+             PluginManager plugins;
+             PluginManifest manifest;
+             manifest.id = "com.example.hostile";
+             manifest.name = s;
+             plugins.register_or_merge_manifest(manifest, false);
+             return Printed{plugins.dispatch_command(manifest.id, "run", "").message + "\n", 1};
+         },
+         false, 200},
+        {"command sent to a plugin that is not there",
+         [](const std::string& s, const fs::path&) {
+             PluginManager plugins;
+             return Printed{plugins.dispatch_command(s, "run", "").message + "\n", 1};
+         },
+         false, 200},
+        {"dependency refusal of a plugin",
+         [](const std::string& s, const fs::path&) {
+             PluginManager plugins;
+             PluginManifest manifest;
+             manifest.id = "com.example.needs";
+             manifest.dependencies = {s};
+             plugins.register_or_merge_manifest(manifest, false);
+             std::string error;
+             plugins.set_enabled(manifest.id, true, &error);
+             return Printed{error + "\n", 1};
+         },
+         false, 200},
+        {"status of a merged project manifest",
+         [](const std::string& s, const fs::path&) {
+             PluginManager plugins;
+             PluginManifest manifest;
+             manifest.id = "com.example.merged";
+             plugins.register_or_merge_manifest(manifest, true);
+             manifest.version = s;
+             plugins.register_or_merge_manifest(manifest, true);
+             return Printed{plugins.find(manifest.id)->last_status + "\n", 1};
+         },
+         false, 200},
+        {"plugin discovery messages of a manifest file name",
+         [](const std::string& s, const fs::path& dir) {
+             const fs::path project = dir / "plugin_project";
+             fs::remove_all(project);
+             fs::create_directories(project / "plugins");
+             std::ofstream(project / "plugins" / (file_name_of(s) + ".quorplugin.json")) << "{\"format\": \"QUORPLUGIN1\"}";
+             PluginManager plugins;
+             const PluginDiscoveryReport report = plugins.discover_project_plugins(project);
+             std::string text;
+             for (const std::string& m : report.messages) text += m + "\n";
+             return Printed{text, 1};
+         },
+         false, 200},
+        {"the driver's first line of a message",
+         [](const std::string& s, const fs::path&) { return Printed{gpu::first_line(s) + "\n", 1}; },
+         false, 1100},
+        {"the driver's text in a line of ours",
+         [](const std::string& s, const fs::path&) { return Printed{"[webgpu] " + gpu::driver_text_line(s) + "\n", 1}; },
+         false, 1100},
         {"window title",
          [](const std::string& s, const fs::path&) { return Printed{window_title_text("scene " + s) + "\n", 1}; }},
         {"window title as WM_NAME (Latin-1)",

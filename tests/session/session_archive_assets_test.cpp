@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/wav.h"
 #include "engine/core/target_platform.h"
 #include "engine/session/game_session.h"
 #include "engine/session/session_importers.h"
@@ -92,12 +93,17 @@ std::vector<std::uint8_t> indexed_glb(std::size_t corners) {
 }
 
 // What the boot cannot read, or reads in part, it names in one line each, with the decoder's reason; it boots
-// with the rest: a texture the decoder refuses, a mesh of no whole triangle, 12 bytes that are no GLB, and a mesh
-// whose last 2 indices are no whole triangle (kept, its 33 indices).
+// with the rest: a texture the decoder refuses, a mesh of no whole triangle, 12 bytes that are no GLB, a mesh
+// whose last 2 indices are no whole triangle (kept, its 33 indices) and a sound whose file ends 6 of its 10 samples
+// early (kept, its first 4); a whole sound says nothing.
 TEST(GameSessionArchive, EveryArchiveAssetLeftOutIsNamedWithItsReason) {
     SessionImportersGuard guard;
     set_session_importers(asset_importers());
-    const auto bytes = pack(make_arena(nullptr), {{"assets/textures/rle.bmp", test::bmp_bytes(40, 54, 1, 1, 8, 1, {0, 0})},
+    const std::vector<std::uint8_t> whole_sound = encode_wav_pcm16(std::vector<float>(10, 0.25f));
+    const std::vector<std::uint8_t> cut_sound(whole_sound.begin(), whole_sound.end() - 12);
+    const auto bytes = pack(make_arena(nullptr), {{"assets/audio/whole.wav", whole_sound},
+                                                  {"assets/audio/cut.wav", cut_sound},
+                                                  {"assets/textures/rle.bmp", test::bmp_bytes(40, 54, 1, 1, 8, 1, {0, 0})},
                                                   {"assets/textures/ok.png", tiny_png()},
                                                   {"assets/meshes/short.glb", indexed_glb(2)},
                                                   {"assets/meshes/bad.glb", bytes_of(std::string_view("glTF\x02\0\0\0\x0c\0\0\0", 12))},
@@ -111,10 +117,14 @@ TEST(GameSessionArchive, EveryArchiveAssetLeftOutIsNamedWithItsReason) {
     EXPECT_EQ(odd->indices.size(), 33u);
     EXPECT_EQ(session->assets.get("imported_short"), nullptr);
     EXPECT_EQ(session->assets.get("imported_bad"), nullptr);
+    EXPECT_TRUE(session->audio.has_audio_clip("wav:whole"));
+    EXPECT_TRUE(session->audio.has_audio_clip("wav:cut"));
     const std::vector<std::string> expected = {
         "Warning: mesh assets/meshes/bad.glb not loaded: cgltf failed to parse glTF memory buffer",
         "Warning: mesh assets/meshes/odd.glb: mesh 0 primitive 0: 35 indices are not whole triangles; the last 2 dropped",
         "Warning: mesh assets/meshes/short.glb not loaded: glTF/GLB contains no renderable triangle primitives",
+        "Warning: sound assets/audio/cut.wav: the data chunk claims 20 bytes but the file holds 8: 4 of 10 sample "
+        "frames kept",
         "Warning: texture assets/textures/rle.bmp not loaded: stb_image decode failed: BMP RLE",
     };
     std::vector<std::string> warnings = session->asset_warnings;
