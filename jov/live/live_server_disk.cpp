@@ -23,13 +23,15 @@ void read_through(DiskRead& r, std::vector<char>& buffer) {
     ::posix_fadvise(r.fd, static_cast<off_t>(r.at), static_cast<off_t>(r.length), POSIX_FADV_WILLNEED);
 #endif
     const std::uint64_t end = r.at + r.length;
-    for (std::uint64_t at = r.at; at < end;) {
+    std::uint64_t at = r.at;
+    while (at < end) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - at));
         const ssize_t n = ::pread(r.fd, buffer.data(), want, static_cast<off_t>(at));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) break;  // the file ends here, or cannot be read
         at += static_cast<std::uint64_t>(n);
     }
+    r.got = at - r.at;
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct DiskRead {
     int fd = -1;  ///< a file whose bytes [at, at + length) are read; -1: the workspace document at `workspace`
     std::uint64_t at = 0;
     std::uint64_t length = 0;  ///< for the workspace: the most a document holds
+    /// The file's bytes read from `at`: fewer than `length` where the file ends sooner (it shrank under its
+    /// answer) or cannot be read there.
+    std::uint64_t got = 0;
     std::filesystem::path workspace;
     /// The workspace as read_live_workspace finds it, read into the room its bytes hold (one byte past
     /// `length`); busy until it is read.

@@ -462,7 +462,8 @@ bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, 
 }
 
 // The connections whose reads are done go on: the workspace is answered from what was read, a file's bytes
-// sent. A read whose connection ended meanwhile closes the file it kept open.
+// sent, or its answer ended where the reader found nothing more of it. A read whose connection ended
+// meanwhile closes the file it kept open.
 void live_server::Server::answer_disk_reads() {
     if (!disk_reader) return;
     for (live_server::DiskRead* next = disk_reader->take_read(); next;) {
@@ -482,6 +483,10 @@ void live_server::Server::answer_disk_reads() {
             c->workspace = std::move(r->found);
             c->phase = Phase::answer;
             answer_request(*c);
+        } else if (r->got == 0) {
+            // The file ends where the answer stands (it shrank under it), or cannot be read there: the answer
+            // cannot be finished and ends as a short file's does.
+            end(*c, false);
         } else {
             live_server::resume_after_disk(*c, now - c->disk_since);
             send_more(*c);

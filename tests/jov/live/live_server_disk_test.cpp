@@ -23,31 +23,13 @@
 #include "jov/live/live_server_disk.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/jov/live/live_test_client.h"
+#include "tests/jov/live/live_test_files.h"
 
 namespace quor::jov {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace live_test;
-
-// Writes `bytes` to `path` synced, so that its pages can be dropped from memory.
-void write_synced(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    ASSERT_EQ(::fsync(fd), 0);
-    ::close(fd);
-}
-
-// Drops the file's pages from memory (`length` bytes from `at`, 0: to its end) where the system keeps them
-// for a disk (a file system in memory keeps them: the file is then only read as ever).
-void drop_pages(const fs::path& path, off_t at = 0, off_t length = 0) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ::posix_fadvise(fd, at, length, POSIX_FADV_DONTNEED);
-    ::close(fd);
-}
 
 // The process's threads, by id.
 std::set<std::string> thread_ids() {
@@ -101,7 +83,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("quor_live_disk_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         file_ = patterned_bytes((std::size_t{5} << 20) + 12345);  // past the reader's read-ahead
-        write_synced(dir_ / "dist" / "cold.bin", file_);
+        ASSERT_TRUE(write_synced(dir_ / "dist" / "cold.bin", file_));
         roots_.web_dist = fs::canonical(dir_ / "dist");
         roots_.workspace_file = dir_ / "ws" / "workspace.json";
     }
@@ -140,7 +122,7 @@ TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
 
 TEST_F(LiveServerDisk, ColdFilesAndWorkspacesAreSentWhole) {
     const std::string doc = "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"club\":\"" + std::string(3000, 'c') + "\"}";
-    write_synced(roots_.workspace_file, doc);
+    ASSERT_TRUE(write_synced(roots_.workspace_file, doc));
     JovLiveGameServer server;
     ASSERT_TRUE(server.start(roots_, 0));
     const std::uint16_t port = server.port();
@@ -207,7 +189,7 @@ TEST_F(LiveServerDisk, TheWorkspaceIsReadOffTheServersThreadInMemoryOrNot) {
     const std::string head = "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"club\":\"";
     const std::string doc = head + std::string(kJovWorkspaceMaxBytes - head.size() - 2, 'c') + "\"}";
     ASSERT_EQ(doc.size(), kJovWorkspaceMaxBytes);
-    write_synced(roots_.workspace_file, doc);
+    ASSERT_TRUE(write_synced(roots_.workspace_file, doc));
     JovLiveGameServer server;
     const std::string loop = thread_started([&] { return server.start(roots_, 0); });
     ASSERT_FALSE(loop.empty()) << "the server's thread alone starts with it";
