@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -94,29 +95,45 @@ protected:
 };
 
 // Which bytes of an answer's file are in memory, told without reading them: all of those just read, to
-// the file's end, however the place falls within a page.
+// the file's end, however the place falls within a page, and none of a part never read. Where the system
+// counts a file's pages in memory, bytes wholly there (a small file's whole) are told without mapping the
+// file; only a part not wholly in memory maps it.
 TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
-    const int fd = ::open((dir_ / "dist" / "cold.bin").c_str(), O_RDONLY | O_CLOEXEC);
+    const fs::path cold = dir_ / "dist" / "cold.bin";
+    const fs::path small = dir_ / "dist" / "small.txt";
+    ASSERT_TRUE(write_synced(small, std::string(36, 's')));
+    drop_pages(cold);
+    const int fd = ::open(cold.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // only what is read comes into memory
     std::string buffer(65536, '\0');
     ASSERT_EQ(::pread(fd, buffer.data(), buffer.size(), 0), 65536);  // now in memory
     const std::uint64_t size = file_.size();
     ASSERT_GE(::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(size - 20000)), 0);
+    const int small_fd = ::open(small.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(small_fd, 0);
+    const bool counted = live_server::FileLook::counts_pages();
     const struct {
+        int fd;
+        std::uint64_t size;
         std::uint64_t at;
         std::size_t length;
         long long in_memory;
     } rows[] = {
-        {0, 4096, 4096}, {0, 65536, 65536}, {100, 5000, 5000}, {4095, 2, 2}, {size - 10, 10, 10},
-        {size - 10, 4096, 10}, {size - 5000, 4096, 4096},
+        {fd, size, 0, 4096, 4096}, {fd, size, 0, 65536, 65536}, {fd, size, 100, 5000, 5000}, {fd, size, 4095, 2, 2},
+        {fd, size, size - 10, 10, 10}, {fd, size, size - 10, 4096, 10}, {fd, size, size - 5000, 4096, 4096},
+        {fd, size, std::uint64_t{2} << 20, 4096, 0}, {small_fd, 36, 0, 131072, 36}, {small_fd, 36, 30, 4096, 6},
     };
     for (const auto& row : rows) {
+        const std::string label = std::to_string(row.size) + ": " + std::to_string(row.at) + " " + std::to_string(row.length);
         live_server::FileLook look;
-        EXPECT_EQ(look.in_memory(fd, size, row.at, row.length), row.in_memory) << row.at << " " << row.length;
-        EXPECT_TRUE(look.looking());
+        EXPECT_EQ(look.in_memory(row.fd, row.size, row.at, row.length), row.in_memory) << label;
+        const bool whole = static_cast<std::uint64_t>(row.in_memory) == std::min<std::uint64_t>(row.length, row.size - row.at);
+        EXPECT_EQ(look.looking(), !(whole && counted)) << label;
         look.stop();
         EXPECT_FALSE(look.looking());
     }
+    ::close(small_fd);
     ::close(fd);
 }
 
