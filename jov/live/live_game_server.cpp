@@ -47,7 +47,7 @@ constexpr std::string_view kStaticAllow = "Allow: GET, HEAD\r\n";
 void live_server::Server::answer(Connection& c, Request& req) {
     const bool studio = starts_with(req.path, "/quor-studio/");
     const bool head_only = req.method == "HEAD";
-    if (!req.host_present || req.malformed_field || req.lengths_differ) {
+    if (!req.host_present || req.malformed_field || req.lengths_differ || req.length_invalid) {
         if (studio) reply(c, "400 Bad Request", kJsonType, json_error("bad_request"), head_only);
         else reply(c, "400 Bad Request", kTextType, "Bad Request", head_only);
         return;

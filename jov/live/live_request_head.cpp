@@ -87,11 +87,13 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
         if (head_starts_with(lower, "range:")) {
             req.range = field_value(h.substr(6));
         } else if (head_starts_with(lower, "content-length:")) {
-            // Digits only; anything else (a sign, a stray control byte) is no length at all. A repeat must
-            // give the same length (leading zeros aside), so no two readers can take different bodies.
+            // Digits only; anything else (a sign, a stray control byte) is no length at all, and the request is
+            // refused. A repeat must give the same length (leading zeros aside), so no two readers can take
+            // different bodies.
             std::string value = field_value(h.substr(15));
             const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
             if (digits) value.erase(0, std::min(value.find_first_not_of('0'), value.size() - 1));
+            else req.length_invalid = true;
             if (length_text && *length_text != value) req.lengths_differ = true;
             if (!length_text) req.content_length = digits ? parse_decimal_saturating(value) : 0;
             length_text = std::move(value);

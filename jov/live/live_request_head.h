@@ -16,7 +16,7 @@ struct LiveRequestHead {
     std::string path;
     std::string query;                 ///< as sent, after the first "?"
     std::string range;                 ///< the Range field without surrounding spaces and tabs (the last one given)
-    /// The Content-Length field, saturating; 0 unless it is digits alone.
+    /// The Content-Length field, saturating; 0 unless it is digits alone (see `length_invalid`).
     std::uint64_t content_length = 0;
     /// Every Host field is 127.0.0.1 or localhost with the server's port; for an absolute-form target, its
     /// host instead (the Host field is then not looked at).
@@ -35,6 +35,9 @@ struct LiveRequestHead {
     /// Content-Length fields that give different values ("5" and "44", or "5" and "x"): the request is
     /// refused, as no one body length stands. Repeats of one length ("5" and "05") are that length.
     bool lengths_differ = false;
+    /// A Content-Length field that is not digits alone (empty, signed, with a blank or any other byte in
+    /// it): the request is refused, as the body's length cannot be told.
+    bool length_invalid = false;
 
     friend bool operator==(const LiveRequestHead&, const LiveRequestHead&) = default;
 };

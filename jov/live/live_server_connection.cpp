@@ -6,11 +6,14 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/sendfile.h>
 #endif
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <vector>
 
 #include "jov/live/live_server_disk.h"
@@ -60,6 +63,20 @@ long untaken_bytes(int fd) {
 #else
     (void)fd;
     return -1;
+#endif
+}
+
+bool peer_window_open(int fd) {
+#if defined(__linux__)
+    tcp_info info{};
+    socklen_t len = sizeof info;
+    if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0) return false;
+    // An older system gives a shorter record, without the window.
+    if (len < offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd) return false;
+    return info.tcpi_snd_wnd > 0;
+#else
+    (void)fd;
+    return false;
 #endif
 }
 
@@ -224,7 +241,9 @@ void live_server::Server::begin_answer(Connection& c) {
     c.untaken = c.request->expect_continue ? live_server::untaken_bytes(c.fd) : (live_server::kKnowsUntaken ? 0 : -1);
     c.taken = 0;
     c.marked = now;
-    c.next_look = now + std::chrono::milliseconds(look_ms());
+    c.take = Connection::Take::unseen;
+    c.held = -1;
+    c.next_look = now + first_look() / 2;
     set_send_deadline(c);
 }
 
@@ -276,12 +295,8 @@ void live_server::Server::send_more(Connection& c) {
         }
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
-            if (c.untaken >= 0) {
-                c.untaken += static_cast<long>(n);
-            } else {
-                c.progress = now;
-                c.taking = true;
-            }
+            if (c.untaken >= 0) c.untaken += static_cast<long>(n);
+            else c.progress = now;
             if (c.out_at < c.out.size()) {
                 c.out_at += static_cast<std::size_t>(n);
             } else {
@@ -320,10 +335,17 @@ void live_server::Server::shut_sending(Connection& c) {
 // reading from one that reads in bursts, well within the stall time.
 int live_server::Server::look_ms() const { return std::clamp(limits.answer_stall_ms / 8, 1, 250); }
 
+// When the server has told whether an answer's client takes it at all, counted from the answer's start: an
+// eighth of the stall time. Half of it goes by before the look that waits for the client's buffer to fill.
+live_server::Clock::duration live_server::Server::first_look() const {
+    return std::chrono::milliseconds(std::max(limits.answer_stall_ms, 0) / 8);
+}
+
 // Counts what the answer's client took since the last look, from the shrinking of the socket's untaken
 // bytes. The client moved a byte when it took the whole answer, or took bytes at the minimum rate at least
 // since the last time it did, so a trickle never passes for reading.
 void live_server::Server::look_at_taken(Connection& c) {
+    using Take = Connection::Take;
     c.next_look = now + std::chrono::milliseconds(look_ms());
     if (c.untaken < 0) return;
     const long untaken = live_server::untaken_bytes(c.fd);
@@ -334,8 +356,21 @@ void live_server::Server::look_at_taken(Connection& c) {
         c.progress = now;
         c.marked = now;
         c.taken = 0;
-        c.taking = true;
+        c.take = Take::some;
     }
+    if (c.take == Take::some) return;
+    // Whether the client takes the answer at all. Its window open after it was seen closed, or bytes taken
+    // since, is a client that reads; a window still open before that is its buffer still filling.
+    const bool open = live_server::peer_window_open(c.fd);
+    const auto taken_all = static_cast<long long>(c.sent) - untaken;  // of the answer, since it began
+    if (c.held >= 0 && (open || taken_all > c.held)) {
+        c.take = Take::some;
+        return;
+    }
+    if (c.held < 0 && !open) c.held = std::max(taken_all, 0LL);
+    else if (c.held >= 0) c.take = Take::nothing;
+    if (c.take == Take::unseen)
+        c.next_look = now + std::max<live_server::Clock::duration>(first_look() / 2, std::chrono::milliseconds(1));
 }
 
 // The request's body, once read whole. The first time an answer asks, the body is not there yet: the

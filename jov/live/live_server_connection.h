@@ -77,9 +77,18 @@ struct Connection {
     std::uint64_t taken = 0;     ///< since the last mark of progress
     Clock::time_point marked{};  ///< that mark
     Clock::time_point next_look{};
-    /// Its client has been taking the answer (a look found it taking at the minimum rate): until then
-    /// the answer may make room after the first stall time, afterwards only after the whole stall time.
-    bool taking = false;
+    /// Whether its client takes the answer at all. A client that reads nothing still takes what its own
+    /// receive buffer holds, so the looks first wait for that buffer to be full (the client's window
+    /// closed) and note what it has taken then; a later look that finds the window closed and nothing taken
+    /// since tells a client that takes nothing. Only such an answer makes room after the first look; one
+    /// whose client takes bytes, however few, or not yet told, makes room only after the whole stall time.
+    enum class Take : std::uint8_t {
+        unseen,   ///< not told yet
+        nothing,  ///< a look found its client taking nothing since its buffer was full
+        some      ///< its client takes the answer
+    };
+    Take take = Take::unseen;
+    long long held = -1;  ///< the answer's bytes taken when a look found its client's window closed; -1 before
     bool shut = false;         ///< the answer was handed whole to the socket and sending shut
     bool whole = false;        ///< and its client took all of it
     std::size_t dropped = 0;   ///< bytes read and dropped since
@@ -107,6 +116,9 @@ inline constexpr bool kKnowsUntaken = true;
 #else
 inline constexpr bool kKnowsUntaken = false;
 #endif
+/// Whether the connection's peer has room for more bytes (its advertised window is open); false where it has
+/// none or the system does not tell.
+bool peer_window_open(int fd);
 /// Makes the coming close reset the connection: what the client has not read yet is dropped at once
 /// instead of trickling out to a client that was cut off.
 void reset_on_close(int fd);

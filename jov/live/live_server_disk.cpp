@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/syscall.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <memory>
 #include <utility>
@@ -23,14 +27,48 @@ void read_through(DiskRead& r, std::vector<char>& buffer) {
     ::posix_fadvise(r.fd, static_cast<off_t>(r.at), static_cast<off_t>(r.length), POSIX_FADV_WILLNEED);
 #endif
     const std::uint64_t end = r.at + r.length;
-    for (std::uint64_t at = r.at; at < end;) {
+    std::uint64_t at = r.at;
+    while (at < end) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - at));
         const ssize_t n = ::pread(r.fd, buffer.data(), want, static_cast<off_t>(at));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) break;  // the file ends here, or cannot be read
         at += static_cast<std::uint64_t>(n);
     }
+    r.got = at - r.at;
 }
+
+#if defined(__linux__)
+// The system's count of a file's pages in memory over a range, told without mapping the file (Linux 6.5
+// and later; the call's number is the same on every architecture the project builds for).
+#if defined(SYS_cachestat)
+constexpr long kCountCachedPages = SYS_cachestat;
+#else
+constexpr long kCountCachedPages = 451;
+#endif
+struct CountedRange {
+    std::uint64_t off;
+    std::uint64_t len;
+};
+struct CachedCounts {
+    std::uint64_t nr_cache, nr_dirty, nr_writeback, nr_evicted, nr_recently_evicted;
+};
+std::atomic<bool> counts_told{true};
+
+// Whether every page of the bytes [at, end) of `fd` is in memory: 1 yes, 0 not every one, -1 where the
+// system does not tell.
+int all_in_memory(int fd, std::uint64_t at, std::uint64_t end, std::uint64_t page) {
+    if (!counts_told.load(std::memory_order_relaxed)) return -1;
+    const std::uint64_t first = at / page * page;
+    CountedRange range{first, end - first};
+    CachedCounts counts{};
+    if (::syscall(kCountCachedPages, fd, &range, &counts, 0) != 0) {
+        if (errno == ENOSYS || errno == EPERM) counts_told.store(false, std::memory_order_relaxed);
+        return -1;
+    }
+    return counts.nr_cache >= (end - first + page - 1) / page ? 1 : 0;
+}
+#endif
 
 }  // namespace
 
@@ -67,6 +105,12 @@ void DiskReader::run() {
 
 long long FileLook::in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length) {
 #if defined(__linux__)
+    static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    // A piece wholly in memory (a small file's whole) is told from the system's count alone: the file is
+    // mapped only to find how far a piece not wholly in memory is.
+    if (const std::uint64_t whole_end = std::min<std::uint64_t>(at + length, size);
+        whole_end > at && all_in_memory(fd, at, whole_end, page) == 1)
+        return static_cast<long long>(whole_end - at);
     if (!map_) {
         if (size == 0) return 0;
         void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
@@ -76,7 +120,6 @@ long long FileLook::in_memory(int fd, std::uint64_t size, std::uint64_t at, std:
     }
     const std::uint64_t end = std::min<std::uint64_t>(at + length, size_);
     if (end <= at) return 0;
-    static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
     const std::uint64_t first = at / page * page;
     unsigned char pages[64];
     const std::uint64_t count = std::min<std::uint64_t>((end - first + page - 1) / page, sizeof pages);
@@ -90,6 +133,19 @@ long long FileLook::in_memory(int fd, std::uint64_t size, std::uint64_t at, std:
     (void)at;
     (void)length;
     return -1;
+#endif
+}
+
+bool FileLook::counts_pages() {
+#if defined(__linux__)
+    // A look at nothing, which tells whether the system counts at all.
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    all_in_memory(fd, 0, 1, 4096);
+    ::close(fd);
+    return counts_told.load(std::memory_order_relaxed);
+#else
+    return false;
 #endif
 }
 

@@ -27,6 +27,9 @@ struct DiskRead {
     int fd = -1;  ///< a file whose bytes [at, at + length) are read; -1: the workspace document at `workspace`
     std::uint64_t at = 0;
     std::uint64_t length = 0;  ///< for the workspace: the most a document holds
+    /// The file's bytes read from `at`: fewer than `length` where the file ends sooner (it shrank under its
+    /// answer) or cannot be read there.
+    std::uint64_t got = 0;
     std::filesystem::path workspace;
     /// The workspace as read_live_workspace finds it, read into the room its bytes hold (one byte past
     /// `length`); busy until it is read.
@@ -62,8 +65,9 @@ private:
     HelperThread helper_;
 };
 
-/// Tells which bytes of an open file are in memory without reading any: the file is mapped once to look
-/// and never touched through the mapping.
+/// Tells which bytes of an open file are in memory without reading any: from the system's count of the
+/// file's pages in memory where it tells one and every page looked at is there, else from a mapping of the
+/// file, made once to look and never touched.
 class FileLook {
 public:
     FileLook() = default;
@@ -72,11 +76,14 @@ public:
     FileLook& operator=(const FileLook&) = delete;
 
     /// How many of the `length` bytes of `fd` from `at` are in memory, counted from `at`; `size` is how far
-    /// the file is looked at (mapped at the first look). -1 where the system cannot tell.
+    /// the file is looked at (mapped at the first look that needs the mapping). -1 where the system cannot
+    /// tell.
     long long in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length);
     /// The mapping goes.
     void stop();
     bool looking() const { return map_ != nullptr; }
+    /// Whether the system counts a file's pages in memory without a mapping.
+    static bool counts_pages();
 
 private:
     void* map_ = nullptr;

@@ -113,6 +113,7 @@ struct Server {
     void set_send_deadline(Connection& c);
     void look_at_taken(Connection& c);
     int look_ms() const;
+    Clock::duration first_look() const;
     bool take_body(Connection& c, std::string& body);
     void reply(Connection& c, std::string_view status, std::string_view type, std::string_view body, bool head_only,
                std::string_view extra_fields = {});

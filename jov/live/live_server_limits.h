@@ -9,8 +9,8 @@ namespace quor::jov {
 
 /// Connections served at once (fewer where the process may not open that many descriptors).
 inline constexpr std::size_t kLiveMaxConnections = 4096;
-/// How long an answer's client, once it has been taking the answer, may take none of it before the answer
-/// may make room at the cap.
+/// How long an answer's client that takes bytes of the answer may take none of it before the answer may
+/// make room at the cap.
 inline constexpr int kLiveAnswerStallMs = 1000;
 /// How long a connection whose answer the client has taken whole is still read (and the bytes dropped)
 /// before it closes, so a client still sending its request receives the answer instead of a reset.
@@ -25,10 +25,10 @@ struct JovLiveServerLimits {
     /// client, chosen in this order: one that has not sent a whole request head,
     /// one stalled in its body, one whose answer its client has taken whole and that is only being read to
     /// its close (all three once their client has moved no byte for `quiet_ms`), then an answer whose client
-    /// has taken none of it since it began, for an eighth of `answer_stall_ms` (the server's first look at
-    /// it), and last an answer whose client took some of it and then none for `answer_stall_ms`; of those,
-    /// the one that moved a byte least lately. While none qualifies, new connections wait in the listen
-    /// queue for a place.
+    /// takes nothing of it (beyond what its receive buffer holds unread), once the server's first look has
+    /// told so, an eighth of `answer_stall_ms` after it began, and last any other answer whose client took
+    /// none of it at the minimum rate for `answer_stall_ms`; of those, the one that moved a byte least
+    /// lately. While none qualifies, new connections wait in the listen queue for a place.
     std::size_t max_connections = kLiveMaxConnections;
     /// Descriptors the connections hold at once: a socket each, and the open file of each answer that sends
     /// one (lowered at the start to what the process may open, less a reserve for the rest of it; the

@@ -120,11 +120,11 @@ std::uint64_t open_descriptor_limit() {
 
 namespace {
 
-// The order in which connections make room: by phase, an answer whose client has taken none of it before
-// one whose client has been taking it.
-int room_rank(const Connection& c) {
-    return static_cast<int>(c.phase) * 2 + (c.phase == Phase::answer && c.taking ? 1 : 0);
-}
+bool takes_nothing(const Connection& c) { return c.phase == Phase::answer && c.take == Connection::Take::nothing; }
+
+// The order in which connections make room: by phase, an answer whose client takes nothing of it before
+// any other.
+int room_rank(const Connection& c) { return static_cast<int>(c.phase) * 2 + (takes_nothing(c) ? 0 : 1); }
 
 }  // namespace
 
@@ -135,7 +135,7 @@ Connection* room_victim(std::span<const std::unique_ptr<Connection>> connections
         Connection& c = *entry;
         if (c.done || !c.waiting || c.phase >= Phase::saving || &c == except) continue;
         const Clock::duration wait =
-            c.phase != Phase::answer ? rules.quiet : c.taking ? rules.stall : rules.first_stall;
+            c.phase != Phase::answer ? rules.quiet : takes_nothing(c) ? rules.first_stall : rules.stall;
         const Clock::time_point free_at = c.progress + wait;
         if (now < free_at) {
             if (next) *next = std::min(*next, free_at);
@@ -310,25 +310,22 @@ void live_server::Server::serve(Connection& c, short revents) {
 // A request read whole and waiting for a descriptor is worth more than a client that has not sent one in
 // the quiet time: for an answer, a connection waiting on its client's head, body or close makes room at
 // once, so a request is refused only when every other connection is being answered. An answer whose
-// client has taken none of it gives its place after the server's first look at what it took (an eighth
-// of the stall time), so clients that never read hold places only briefly while others wait for one.
+// client takes nothing of it gives its place once the server's first look has told so (an eighth of the
+// stall time), so clients that never read hold places only briefly while others wait for one.
 live_server::RoomRules live_server::Server::room_rules(bool for_an_answer) const {
-    const int stall = std::max(limits.answer_stall_ms, 0);
     return {std::chrono::milliseconds(for_an_answer ? 0 : std::max(limits.quiet_ms, 0)),
-            std::chrono::milliseconds(stall), std::chrono::milliseconds(stall / 8)};
+            std::chrono::milliseconds(std::max(limits.answer_stall_ms, 0)), first_look()};
 }
 
-// An answer that would make room as one its client has taken none of is looked at first when that look is
-// due, so a client that has just been taking it keeps its place.
+// An answer that would make room as one its client takes nothing of is looked at again first when that
+// look is due, so a client that has just begun to take it keeps its place.
 live_server::Connection* live_server::Server::room_victim(Clock::time_point* next, const Connection* except,
                                                           bool for_an_answer) {
     for (;;) {
         Connection* victim = live_server::room_victim(connections, room_rules(for_an_answer), now, next, except);
-        if (!victim || victim->phase != Phase::answer || victim->taking || victim->untaken < 0 ||
-            now < victim->next_look)
-            return victim;
+        if (!victim || !live_server::takes_nothing(*victim) || now < victim->next_look) return victim;
         look_at_taken(*victim);
-        if (!victim->taking) return victim;
+        if (live_server::takes_nothing(*victim)) return victim;
     }
 }
 
@@ -462,7 +459,8 @@ bool live_server::Server::read_on_disk(Connection& c, int fd, std::uint64_t at, 
 }
 
 // The connections whose reads are done go on: the workspace is answered from what was read, a file's bytes
-// sent. A read whose connection ended meanwhile closes the file it kept open.
+// sent, or its answer ended where the reader found nothing more of it. A read whose connection ended
+// meanwhile closes the file it kept open.
 void live_server::Server::answer_disk_reads() {
     if (!disk_reader) return;
     for (live_server::DiskRead* next = disk_reader->take_read(); next;) {
@@ -482,6 +480,10 @@ void live_server::Server::answer_disk_reads() {
             c->workspace = std::move(r->found);
             c->phase = Phase::answer;
             answer_request(*c);
+        } else if (r->got == 0) {
+            // The file ends where the answer stands (it shrank under it), or cannot be read there: the answer
+            // cannot be finished and ends as a short file's does.
+            end(*c, false);
         } else {
             live_server::resume_after_disk(*c, now - c->disk_since);
             send_more(*c);

@@ -66,8 +66,8 @@ std::size_t descriptors_within(std::size_t wanted, std::uint64_t soft_limit);
 std::uint64_t open_descriptor_limit();
 
 /// How long a connection waiting on its client must have moved no byte before it may make room: `quiet`
-/// for a head, a body or a close, `stall` for an answer whose client has been taking it, `first_stall` for
-/// one whose client has taken none of it since it began.
+/// for a head, a body or a close, `first_stall` for an answer a look found its client taking nothing of,
+/// `stall` for any other answer.
 struct RoomRules {
     Clock::duration quiet{};
     Clock::duration stall{};
@@ -75,8 +75,8 @@ struct RoomRules {
 };
 /// The connection that makes room for a new one: one that has not sent its whole request head, one stalled
 /// in its body, one whose answer was taken whole and that is only read to its close (each once its client
-/// has moved no byte for the quiet time), then an answer whose client has taken none of it since it began
-/// (for the first stall time), then one whose client took some and then none for the stall time; within
+/// has moved no byte for the quiet time), then an answer whose client takes nothing of it (for the first
+/// stall time), then any other answer whose client moved no byte for the stall time; within
 /// the first of these that has one, the connection that moved a byte least lately (the one accepted first,
 /// if two moved at once). Never `except`, nor a connection not waiting on its client (one
 /// whose document is being stored, or whose read is on the disk). None when no connection qualifies;

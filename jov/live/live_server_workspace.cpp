@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <exception>
@@ -53,7 +54,7 @@ bool LiveWorkspaceWriter::store(std::uint64_t ticket, std::string text) {
 std::vector<LiveWorkspaceWriter::Done> LiveWorkspaceWriter::take_done() {
     std::vector<Done> done;
     for (Job* job = written_.take_all(); job;) {
-        done.push_back({job->ticket, job->written});
+        done.push_back({job->ticket, job->written, std::move(job->line)});
         delete std::exchange(job, job->next);
     }
     return done;
@@ -74,10 +75,12 @@ void LiveWorkspaceWriter::run() {
         if (!job) return false;
         try {
             std::lock_guard lock(jov_workspace_write_mutex());
-            job->written = atomic_write_text(file_, job->text);
-        } catch (const std::exception&) {
+            job->written = atomic_write_text(file_, job->text, &job->line);
+        } catch (const std::exception& e) {
             job->written = false;
+            job->line = std::string("Workspace not saved: ") + e.what();
         }
+        if (!job->written) std::fprintf(stderr, "%s\n", job->line.c_str());
         // The job goes back to the thread that made it, which frees it.
         written_.push(job);
         --pending_;

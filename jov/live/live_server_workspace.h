@@ -22,13 +22,15 @@ namespace quor::jov {
 /// place: one document waits at most, beside the one being written, however many are given. A document
 /// replaced so is settled by the write of the one after it, never sooner, so whoever learns it was settled
 /// finds no older document in the file. The thread that gives documents makes and frees every one and
-/// takes no lock the writer's thread holds.
+/// takes no lock the writer's thread holds. A write that fails prints its one line, naming the file and
+/// the system's reason, on the standard error from the writer's thread.
 class LiveWorkspaceWriter {
 public:
     /// Settles every document given up to `ticket`: stored (or replaced by one stored), or not.
     struct Done {
         std::uint64_t ticket = 0;
         bool written = false;
+        std::string line;  ///< when not written: the one line naming the file and the system's reason
     };
     /// `stored` is called on the writer's thread after each write, once its outcome can be taken.
     LiveWorkspaceWriter(std::filesystem::path file, std::function<void()> stored);
@@ -57,6 +59,7 @@ private:
         std::uint64_t ticket = 0;
         std::string text;
         bool written = false;
+        std::string line;
     };
     void run();
     void drop_done();

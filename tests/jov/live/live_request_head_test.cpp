@@ -47,6 +47,11 @@ LiveRequestHead lengths_differ(LiveRequestHead head) {
     return head;
 }
 
+LiveRequestHead length_invalid(LiveRequestHead head) {
+    head.length_invalid = true;
+    return head;
+}
+
 TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
     const struct {
         std::string text;
@@ -75,26 +80,27 @@ TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
         {" \t \r\nHost: 127.0.0.1:8080", std::nullopt},
         {std::string("GET /a\0b HTTP/1.1", 17), without_host(head_of("GET", std::string("/a\0b", 4)))},
         // Values lose spaces and tabs around them, nothing else: a form feed or vertical tab stays, and a
-        // length that is not digits alone is no length.
+        // length that is not digits alone is no length and marks the head.
         {"PUT /w HTTP/1.1\r\nContent-Length: \t65\t \r", without_host(head_of("PUT", "/w", "", "", 65))},
-        {"PUT /w HTTP/1.1\r\nContent-Length:\f65", without_host(head_of("PUT", "/w"))},
-        {"PUT /w HTTP/1.1\r\nContent-Length:\v65", without_host(head_of("PUT", "/w"))},
-        {"PUT /w HTTP/1.1\r\nContent-Length: 65\f", without_host(head_of("PUT", "/w"))},
-        {"PUT /w HTTP/1.1\r\nContent-Length: +65", without_host(head_of("PUT", "/w"))},
-        {"PUT /w HTTP/1.1\r\nContent-Length: 6 5", without_host(head_of("PUT", "/w"))},
+        {"PUT /w HTTP/1.1\r\nContent-Length:\f65", length_invalid(without_host(head_of("PUT", "/w")))},
+        {"PUT /w HTTP/1.1\r\nContent-Length:\v65", length_invalid(without_host(head_of("PUT", "/w")))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 65\f", length_invalid(without_host(head_of("PUT", "/w")))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: +65", length_invalid(without_host(head_of("PUT", "/w")))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 6 5", length_invalid(without_host(head_of("PUT", "/w")))},
         // Repeated lengths must agree (leading zeros aside); differing ones, a length beside no length
         // included, mark the head whatever their order, and the first is kept.
         {"PUT /w HTTP/1.1\r\nContent-Length: 5\r\ncontent-length: 05\r\nCONTENT-LENGTH:5",
          without_host(head_of("PUT", "/w", "", "", 5))},
         {"PUT /w HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 000", without_host(head_of("PUT", "/w"))},
-        {"PUT /w HTTP/1.1\r\nContent-Length: x\r\nContent-Length: x", without_host(head_of("PUT", "/w"))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: x\r\nContent-Length: x", length_invalid(without_host(head_of("PUT", "/w")))},
         {"PUT /w HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 44",
          lengths_differ(without_host(head_of("PUT", "/w", "", "", 5)))},
         {"PUT /w HTTP/1.1\r\nContent-Length: 44\r\nContent-Length: 5\r\nContent-Length: 44",
          lengths_differ(without_host(head_of("PUT", "/w", "", "", 44)))},
         {"PUT /w HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: +5",
-         lengths_differ(without_host(head_of("PUT", "/w", "", "", 5)))},
-        {"PUT /w HTTP/1.1\r\nContent-Length: \r\nContent-Length: 0", lengths_differ(without_host(head_of("PUT", "/w")))},
+         length_invalid(lengths_differ(without_host(head_of("PUT", "/w", "", "", 5))))},
+        {"PUT /w HTTP/1.1\r\nContent-Length: \r\nContent-Length: 0",
+         length_invalid(lengths_differ(without_host(head_of("PUT", "/w"))))},
         {"POST /c HTTP/1.1\r\nContent-Length: 12\r\ncontent-length:99999999999999999999999",
          lengths_differ(without_host(head_of("POST", "/c", "", "", 12)))},
         {"GET / HTTP/1.1\r\nHost:\f127.0.0.1:8080", head_of("GET", "/index.html", "", "", 0, false)},

@@ -248,6 +248,67 @@ TEST_F(LiveServerCap, UnreadAnswersMakeRoomAtTheFirstLook) {
     server.stop();
 }
 
+// Real readers that start slowly (a small receive buffer, a little read at a time at first, half of them
+// starting late) beside a flood of clients that never read, more than the places left: a client that takes
+// bytes of its answer, however few before the first look, never makes room as one taking nothing, so every
+// reader gets its whole file.
+TEST_F(LiveServerCap, ReadersThatStartSlowKeepTheirPlacesBesideAnUnreadFlood) {
+    constexpr int kReaders = 10;
+    write_big_file(3);
+    const std::size_t whole = std::size_t{3} << 20;
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.max_connections = kReaders + 2;
+    limits.max_descriptors = 2 * (kReaders + 2);
+    limits.send_timeout_ms = 120000;
+    limits.answer_stall_ms = 16000;          // the first look 2 s after an answer starts
+    limits.min_bytes_per_second = 4u << 20;  // far more than the readers take before it
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    std::vector<int> readers;
+    for (int i = 0; i < kReaders; ++i) {
+        readers.push_back(connect_to(port, 16384));
+        ASSERT_GE(readers.back(), 0);
+        ASSERT_TRUE(send_text(readers.back(), get_request(port, "/big.bin")));
+    }
+    // Every reader's answer has filled the sockets between before any reader reads.
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == kReaders; }));
+    std::vector<int> unread;
+    for (int i = 0; i < 3 * kReaders; ++i) {
+        unread.push_back(slow_reader(port, "/big.bin"));
+        ASSERT_GE(unread.back(), 0);
+    }
+    std::vector<std::size_t> got(kReaders, 0);
+    std::vector<std::thread> reading;
+    for (int i = 0; i < kReaders; ++i) {
+        reading.emplace_back([&, i] {
+            if (i % 2 == 1) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const auto give_up = Clock::now() + std::chrono::seconds(60);
+            std::string answer;
+            char buf[65536];
+            // 2 KiB every 10 ms for the first 640 KiB (past the first look), then as fast as it comes.
+            while (Clock::now() < give_up) {
+                const bool slow = answer.size() < (std::size_t{640} << 10);
+                pollfd p{readers[i], POLLIN, 0};
+                if (::poll(&p, 1, 1000) <= 0) continue;
+                const ssize_t n = ::recv(readers[i], buf, slow ? 2048 : sizeof buf, 0);
+                if (n <= 0) break;
+                answer.append(buf, static_cast<std::size_t>(n));
+                if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            got[i] = answer.rfind("HTTP/1.1 200 OK\r\n", 0) == 0 ? body_of(answer).size() : 0;
+        });
+    }
+    for (std::thread& t : reading) t.join();
+    int cut = 0;
+    for (int i = 0; i < kReaders; ++i) cut += got[i] == whole ? 0 : 1;
+    EXPECT_EQ(cut, 0) << "of " << kReaders << " readers";
+    for (const int fd : readers) ::close(fd);
+    for (const int fd : unread) ::close(fd);
+    server.stop();
+}
+
 // Idle clients flooding a small cap, connecting faster than the quiet time lets them go, never take the
 // descriptor an accepted request's file needs: every download asked during the flood arrives whole, none
 // refused. The connections and their files share one bound here, as in a process that may open few.

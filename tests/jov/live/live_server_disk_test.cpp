@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,31 +24,13 @@
 #include "jov/live/live_server_disk.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/jov/live/live_test_client.h"
+#include "tests/jov/live/live_test_files.h"
 
 namespace quor::jov {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace live_test;
-
-// Writes `bytes` to `path` synced, so that its pages can be dropped from memory.
-void write_synced(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    ASSERT_EQ(::fsync(fd), 0);
-    ::close(fd);
-}
-
-// Drops the file's pages from memory (`length` bytes from `at`, 0: to its end) where the system keeps them
-// for a disk (a file system in memory keeps them: the file is then only read as ever).
-void drop_pages(const fs::path& path, off_t at = 0, off_t length = 0) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ::posix_fadvise(fd, at, length, POSIX_FADV_DONTNEED);
-    ::close(fd);
-}
 
 // The process's threads, by id.
 std::set<std::string> thread_ids() {
@@ -101,7 +84,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("quor_live_disk_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         file_ = patterned_bytes((std::size_t{5} << 20) + 12345);  // past the reader's read-ahead
-        write_synced(dir_ / "dist" / "cold.bin", file_);
+        ASSERT_TRUE(write_synced(dir_ / "dist" / "cold.bin", file_));
         roots_.web_dist = fs::canonical(dir_ / "dist");
         roots_.workspace_file = dir_ / "ws" / "workspace.json";
     }
@@ -112,35 +95,51 @@ protected:
 };
 
 // Which bytes of an answer's file are in memory, told without reading them: all of those just read, to
-// the file's end, however the place falls within a page.
+// the file's end, however the place falls within a page, and none of a part never read. Where the system
+// counts a file's pages in memory, bytes wholly there (a small file's whole) are told without mapping the
+// file; only a part not wholly in memory maps it.
 TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
-    const int fd = ::open((dir_ / "dist" / "cold.bin").c_str(), O_RDONLY | O_CLOEXEC);
+    const fs::path cold = dir_ / "dist" / "cold.bin";
+    const fs::path small = dir_ / "dist" / "small.txt";
+    ASSERT_TRUE(write_synced(small, std::string(36, 's')));
+    drop_pages(cold);
+    const int fd = ::open(cold.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // only what is read comes into memory
     std::string buffer(65536, '\0');
     ASSERT_EQ(::pread(fd, buffer.data(), buffer.size(), 0), 65536);  // now in memory
     const std::uint64_t size = file_.size();
     ASSERT_GE(::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(size - 20000)), 0);
+    const int small_fd = ::open(small.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(small_fd, 0);
+    const bool counted = live_server::FileLook::counts_pages();
     const struct {
+        int fd;
+        std::uint64_t size;
         std::uint64_t at;
         std::size_t length;
         long long in_memory;
     } rows[] = {
-        {0, 4096, 4096}, {0, 65536, 65536}, {100, 5000, 5000}, {4095, 2, 2}, {size - 10, 10, 10},
-        {size - 10, 4096, 10}, {size - 5000, 4096, 4096},
+        {fd, size, 0, 4096, 4096}, {fd, size, 0, 65536, 65536}, {fd, size, 100, 5000, 5000}, {fd, size, 4095, 2, 2},
+        {fd, size, size - 10, 10, 10}, {fd, size, size - 10, 4096, 10}, {fd, size, size - 5000, 4096, 4096},
+        {fd, size, std::uint64_t{2} << 20, 4096, 0}, {small_fd, 36, 0, 131072, 36}, {small_fd, 36, 30, 4096, 6},
     };
     for (const auto& row : rows) {
+        const std::string label = std::to_string(row.size) + ": " + std::to_string(row.at) + " " + std::to_string(row.length);
         live_server::FileLook look;
-        EXPECT_EQ(look.in_memory(fd, size, row.at, row.length), row.in_memory) << row.at << " " << row.length;
-        EXPECT_TRUE(look.looking());
+        EXPECT_EQ(look.in_memory(row.fd, row.size, row.at, row.length), row.in_memory) << label;
+        const bool whole = static_cast<std::uint64_t>(row.in_memory) == std::min<std::uint64_t>(row.length, row.size - row.at);
+        EXPECT_EQ(look.looking(), !(whole && counted)) << label;
         look.stop();
         EXPECT_FALSE(look.looking());
     }
+    ::close(small_fd);
     ::close(fd);
 }
 
 TEST_F(LiveServerDisk, ColdFilesAndWorkspacesAreSentWhole) {
     const std::string doc = "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"club\":\"" + std::string(3000, 'c') + "\"}";
-    write_synced(roots_.workspace_file, doc);
+    ASSERT_TRUE(write_synced(roots_.workspace_file, doc));
     JovLiveGameServer server;
     ASSERT_TRUE(server.start(roots_, 0));
     const std::uint16_t port = server.port();
@@ -207,7 +206,7 @@ TEST_F(LiveServerDisk, TheWorkspaceIsReadOffTheServersThreadInMemoryOrNot) {
     const std::string head = "{\"format\":\"DUDUDER_IZIVOVEZO_V1\",\"club\":\"";
     const std::string doc = head + std::string(kJovWorkspaceMaxBytes - head.size() - 2, 'c') + "\"}";
     ASSERT_EQ(doc.size(), kJovWorkspaceMaxBytes);
-    write_synced(roots_.workspace_file, doc);
+    ASSERT_TRUE(write_synced(roots_.workspace_file, doc));
     JovLiveGameServer server;
     const std::string loop = thread_started([&] { return server.start(roots_, 0); });
     ASSERT_FALSE(loop.empty()) << "the server's thread alone starts with it";

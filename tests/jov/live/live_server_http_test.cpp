@@ -194,7 +194,8 @@ TEST_F(LiveServerHttp, MethodNotAllowedCarriesAllow) {
 
 // HTTP/1.1 needs exactly one Host field (HTTP/1.0 none) and no field may have blanks before its colon; an
 // absolute-form target is served as its path, its host checked as the Host field would be; a body sent with
-// a transfer coding instead of a length is 411, and one with two lengths that differ 400.
+// a transfer coding instead of a length is 411, one with two lengths that differ or a length that is not
+// digits 400.
 TEST_F(LiveServerHttp, HostAbsoluteFormAndLengthRequired) {
     const std::string host = host_line(port_);
     const std::string own = "127.0.0.1:" + std::to_string(port_);
@@ -237,6 +238,14 @@ TEST_F(LiveServerHttp, HostAbsoluteFormAndLengthRequired) {
          "HTTP/1.1 400 Bad Request", R"({"ok":false,"error":"bad_request"})"},
         {"GET /ten.txt HTTP/1.1\r\n" + host + "Content-Length: 0\r\nContent-Length: 1\r\n\r\nx",
          "HTTP/1.1 400 Bad Request", "Bad Request"},
+        // A length that is not digits alone is refused, a GET's as any other request's.
+        {"GET /ten.txt HTTP/1.1\r\n" + host + "Content-Length: abc\r\n\r\n", "HTTP/1.1 400 Bad Request", "Bad Request"},
+        {"GET /ten.txt HTTP/1.1\r\n" + host + "Content-Length: -1\r\n\r\n", "HTTP/1.1 400 Bad Request", "Bad Request"},
+        {"HEAD /ten.txt HTTP/1.1\r\n" + host + "Content-Length: 0x10\r\n\r\n", "HTTP/1.1 400 Bad Request", ""},
+        {"GET /quor-studio/telemetry.json HTTP/1.1\r\n" + host + "Content-Length: 1 0\r\n\r\n",
+         "HTTP/1.1 400 Bad Request", R"({"ok":false,"error":"bad_request"})"},
+        {"PUT /quor-studio/workspace.json HTTP/1.1\r\n" + host + "Content-Length: +2\r\n\r\n{}",
+         "HTTP/1.1 400 Bad Request", R"({"ok":false,"error":"bad_request"})"},
         {"POST /quor-studio/telemetry.json HTTP/1.1\r\n" + host + "Content-Length: 10\r\ncontent-length: 010\r\n\r\n" +
              R"({"fps":30})",
          "HTTP/1.1 200 OK", R"({"ok":true,"format":"QUORJOV_TELEMETRY_V1"})"},

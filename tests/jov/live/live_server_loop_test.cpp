@@ -46,12 +46,14 @@ TEST(LiveServerLoop, DescriptorsWithinTheProcesssLimit) {
             << row.wanted << " in " << row.soft_limit;
 }
 
-// Heads, then bodies, then closes, then answers whose client has taken none of them, then answers whose
-// client has been taking them; within one of these the one that moved least lately, then the one accepted
-// first; only once quiet (or stalled, for answers: briefly for one never taken) for long enough; never one
-// not waiting on its client, one whose document is being stored, or the one excepted.
+// Heads, then bodies, then closes, then answers a look found their client taking nothing of, then every
+// other answer; within one of these the one that moved least lately, then the one accepted first; only once
+// quiet (or stalled, for answers: briefly for one its client takes nothing of, the whole stall time for one
+// not told yet or taken, however little) for long enough; never one not waiting on its client, one whose
+// document is being stored, or the one excepted.
 TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
     using Clock = live_server::Clock;
+    using Take = Connection::Take;
     const Clock::time_point t0{};
     const auto ms = [](int n) { return std::chrono::milliseconds(n); };
     const live_server::RoomRules rules{ms(20), ms(1000), ms(125)};
@@ -59,13 +61,13 @@ TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
         Phase phase;
         int quiet_for_ms;
         bool waiting = true;
-        bool taking = false;  // an answer its client has been taking
+        Take take = Take::unseen;  // for an answer: what the looks found its client taking
     };
     const auto make = [&](std::uint64_t order, const Held& held) {
         auto c = std::make_unique<Connection>();
         c->order = order;
         c->phase = held.phase;
-        c->taking = held.taking;
+        c->take = held.take;
         c->waiting = held.waiting;
         c->progress = t0 - ms(held.quiet_for_ms);
         return c;
@@ -79,15 +81,21 @@ TEST(LiveServerLoop, RoomIsMadeByPhaseThenByQuiet) {
         {"none", {}, -1, -1},
         {"a head quiet long enough", {{Phase::head, 20, true}}, 0, -1},
         {"a head a moment behind", {{Phase::head, 19, true}}, -1, 1},
-        {"a taken answer before its stall", {{Phase::answer, 999, true, true}}, -1, 1},
-        {"a taken answer stalled", {{Phase::answer, 1000, true, true}}, 0, -1},
-        {"an answer never taken before its first stall", {{Phase::answer, 124, true}}, -1, 1},
-        {"an answer never taken past its first stall", {{Phase::answer, 125, true}}, 0, -1},
-        {"the first stall comes first", {{Phase::answer, 900, true, true}, {Phase::answer, 100, true}}, -1, 25},
+        {"a taken answer before its stall", {{Phase::answer, 999, true, Take::some}}, -1, 1},
+        {"a taken answer stalled", {{Phase::answer, 1000, true, Take::some}}, 0, -1},
+        {"an answer taking nothing before its first stall", {{Phase::answer, 124, true, Take::nothing}}, -1, 1},
+        {"an answer taking nothing past its first stall", {{Phase::answer, 125, true, Take::nothing}}, 0, -1},
+        {"an answer not told yet waits the whole stall", {{Phase::answer, 125, true}}, -1, 875},
+        {"an answer not told yet stalled", {{Phase::answer, 1000, true}}, 0, -1},
+        {"the first stall comes first",
+         {{Phase::answer, 900, true, Take::some}, {Phase::answer, 100, true, Take::nothing}}, -1, 25},
         {"a head before a body", {{Phase::body, 500, true}, {Phase::head, 30, true}}, 1, -1},
         {"a body before a close", {{Phase::closing, 500, true}, {Phase::body, 30, true}}, 1, -1},
         {"a close before an answer", {{Phase::answer, 5000, true}, {Phase::closing, 30, true}}, 1, -1},
-        {"a never taken answer before a taken one", {{Phase::answer, 5000, true, true}, {Phase::answer, 130, true}}, 1, -1},
+        {"an answer taking nothing before a taken one",
+         {{Phase::answer, 5000, true, Take::some}, {Phase::answer, 130, true, Take::nothing}}, 1, -1},
+        {"an answer taking nothing before one not told yet",
+         {{Phase::answer, 5000, true}, {Phase::answer, 130, true, Take::nothing}}, 1, -1},
         {"the quietest of one phase", {{Phase::head, 30, true}, {Phase::head, 90, true}, {Phase::head, 60, true}}, 1, -1},
         {"the first accepted of two as quiet", {{Phase::head, 50, true}, {Phase::head, 50, true}}, 0, -1},
         {"not waiting on its client", {{Phase::head, 500, false}}, -1, -1},
@@ -123,7 +131,7 @@ TEST(LiveServerLoop, TheTimeAnAnswersBytesSpentOnTheDiskIsNotItsClientsStall) {
     const auto answer = [&](int moved_before_ms) {
         auto c = std::make_unique<Connection>();
         c->phase = Phase::answer;
-        c->taking = true;  // a download under way
+        c->take = Connection::Take::some;  // a download under way
         c->progress = c->marked = t0 - ms(moved_before_ms);
         c->send_began = t0 - ms(moved_before_ms);
         c->deadline = t0 + ms(500);

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -162,7 +164,8 @@ TEST_F(LiveServerWorkspace, TheWriterKeepsOneDocumentWaiting) {
 }
 
 // A refusal of the file system at any step of a PUT's store: the old document or the new one stands whole at the
-// workspace path, a link there is replaced or stays with its target's document as it was, and nothing else is left.
+// workspace path, a link there is replaced or stays with its target's document as it was, nothing else is left,
+// and a store that fails gives the one line naming the file and the system's reason.
 TEST_F(LiveServerWorkspace, AFaultAtAnyStepOfAStoreKeepsTheOldDocumentOrTheNewOne) {
     const fs::path file = roots_.workspace_file;
     const std::string sent = R"({"format":"DUDUDER_IZIVOVEZO_V1","revision":9})";
@@ -176,13 +179,16 @@ TEST_F(LiveServerWorkspace, AFaultAtAnyStepOfAStoreKeepsTheOldDocumentOrTheNewOn
                                                   std::ofstream(old) << R"({"format":"DUDUDER_IZIVOVEZO_V1"})";
                                                   if (linked) fs::create_symlink("elsewhere.json", file);
                                               },
-                                              [&](std::string*) {
+                                              [&](std::string* line) {
                                                   LiveWorkspaceWriter writer(file, {});
                                                   EXPECT_TRUE(writer.store(1, sent));
+                                                  for (int i = 0; i < 30000 && writer.pending() > 0; ++i)
+                                                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                                  for (const auto& done : writer.take_done())
+                                                      if (!done.written) *line = done.line;
                                                   writer.finish();  // the document is stored, or not, by now
                                                   return stored_text(file) == sent && !fs::is_symlink(file);
-                                              },
-                                              false});
+                                              }});
     }
 }
 
@@ -254,6 +260,26 @@ TEST_F(LiveServerWorkspace, APutIsAnsweredOnceStoredAndAGetMeanwhileGetsTheOldDo
     EXPECT_NE(now_stored.find("\"new\""), std::string::npos) << now_stored;
     EXPECT_EQ(now_stored, stored_text(roots_.workspace_file));
     server.stop();
+}
+
+// A PUT whose document cannot be stored (a file stands where the workspace's folder would be) is answered 500,
+// and the server prints the one line naming the workspace file and the system's reason.
+TEST_F(LiveServerWorkspace, APutThatCannotBeStoredPrintsWhichFileAndWhy) {
+    const fs::path blocked = dir_ / "ws" / "file_in_the_way";
+    std::ofstream(blocked) << "x";
+    JovLiveGameRoots roots = roots_;
+    roots.workspace_file = blocked / "workspace.json";
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots, 0));
+    const std::string doc = R"({"format":"DUDUDER_IZIVOVEZO_V1"})";
+    ::testing::internal::CaptureStderr();
+    const std::string answer = ask(server.port(), put_head(server.port(), doc.size()) + doc);
+    server.stop();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status_of(answer), "HTTP/1.1 500 Internal Server Error");
+    EXPECT_EQ(body_of(answer), R"({"ok":false,"error":"write_failed"})");
+    ASSERT_TRUE(printed.ends_with('\n')) << printed;
+    EXPECT_TRUE(test::names_file_and_reason(printed.substr(0, printed.size() - 1), roots.workspace_file, ENOTDIR));
 }
 
 // In a child process, a server whose process may open `free` descriptors more once it runs, asked for the
