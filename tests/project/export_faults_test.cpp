@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/project/export.h"
@@ -69,6 +70,34 @@ struct EarlierExport {
     }
 };
 
+/// A folder of a short name, so that a line's cut of a path (its first 64 bytes) still shows the file it names.
+class ShortDir {
+public:
+    ShortDir() : path_(fs::temp_directory_path() / ("quor_ef_" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ShortDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// The file of the package a step touched: the step's path without a kept name's ending (".kept-<n>") or a
+/// temporary's (".<pid>.<n>.part").
+std::string package_file_of(const std::string& call) {
+    std::string path = call.substr(call.find(' ') + 1);
+    if (const std::size_t kept = path.rfind(".kept-"); kept != std::string::npos) return path.substr(0, kept);
+    const std::string temporary = "." + std::to_string(::getpid()) + ".";
+    if (const std::size_t at = path.rfind(temporary); at != std::string::npos && path.ends_with(".part"))
+        return path.substr(0, at);
+    return path;
+}
+
 }  // namespace
 
 // A refusal of the file system at any step of an export over an earlier one (a full disk, a read-only or immutable
@@ -79,7 +108,7 @@ struct EarlierExport {
 // missing or old. Once the fault is gone, the same export succeeds.
 TEST(ExportFaults, AFaultAtAnyStepLeavesTheFolderAsItWas) {
     const quor::Scene scene = small_scene();
-    TempDir dir;
+    const ShortDir dir;
     const EarlierExport earlier(dir.path(), scene);
     for (const TargetPlatform platform : {TargetPlatform::LinuxX64, TargetPlatform::WebWasm, TargetPlatform::Ps5Pal}) {
         SCOPED_TRACE(quor::platform_slug(platform));
@@ -117,7 +146,8 @@ TEST(ExportFaults, AFaultAtAnyStepLeavesTheFolderAsItWas) {
                     EXPECT_EQ(now, after);
                 } else {
                     EXPECT_EQ(now, before);
-                    EXPECT_TRUE(quor::test::names_file_and_reason(error, earlier.out, row.error));
+                    // The file of the step that failed: a shader's fault names the shader, not a later file.
+                    EXPECT_TRUE(quor::test::names_file_and_reason(error, package_file_of(call), row.error));
                 }
             }
         }
@@ -281,7 +311,7 @@ TEST(ExportFaults, AKeepThatFailsNamesTheFileCutAndTheSystemsReason) {
 // there (absent, or a link that leads nowhere) is skipped and the export stands.
 TEST(ExportFaults, AShaderOrWebCoreThatCannotBeCopiedFailsTheExportAndNamesIt) {
     const quor::Scene scene = small_scene();
-    TempDir dir;
+    const ShortDir dir;
     const EarlierExport earlier(dir.path(), scene);
     const fs::path out_shaders = earlier.out / "shaders";
     const fs::path web_core = earlier.new_shaders.parent_path() / "build-web";
@@ -367,7 +397,7 @@ TEST(ExportFaults, AShaderOrWebCoreThatCannotBeCopiedFailsTheExportAndNamesIt) {
 // shader and leaves the folder as it was.
 TEST(ExportFaults, AnImmutableShaderOrShaderFolderFailsTheExport) {
     const quor::Scene scene = small_scene();
-    TempDir dir;
+    const ShortDir dir;
     const EarlierExport earlier(dir.path(), scene);
     const ExportRequest request = earlier.request(TargetPlatform::LinuxX64);
     const fs::path shaders = earlier.out / "shaders";
