@@ -4,7 +4,7 @@
 // folder. A FaultSteps alive makes its step `fail_at` (counted from 1) fail with the row's error, so every step of a
 // writer can be failed in turn, the same way every run. What it does not see (a C++ stream's or stdio's writes, made
 // inside the C library; pwrite, ftruncate, fdatasync, a shared mapping) product code never calls:
-// scripts/check-writers.py refuses it, and a writer that writes bytes the kit did not count is refused by the runner
+// scripts/check-floors.py refuses it, and a writer that writes bytes the kit did not count is refused by the runner
 // (writer_faults.h) before any fault is tried.
 #pragma once
 
