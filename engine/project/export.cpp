@@ -219,20 +219,20 @@ bool copy_file_safely(const fs::path& from, const fs::path& to) {
     return bytes && atomic_write_file(to, *bytes);
 }
 
-enum class PackageCopy : std::uint8_t { Copied, Absent, Failed };
-
-/// Copies a file of the package (a shader, a web core file) through `journal`. Absent when nothing is at `from`
-/// (or a link there leads nowhere); Failed, with the line in `error`, when what is there cannot be read or written.
-PackageCopy copy_into_package(ExportJournal& journal, const fs::path& from, const fs::path& to, std::string* error) {
+/// Copies a file of the package (a shader, a web core file) through `journal`, appending the copy to the report's
+/// files. Nothing is copied when nothing is at `from` (or a link there leads nowhere); false, with the line in
+/// `error`, when what is there cannot be read or written.
+bool copy_into_package(ExportJournal& journal, const fs::path& from, const fs::path& to, ExportReport& report,
+                       std::string* error) {
     std::vector<std::uint8_t> bytes;
     if (const int err = read_whole_file(from, bytes); err != 0) {
-        if (err == ENOENT || err == ENOTDIR) return PackageCopy::Absent;
-        if (error)
-            *error = "Failed to read " + detail::echoed_value(from.string(), detail::kNoQuote) + ": " +
-                     std::error_code(err, std::generic_category()).message();
-        return PackageCopy::Failed;
+        if (err == ENOENT || err == ENOTDIR) return true;
+        return fail_false(error, "Failed to read " + detail::echoed_value(from.string(), detail::kNoQuote) + ": " +
+                                     std::error_code(err, std::generic_category()).message());
     }
-    return journal.write(to, bytes, error) ? PackageCopy::Copied : PackageCopy::Failed;
+    if (!journal.write(to, bytes, error)) return false;
+    report.written_files.push_back(to);
+    return true;
 }
 
 void add_execute_permission(const fs::path& path) {
@@ -457,10 +457,9 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     std::error_code shader_ec;
     if (!request.shader_dir.empty() && fs::exists(request.shader_dir, shader_ec)) {
         for (std::string_view name : kExportShaderNames) {
-            const fs::path to = request.output_dir / "shaders" / name;
-            const PackageCopy copy = copy_into_package(journal, request.shader_dir / name, to, error);
-            if (copy == PackageCopy::Failed) return std::nullopt;
-            if (copy == PackageCopy::Copied) report.written_files.push_back(to);
+            if (!copy_into_package(journal, request.shader_dir / name, request.output_dir / "shaders" / name, report,
+                                   error))
+                return std::nullopt;
         }
     }
 
@@ -492,11 +491,9 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
             return std::nullopt;
         if (!request.shader_dir.empty()) {
             for (const char* name : {"quor_web_core.wasm", "quor_web_core.js"}) {
-                const fs::path to = request.output_dir / name;
-                const PackageCopy copy =
-                    copy_into_package(journal, request.shader_dir.parent_path() / "build-web" / name, to, error);
-                if (copy == PackageCopy::Failed) return std::nullopt;
-                if (copy == PackageCopy::Copied) report.written_files.push_back(to);
+                if (!copy_into_package(journal, request.shader_dir.parent_path() / "build-web" / name,
+                                       request.output_dir / name, report, error))
+                    return std::nullopt;
             }
         }
     } else if (platform_category(p) == PlatformCategory::Console) {
