@@ -11,7 +11,8 @@ grows heavy: more than 20 #include lines, or a header it reaches through project
 director's (a file name with "director" in it, anything under jov/directors/, or under jov/rules/ but
 jov/rules/common/ and a lab's settings record, `*_config.h`, or the group record of a lab whose settings live in
 its director's state, `*_record.h`, both plain data the workspace document holds); the message
-names the chain of includes.
+names the chain of includes. It fails too when product code changes a file past the shared atomic writer or by a
+call the tests' fault kit does not see (see writer_problems).
 
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
 areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: the
@@ -408,6 +409,115 @@ def check(root):
     problems.extend(unit_cycles(unit_edges))
     problems.extend(state_header_problems(root))
     problems.extend(settings_header_problems(root, headers))
+    problems.extend(writer_problems(root))
+    return problems
+
+
+# Files are written through the shared writer. The fault kit of the tests (tests/fault_inject/fault_steps.cpp) counts
+# and fails, below a watched folder, the calls that open for writing, write, sync, close, link, rename, remove, make
+# folders and change modes; a writer's fault tests are only as good as what it sees. So product code writes a file's
+# bytes through atomic_write_file and never through a C++ file stream or stdio opened for writing (their writes and
+# closes happen inside the C library, past the kit), pwrite/writev, ftruncate/truncate/resize_file, fdatasync,
+# fallocate, a shared writable mapping, renameat2, mkstemp or the owner, time and attribute calls; it opens a file for
+# writing by hand only in the shared writer. Opening "/dev/null" for a child's output is not writing a file.
+WRITER_FOLDERS = ("engine/", "jov/", "platform/", "plugins/", "runtime/", "editor/")
+WRITER_SOURCES = (".h", ".hpp", ".cpp", ".cc", ".mm")
+SHARED_WRITER = "engine/core/atomic_file.cpp"
+WRITER_FIX = "write the file with atomic_write_file (engine/core/atomic_file.h)"
+
+# Calls that change a file (or make one) which the kit does not see.
+UNSEEN_CALLS = ("pwrite", "pwrite64", "pwritev", "pwritev2", "writev", "ftruncate", "ftruncate64", "truncate",
+                "truncate64", "resize_file", "fdatasync", "sync_file_range", "fallocate", "posix_fallocate",
+                "renameat2", "mkstemp", "mkostemp", "mkstemps", "mkostemps", "tmpfile", "chown", "fchown", "lchown",
+                "fchownat", "utime", "utimes", "utimensat", "futimens", "setxattr", "lsetxattr", "fsetxattr",
+                "removexattr", "lremovexattr", "fremovexattr")
+CALL = re.compile(r"\b(" + "|".join(UNSEEN_CALLS) + r"|fopen|fopen64|freopen|fdopen)\s*\(")
+# Names a call may be qualified with and still be the system's (or the standard library's) own.
+SYSTEM_QUALIFIERS = ("", "::", "std::", "fs::", "filesystem::")
+STREAM = re.compile(r"\b(w?ofstream|w?fstream|basic_ofstream|basic_fstream)\b")
+WRITE_FLAGS = re.compile(r"\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)\b")
+READ_MODE = re.compile(r'^\s*(?:[^,]*,)?\s*"r[be]*"')
+
+
+LITERAL_OR_COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|\bR"([^(\s"]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+                                re.S)
+
+
+def blank_code(text):
+    """The text with comments and raw strings blanked and string and character literals emptied (their quotes
+    kept), so that no pattern matches inside them; every offset and line break stays where it was."""
+    def blanked(match):
+        piece = match.group(0)
+        if piece[0] in "\"'":
+            return piece[0] + " " * (len(piece) - 2) + piece[-1]
+        return re.sub(r"[^\n]", " ", piece)
+    return LITERAL_OR_COMMENT.sub(blanked, text)
+
+
+def statement_at(text, at):
+    """The statement around offset `at`: from the end of the previous one (';', '{' or '}') to its ';'."""
+    start = max(text.rfind(";", 0, at), text.rfind("{", 0, at), text.rfind("}", 0, at)) + 1
+    end = text.find(";", at)
+    return text[start:len(text) if end < 0 else end]
+
+
+def writer_problems_of(path, text):
+    code = blank_code(text)
+    problems = []
+
+    def line_of(at):
+        return code.count("\n", 0, at) + 1
+
+    for match in STREAM.finditer(code):
+        line_start = code.rfind("\n", 0, match.start()) + 1
+        if code[line_start:match.start()].lstrip().startswith("#"):
+            continue  # the header's name in an #include
+        problems.append(f"{path}:{line_of(match.start())}: a C++ file stream ({match.group(1)}) writes and closes "
+                        f"inside the C library, where the fault kit does not see it: {WRITER_FIX}, read with ifstream")
+    for match in CALL.finditer(code):
+        name = match.group(1)
+        qualifier = re.search(r"((?:[A-Za-z_]\w*\s*)?::|\.|->)\s*$", code[:match.start()])
+        if (re.sub(r"\s", "", qualifier.group(1)) if qualifier else "") not in SYSTEM_QUALIFIERS:
+            continue  # a member, or another namespace's function of the same name
+        if name in ("fopen", "fopen64", "freopen", "fdopen"):
+            # The mode is the argument after the first (the path, or fdopen's descriptor).
+            end = text.find(";", match.end())
+            if READ_MODE.match(text[match.end():len(text) if end < 0 else end]):
+                continue
+            problems.append(f"{path}:{line_of(match.start())}: {name} for writing writes and closes inside the C "
+                            f"library, where the fault kit does not see it: {WRITER_FIX}")
+            continue
+        problems.append(f"{path}:{line_of(match.start())}: {name} changes a file by a call the fault kit does not "
+                        f"see: {WRITER_FIX}")
+    for match in re.finditer(r"\bMAP_SHARED\b", code):
+        if "PROT_WRITE" in statement_at(code, match.start()):
+            problems.append(f"{path}:{line_of(match.start())}: a shared writable mapping changes a file past the "
+                            f"fault kit: {WRITER_FIX}")
+    if path != SHARED_WRITER:
+        seen = set()
+        for match in WRITE_FLAGS.finditer(code):
+            statement = statement_at(text, match.start())
+            if "/dev/null" in statement or code.rfind(";", 0, match.start()) in seen:
+                continue
+            seen.add(code.rfind(";", 0, match.start()))
+            problems.append(f"{path}:{line_of(match.start())}: opens a file for writing by hand "
+                            f"(O_{match.group(1)}) outside the shared writer: {WRITER_FIX}")
+    return problems
+
+
+def writer_problems(root):
+    """Every place in product code that changes a file past the shared writer or the fault kit."""
+    problems = []
+    for top in WRITER_FOLDERS:
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs[:] = sorted(d for d in dirs if d not in ("tests", "build"))
+            for name in sorted(files):
+                if not name.endswith(WRITER_SOURCES):
+                    continue
+                full = os.path.join(folder, name)
+                path = os.path.relpath(full, root).replace(os.sep, "/")
+                with open(full, errors="replace") as handle:
+                    problems.extend(writer_problems_of(path, handle.read()))
     return problems
 
 
@@ -490,6 +600,48 @@ def self_test():
         ("the studio state reaching the rule models' common kit only",
          {"editor/editor_state.h": '#include "jov/rules/common/kit.h"\n#include <vector>\n',
           "jov/rules/common/kit.h": '#include "jov/rules/common/fnv.h"\n', "jov/rules/common/fnv.h": ""}, "", None),
+        # Files written past the shared writer or the fault kit.
+        ("the shared writer opening its temporary",
+         {SHARED_WRITER: "int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);\n"}, "", None),
+        ("a writer of its own beside the shared one",
+         {"engine/project/files.cpp": "const int fd = ::open(temp.c_str(),\n"
+                                      "        O_WRONLY | O_CREAT | O_EXCL, 0644);\n"},
+         "", "engine/project/files.cpp:2: opens a file for writing by hand (O_WRONLY) outside the shared writer"),
+        ("a child's output sent to /dev/null",
+         {"jov/live/launcher.cpp": 'posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);\n'}, "",
+         None),
+        ("a file read through open", {"jov/live/disk.cpp": "const int fd = ::open(p, O_RDONLY | O_CLOEXEC);\n"}, "",
+         None),
+        ("a C++ stream written then renamed",
+         {"editor/prefs.cpp": "#include <fstream>\nvoid save() {\n  std::ofstream out(temp);\n  out << text;\n}\n"}, "",
+         "editor/prefs.cpp:3: a C++ file stream (ofstream) writes and closes inside the C library"),
+        ("a C++ stream read", {"editor/prefs.cpp": "#include <fstream>\nstd::ifstream in(path);\n"}, "", None),
+        ("stdio opened for writing", {"plugins/state.cpp": 'FILE* f = fopen(path.c_str(), "wb");\n'}, "",
+         "plugins/state.cpp:1: fopen for writing writes and closes inside the C library"),
+        ("stdio opened for appending across lines", {"plugins/state.cpp": 'FILE* f = std::fopen(\n  path, "a");\n'}, "",
+         "plugins/state.cpp:1: fopen for writing"),
+        ("stdio opened for reading", {"plugins/state.cpp": 'FILE* f = fopen(path.c_str(), "rb");\n'}, "", None),
+        ("stdio opened for reading and writing", {"plugins/state.cpp": 'FILE* f = fopen(path.c_str(), "r+");\n'}, "",
+         "plugins/state.cpp:1: fopen for writing"),
+        ("a write at an offset", {"engine/assets/pack.cpp": "if (::pwrite(fd, data, size, 0) < 0) return false;\n"},
+         "", "engine/assets/pack.cpp:1: pwrite changes a file by a call the fault kit does not see"),
+        ("a file cut to its size", {"engine/core/log.cpp": "ftruncate(fd, size);\n"}, "",
+         "engine/core/log.cpp:1: ftruncate changes a file"),
+        ("a file cut through the standard library", {"runtime/cli/out.cpp": "fs::resize_file(path, 0, ec);\n"}, "",
+         "runtime/cli/out.cpp:1: resize_file changes a file"),
+        ("a data-only sync", {"engine/core/log.cpp": "while (::fdatasync(fd) != 0) {}\n"}, "",
+         "engine/core/log.cpp:1: fdatasync changes a file"),
+        ("a writable shared mapping",
+         {"jov/live/disk.cpp": "void* m = ::mmap(nullptr, n, PROT_READ | PROT_WRITE,\n        MAP_SHARED, fd, 0);\n"},
+         "", "jov/live/disk.cpp:2: a shared writable mapping"),
+        ("a read-only shared mapping",
+         {"jov/live/disk.cpp": "void* m = ::mmap(nullptr, n, PROT_READ, MAP_SHARED, fd, 0);\n"}, "", None),
+        ("a text helper named like a call",
+         {"engine/core/text.cpp": "std::string_view s = detail::utf8_truncate(text, 80);\nline.truncate(3);\n"
+                                  "thing->fallocate(2);\ndetail::truncate(s, 4);\n"}, "", None),
+        ("calls named only in comments and texts",
+         {"engine/assets/image.cpp": "// ftruncate(fd) would cut it; std::ofstream too\n*reason = \"can't fopen(\";\n"
+                                     'const char* raw = R"(pwrite(fd) O_WRONLY)";\n'}, "", None),
         ("a header and its own source", {"engine/gameplay/rules.cpp": '#include "engine/gameplay/rules.h"\n'},
          "", None),
         # Two subfolders of one library include each other, but no unit includes back what includes it.
@@ -528,10 +680,10 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} problem(s) with the floors or the library dependencies")
+        print(f"{len(problems)} problem(s) with the floors, the library dependencies or the writers")
         return 1
     print("floors: every include points to its own floor or one below, never across a forbidden pair, "
-          "no folder cycle, library dependencies match the includes")
+          "no folder cycle, library dependencies match the includes, files are written through the shared writer")
     return 0
 
 

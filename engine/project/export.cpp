@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/sfx.h"
 #include "engine/core/archive.h"
@@ -34,15 +36,33 @@ constexpr const char* kAssetFolders[] = {"assets/textures", "assets/audio", "ass
                                          "assets/prefabs"};
 constexpr std::string_view kEngineText = "QuorGameStudio C++20 v" QUOR_VERSION_TEXT;
 
+/// The whole of the regular file at `path` into `bytes`; 0, else the system's error (EISDIR for a folder, ENOENT
+/// for nothing there or a link that leads nowhere). A device or a pipe is never read (ENODEV): it may never end.
+int read_whole_file(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno;
+    int err = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) err = errno;
+    else if (S_ISDIR(st.st_mode)) err = EISDIR;
+    else if (!S_ISREG(st.st_mode)) err = ENODEV;
+    if (err == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t chunk[65536];
+    while (err == 0) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return err;
+}
+
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    in.seekg(0);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.gcount() != size) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (read_whole_file(path, bytes) != 0) return std::nullopt;
     return bytes;
 }
 
@@ -193,11 +213,26 @@ private:
     bool finished_ = false;
 };
 
-/// Copies a file through the atomic writer (never writing through a link at the target), through `journal` when
-/// given; true on success.
-bool copy_file_safely(const fs::path& from, const fs::path& to, ExportJournal* journal = nullptr) {
+/// Copies a file through the atomic writer (never writing through a link at the target); true on success.
+bool copy_file_safely(const fs::path& from, const fs::path& to) {
     std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(from);
-    return bytes && (journal ? journal->write(to, *bytes, nullptr) : atomic_write_file(to, *bytes));
+    return bytes && atomic_write_file(to, *bytes);
+}
+
+/// Copies a file of the package (a shader, a web core file) through `journal`, appending the copy to the report's
+/// files. Nothing is copied when nothing is at `from` (or a link there leads nowhere); false, with the line in
+/// `error`, when what is there cannot be read or written.
+bool copy_into_package(ExportJournal& journal, const fs::path& from, const fs::path& to, ExportReport& report,
+                       std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    if (const int err = read_whole_file(from, bytes); err != 0) {
+        if (err == ENOENT || err == ENOTDIR) return true;
+        return fail_false(error, "Failed to read " + detail::echoed_value(from.string(), detail::kNoQuote) + ": " +
+                                     std::error_code(err, std::generic_category()).message());
+    }
+    if (!journal.write(to, bytes, error)) return false;
+    report.written_files.push_back(to);
+    return true;
 }
 
 void add_execute_permission(const fs::path& path) {
@@ -418,12 +453,13 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     if (!journal.write_text(manifest_path, manifest, error)) return std::nullopt;
     report.written_files.push_back(manifest_path);
 
+    // A shader that is there and cannot be copied fails the export: the package would start without it.
     std::error_code shader_ec;
     if (!request.shader_dir.empty() && fs::exists(request.shader_dir, shader_ec)) {
         for (std::string_view name : kExportShaderNames) {
-            const fs::path from = request.shader_dir / name;
-            const fs::path to = request.output_dir / "shaders" / name;
-            if (regular_file_exists(from) && copy_file_safely(from, to, &journal)) report.written_files.push_back(to);
+            if (!copy_into_package(journal, request.shader_dir / name, request.output_dir / "shaders" / name, report,
+                                   error))
+                return std::nullopt;
         }
     }
 
@@ -447,8 +483,6 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
         }
         report.written_files.push_back(target);
         report.build_command = std::move(command);
-        // The last step that can fail: what follows is written or not, and the export stands either way.
-        journal.finish();
         return true;
     };
     if (p == TargetPlatform::WebWasm) {
@@ -457,9 +491,9 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
             return std::nullopt;
         if (!request.shader_dir.empty()) {
             for (const char* name : {"quor_web_core.wasm", "quor_web_core.js"}) {
-                const fs::path from = request.shader_dir.parent_path() / "build-web" / name;
-                const fs::path to = request.output_dir / name;
-                if (regular_file_exists(from) && copy_file_safely(from, to)) report.written_files.push_back(to);
+                if (!copy_into_package(journal, request.shader_dir.parent_path() / "build-web" / name,
+                                       request.output_dir / name, report, error))
+                    return std::nullopt;
             }
         }
     } else if (platform_category(p) == PlatformCategory::Console) {
@@ -476,16 +510,16 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
                         "cmake -S . -B build-ios -G Xcode -DCMAKE_SYSTEM_NAME=iOS && xcodebuild -project build-ios/" +
                             slug + ".xcodeproj"))
             return std::nullopt;
-    } else {
-        if (!write_main("run-game.sh", make_run_game_script(p),
-                        "quor-runtime --pak \"" + report.archive_path.string() + "\" --platform " +
-                            std::string(platform_slug(p)),
-                        true))
-            return std::nullopt;
-        if (p == TargetPlatform::MacosArm64 && !request.runtime_binary.empty() &&
-            regular_file_exists(request.runtime_binary))
-            build_app_bundle(request, slug, report);
+    } else if (!write_main("run-game.sh", make_run_game_script(p),
+                           "quor-runtime --pak \"" + report.archive_path.string() + "\" --platform " +
+                               std::string(platform_slug(p)),
+                           true)) {
+        return std::nullopt;
     }
+    // The package is whole: what follows (the macOS app bundle) is written or not, and the export stands either way.
+    journal.finish();
+    if (p == TargetPlatform::MacosArm64 && !request.runtime_binary.empty() && regular_file_exists(request.runtime_binary))
+        build_app_bundle(request, slug, report);
     return report;
 }
 

@@ -26,8 +26,10 @@ inline constexpr std::string_view kExportShaderNames[] = {"pbr.wgsl", "shadow.wg
 
 /// Exports the scene for the request's platform; `chunk_size_m` is the world streamer's chunk edge in
 /// metres. None with a one-line reason in `error` when a required step fails (an invalid bundle
-/// identifier is refused before anything is written). A failed export leaves the folder as it was: what it wrote is
-/// removed, what it replaced is put back, the folders it made are removed while empty.
+/// identifier is refused before anything is written). A shader of `shader_dir` or a web core file that is there and
+/// cannot be read or written fails the export, its line naming the file and the system's reason; one that is not there
+/// is skipped. A failed export leaves the folder as it was: what it wrote is removed, what it replaced is put back, the
+/// folders it made are removed while empty.
 std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene, double chunk_size_m,
                                            std::string* error = nullptr);
 

@@ -12,15 +12,11 @@
 #include <limits>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace quor::jov {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTempSuffix = ".quor.part";
 constexpr std::size_t kBinaryProbe = 512;
 
 std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
@@ -57,36 +53,6 @@ bool refuses_writes(const fs::path& root, bool read_only) { return read_only || 
 bool exists_no_follow(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
-}
-
-// Writes `content` to the contained `target` through its temporary sibling and one rename.
-bool replace_file(const fs::path& target, std::string_view content, std::string* error) {
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) return fail_false(error, "Cannot create parent directory");
-
-    const std::string temp = target.string() + kTempSuffix;
-    // A stale or planted temporary (possibly a link) is removed, never written through.
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail_false(error, "Cannot open temporary .part file for writing");
-    // The first failure of the write, the sync or the close is named after the fixed text.
-    int failure = 0;
-    if (!write_all(fd, content.data(), content.size())) failure = errno;
-    while (failure == 0 && ::fsync(fd) != 0) {
-        if (errno != EINTR) failure = errno;
-    }
-    if (::close(fd) != 0 && failure == 0) failure = errno;
-    if (failure != 0) {
-        ::unlink(temp.c_str());
-        return fail_false(error, "Disk write failed: " + errno_text(failure));
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return fail_false(error, "Atomic rename failed: " + errno_text(err));
-    }
-    return true;
 }
 
 }  // namespace
@@ -128,7 +94,7 @@ bool write_project_file_atomic(const fs::path& root, std::string_view rel_path, 
         return fail_false(error, "Refusing write to read-only reference project (jov2027)");
     fs::path target;
     if (!resolve_contained_target(root, rel_path, target, error)) return false;
-    return replace_file(target, content, error);
+    return atomic_write_text(target, content, error);
 }
 
 bool create_project_file_atomic(const fs::path& root, std::string_view rel_path, std::string_view content,
@@ -138,7 +104,7 @@ bool create_project_file_atomic(const fs::path& root, std::string_view rel_path,
     fs::path target;
     if (!resolve_contained_target(root, rel_path, target, error)) return false;
     if (exists_no_follow(target)) return fail_false(error, "File already exists");
-    return replace_file(target, content, error);
+    return atomic_write_text(target, content, error);
 }
 
 bool delete_project_file_safely(const fs::path& root, std::string_view rel_path, bool read_only,

@@ -19,8 +19,9 @@ namespace quor::jov {
 bool read_project_file_preview(const std::filesystem::path& root, std::string_view rel_path, std::string* text,
                                bool* truncated, std::uint64_t limit, std::string* error = nullptr);
 
-/// Replaces (or creates) the file with `content` through the sibling "<file>.quor.part" and one rename,
-/// creating parent folders; the target keeps its earlier content on failure.
+/// Replaces (or creates) the file with `content` through the shared atomic writer (atomic_write_text), creating
+/// parent folders; the target keeps its earlier content on failure, and the writer's line names the file and the
+/// system's reason.
 bool write_project_file_atomic(const std::filesystem::path& root, std::string_view rel_path,
                                std::string_view content, bool read_only, std::string* error = nullptr);
 

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/shell/studio_build.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/core/text_util.h"
 #include "engine/world/scene_templates.h"
 #include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
@@ -537,6 +539,31 @@ TEST_F(StudioShellTest, CreateSaveAndDeleteFiles) {
                         {"x.md", ""}, {"dir.ts/readme", ""}};
     for (const Row& row : rows) EXPECT_EQ(new_project_file_text(row.path).rfind(row.starts, 0), 0u) << row.path;
     EXPECT_TRUE(new_project_file_text("x.md").empty());
+}
+
+// A tab that cannot be saved (a folder now stands at its file): the save's toast and the pre-build save's name the
+// tab's file and the system's reason, and the tab keeps its unsaved text.
+TEST_F(StudioShellTest, ASaveThatFailsNamesTheTabsFileAndWhy) {
+    state_.language = Language::English;
+    write("scripts/a.ts", "a\n");
+    write("scripts/b.ts", "b\n");
+    ASSERT_TRUE(select_project_file(state_, shell_, "scripts/a.ts"));
+    ASSERT_TRUE(select_project_file(state_, shell_, "scripts/b.ts"));
+    active_code_tab_ptr(shell_)->text = "edited\n";
+    active_code_tab_ptr(shell_)->modified = true;
+    std::filesystem::remove(root_ / "scripts/b.ts");
+    write("scripts/b.ts/inside", "mine");
+    const std::string reason =
+        "Atomic rename failed: " +
+        detail::echoed_value((std::filesystem::weakly_canonical(root_) / "scripts/b.ts").string(), detail::kNoQuote) +
+        ": Is a directory";
+    EXPECT_FALSE(save_active_project_file(state_, shell_));
+    EXPECT_EQ(state_.services.log.toast_text, "Save error: " + reason);
+    ProjectBuildRunner runner;
+    EXPECT_FALSE(trigger_project_build(state_, shell_, runner, ProjectBuildKind::NativeCmake));
+    EXPECT_EQ(state_.services.log.toast_text, "Pre-build save error: " + reason);
+    EXPECT_TRUE(active_code_tab_ptr(shell_)->modified);
+    EXPECT_EQ(active_code_tab_ptr(shell_)->text, "edited\n");
 }
 
 TEST_F(StudioShellTest, NoProjectRootRefusesQuietly) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,7 @@ struct Watch {
     bool failed = false;
     std::vector<std::string> log;
     std::set<int> written_fds;  // descriptors opened for writing below the folder
+    std::uint64_t bytes = 0;    // written through the counted calls
 };
 
 std::mutex g_mutex;
@@ -83,6 +85,14 @@ int fd_step(const char* call, int fd, bool needs_room, bool closing = false) {
     return step_locked(*w, call, fd_path(fd), needs_room);
 }
 
+// Adds what a counted call wrote (its result, when it wrote) to the watched folder's bytes.
+void count_bytes(int fd, ssize_t written) {
+    if (written <= 0 || g_watch.load(std::memory_order_acquire) == nullptr) return;
+    std::lock_guard lock(g_mutex);
+    if (Watch* w = g_watch.load(); w != nullptr && w->written_fds.count(fd) != 0)
+        w->bytes += static_cast<std::uint64_t>(written);
+}
+
 bool opens_for_writing(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
 
 using OpenAtFn = int (*)(int, const char*, int, ...);
@@ -137,6 +147,11 @@ bool FaultSteps::failed() const {
     return g_watch.load()->failed;
 }
 
+std::uint64_t FaultSteps::bytes_written() const {
+    std::lock_guard lock(g_mutex);
+    return g_watch.load()->bytes;
+}
+
 std::vector<std::string> FaultSteps::log() const {
     std::lock_guard lock(g_mutex);
     return g_watch.load()->log;
@@ -160,6 +175,7 @@ std::map<std::string, std::string> folder_listing(const fs::path& root) {
 
 }  // namespace quor::test
 
+using quor::test::count_bytes;
 using quor::test::fd_step;
 using quor::test::open_through;
 using quor::test::path_step;
@@ -208,7 +224,9 @@ ssize_t write(int fd, const void* bytes, size_t size) {
             return -1;
         }
     }
-    return fn(fd, bytes, size);
+    const ssize_t n = fn(fd, bytes, size);
+    count_bytes(fd, n);
+    return n;
 }
 
 // A sync below the watched folder is counted but not done: the tests need no durability, and the disk's flush is most
@@ -249,7 +267,9 @@ ssize_t sendfile(int out_fd, int in_fd, off_t* offset, size_t count) noexcept {
         errno = e;
         return -1;
     }
-    return fn(out_fd, in_fd, offset, count);
+    const ssize_t n = fn(out_fd, in_fd, offset, count);
+    count_bytes(out_fd, n);
+    return n;
 }
 
 ssize_t copy_file_range(int in_fd, off_t* in_off, int out_fd, off_t* out_off, size_t len, unsigned flags) {
@@ -259,7 +279,9 @@ ssize_t copy_file_range(int in_fd, off_t* in_off, int out_fd, off_t* out_off, si
         errno = e;
         return -1;
     }
-    return fn(in_fd, in_off, out_fd, out_off, len, flags);
+    const ssize_t n = fn(in_fd, in_off, out_fd, out_off, len, flags);
+    count_bytes(out_fd, n);
+    return n;
 }
 
 int link(const char* from, const char* to) noexcept {
@@ -359,6 +381,16 @@ int chmod(const char* path, mode_t mode) noexcept {
         return -1;
     }
     return fn(path, mode);
+}
+
+// The standard library's file copy gives its copy the source's mode through the open descriptor.
+int fchmod(int fd, mode_t mode) noexcept {
+    static const auto fn = quor::test::real<int (*)(int, mode_t)>("fchmod");
+    if (const int e = fd_step("chmod", fd, false)) {
+        errno = e;
+        return -1;
+    }
+    return fn(fd, mode);
 }
 
 int fchmodat(int dirfd, const char* path, mode_t mode, int flags) noexcept {

@@ -1,11 +1,15 @@
 // Faults at a chosen step, for tests that run a writer in their own process: linked into the test program, the kit
-// stands in front of the system calls that change files (open for writing, write, fsync, close, link, rename, unlink,
-// mkdir, rmdir and the like) and counts those that touch a path below one watched folder. A FaultSteps alive makes
-// its step `fail_at` (counted from 1) fail with the row's error, so every step of a writer can be failed in turn,
-// the same way every run.
+// stands in front of the system calls that change files (open for writing, write, sendfile, copy_file_range, fsync,
+// close, link, rename, unlink, mkdir, rmdir, chmod and the like) and counts those that touch a path below one watched
+// folder. A FaultSteps alive makes its step `fail_at` (counted from 1) fail with the row's error, so every step of a
+// writer can be failed in turn, the same way every run. What it does not see (a C++ stream's or stdio's writes, made
+// inside the C library; pwrite, ftruncate, fdatasync, a shared mapping) product code never calls:
+// scripts/check-floors.py refuses it, and a writer that writes bytes the kit did not count is refused by the runner
+// (writer_faults.h) before any fault is tried.
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -39,6 +43,8 @@ public:
 
     /// Steps counted so far.
     int steps() const;
+    /// Bytes the counted calls wrote so far (what write, sendfile and copy_file_range gave back).
+    std::uint64_t bytes_written() const;
     /// Whether the fault was met.
     bool failed() const;
     /// Each step counted, as "<call> <path>" (the path as the call named it, or the open file's path).

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <system_error>
 
 #include "engine/core/text_util.h"
 #include "tests/fault_inject/fault_steps.h"
@@ -37,8 +39,29 @@ inline ::testing::AssertionResult names_file_and_reason(const std::string& line,
     return ::testing::AssertionSuccess();
 }
 
-/// Runs the writer once whole, then with each fault row at each of the steps that run took, then with a folder (not
-/// empty) in the way at the file's path.
+/// Whether `run` (still alive) counted the bytes written below `root` since `before` (its folder_listing): the regular
+/// files new or changed there hold no more bytes than the counted calls wrote. A writer that writes through a call the
+/// kit does not stand in front of (a C++ stream or stdio, pwrite, a shared mapping) fails here, before its faults are
+/// tried: at steps the kit does not count, no fault would ever be met.
+inline ::testing::AssertionResult saw_every_byte_written(const FaultSteps& run,
+                                                         const std::map<std::string, std::string>& before,
+                                                         const std::filesystem::path& root) {
+    std::uintmax_t changed = 0;
+    for (const auto& [name, what] : folder_listing(root)) {
+        const auto was = before.find(name);
+        std::error_code ec;
+        if ((was == before.end() || was->second != what) &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(root / name, ec)))
+            changed += std::filesystem::file_size(root / name, ec);
+    }
+    if (run.bytes_written() >= changed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "files of " << changed << " bytes were written below " << root.string()
+                                         << " but the kit saw " << run.bytes_written() << " bytes in " << run.steps()
+                                         << " steps: the writer writes through calls the kit does not stand in front of";
+}
+
+/// Runs the writer once whole (every byte it writes seen by the kit), then with each fault row at each of the steps
+/// that run took, then with a folder (not empty) in the way at the file's path.
 inline void expect_whole_under_every_fault(const ReplacingWriter& w) {
     const std::filesystem::path folder = w.file.parent_path();
     w.put_old();
@@ -49,6 +72,7 @@ inline void expect_whole_under_every_fault(const ReplacingWriter& w) {
         std::string line;
         ASSERT_TRUE(w.write(&line)) << line;
         steps = count.steps();
+        ASSERT_TRUE(saw_every_byte_written(count, before, folder));
     }
     const auto after = folder_listing(folder);
     ASSERT_NE(after, before) << "the write changed nothing";

@@ -5,13 +5,17 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/project/export.h"
@@ -42,6 +46,11 @@ struct EarlierExport {
             write_file(old_shaders / std::string(name), "old " + std::string(name));
             write_file(new_shaders / std::string(name), "new " + std::string(name));
         }
+        // The web core beside each shader folder, which a web export copies too.
+        for (const char* name : {"quor_web_core.wasm", "quor_web_core.js"}) {
+            write_file(old_shaders.parent_path() / "build-web" / name, std::string("old ") + name);
+            write_file(new_shaders.parent_path() / "build-web" / name, std::string("new ") + name);
+        }
         for (const TargetPlatform p : quor::kAllTargetPlatforms) {
             ExportRequest earlier = request_for(pristine, p);
             earlier.shader_dir = old_shaders;
@@ -61,56 +70,91 @@ struct EarlierExport {
     }
 };
 
+/// A folder of a short name, so that a line's cut of a path (its first 64 bytes) still shows the file it names.
+class ShortDir {
+public:
+    ShortDir() : path_(fs::temp_directory_path() / ("quor_ef_" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ShortDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// The file of the package a step touched: the step's path without a kept name's ending (".kept-<n>") or a
+/// temporary's (".<pid>.<n>.part").
+std::string package_file_of(const std::string& call) {
+    std::string path = call.substr(call.find(' ') + 1);
+    if (const std::size_t kept = path.rfind(".kept-"); kept != std::string::npos) return path.substr(0, kept);
+    const std::string temporary = "." + std::to_string(::getpid()) + ".";
+    if (const std::size_t at = path.rfind(temporary); at != std::string::npos && path.ends_with(".part"))
+        return path.substr(0, at);
+    return path;
+}
+
 }  // namespace
 
 // A refusal of the file system at any step of an export over an earlier one (a full disk, a read-only or immutable
-// entry, no write bits): a failed export leaves the folder's listing and bytes exactly as they were and says in one
-// line what failed, where and the system's reason; an export that stands despite the fault (a shader copy that failed
-// is not reported) leaves each file old or new and no other name. Once the fault is gone, the same export succeeds.
+// entry, no write bits), for a desktop export (its launcher made executable), a web export (the web core copied after
+// the page) and a console's (its include folder): a failed export leaves the folder's listing and bytes exactly as
+// they were and says in one line what failed, where and the system's reason; an export that stands despite the fault
+// (a kept name whose removal failed, removed again) leaves the folder as a whole export does: no file of the package
+// missing or old. Once the fault is gone, the same export succeeds.
 TEST(ExportFaults, AFaultAtAnyStepLeavesTheFolderAsItWas) {
     const quor::Scene scene = small_scene();
-    TempDir dir;
+    const ShortDir dir;
     const EarlierExport earlier(dir.path(), scene);
-    const ExportRequest request = earlier.request(TargetPlatform::LinuxX64);
-    earlier.put_back();
-    const auto before = quor::test::folder_listing(earlier.out);
-    int steps = 0;
-    {
-        const quor::test::FaultSteps count(earlier.out);
-        ASSERT_TRUE(quor::export_project(request, scene, 256.0));
-        steps = count.steps();
-    }
-    const auto after = quor::test::folder_listing(earlier.out);
-    ASSERT_GT(steps, 20);
-    for (const quor::test::FaultRow& row : quor::test::kFaultRows) {
-        for (int step = 1; step <= steps; ++step) {
-            earlier.put_back();
-            std::string error;
-            std::optional<quor::ExportReport> report;
-            std::string call;
-            {
-                const quor::test::FaultSteps fault(earlier.out, step, row);
-                report = quor::export_project(request, scene, 256.0, &error);
-                call = fault.log().at(static_cast<std::size_t>(step) - 1);
-            }
-            SCOPED_TRACE(std::string(row.name) + " at step " + std::to_string(step) + " of " + std::to_string(steps) +
-                         ": " + call);
-            const auto now = quor::test::folder_listing(earlier.out);
-            if (report) {
-                ASSERT_EQ(now.size(), after.size());
-                for (const auto& [name, what] : now) {
-                    ASSERT_TRUE(after.count(name)) << name;
-                    EXPECT_TRUE(what == after.at(name) || (before.count(name) && what == before.at(name))) << name;
+    for (const TargetPlatform platform : {TargetPlatform::LinuxX64, TargetPlatform::WebWasm, TargetPlatform::Ps5Pal}) {
+        SCOPED_TRACE(quor::platform_slug(platform));
+        const ExportRequest request = earlier.request(platform);
+        earlier.put_back();
+        const auto before = quor::test::folder_listing(earlier.out);
+        int steps = 0;
+        {
+            const quor::test::FaultSteps count(earlier.out);
+            ASSERT_TRUE(quor::export_project(request, scene, 256.0));
+            steps = count.steps();
+            ASSERT_TRUE(quor::test::saw_every_byte_written(count, before, earlier.out));
+        }
+        const auto after = quor::test::folder_listing(earlier.out);
+        ASSERT_GT(steps, 20);
+        for (const quor::test::FaultRow& row : quor::test::kFaultRows) {
+            for (int step = 1; step <= steps; ++step) {
+                earlier.put_back();
+                std::string error;
+                std::optional<quor::ExportReport> report;
+                std::string call;
+                {
+                    const quor::test::FaultSteps fault(earlier.out, step, row);
+                    report = quor::export_project(request, scene, 256.0, &error);
+                    call = fault.log().at(static_cast<std::size_t>(step) - 1);
                 }
-            } else {
-                EXPECT_EQ(now, before);
-                EXPECT_TRUE(quor::test::names_file_and_reason(error, earlier.out, row.error));
+                SCOPED_TRACE(std::string(row.name) + " at step " + std::to_string(step) + " of " +
+                             std::to_string(steps) + ": " + call);
+                const auto now = quor::test::folder_listing(earlier.out);
+                if (report) {
+                    // Only a kept name may fail and the export stand: its link (the entry is kept by a copy) or its
+                    // removal at the end (removed again); a step that writes the package fails the export.
+                    EXPECT_TRUE((call.starts_with("link ") || call.starts_with("remove ")) &&
+                                call.find(".kept-") != std::string::npos);
+                    EXPECT_EQ(now, after);
+                } else {
+                    EXPECT_EQ(now, before);
+                    // The file of the step that failed: a shader's fault names the shader, not a later file.
+                    EXPECT_TRUE(quor::test::names_file_and_reason(error, package_file_of(call), row.error));
+                }
             }
         }
+        earlier.put_back();
+        ASSERT_TRUE(quor::export_project(request, scene, 256.0));
+        EXPECT_EQ(quor::test::folder_listing(earlier.out), after);
     }
-    earlier.put_back();
-    ASSERT_TRUE(quor::export_project(request, scene, 256.0));
-    EXPECT_EQ(quor::test::folder_listing(earlier.out), after);
 }
 
 namespace {
@@ -260,4 +304,126 @@ TEST(ExportFaults, AKeepThatFailsNamesTheFileCutAndTheSystemsReason) {
                          " to put back should the export fail: Permission denied");
     EXPECT_LT(error.size(), 160u);
     EXPECT_EQ(quor::test::folder_listing(out), before);
+}
+
+// A file of the package that is there to copy and cannot be copied, for real: the export fails with the one line that
+// names it and the system's reason, and the folder is as it was, the shaders already copied put back. One that is not
+// there (absent, or a link that leads nowhere) is skipped and the export stands.
+TEST(ExportFaults, AShaderOrWebCoreThatCannotBeCopiedFailsTheExportAndNamesIt) {
+    const quor::Scene scene = small_scene();
+    const ShortDir dir;
+    const EarlierExport earlier(dir.path(), scene);
+    const fs::path out_shaders = earlier.out / "shaders";
+    const fs::path web_core = earlier.new_shaders.parent_path() / "build-web";
+    const auto shown = [](const fs::path& p) { return quor::detail::echoed_value(p.string(), quor::detail::kNoQuote); };
+    const auto folder_at = [](const fs::path& p) {
+        fs::remove_all(p);
+        write_file(p / "inside", "the user's");
+    };
+    struct Row {
+        const char* what;
+        TargetPlatform platform;
+        std::function<void()> make;  // makes the condition in the folders as put back
+        std::string line;            // the export's line; empty: the export stands
+        const char* skipped;         // a package file the standing export did not write
+    };
+    const Row rows[] = {
+        {"a folder at the export's first shader", TargetPlatform::LinuxX64, [&] { folder_at(out_shaders / "pbr.wgsl"); },
+         "Atomic rename failed: " + shown(out_shaders / "pbr.wgsl") + ": Is a directory", nullptr},
+        {"a folder at the export's last shader", TargetPlatform::LinuxX64,
+         [&] { folder_at(out_shaders / "instanced.wgsl"); },
+         "Atomic rename failed: " + shown(out_shaders / "instanced.wgsl") + ": Is a directory", nullptr},
+        {"a folder at the web core's script", TargetPlatform::WebWasm,
+         [&] { folder_at(earlier.out / "quor_web_core.js"); },
+         "Atomic rename failed: " + shown(earlier.out / "quor_web_core.js") + ": Is a directory", nullptr},
+        {"a folder in the shader folder in a shader's place", TargetPlatform::LinuxX64,
+         [&] { folder_at(earlier.new_shaders / "post.wgsl"); },
+         "Failed to read " + shown(earlier.new_shaders / "post.wgsl") + ": Is a directory", nullptr},
+        {"a pipe in the shader folder in a shader's place", TargetPlatform::LinuxX64,
+         [&] {
+             fs::remove(earlier.new_shaders / "sky.wgsl");
+             ASSERT_EQ(::mkfifo((earlier.new_shaders / "sky.wgsl").c_str(), 0644), 0);
+         },
+         "Failed to read " + shown(earlier.new_shaders / "sky.wgsl") + ": No such device", nullptr},
+        {"a folder beside the shader folder in the web core's place", TargetPlatform::WebWasm,
+         [&] { folder_at(web_core / "quor_web_core.wasm"); },
+         "Failed to read " + shown(web_core / "quor_web_core.wasm") + ": Is a directory", nullptr},
+        {"a shader absent from the shader folder", TargetPlatform::LinuxX64,
+         [&] { fs::remove(earlier.new_shaders / "post.wgsl"); }, "", "shaders/post.wgsl"},
+        {"a link in the shader folder that leads nowhere", TargetPlatform::LinuxX64,
+         [&] {
+             fs::remove(earlier.new_shaders / "vfx.wgsl");
+             fs::create_symlink(dir.path() / "nowhere", earlier.new_shaders / "vfx.wgsl");
+         },
+         "", "shaders/vfx.wgsl"},
+        {"a web core absent beside the shader folder", TargetPlatform::WebWasm,
+         [&] { fs::remove(web_core / "quor_web_core.js"); }, "", "quor_web_core.js"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // The shader folder and the web core as the fixture made them.
+        for (const std::string_view name : quor::kExportShaderNames) {
+            fs::remove_all(earlier.new_shaders / std::string(name));
+            write_file(earlier.new_shaders / std::string(name), "new " + std::string(name));
+        }
+        for (const char* name : {"quor_web_core.wasm", "quor_web_core.js"}) {
+            fs::remove_all(web_core / name);
+            write_file(web_core / name, std::string("new ") + name);
+        }
+        earlier.put_back();
+        row.make();
+        const auto before = quor::test::folder_listing(earlier.out);
+        std::string error;
+        const auto report = quor::export_project(earlier.request(row.platform), scene, 256.0, &error);
+        if (row.line.empty()) {
+            ASSERT_TRUE(report) << error;
+            const fs::path skipped = earlier.out / row.skipped;
+            EXPECT_EQ(std::count(report->written_files.begin(), report->written_files.end(), skipped), 0);
+            for (const std::string_view name : quor::kExportShaderNames) {
+                const fs::path copy = out_shaders / std::string(name);
+                if (copy != skipped) {
+                    EXPECT_EQ(quor::test::read_file(copy), "new " + std::string(name)) << name;
+                }
+            }
+        } else {
+            EXPECT_FALSE(report);
+            EXPECT_EQ(error, row.line);
+            EXPECT_EQ(quor::test::folder_listing(earlier.out), before);
+        }
+    }
+}
+
+// An immutable shader of an earlier export, or an immutable shaders/ folder, for real: the export fails naming the
+// shader and leaves the folder as it was.
+TEST(ExportFaults, AnImmutableShaderOrShaderFolderFailsTheExport) {
+    const quor::Scene scene = small_scene();
+    const ShortDir dir;
+    const EarlierExport earlier(dir.path(), scene);
+    const ExportRequest request = earlier.request(TargetPlatform::LinuxX64);
+    const fs::path shaders = earlier.out / "shaders";
+    const fs::path pbr = shaders / "pbr.wgsl";
+    const auto shown = [](const fs::path& p) { return quor::detail::echoed_value(p.string(), quor::detail::kNoQuote); };
+    struct Row {
+        const char* what;
+        fs::path immutable;
+        std::string line;
+    };
+    const Row rows[] = {
+        {"an immutable shader", pbr, "Atomic rename failed: " + shown(pbr) + ": Operation not permitted"},
+        {"an immutable shaders/ folder", shaders,
+         "Failed to keep " + shown(pbr) + " to put back should the export fail: Operation not permitted"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        earlier.put_back();
+        std::string error;
+        {
+            const Immutable flag(row.immutable);
+            if (!flag.on()) GTEST_SKIP() << "this file system or user cannot make a file immutable";
+            const auto before = quor::test::folder_listing(earlier.out);
+            EXPECT_FALSE(quor::export_project(request, scene, 256.0, &error));
+            EXPECT_EQ(error, row.line);
+            EXPECT_EQ(quor::test::folder_listing(earlier.out), before);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -131,37 +132,39 @@ TEST(FootballProjectFiles, writes_create_parents_replace_whole_files_and_leave_n
     EXPECT_EQ(read_file(dir.path / "a" / "b" / "c.json"), "{}");
     ASSERT_TRUE(write_project_file_atomic(dir.path, "a/b/c.json", "{\"x\":1}", false, &error)) << error;
     EXPECT_EQ(read_file(dir.path / "a" / "b" / "c.json"), "{\"x\":1}");
-    EXPECT_FALSE(fs::exists(dir.path / "a" / "b" / "c.json.quor.part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "a" / "b"), fs::directory_iterator()), 1);
 
-    // A planted link at the temporary name is replaced, never written through.
+    // A link planted at a temporary name an earlier writer used is never written through.
     write_file(dir.path / "victim.txt", "safe");
     fs::create_symlink(dir.path / "victim.txt", dir.path / "main.ts.quor.part");
     ASSERT_TRUE(write_project_file_atomic(dir.path, "main.ts", "code", false, &error)) << error;
     EXPECT_EQ(read_file(dir.path / "victim.txt"), "safe");
     EXPECT_EQ(read_file(dir.path / "main.ts"), "code");
     EXPECT_FALSE(fs::is_symlink(dir.path / "main.ts"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / "main.ts.quor.part")));
 
     EXPECT_FALSE(write_project_file_atomic(dir.path, "main.ts", "new", true, &error));
     EXPECT_EQ(error, "Refusing write to read-only reference project (jov2027)");
     EXPECT_EQ(read_file(dir.path / "main.ts"), "code");
 }
 
-// The code editor's save meets every fault at every step: the old file or the new one stands whole and nothing else is
-// left beside it (its lines are the fixed texts, which do not name the file).
+// The code editor's save meets every fault at every step: the old file or the new one stands whole, nothing else is
+// left beside it, and its line names the file, a long one cut, and the system's reason.
 TEST(FootballProjectFiles, a_fault_at_any_step_of_a_write_keeps_the_old_file_or_the_new_one) {
     TaggedTempDir dir;
-    const fs::path file = dir.path / "src" / "main.ts";
-    quor::test::expect_whole_under_every_fault({file,
-                                                [&] {
-                                                    fs::remove_all(file.parent_path());
-                                                    write_file(file, "old code");
-                                                },
-                                                [&](std::string* line) {
-                                                    return write_project_file_atomic(dir.path, "src/main.ts", "new code",
-                                                                                     false, line);
-                                                },
-                                                false});
+    for (const std::size_t folder_bytes : {std::size_t{3}, std::size_t{229}}) {
+        SCOPED_TRACE("a folder name of " + std::to_string(folder_bytes) + " bytes");
+        const std::string rel = std::string(folder_bytes, 's') + "/main.ts";
+        const fs::path file = fs::weakly_canonical(dir.path) / rel;
+        quor::test::expect_whole_under_every_fault({file,
+                                                    [&] {
+                                                        fs::remove_all(file.parent_path());
+                                                        write_file(file, "old code");
+                                                    },
+                                                    [&](std::string* line) {
+                                                        return write_project_file_atomic(dir.path, rel, "new code",
+                                                                                         false, line);
+                                                    }});
+    }
 }
 
 TEST(FootballProjectFiles, create_delete_and_rename_keep_to_regular_files) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/archive.h"
+#include "engine/core/text_util.h"
 #include "engine/project/export.h"
 #include "runtime/cli/runtime_program.h"
 #include "runtime/cli/template_modes.h"
@@ -206,6 +207,30 @@ TEST_F(RuntimeUserPaths, ExportHelpAndFailuresSpeakPlainly) {
     std::vector<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(blocked)) left.push_back(e.path().lexically_relative(blocked).string());
     EXPECT_EQ(left, std::vector<std::string>{"manifest.json"});
+}
+
+// A shader the export cannot write (a folder stands in its place in an earlier export): the export fails, says which
+// shader and why, and the earlier export is as it was.
+TEST_F(RuntimeUserPaths, AShaderThatCannotBeWrittenFailsTheExportAndIsNamed) {
+    const fs::path out = dir_ / "earlier";
+    ASSERT_EQ(exporter({"stadium", out.string()}).exit_code, 0);
+    for (const char* shader : {"pbr.wgsl", "post.wgsl"}) {
+        SCOPED_TRACE(shader);
+        const fs::path blocked = out / "shaders" / shader;
+        fs::remove(blocked);
+        fs::create_directories(blocked / "inside");
+        std::vector<std::string> before;
+        for (const auto& e : fs::recursive_directory_iterator(out)) before.push_back(e.path().string());
+        const auto r = exporter({"stadium", out.string()});
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "Export to " + echoed_value(out.string()) + " failed: Atomic rename failed: " +
+                             detail::echoed_value(blocked.string(), detail::kNoQuote) + ": Is a directory\n");
+        std::vector<std::string> now;
+        for (const auto& e : fs::recursive_directory_iterator(out)) now.push_back(e.path().string());
+        EXPECT_EQ(now, before);
+        fs::remove_all(blocked);
+    }
 }
 
 // Each command line a user gets wrong: what the program says on standard error, line by line, and how it
