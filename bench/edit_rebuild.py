@@ -7,8 +7,8 @@ the rebuild. Not a test: the figures depend on the machine and its load.
 
   edit_rebuild.py [--build DIR] [--copy DIR] [--jobs N] [--keep] FILE ...
     --build DIR   the build to copy (default build/, already up to date)
-    --copy DIR    where the copy goes (default a fresh folder under /tmp, removed afterwards unless --keep); a
-                  folder that already holds a copy is used as it is
+    --copy DIR    where the copy goes, beside the build (default a fresh folder there, removed afterwards unless
+                  --keep); a folder that already holds a copy is used as it is
     --jobs N      ninja's jobs for each rebuild (default 5)
 
 The copy keeps every object and its time stamps, so only what the edit reaches is built again; each file's time
@@ -41,6 +41,21 @@ def run_timed(args, cwd, env):
     return cpu, wall, done.returncode, done.stdout
 
 
+def keep_configuration(copy):
+    """Takes the steps that configure the build again out of the copy's build.ninja: they name the build it was
+    copied from by its absolute path, so the copy would configure that one, and the copy keeps the configuration it
+    was copied with. Every other step is kept as it is, so nothing else is built again."""
+    path = os.path.join(copy, "build.ninja")
+    with open(path) as f:
+        blocks = f.read().split("\n\n")
+    kept = [b for b in blocks if not re.match(r"build \S*(build\.ninja|cmake\.verify_globs)\b[^\n]*: (RERUN_CMAKE|VERIFY_GLOBS)",
+                                                b.strip())]
+    if len(kept) == len(blocks):
+        fail(f"{path} has no step that configures the build; is it a CMake build?")
+    with open(path, "w") as f:
+        f.write("\n\n".join(kept))
+
+
 def main():
     parser = argparse.ArgumentParser(add_help=True, description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
@@ -60,10 +75,15 @@ def main():
         sources.append((name, path))
 
     env = dict(os.environ, CCACHE_DISABLE="1")
-    copy = os.path.abspath(opts.copy) if opts.copy else tempfile.mkdtemp(prefix="edit_rebuild_")
+    # Beside the build it copies: the build names the sources by paths relative to its own folder.
+    copy = os.path.abspath(opts.copy) if opts.copy else tempfile.mkdtemp(
+        prefix=os.path.basename(build) + "-edit-rebuild-", dir=os.path.dirname(build))
+    if os.path.dirname(copy) != os.path.dirname(build):
+        fail(f"--copy {opts.copy} is not beside {opts.build}: the copy must sit in the same folder", 2)
     if not os.path.isfile(os.path.join(copy, "build.ninja")):
         # Time stamps kept: the copy is as up to date as the build it comes from.
         shutil.copytree(build, copy, symlinks=True, dirs_exist_ok=True)
+        keep_configuration(copy)
     try:
         # The copy brought up to date first, the compiler cache allowed: nothing of it is measured.
         cpu, wall, code, out = run_timed(["ninja", "-C", copy, f"-j{opts.jobs}"], None, os.environ)
