@@ -1,6 +1,6 @@
 #include "editor/studio_labs.h"
 
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
 
 namespace quor::editor {
 

@@ -1,6 +1,6 @@
-// The studio's labs as its state holds them: behind a pointer whose set is built and ended in editor_lab_set.cpp,
-// the one source of the state's that holds every lab whole (editor/labs/registered_labs.h), so that building and
-// ending the state compiles without the labs and their directors.
+// The studio's labs as its state holds them: behind a pointer whose set is built and ended in editor_lab_set.cpp
+// (every module itself in the labs' library, editor/labs/registered_labs.cpp), so that building and ending the state
+// compiles without the labs and their directors.
 #pragma once
 
 #include <memory>

@@ -31,3 +31,12 @@ struct AiV3DecisionAuditModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::AiV3TacticalDecisionAuditDirector> {
+    using type = labs::AiV3DecisionAuditModule;
+};
+
+}  // namespace quor::editor

@@ -45,3 +45,12 @@ struct AnimTuningModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::SkeletalAnimTuningDirector> {
+    using type = labs::AnimTuningModule;
+};
+
+}  // namespace quor::editor

@@ -32,3 +32,12 @@ struct CameraEmblemLifeModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CameraGeometryEmblemLifeDirector> {
+    using type = labs::CameraEmblemLifeModule;
+};
+
+}  // namespace quor::editor

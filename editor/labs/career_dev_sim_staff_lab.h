@@ -32,3 +32,12 @@ struct CareerDevSimStaffModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CareerDevSimStaffDirector> {
+    using type = labs::CareerDevSimStaffModule;
+};
+
+}  // namespace quor::editor

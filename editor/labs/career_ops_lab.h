@@ -31,3 +31,12 @@ struct CareerOpsModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CareerOpsStaffTicketSessionDirector> {
+    using type = labs::CareerOpsModule;
+};
+
+}  // namespace quor::editor

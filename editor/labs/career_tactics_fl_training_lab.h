@@ -41,3 +41,12 @@ struct CareerTacticsFlTrainingModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CareerTacticsFlTrainingDirector> {
+    using type = labs::CareerTacticsFlTrainingModule;
+};
+
+}  // namespace quor::editor

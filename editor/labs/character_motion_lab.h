@@ -34,3 +34,12 @@ struct CharacterMotionModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CharacterMotionMorphDirector> {
+    using type = labs::CharacterMotionModule;
+};
+
+}  // namespace quor::editor

@@ -40,3 +40,12 @@ struct ChoreoZavoniMenuApiModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::ChoreoZavoniMenuApiDirector> {
+    using type = labs::ChoreoZavoniMenuApiModule;
+};
+
+}  // namespace quor::editor

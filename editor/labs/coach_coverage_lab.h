@@ -31,3 +31,12 @@ struct CoachCoverageModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CoachCoverageExplainDirector> {
+    using type = labs::CoachCoverageModule;
+};
+
+}  // namespace quor::editor

@@ -41,3 +41,12 @@ struct ContractHairLaunchPenaltyModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::ContractHairLaunchPenaltyDirector> {
+    using type = labs::ContractHairLaunchPenaltyModule;
+};
+
+}  // namespace quor::editor

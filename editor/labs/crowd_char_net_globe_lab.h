@@ -36,3 +36,12 @@ struct CrowdCharNetGlobeModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CrowdCharNetGlobeDirector> {
+    using type = labs::CrowdCharNetGlobeModule;
+};
+
+}  // namespace quor::editor

@@ -40,3 +40,12 @@ struct CupReplayBridgeChoreoModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::CupReplayBridgeChoreoDirector> {
+    using type = labs::CupReplayBridgeChoreoModule;
+};
+
+}  // namespace quor::editor

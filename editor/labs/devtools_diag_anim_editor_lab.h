@@ -39,3 +39,12 @@ struct DevtoolsDiagAnimEditorModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::DevtoolsDiagAnimEditorDirector> {
+    using type = labs::DevtoolsDiagAnimEditorModule;
+};
+
+}  // namespace quor::editor

@@ -37,3 +37,12 @@ struct FacilityDecorModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::FacilityDecorLineupGuardDirector> {
+    using type = labs::FacilityDecorModule;
+};
+
+}  // namespace quor::editor

@@ -32,3 +32,12 @@ struct FacilityMindModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::FacilityMindBusinessFocusDirector> {
+    using type = labs::FacilityMindModule;
+};
+
+}  // namespace quor::editor

@@ -41,3 +41,12 @@ struct FigureHubBuilderFacilitiesModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::FigureHubBuilderFacilitiesDirector> {
+    using type = labs::FigureHubBuilderFacilitiesModule;
+};
+
+}  // namespace quor::editor

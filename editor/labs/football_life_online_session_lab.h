@@ -37,3 +37,12 @@ struct FootballLifeOnlineSessionModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::ZuzadereViviStorageOnlineSessionDirector> {
+    using type = labs::FootballLifeOnlineSessionModule;
+};
+
+}  // namespace quor::editor

@@ -32,3 +32,12 @@ struct GamepadSettlementModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::GamepadFriendlySettlementDirector> {
+    using type = labs::GamepadSettlementModule;
+};
+
+}  // namespace quor::editor

@@ -37,3 +37,12 @@ struct GoalNetPhysicsModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::GoalNetPhysicsAtmosphereDirector> {
+    using type = labs::GoalNetPhysicsModule;
+};
+
+}  // namespace quor::editor

@@ -36,3 +36,12 @@ struct GraphicsAnimTacticalAudioModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::GraphicsAnimTacticalAudioDirector> {
+    using type = labs::GraphicsAnimTacticalAudioModule;
+};
+
+}  // namespace quor::editor

@@ -4,7 +4,8 @@
 // A lab is one module, a struct in `editor/labs/<name>_lab.h` (namespace `quor::editor::labs`), named after its tab
 // source `editor/lab_tabs/<name>_tab.cpp`:
 //   static constexpr LabPlace place{...};   its place in the bar
-//   using Director = jov::X; Director director;   the registered director it directs, when it has one
+//   using Director = jov::X; Director director;   the registered director it directs, when it has one, and
+//   template <> struct LabOfDirector<jov::X> { using type = Module; };   after the module, naming it its lab
 //   void prepare_staging();   the state its staging command sets first, when it has one
 //   static constexpr auto group = lab::config_group(...);   its workspace group, when it has one (lab_group.h)
 //   LabTabState tab;   its own values between frames (status line, selections), beside its director
@@ -44,6 +45,11 @@ template <class... Labs, class Visit>
 constexpr void visit_lab_list(LabList<Labs...>, Visit& visit) {
     (visit.template operator()<Labs>(), ...);
 }
+
+/// The lab that directs a registered director D, as `type`: the lab's module header names it beside the module, so a
+/// caller reaches the director through that one header (LabSet::director). No lab names a shared director.
+template <class D>
+struct LabOfDirector;
 
 /// Whether the lab directs a registered director (names it as `Director` and holds it as `director`).
 template <class Lab>

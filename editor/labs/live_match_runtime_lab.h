@@ -31,3 +31,12 @@ struct LiveMatchRuntimeModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::LiveMatchRuntimeDirector> {
+    using type = labs::LiveMatchRuntimeModule;
+};
+
+}  // namespace quor::editor

@@ -43,3 +43,12 @@ struct ManagerDisciplineModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MatchManagerDisciplineDirector> {
+    using type = labs::ManagerDisciplineModule;
+};
+
+}  // namespace quor::editor

@@ -39,3 +39,12 @@ struct MasterHostOrchestratorModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MasterHostOrchestratorDirector> {
+    using type = labs::MasterHostOrchestratorModule;
+};
+
+}  // namespace quor::editor

@@ -43,3 +43,12 @@ struct MatchAudioControlPaletteModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MatchAudioControlPaletteDirector> {
+    using type = labs::MatchAudioControlPaletteModule;
+};
+
+}  // namespace quor::editor

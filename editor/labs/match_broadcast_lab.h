@@ -31,3 +31,12 @@ struct MatchBroadcastModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MatchBroadcastOffsideTurfDirector> {
+    using type = labs::MatchBroadcastModule;
+};
+
+}  // namespace quor::editor

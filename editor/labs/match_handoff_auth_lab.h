@@ -35,3 +35,12 @@ struct MatchHandoffAuthModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MatchResultHandoffGenAuthDirector> {
+    using type = labs::MatchHandoffAuthModule;
+};
+
+}  // namespace quor::editor

@@ -37,3 +37,12 @@ struct MatchLabsModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MatchLabsDiagnosticsDirector> {
+    using type = labs::MatchLabsModule;
+};
+
+}  // namespace quor::editor

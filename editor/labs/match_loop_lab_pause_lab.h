@@ -40,3 +40,12 @@ struct MatchLoopLabPauseModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MatchLoopLabPauseDirector> {
+    using type = labs::MatchLoopLabPauseModule;
+};
+
+}  // namespace quor::editor

@@ -41,3 +41,12 @@ struct MilestonesTacticsBootProbeModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MilestonesTacticsBootProbeDirector> {
+    using type = labs::MilestonesTacticsBootProbeModule;
+};
+
+}  // namespace quor::editor

@@ -42,3 +42,12 @@ struct MindManagerTacticalModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MindManagerTacticalAdapterDirector> {
+    using type = labs::MindManagerTacticalModule;
+};
+
+}  // namespace quor::editor

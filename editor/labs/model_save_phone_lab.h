@@ -32,3 +32,12 @@ struct ModelSavePhoneModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::ModelViewerSavePhoneDirector> {
+    using type = labs::ModelSavePhoneModule;
+};
+
+}  // namespace quor::editor

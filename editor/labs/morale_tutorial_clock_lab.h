@@ -34,3 +34,12 @@ struct MoraleTutorialClockModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MoraleTutorialClockDirector> {
+    using type = labs::MoraleTutorialClockModule;
+};
+
+}  // namespace quor::editor

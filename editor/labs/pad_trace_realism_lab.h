@@ -32,3 +32,12 @@ struct PadTraceRealismModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::PadTraceRealismAuthorityDirector> {
+    using type = labs::PadTraceRealismModule;
+};
+
+}  // namespace quor::editor

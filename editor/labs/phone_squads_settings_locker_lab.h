@@ -41,3 +41,12 @@ struct PhoneSquadsSettingsLockerModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::PhoneSquadsSettingsLockerDirector> {
+    using type = labs::PhoneSquadsSettingsLockerModule;
+};
+
+}  // namespace quor::editor

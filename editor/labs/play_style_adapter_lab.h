@@ -43,3 +43,12 @@ struct PlayStyleAdapterModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::PlayerPlayStyleAdapterDirector> {
+    using type = labs::PlayStyleAdapterModule;
+};
+
+}  // namespace quor::editor

@@ -35,3 +35,12 @@ struct PlayerMotorPerfModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::PlayerMotorBallPerfDirector> {
+    using type = labs::PlayerMotorPerfModule;
+};
+
+}  // namespace quor::editor

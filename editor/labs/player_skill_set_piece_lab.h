@@ -32,3 +32,12 @@ struct PlayerSkillSetPieceModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::PlayerSkillSetPieceDirector> {
+    using type = labs::PlayerSkillSetPieceModule;
+};
+
+}  // namespace quor::editor

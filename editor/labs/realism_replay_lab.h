@@ -34,3 +34,12 @@ struct RealismReplayModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::MatchRealismReplayHapticsDirector> {
+    using type = labs::RealismReplayModule;
+};
+
+}  // namespace quor::editor

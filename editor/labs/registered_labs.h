@@ -1,12 +1,11 @@
-// Every lab of the game manager once, in bar order (`RegisteredLabs`), and the set of them the studio holds
-// (`LabSet`): the modules by value, each lab with its director. The game manager's bar, the plugins' staging
-// commands, the workspace pull (each lab's `group`) and the studio's registered directors all follow from the one
-// list. A new lab is its module header, its include and its line here, and its page.
+// Every lab of the game manager whole: the module header of each registered lab (editor/labs/lab_set.h names them
+// in bar order), for the files that build every lab: the set's construction, the game manager's bar, the plugins'
+// staging commands, the workspace pull (each lab's `group`) and the walks over every module or director. A file
+// that reads one lab includes lab_set.h and that lab's module header instead.
 #pragma once
 
 #include <cstddef>
 #include <type_traits>
-#include <utility>
 
 #include "editor/labs/ai_v3_decision_audit_lab.h"
 #include "editor/labs/anim_tuning_lab.h"
@@ -43,7 +42,6 @@
 #include "editor/labs/gamepad_settlement_lab.h"
 #include "editor/labs/goal_net_physics_lab.h"
 #include "editor/labs/graphics_anim_tactical_audio_lab.h"
-#include "editor/labs/lab_module.h"
 #include "editor/labs/live_match_runtime_lab.h"
 #include "editor/labs/manager_discipline_lab.h"
 #include "editor/labs/master_host_orchestrator_lab.h"
@@ -79,94 +77,19 @@
 #include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 #include "editor/labs/workforce_contracts_lab.h"
 #include "editor/labs/zavoni_bank_lab.h"
+#include "editor/labs/lab_set.h"
 
 namespace quor::editor {
 
-/// Every lab once, in bar order.
-using RegisteredLabs = LabList<
-    labs::V3FlagsModule,
-    labs::ClubCatalogModule,
-    labs::TacticsBoardModule,
-    labs::ZavoniBankModule,
-    labs::StadiumModule,
-    labs::ChoreoModule,
-    labs::CrowdCharModule,
-    labs::AudioModule,
-    labs::CameraAssistModule,
-    labs::BallTrainingModule,
-    labs::CompetitionKitModule,
-    labs::FacilityModule,
-    labs::FootballLifeModule,
-    labs::ClubEconomyModule,
-    labs::BroadcastAnalyticsModule,
-    labs::OnlineNetcodeModule,
-    labs::TransferScoutModule,
-    labs::StadiumArchitectModule,
-    labs::MediaPressModule,
-    labs::DevelopmentBudgetModule,
-    labs::CareerSimModule,
-    labs::CalendarReplayModule,
-    labs::ClubBuilderModule,
-    labs::TacticsV3Module,
-    labs::ManagerDisciplineModule,
-    labs::AnimTuningModule,
-    labs::SetPieceProbeModule,
-    labs::PlayStyleAdapterModule,
-    labs::MatchLabsModule,
-    labs::StreetMatchModule,
-    labs::CharacterMotionModule,
-    labs::MoraleTutorialClockModule,
-    labs::CoachCoverageModule,
-    labs::RealismReplayModule,
-    labs::PlayerSkillSetPieceModule,
-    labs::GoalNetPhysicsModule,
-    labs::MatchAudioControlPaletteModule,
-    labs::CameraEmblemLifeModule,
-    labs::GamepadSettlementModule,
-    labs::ModelSavePhoneModule,
-    labs::PlayerMotorPerfModule,
-    labs::FacilityMindModule,
-    labs::FacilityDecorModule,
-    labs::MatchBroadcastModule,
-    labs::CareerOpsModule,
-    labs::PadTraceRealismModule,
-    labs::MatchHandoffAuthModule,
-    labs::WorkforceContractsModule,
-    labs::AiV3DecisionAuditModule,
-    labs::WasmFfiGpfTelemetryModule,
-    labs::MindManagerTacticalModule,
-    labs::TrainingTeamaiModule,
-    labs::GraphicsAnimTacticalAudioModule,
-    labs::CareerDevSimStaffModule,
-    labs::SoundStadiumMudPetModule,
-    labs::FootballLifeOnlineSessionModule,
-    labs::CrowdCharNetGlobeModule,
-    labs::RouteMenuPadDialogueModule,
-    labs::LiveMatchRuntimeModule,
-    labs::MatchLoopLabPauseModule,
-    labs::DevtoolsDiagAnimEditorModule,
-    labs::MasterHostOrchestratorModule,
-    labs::CareerTacticsFlTrainingModule,
-    labs::ChoreoZavoniMenuApiModule,
-    labs::FigureHubBuilderFacilitiesModule,
-    labs::MilestonesTacticsBootProbeModule,
-    labs::PhoneSquadsSettingsLockerModule,
-    labs::ContractHairLaunchPenaltyModule,
-    labs::TrophiesFinancesFriendlyMediaModule,
-    labs::CupReplayBridgeChoreoModule>;
-
-/// Calls `visit.template operator()<Lab>()` for every registered lab, in bar order.
+/// Calls `visit.template operator()<Lab>()` for every registered lab, in bar order, each lab whole.
 template <class Visit>
 constexpr void for_each_lab(Visit&& visit) {
-    visit_lab_list(RegisteredLabs{}, visit);
+    auto whole = [&]<class Lab>() {
+        static_assert(sizeof(Lab) > 0, "a walk over every lab reads each lab whole");
+        visit.template operator()<Lab>();
+    };
+    visit_lab_list(RegisteredLabs{}, whole);
 }
-
-/// Number of registered labs.
-inline constexpr std::size_t kLabCount = [] {
-    std::size_t count = 0;
-    for_each_lab([&]<class>() { ++count; });
-    return count;
-}();
 
 /// Whether the lab directs a director of type D.
 template <class Lab, class D>
@@ -192,100 +115,28 @@ inline constexpr std::size_t kRegisteredDirectorCount = [] {
     return count;
 }();
 
-/// The first lab of the list that directs D (void when none does).
-template <class D, class List>
-struct LabDirecting {
-    using type = void;
-};
-template <class D, class Lab, class... Labs>
-struct LabDirecting<D, LabList<Lab, Labs...>> {
-    using type = std::conditional_t<kLabDirects<Lab, D>, Lab, typename LabDirecting<D, LabList<Labs...>>::type>;
-};
+/// Calls f(module) for every module of the set, in bar order.
+template <class F>
+void LabSet::for_each(F&& f) {
+    for_each_lab([&]<class Lab>() { f(get<Lab>()); });
+}
+template <class F>
+void LabSet::for_each(F&& f) const {
+    for_each_lab([&]<class Lab>() { f(get<Lab>()); });
+}
 
-/// One module of a set, by value.
-template <class M>
-struct LabSlot {
-    M module;
-};
-
-/// The modules of a list of labs, each in its own slot. A flat set of slots rather than a tuple: a tuple of every lab
-/// instantiates its constraints and its nested bases once per lab, on every file that holds the set.
-template <class List>
-struct LabSlots;
-template <class... Labs>
-struct LabSlots<LabList<Labs...>> : LabSlot<Labs>... {
-    /// Calls f(module) for every module, in the list's order.
-    template <class F>
-    void each(F& f) {
-        (f(static_cast<LabSlot<Labs>&>(*this).module), ...);
-    }
-    template <class F>
-    void each(F& f) const {
-        (f(static_cast<const LabSlot<Labs>&>(*this).module), ...);
-    }
-};
-
-/// The registered labs, each module by value in bar order, built once with the studio (a lab director applies its
-/// first preset). A module is reached by type, a registered director by its type through the one lab that directs
-/// it.
-class LabSet {
-public:
-    /// Built and ended in the labs' library: every module's construction and destruction is compiled there once,
-    /// not in each file that holds the set.
-    LabSet();
-    ~LabSet();
-    LabSet(const LabSet&) = delete;
-    LabSet& operator=(const LabSet&) = delete;
-
-    /// The module of type M (each registered lab once).
-    template <class M>
-    M& get() {
-        return static_cast<LabSlot<M>&>(modules_).module;
-    }
-    template <class M>
-    const M& get() const {
-        return static_cast<const LabSlot<M>&>(modules_).module;
-    }
-
-    /// The director of type D, held by the one registered lab that directs it; for any other D (a shared director,
-    /// one no lab or two labs direct) the call does not compile.
-    template <class D>
-        requires kIsRegisteredDirector<D>
-    D& director() {
-        return get<typename LabDirecting<D, RegisteredLabs>::type>().director;
-    }
-    template <class D>
-        requires kIsRegisteredDirector<D>
-    const D& director() const {
-        return get<typename LabDirecting<D, RegisteredLabs>::type>().director;
-    }
-
-    /// Calls f(module) for every module, in bar order.
-    template <class F>
-    void for_each(F&& f) {
-        modules_.each(f);
-    }
-    template <class F>
-    void for_each(F&& f) const {
-        modules_.each(f);
-    }
-
-    /// Calls f(director) for every registered director, in bar order (the registry's order).
-    template <class F>
-    void for_each_director(F&& f) {
-        for_each([&]<class M>(M& module) {
-            if constexpr (LabWithDirector<M>) f(module.director);
-        });
-    }
-    template <class F>
-    void for_each_director(F&& f) const {
-        for_each([&]<class M>(const M& module) {
-            if constexpr (LabWithDirector<M>) f(module.director);
-        });
-    }
-
-private:
-    LabSlots<RegisteredLabs> modules_;
-};
+/// Calls f(director) for every registered director, in bar order (the registry's order).
+template <class F>
+void LabSet::for_each_director(F&& f) {
+    for_each([&]<class M>(M& module) {
+        if constexpr (LabWithDirector<M>) f(module.director);
+    });
+}
+template <class F>
+void LabSet::for_each_director(F&& f) const {
+    for_each([&]<class M>(const M& module) {
+        if constexpr (LabWithDirector<M>) f(module.director);
+    });
+}
 
 }  // namespace quor::editor

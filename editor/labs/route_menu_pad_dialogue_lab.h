@@ -36,3 +36,12 @@ struct RouteMenuPadDialogueModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::RouteMenuPadDialogueDirector> {
+    using type = labs::RouteMenuPadDialogueModule;
+};
+
+}  // namespace quor::editor

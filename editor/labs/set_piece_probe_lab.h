@@ -42,3 +42,12 @@ struct SetPieceProbeModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::SetPieceKickProbeDirector> {
+    using type = labs::SetPieceProbeModule;
+};
+
+}  // namespace quor::editor

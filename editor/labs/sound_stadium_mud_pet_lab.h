@@ -42,3 +42,12 @@ struct SoundStadiumMudPetModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::SoundStadiumMudPetDirector> {
+    using type = labs::SoundStadiumMudPetModule;
+};
+
+}  // namespace quor::editor

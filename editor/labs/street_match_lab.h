@@ -31,3 +31,12 @@ struct StreetMatchModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::StreetMatchSurfaceDirector> {
+    using type = labs::StreetMatchModule;
+};
+
+}  // namespace quor::editor

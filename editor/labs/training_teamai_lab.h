@@ -48,3 +48,12 @@ struct TrainingTeamaiModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::TrainingTeamAiFlReplayDirector> {
+    using type = labs::TrainingTeamaiModule;
+};
+
+}  // namespace quor::editor

@@ -41,3 +41,12 @@ struct TrophiesFinancesFriendlyMediaModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::TrophiesFinancesFriendlyMediaDirector> {
+    using type = labs::TrophiesFinancesFriendlyMediaModule;
+};
+
+}  // namespace quor::editor

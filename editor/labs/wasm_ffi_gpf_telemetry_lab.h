@@ -31,3 +31,12 @@ struct WasmFfiGpfTelemetryModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::WasmFfiGpfTelemetryDirector> {
+    using type = labs::WasmFfiGpfTelemetryModule;
+};
+
+}  // namespace quor::editor

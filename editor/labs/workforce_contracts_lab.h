@@ -32,3 +32,12 @@ struct WorkforceContractsModule {
 };
 
 }  // namespace quor::editor::labs
+
+namespace quor::editor {
+
+template <>
+struct LabOfDirector<jov::WorkforceContractsProcgenDirector> {
+    using type = labs::WorkforceContractsModule;
+};
+
+}  // namespace quor::editor

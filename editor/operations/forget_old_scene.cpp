@@ -2,7 +2,7 @@
 
 #include "editor/features/choreo_cast.h"
 #include "editor/features/football_features.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
 #include "editor/services/studio_gameplay.h"
 #include "editor/session/project_session.h"
 
@@ -63,9 +63,7 @@ void forget_lab_lines(const OldSceneHolders& s) {
     // Every lab's own status line as it stood before the lab's first press: what they tell of is a scene no longer
     // shown.
     if (s.labs == nullptr) return;
-    s.labs->for_each([]<class Module>(Module& module) {
-        if constexpr (requires { module.tab.status; }) module.tab.status = decltype(module.tab){}.status;
-    });
+    s.labs->reset_status_lines();
 }
 
 void forget_studio_line(const OldSceneHolders& s) { ++s.session.scene_serial; }

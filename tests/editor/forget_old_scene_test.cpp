@@ -13,12 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/labs/registered_labs.h"
-#include "editor/club_matchup.h"
 #include "editor/commands/studio_keys.h"
+#include "editor/labs/career_tactics_fl_training_lab.h"
+#include "editor/labs/lab_set.h"
+#include "editor/labs/street_match_lab.h"
 #include "editor/operations/forget_old_scene.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_files.h"

@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "editor/commands/command_palette.h"
-#include "editor/document/studio_document.h"
 #include "editor/commands/studio_keys.h"
+#include "editor/document/studio_document.h"
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
+#include "editor/labs/street_match_lab.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"

@@ -10,7 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/features/shared_directors.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/character_motion_lab.h"
+#include "editor/labs/cup_replay_bridge_choreo_lab.h"
+#include "editor/labs/facility_decor_lab.h"
+#include "editor/labs/graphics_anim_tactical_audio_lab.h"
+#include "editor/labs/lab_set.h"
+#include "editor/labs/match_broadcast_lab.h"
+#include "editor/labs/match_labs_lab.h"
+#include "editor/labs/play_style_adapter_lab.h"
+#include "editor/labs/player_skill_set_piece_lab.h"
+#include "editor/labs/trophies_finances_friendly_media_lab.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/workspace_bridge.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"

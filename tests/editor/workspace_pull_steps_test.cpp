@@ -12,7 +12,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/shared_directors.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
+#include "editor/labs/mind_manager_tactical_lab.h"
 #include "editor/services/renderer_link.h"
 #include "editor/workspace_bridge.h"
 #include "engine/render/render_settings.h"

@@ -10,6 +10,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/audio_tab.h"
+#include "editor/labs/audio_lab.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"

@@ -12,6 +12,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/labs/ball_training_lab.h"
 #include "editor/shell/studio_lab_link.h"
 #include "engine/assets/match_balls.h"
 #include "engine/world/scene_templates.h"

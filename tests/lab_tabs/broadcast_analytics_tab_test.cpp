@@ -9,6 +9,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
+#include "editor/labs/broadcast_analytics_lab.h"
 #include "jov/match/broadcast_stinger.h"
 #include "jov/workspace/jov_workspace.h"
 #include "tests/lab_tabs/lab_page_fixture.h"

@@ -10,6 +10,7 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
+#include "editor/labs/calendar_replay_lab.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"

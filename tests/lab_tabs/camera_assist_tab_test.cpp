@@ -13,6 +13,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/features/football_operations.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/labs/camera_assist_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/match/broadcast_camera.h"
 #include "jov/workspace/camera_rig_fields.h"

@@ -7,7 +7,7 @@
 
 #include "editor/lab_tabs/camera_emblem_life_tab.h"
 #include "editor/labs/camera_emblem_life_lab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/workspace_groups/camera_emblem_life_route.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_ops_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/career_ops_lab.h"
+#include "editor/labs/lab_set.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/career_ops_fields.h"
 #include "jov/workspace/jov_workspace.h"
-#include "editor/labs/career_ops_lab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

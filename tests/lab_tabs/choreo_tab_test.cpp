@@ -18,6 +18,7 @@
 #include "editor/features/choreography_scene.h"
 #include "editor/features/football_operations.h"
 #include "editor/lab_tabs/choreo_tab.h"
+#include "editor/labs/choreo_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography.h"

@@ -12,12 +12,13 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_builder_tab.h"
+#include "editor/labs/club_builder_lab.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
-#include "jov/workspace/studio_club_snapshots.h"
 #include "jov/workspace/jov_workspace.h"
+#include "jov/workspace/studio_club_snapshots.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/coach_coverage_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/coach_coverage_lab.h"
+#include "editor/labs/lab_set.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace/jov_workspace.h"
-#include "editor/labs/coach_coverage_lab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -12,6 +12,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/labs/crowd_char_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace/character_studio_fields.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"

@@ -23,8 +23,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/labs/calendar_replay_lab.h"
 #include "editor/labs/lab_kit.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
+#include "editor/labs/manager_discipline_lab.h"
+#include "editor/labs/match_broadcast_lab.h"
+#include "editor/labs/match_loop_lab_pause_lab.h"
+#include "editor/labs/player_motor_perf_lab.h"
+#include "editor/labs/sound_stadium_mud_pet_lab.h"
+#include "editor/labs/trophies_finances_friendly_media_lab.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/lab_tabs/every_control_sweep.h"

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/live_match_runtime_lab.h"
+#include "editor/labs/route_menu_pad_dialogue_lab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"

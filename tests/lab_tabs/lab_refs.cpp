@@ -1,5 +1,7 @@
 #include "tests/lab_tabs/lab_refs.h"
 
+#include "editor/labs/registered_labs.h"
+
 namespace quor::editor::testing {
 
 lab::LabPage LabRef::page(LabSet& labs, LabPageContext& ctx) const {

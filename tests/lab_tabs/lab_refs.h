@@ -10,7 +10,7 @@
 #include "editor/lab_tabs/studio_lab_page.h"
 #include "editor/labs/lab_group.h"
 #include "editor/labs/lab_page_context.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
 
 namespace quor::editor::testing {
 

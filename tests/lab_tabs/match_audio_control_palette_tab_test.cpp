@@ -7,8 +7,8 @@
 #include <string>
 
 #include "editor/lab_tabs/match_audio_control_palette_tab.h"
+#include "editor/labs/lab_set.h"
 #include "editor/labs/match_audio_control_palette_lab.h"
-#include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/workspace_groups/match_audio_control_palette_route.h"

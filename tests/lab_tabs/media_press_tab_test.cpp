@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/media_press_tab.h"
+#include "editor/labs/media_press_lab.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "jov/rules/career/story_campaign.h"
 #include "jov/rules/club/club_media.h"

@@ -27,6 +27,7 @@
 #include "editor/labs/club_catalog_lab.h"
 #include "editor/labs/competition_kit_lab.h"
 #include "editor/labs/crowd_char_lab.h"
+#include "editor/labs/manager_discipline_lab.h"
 #include "editor/labs/stadium_lab.h"
 #include "editor/labs/tactics_board_lab.h"
 #include "editor/labs/v3_flags_lab.h"

@@ -11,6 +11,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/stadium_tab.h"
+#include "editor/labs/stadium_lab.h"
 #include "editor/services/renderer_link.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/render/camera.h"

@@ -9,11 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
+#include "editor/labs/tactics_board_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/match/tactics_simulator.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
-#include "editor/lab_tabs/tactics_board_tab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {

@@ -15,6 +15,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/mind_manager_tactical_lab.h"
 #include "editor/shell/cockpit_operations.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_live_game.h"

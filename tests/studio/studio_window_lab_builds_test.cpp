@@ -22,8 +22,6 @@
 
 #include <stb/stb_image_write.h>
 
-#include "tests/studio/studio_window_kit.h"
-#include "tests/document_setup.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/app/top_toolbar.h"
@@ -39,13 +37,16 @@
 #include "editor/labs/coach_coverage_lab.h"
 #include "editor/labs/pad_trace_realism_lab.h"
 #include "editor/labs/play_style_adapter_lab.h"
-#include "editor/shell/studio_shell.h"
+#include "editor/labs/set_piece_probe_lab.h"
 #include "editor/shell/code_editor_view.h"
 #include "editor/shell/studio_lab_link.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "tests/document_setup.h"
+#include "tests/studio/studio_window_kit.h"
 
 namespace quor::editor {
 namespace {

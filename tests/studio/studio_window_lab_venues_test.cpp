@@ -22,8 +22,6 @@
 
 #include <stb/stb_image_write.h>
 
-#include "tests/studio/studio_window_kit.h"
-#include "tests/document_setup.h"
 #include "editor/app/item_ledger.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/tools_dock_panel.h"
@@ -46,6 +44,7 @@
 #include "editor/labs/pad_trace_realism_lab.h"
 #include "editor/labs/play_style_adapter_lab.h"
 #include "editor/labs/player_motor_perf_lab.h"
+#include "editor/labs/player_skill_set_piece_lab.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/workspace_bridge.h"
@@ -53,6 +52,8 @@
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "jov/rules/club/club_finances.h"
+#include "tests/document_setup.h"
+#include "tests/studio/studio_window_kit.h"
 
 namespace quor::editor {
 namespace {

@@ -3,7 +3,22 @@
 #include "tests/studio/studio_window_kit.h"
 
 #include "editor/editor_state.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/ball_training_lab.h"
+#include "editor/labs/choreo_lab.h"
+#include "editor/labs/club_builder_lab.h"
+#include "editor/labs/club_economy_lab.h"
+#include "editor/labs/coach_coverage_lab.h"
+#include "editor/labs/lab_set.h"
+#include "editor/labs/media_press_lab.h"
+#include "editor/labs/pad_trace_realism_lab.h"
+#include "editor/labs/play_style_adapter_lab.h"
+#include "editor/labs/player_motor_perf_lab.h"
+#include "editor/labs/player_skill_set_piece_lab.h"
+#include "editor/labs/set_piece_probe_lab.h"
+#include "editor/labs/street_match_lab.h"
+#include "editor/labs/tactics_board_lab.h"
+#include "editor/labs/tactics_v3_lab.h"
+#include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 
 namespace quor::editor::window_test {
 

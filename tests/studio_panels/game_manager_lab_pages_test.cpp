@@ -16,11 +16,21 @@
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.h"
+#include "editor/labs/choreo_lab.h"
+#include "editor/labs/manager_discipline_lab.h"
+#include "editor/labs/milestones_tactics_boot_probe_lab.h"
+#include "editor/labs/pad_trace_realism_lab.h"
+#include "editor/labs/play_style_adapter_lab.h"
+#include "editor/labs/player_motor_perf_lab.h"
+#include "editor/labs/player_skill_set_piece_lab.h"
+#include "editor/labs/realism_replay_lab.h"
+#include "editor/labs/tactics_v3_lab.h"
+#include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 #include "editor/rules/cockpit_rules.h"
 #include "imgui.h"
 #include "tests/document_setup.h"
-#include "tests/studio_panels/headless_ui.h"
 #include "tests/studio_panels/game_manager_tab_frames.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {

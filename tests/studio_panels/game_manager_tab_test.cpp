@@ -62,7 +62,10 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/lab_set.h"
+#include "editor/labs/manager_discipline_lab.h"
+#include "editor/labs/tactics_board_lab.h"
+#include "editor/labs/wasm_ffi_gpf_telemetry_lab.h"
 #include "editor/rules/cockpit_rules.h"
 #include "editor/shell/cockpit_operations.h"
 #include "editor/shell/studio_lab_link.h"
@@ -116,8 +119,8 @@
 #include "jov/workspace_groups/competition_kit_record.h"
 #include "tests/document_setup.h"
 #include "tests/lab_tabs/page_probe.h"
-#include "tests/studio_panels/headless_ui.h"
 #include "tests/studio_panels/game_manager_tab_frames.h"
+#include "tests/studio_panels/headless_ui.h"
 
 namespace quor::editor {
 namespace {
