@@ -266,6 +266,7 @@ void draw_blueprint_inspector(EditorState& s, BlueprintView& v) {
         const std::string text_label(blueprint_text_label(node->kind));
         const bool typed = ImGui::InputText(label_beside_or_above(text_label.c_str()).c_str(), text, sizeof text);
         tracked_copy_edit(s.document, ImGui::IsItemActivated(), typed, [&] { node->text = text; });
+        note("text");
         if (ImGui::SmallButton(std::string(blueprint_text(BlueprintText::DeleteNode, lang)).c_str()))
             change_scene(s.document, [&] { delete_blueprint_node(g, v, node->id); });
         note("delete");
