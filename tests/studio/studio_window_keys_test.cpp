@@ -323,9 +323,14 @@ TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
 /// name and the window's title when the chord has acted.
 struct TypedRename {
     static constexpr const char* kTyped = "North StandVxgtp1";
+    /// A run in a fresh home of its own (HOME points at it), its scene file there.
+    TypedRename(const char* home_name, const char* chord_keys, const char* shot_name)
+        : file(fresh_home(home_name) / "stands.quorscene"), chord(chord_keys), shot(shot_name) {
+        setenv("HOME", file.parent_path().c_str(), 1);
+    }
     std::filesystem::path file;
-    const char* chord = "ctrl+s";
-    const char* shot = "";
+    const char* chord;
+    const char* shot;
     std::vector<std::string> seen;
     std::uint64_t target = 0;
     std::string name_after, title_after;
@@ -401,11 +406,7 @@ private:
 // (studio_typed_rename_ctrl_s.png: the row shows the new name, the title no mark).
 TEST_F(StudioWindow, CtrlSRightAfterATypedRenameSavesTheTypedName) {
     if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
-    const auto home = fresh_home("rename-ctrl-s");
-    setenv("HOME", home.c_str(), 1);
-    TypedRename run;
-    run.file = home / "stands.quorscene";
-    run.shot = "studio_typed_rename_ctrl_s.png";
+    TypedRename run("rename-ctrl-s", "ctrl+s", "studio_typed_rename_ctrl_s.png");
     StudioHooks hooks;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         run.step(
@@ -424,12 +425,7 @@ TEST_F(StudioWindow, CtrlSRightAfterATypedRenameSavesTheTypedName) {
 // ctrl_q.png: the guard over the studio); its Save & Continue writes the typed name and quits.
 TEST_F(StudioWindow, CtrlQRightAfterATypedRenameAsksTheGuardWhoseSaveKeepsTheName) {
     if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
-    const auto home = fresh_home("rename-ctrl-q");
-    setenv("HOME", home.c_str(), 1);
-    TypedRename run;
-    run.file = home / "stands.quorscene";
-    run.chord = "ctrl+q";
-    run.shot = "studio_typed_rename_ctrl_q.png";
+    TypedRename run("rename-ctrl-q", "ctrl+q", "studio_typed_rename_ctrl_q.png");
     bool clicked = false;
     StudioHooks hooks;
     hooks.before_frame = [&](StudioFrameProbe& probe) {

@@ -170,6 +170,14 @@ protected:
         };
     }
 
+    /// A fresh scene, the field given the keyboard and its text typed, not confirmed.
+    void type_into(const Field& field) {
+        fresh_scene();
+        field.open();
+        EXPECT_TRUE(ImGui::GetIO().WantTextInput) << "the field has the keyboard";
+        type(field.typed);
+    }
+
     std::unique_ptr<EditorState> state_;
     std::unique_ptr<StudioShell> shell_;
     fs::path folder_;
@@ -180,17 +188,12 @@ protected:
 // Typed, not confirmed, then Ctrl+S: the file holds the typed text and the title says saved, also once the field lets
 // go of the keyboard.
 TEST_F(TypedFields, CtrlSWritesWhatTheFieldHoldsAndTheSceneStaysSaved) {
-    fresh_scene();
     for (const Field& field : fields()) {
         SCOPED_TRACE(field.name);
-        fresh_scene();
-        const std::string before = field.value(*state_);
-        field.open();
-        ASSERT_TRUE(ImGui::GetIO().WantTextInput) << "the field has the keyboard";
-        type(field.typed);
+        type_into(field);
         EXPECT_TRUE(title_unsaved()) << "typed text is unsaved work";
         press("S", true);
-        EXPECT_EQ(field.value(*reopened()), field.becomes) << "was " << before;
+        EXPECT_EQ(field.value(*reopened()), field.becomes);
         EXPECT_EQ(field.value(*state_), field.becomes);
         EXPECT_FALSE(title_unsaved());
         click_away();
@@ -202,12 +205,9 @@ TEST_F(TypedFields, CtrlSWritesWhatTheFieldHoldsAndTheSceneStaysSaved) {
 
 // Typed, not confirmed, then Ctrl+Q: the guard asks and the studio stays; its Save writes the typed text and quits.
 TEST_F(TypedFields, CtrlQAsksTheGuardAndItsSaveWritesWhatTheFieldHolds) {
-    fresh_scene();
     for (const Field& field : fields()) {
         SCOPED_TRACE(field.name);
-        fresh_scene();
-        field.open();
-        type(field.typed);
+        type_into(field);
         press("Q", true);
         EXPECT_TRUE(state_->modals.show_unsaved_guard);
         EXPECT_FALSE(state_->session.quit_requested);
@@ -221,13 +221,9 @@ TEST_F(TypedFields, CtrlQAsksTheGuardAndItsSaveWritesWhatTheFieldHolds) {
 // Typed, not confirmed, then another guarded action (the project hub): the guard asks, and only its discard drops
 // the text (the scene as its file has it, the field closed).
 TEST_F(TypedFields, AGuardedActionAsksAndOnlyTheDiscardDropsTheText) {
-    fresh_scene();
     for (const Field& field : fields()) {
         SCOPED_TRACE(field.name);
-        fresh_scene();
-        const std::string before = field.value(*state_);
-        field.open();
-        type(field.typed);
+        type_into(field);
         request_guarded_action(*state_, *shell_, PendingDirtyAction::ProjectHub, {}, ProjectTemplate::OpenWorldCity);
         frame();
         frame();
@@ -239,7 +235,8 @@ TEST_F(TypedFields, AGuardedActionAsksAndOnlyTheDiscardDropsTheText) {
         state_->modals.show_project_hub = false;
         frame();
         frame();
-        EXPECT_EQ(field.value(*state_), before);
+        EXPECT_EQ(field.value(*state_), field.value(*reopened())) << "the scene as its file has it";
+        EXPECT_NE(field.value(*state_), field.becomes);
         EXPECT_FALSE(title_unsaved());
     }
 }
