@@ -80,6 +80,7 @@ protected:
         state_->gameplay.blueprint = BlueprintGraph{};
         const std::uint32_t node = state_->gameplay.blueprint.add_node(BlueprintNodeKind::BroadcastToast, 40.0f, 60.0f,
                                                                        1.0f, 0.0f, "Hi");
+        state_->gameplay.blueprint.set_variable("score", 2.0f);
         blueprint_view_state() = BlueprintView{};
         blueprint_view_state().selected_node = node;
         state_->select_single(stand_);
@@ -103,6 +104,12 @@ protected:
     void click_and_select_all(const UiRect& r) {
         click(centre_of(r));
         keys({ImGuiMod_Ctrl, ImGuiKey_A});
+    }
+    /// A double click, which turns a number's field into a text field with its text selected.
+    void double_click(ImVec2 at) {
+        press_and_release(at);
+        press_and_release(at);
+        frame();
     }
     /// A click on an empty part of the hierarchy: a field with the keyboard lets it go.
     void click_away() { click(ImVec2(170.0f, 650.0f)); }
@@ -149,10 +156,7 @@ protected:
             {"inspector number (double click)",
              [this] {
                  const UiRect r = inspector_items().rect("Position");
-                 const ImVec2 at(r.x + r.width / 6.0f, r.y + r.height / 2.0f);
-                 press_and_release(at);
-                 press_and_release(at);
-                 frame();
+                 double_click(ImVec2(r.x + r.width / 6.0f, r.y + r.height / 2.0f));
              },
              [this](const EditorState& s) {
                  const Entity* e = s.document.scene.get(stand_);
@@ -167,6 +171,13 @@ protected:
                  return n != nullptr ? n->text : "(gone)";
              },
              "GOAL", "GOAL"},
+            {"visual script variable (double click)", [this] { double_click(centre_of(blueprint_item_rects().at("var:score"))); },
+             [](const EditorState& s) {
+                 char text[32];
+                 std::snprintf(text, sizeof text, "%g", static_cast<double>(s.gameplay.blueprint.get_variable("score", -1.0f)));
+                 return std::string(text);
+             },
+             "7", "7"},
         };
     }
 
