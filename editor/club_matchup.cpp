@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/operations/field_edits.h"
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
@@ -30,7 +31,7 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
     const auto tpl = static_cast<ProjectTemplate>(state.document.current_template);
     const bool venue = tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
     // Loading the stadium would throw away unsaved edits of the scene without a step back.
-    if (!venue && unsaved(state.document)) {
+    if (!venue && scene_work_unsaved(state)) {
         state.toast(std::string(kMatchupTexts(MatchupText::UnsavedSceneSaveIt, state.language)));
         return;
     }

@@ -266,6 +266,7 @@ void draw_blueprint_inspector(EditorState& s, BlueprintView& v) {
         const std::string text_label(blueprint_text_label(node->kind));
         const bool typed = ImGui::InputText(label_beside_or_above(text_label.c_str()).c_str(), text, sizeof text);
         tracked_copy_edit(s.document, ImGui::IsItemActivated(), typed, [&] { node->text = text; });
+        note("text");
         if (ImGui::SmallButton(std::string(blueprint_text(BlueprintText::DeleteNode, lang)).c_str()))
             change_scene(s.document, [&] { delete_blueprint_node(g, v, node->id); });
         note("delete");
@@ -280,7 +281,9 @@ void draw_blueprint_inspector(EditorState& s, BlueprintView& v) {
     for (auto& [name, value] : g.variables) {
         ImGui::PushID(name.c_str());
         ImGui::SetNextItemWidth(105.0f);
-        ImGui::DragFloat("##value", &value, 0.5f, 0.0f, 0.0f, "%.3f");
+        // The variables are saved with the scene: their edits pass its door like the nodes'.
+        tracked_edit(s.document, value, [&] { return ImGui::DragFloat("##value", &value, 0.5f, 0.0f, 0.0f, "%.3f"); });
+        note("var:" + name);
         // A long name is shortened with "..." to what the row leaves beside the value and the remove button.
         ImGui::SameLine();
         const std::string shown = fit_text(name, ImGui::GetContentRegionAvail().x - button_width("x") -
@@ -291,7 +294,7 @@ void draw_blueprint_inspector(EditorState& s, BlueprintView& v) {
         if (ImGui::SmallButton("x")) erase = name;
         ImGui::PopID();
     }
-    if (!erase.empty()) g.variables.erase(erase);
+    if (!erase.empty()) change_scene(s.document, [&] { g.variables.erase(erase); });
     char name[48] = {};
     std::strncpy(name, v.new_variable_name.c_str(), sizeof name - 1);
     ImGui::SetNextItemWidth(112.0f);
@@ -302,7 +305,7 @@ void draw_blueprint_inspector(EditorState& s, BlueprintView& v) {
     ImGui::SetNextItemWidth(58.0f);
     ImGui::DragFloat("##NewVarVal", &v.new_variable_value, 1.0f, -999.0f, 999.0f, "%.0f");
     same_line_if_fits("+");
-    if (ImGui::SmallButton("+")) add_blueprint_variable(g, v);
+    if (ImGui::SmallButton("+")) change_scene(s.document, [&] { add_blueprint_variable(g, v); });
     note("var+");
 }
 

@@ -20,7 +20,8 @@ BlueprintView& blueprint_view_state();
 void draw_blueprint_tab(EditorState& state, const RendererLink* renderer);
 
 /// Screen rectangles of what the last frame drew: "canvas", "fire", "add", "node:<id>", "in:<id>", "true:<id>",
-/// "false:<id>", "menu:<kind>" (context-menu items), "sub:<0..2>" (its sub-menus), "delete", "var+".
+/// "false:<id>", "menu:<kind>" (context-menu items), "sub:<0..2>" (its sub-menus), "text" (the selected node's text),
+/// "delete", "var:<name>" (a variable's value), "var+".
 std::map<std::string, UiRect>& blueprint_item_rects();
 
 }  // namespace quor::editor

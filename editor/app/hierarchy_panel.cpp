@@ -9,6 +9,7 @@
 #include "editor/app/modal_keys.h"
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
+#include "editor/operations/field_edits.h"
 #include "editor/rules/hierarchy_rules.h"
 #include "editor/commands/studio_keys.h"
 #include "imgui.h"
@@ -100,11 +101,8 @@ void draw_entity_context_menu(EditorState& s, std::uint64_t id) {
         ImGui::EndPopup();
         return;
     }
-    if (ImGui::MenuItem(ui_text(s, HierarchyText::Rename), menu_shortcut_label(MenuShortcut::Rename).c_str())) {
-        s.hierarchy.rename_entity = id;
-        s.hierarchy.rename_buffer = e->name.substr(0, 127);
-        s.hierarchy.rename_focus_pending = true;
-    }
+    if (ImGui::MenuItem(ui_text(s, HierarchyText::Rename), menu_shortcut_label(MenuShortcut::Rename).c_str()))
+        open_inline_rename(s, id);
     if (ImGui::MenuItem(ui_text(s, HierarchyText::FocusCamera), menu_shortcut_label(MenuShortcut::FocusSelected).c_str())) {
         s.select_single(id);
         s.focus_selected_entity();
@@ -147,16 +145,7 @@ void draw_inline_rename(EditorState& s, std::uint64_t id) {
         return;
     }
     const bool clicked_away = !ImGui::IsItemActive() && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
-    if (!enter && !clicked_away) return;
-    const Entity* e = s.document.scene.get(id);
-    if (e != nullptr) {
-        if (auto name = rename_commit_name(e->name, s.hierarchy.rename_buffer)) {
-            change_scene(s.document, [&] {
-                if (Entity* again = s.document.scene.get(id)) again->name = *name;
-            });
-        }
-    }
-    s.hierarchy.rename_entity.reset();
+    if (enter || clicked_away) commit_inline_rename(s);
 }
 
 void draw_hierarchy_node(EditorState& s, std::uint64_t id, const HierarchyTree& tree,
@@ -225,7 +214,7 @@ const HierarchyPanelLayout& last_hierarchy_layout() { return g_layout; }
 
 void draw_hierarchy_panel_body(EditorState& s) {
     g_layout = HierarchyPanelLayout{};
-    const std::string header = hierarchy_header_text(s.session.scene_path, s.document.scene.name, unsaved(s.document),
+    const std::string header = hierarchy_header_text(s.session.scene_path, s.document.scene.name, scene_work_unsaved(s),
                                                      s.document.scene.entities.size());
     ImGui::TextDisabled("%s", header.c_str());
     ImGui::SetNextItemWidth(-FLT_MIN);

@@ -16,6 +16,7 @@
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_lab_link.h"
+#include "editor/operations/field_edits.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
@@ -280,11 +281,7 @@ void draw_edit_menu(EditorState& s, StudioShell& shell) {
     if (ImGui::MenuItem(ui_text(s, MenuText::Delete), menu_shortcut_label(MenuShortcut::Delete).c_str(), false, on.copy)) s.delete_selected_entities();
     if (ImGui::MenuItem(ui_text(s, MenuText::SelectAll), menu_shortcut_label(MenuShortcut::SelectAll).c_str())) s.select_all_entities();
     if (ImGui::MenuItem(ui_text(s, MenuText::Rename), menu_shortcut_label(MenuShortcut::Rename).c_str(), false, on.rename) && s.document.selected_entity) {
-        if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
-            s.hierarchy.rename_entity = e->id;
-            s.hierarchy.rename_buffer = rename_buffer_text(e->name);
-            s.hierarchy.rename_focus_pending = true;
-        }
+        open_inline_rename(s, *s.document.selected_entity);
     }
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, MenuText::ClearSelection), menu_shortcut_label(MenuShortcut::ClearSelection).c_str())) s.select_single(std::nullopt);

@@ -212,6 +212,21 @@ bool keyboard_taken_by_text(const Studio& st) {
            (st.web_view && st.web_view->has_keyboard());
 }
 
+/// True while the UI holds a key or typed text that it has not taken yet: while a text field has the keyboard it
+/// takes about one a frame.
+bool ui_keys_queued() {
+    for (const ImGuiInputEvent& e : ImGui::GetCurrentContext()->InputEventsQueue)
+        if (e.Type == ImGuiInputEventType_Key || e.Type == ImGuiInputEventType_Text) return true;
+    return false;
+}
+
+/// A chord (a key with the command modifier) pressed while a text field has the keyboard, which then waits until the
+/// UI has taken the keys typed before it: a save or a quit acts on what the field holds with all of them in it.
+bool chord_after_typing(const Studio& st, const SDL_Event& event) {
+    return event.type == SDL_EVENT_KEY_DOWN && (event.key.mod & (SDL_KMOD_CTRL | SDL_KMOD_GUI)) != 0 &&
+           keyboard_taken_by_text(st) && ui_keys_queued();
+}
+
 void handle_event(Studio& st, const SDL_Event& event) {
     ImGui_ImplSDL3_ProcessEvent(&event);
     EditorState& s = *st.state;
@@ -866,7 +881,8 @@ struct StudioFrameSteps {
     }
     // Events, in order and at their own times. The UI takes one mouse-button change a frame, so on slow frames the
     // rest wait here, and its clock follows their time stamps: two clicks within the double-click interval stay a
-    // double click, and keys typed after a click reach the field the click focused.
+    // double click, and keys typed after a click reach the field the click focused. A chord typed in a text field
+    // waits for the letters before it to reach the field.
     static void take_events(StudioRun& run, StudioFrame& frame) {
         Studio& st = run.st;
         EditorState& s = run.state();
@@ -886,9 +902,14 @@ struct StudioFrameSteps {
         // then, so a quick move and click would be lost.
         std::optional<std::uint64_t> moved_at;
         while (!hold && !st.pending_events.empty()) {
-            const std::uint32_t type = st.pending_events.front().get().type;
+            const SDL_Event& front = st.pending_events.front().get();
+            const std::uint32_t type = front.type;
             if (moved_at && (type == SDL_EVENT_MOUSE_BUTTON_DOWN || type == SDL_EVENT_MOUSE_BUTTON_UP)) {
                 frame.ui_until_ns = std::max(*moved_at, run.ui_clock_ns);
+                break;
+            }
+            if (chord_after_typing(st, front)) {
+                frame.ui_until_ns = std::max(front.common.timestamp, run.ui_clock_ns);
                 break;
             }
             PendingEvent pending = std::move(st.pending_events.front());

@@ -10,6 +10,7 @@
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
+#include "editor/operations/field_edits.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"
@@ -174,8 +175,9 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     toolbar_items().note("WorkspaceMode");
     ImGui::SameLine();
 
-    const std::string save_label = std::string(save_button_label(unsaved(s.document), s.language)) + "###Save";
-    if (toolbar_small_button(save_label.c_str(), unsaved(s.document) ? &kSaveDirtyColour : nullptr)) {
+    const bool scene_unsaved = scene_work_unsaved(s);
+    const std::string save_label = std::string(save_button_label(scene_unsaved, s.language)) + "###Save";
+    if (toolbar_small_button(save_label.c_str(), scene_unsaved ? &kSaveDirtyColour : nullptr)) {
         if (!save_current_scene(s))
             open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SaveSceneAs);
     }

@@ -8,7 +8,7 @@
 #include "editor/shell/code_editor_view.h"
 #include "editor/editor_state.h"
 #include "editor/shell/studio_files.h"
-#include "editor/rules/studio_menu_rules.h"
+#include "editor/operations/field_edits.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_shell.h"
@@ -110,12 +110,7 @@ void toggle_bullet_time(StudioKeyRun& r) {
 
 void start_rename(StudioKeyRun& r) {
     EditorState& s = r.state;
-    if (!s.document.selected_entity) return;
-    if (const Entity* e = s.document.scene.get(*s.document.selected_entity)) {
-        s.hierarchy.rename_entity = e->id;
-        s.hierarchy.rename_buffer = rename_buffer_text(e->name);
-        s.hierarchy.rename_focus_pending = true;
-    }
+    if (s.document.selected_entity) open_inline_rename(s, *s.document.selected_entity);
 }
 
 void toggle_debug_gizmos(StudioKeyRun& r) {

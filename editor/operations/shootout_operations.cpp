@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/operations/field_edits.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_guard.h"
@@ -23,7 +24,7 @@ void announce_shootout_winner(StudioServices& services, std::int32_t winner) {
 
 bool prepare_shootout_stadium(EditorState& s, StudioShell* shell, const RendererLink* renderer) {
     if (s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) return true;
-    const bool work_unsaved = shell != nullptr ? has_unsaved_work(s, *shell) : unsaved(s.document);
+    const bool work_unsaved = shell != nullptr ? has_unsaved_work(s, *shell) : scene_work_unsaved(s);
     if (work_unsaved) {
         if (shell != nullptr)
             request_guarded_action(s, *shell, PendingDirtyAction::LoadTemplate, {}, ProjectTemplate::FootballStadium);

@@ -14,6 +14,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
+#include "editor/operations/field_edits.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"
@@ -165,16 +166,24 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
 }
 
 bool save_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell) {
+    // What the user typed into a field the scene does not hold yet goes in first: the file is what the user sees.
+    commit_held_fields(state);
+    // A value being dragged or typed is in the scene already; its gesture ends at the save and goes on from the saved
+    // scene, so that letting go of the field after the save leaves the scene saved.
+    const bool cut_gesture = state.document.play_state == 0 && gesture_under_way(state.document);
+    if (cut_gesture) end_gesture(state.document);
     // The edit scene is saved: in play it is the one stop brings back, never the scene play runs on.
     Scene& scene = edit_scene(state.document);
     scene.blueprint = state.gameplay.blueprint.to_json_pretty();
     std::string error;
-    if (!atomic_write_text(path, scene.to_json_pretty(), &error)) {
+    const bool written = atomic_write_text(path, scene.to_json_pretty(), &error);
+    if (written) mark_saved(state.document);
+    if (cut_gesture) begin_gesture(state.document);
+    if (!written) {
         state.toast("Save failed: " + error);
         return false;
     }
     state.session.scene_path = path;
-    mark_saved(state.document);
     if (shell != nullptr && !state.session.project_root.empty() && shell->projects.workspace.manifest) {
         const std::filesystem::path folder = project_folder_of(state.session.project_root);
         if (const auto rel = path_inside_project(folder, path)) {

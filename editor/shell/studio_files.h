@@ -48,8 +48,8 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
 /// own folder the workspace.
 bool load_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell = nullptr);
 /// Writes the scene document to the path through a sibling temporary file and one rename; false with a
-/// toast on failure (the old file is kept). With the shell, a file inside the project is recorded in the
-/// manifest and the scene list is read again.
+/// toast on failure (the old file is kept). The text an open field holds goes into the scene first. With the
+/// shell, a file inside the project is recorded in the manifest and the scene list is read again.
 bool save_project_file(EditorState& state, const std::filesystem::path& path, StudioShell* shell = nullptr);
 /// Writes the scene to its own file, else (with the shell) to the manifest's active scene when that stays
 /// inside the project; false when there is none or the write fails.

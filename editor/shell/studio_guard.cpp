@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/operations/field_edits.h"
 #include "editor/shell/project_listings.h"
 #include "editor/services/studio_folders.h"
 #include "editor/services/studio_log.h"
@@ -184,6 +185,7 @@ void discard_unsaved_work(EditorState& state, StudioShell& shell) {
     for (OpenCodeTab& tab : shell.code.tabs) tab.modified = false;
     shell.code.legacy.modified = false;
     sync_active_tab_to_legacy_fields(shell);
+    drop_held_fields(state);
     if (state.document.play_state != 0) state.stop_play();
     // Quitting throws the scene away anyway; anything else goes on from the scene as its file (or its template) has
     // it, so that nothing discarded lives on in what follows.
@@ -204,7 +206,7 @@ bool guard_save_all(EditorState& state, StudioShell& shell) {
         }
         sync_active_tab_to_legacy_fields(shell);
     }
-    if (unsaved(state.document) && !save_current_scene(state, &shell)) {
+    if (scene_work_unsaved(state) && !save_current_scene(state, &shell)) {
         // A scene without a file of its own goes to a new file, and the toast says where.
         const fs::path autosave = fresh_autosave_file(state);
         const std::string where = path_for_toast(autosave);

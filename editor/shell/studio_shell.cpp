@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/operations/field_edits.h"
 #include "editor/rules/studio_layout.h"
 #include "engine/core/product_version.h"
 #include "engine/project/football_project_files.h"
@@ -44,7 +45,7 @@ bool has_any_dirty_code_tab(const StudioShell& shell) {
 }
 
 bool has_unsaved_work(const EditorState& state, const StudioShell& shell) {
-    return unsaved(state.document) || has_any_dirty_code_tab(shell);
+    return scene_work_unsaved(state) || has_any_dirty_code_tab(shell);
 }
 
 void cancel_pending_dirty_action(ProjectModalsView& modals, UnsavedChangesGuard& guard) {

@@ -70,7 +70,7 @@ void write_studio_status(StudioShell& shell, bool ok, std::string text, std::str
 
 /// True when a code tab (read-only ones included) or the legacy editor holds unsaved text.
 bool has_any_dirty_code_tab(const StudioShell& shell);
-/// True when the scene or a code file is unsaved.
+/// True when the scene (a field holding typed text included) or a code file is unsaved.
 bool has_unsaved_work(const EditorState& state, const StudioShell& shell);
 
 /// The guard's Cancel: closes the modal and drops the parked action.

@@ -1,5 +1,5 @@
 // The studio in a window: shortcuts reaching the shell, the guard on quit, the scene the start builds and shows,
-// and text input following the rename field.
+// text input following the rename field, and a typed name that Ctrl+S and Ctrl+Q find in it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -24,6 +25,7 @@
 
 #include "tests/studio/studio_window_kit.h"
 #include "tests/document_setup.h"
+#include "editor/app/main_menu_bar.h"
 #include "editor/app/studio_app.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/commands/command_palette.h"
@@ -314,6 +316,133 @@ TEST_F(StudioWindow, TextInputFollowsTheRenameField) {
     EXPECT_TRUE(before);
     EXPECT_TRUE(while_renaming);
     EXPECT_TRUE(after);
+}
+
+/// F2 on a hierarchy row of a scene that has a file, a new name typed through the X server without Enter, then the
+/// chord (Ctrl+S or Ctrl+Q) right after the letters, as a quick typist presses it: each step in `seen`, the entity's
+/// name and the window's title when the chord has acted.
+struct TypedRename {
+    static constexpr const char* kTyped = "North StandVxgtp1";
+    /// A run in a fresh home of its own (HOME points at it), its scene file there.
+    TypedRename(const char* home_name, const char* chord_keys, const char* shot_name)
+        : file(fresh_home(home_name) / "stands.quorscene"), chord(chord_keys), shot(shot_name) {
+        setenv("HOME", file.parent_path().c_str(), 1);
+    }
+    std::filesystem::path file;
+    const char* chord;
+    const char* shot;
+    std::vector<std::string> seen;
+    std::uint64_t target = 0;
+    std::string name_after, title_after;
+    bool quit_asked = false;
+
+    /// The steps up to the chord; then `acted` says when it has acted, and `after` runs once it has.
+    void step(StudioFrameProbe& probe, const std::function<bool(EditorState&)>& acted,
+              const std::function<void(StudioFrameProbe&)>& after) {
+        EditorState& s = *probe.state;
+        const auto next = [&](const std::string& note) {
+            seen.push_back(note);
+            step_frame = probe.frame;
+        };
+        const bool settled = probe.frame > step_frame + 4;
+        switch (seen.size()) {
+            case 0: {
+                if (probe.frame < 10) return;
+                UiRect row;
+                target = pick_hierarchy_row(s, &row);
+                if (target == 0) break;
+                s.language = Language::English;
+                EXPECT_TRUE(save_project_file(s, file, probe.shell));
+                s.select_single(target);
+                // The pointer over the row: the keys go to the window under it.
+                std::vector<std::string> move{"mousemove"};
+                for (const std::string& c : screen_point(probe, row)) move.push_back(c);
+                EXPECT_TRUE(xdotool(move));
+                next("saved, row selected");
+                return;
+            }
+            case 1:
+                if (!settled) break;
+                EXPECT_TRUE(xdotool({"key", "F2"}));
+                next("F2");
+                return;
+            case 2:
+                if (!settled || s.hierarchy.rename_entity != target || !ImGui::GetIO().WantTextInput) break;
+                EXPECT_TRUE(xdotool({"type", "--delay", "10", kTyped}));
+                EXPECT_TRUE(xdotool({"key", chord}));
+                next("typed");
+                return;
+            case 3:
+                if (!acted(s)) break;
+                if (const Entity* e = s.document.scene.get(target)) name_after = e->name;
+                next("acted");
+                return;
+            case 4:
+                if (!settled) break;
+                title_after = probe.window_title;
+                save_root_shot(shot);
+                next("shot");
+                after(probe);
+                return;
+            default: break;
+        }
+        end_if_stuck(probe, step_frame, seen.empty() ? "start" : seen.back());
+    }
+    /// The name of the target in the scene file.
+    std::string saved_name() const {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::optional<Scene> scene = Scene::from_json(text.str(), nullptr);
+        const Entity* e = scene ? scene->get(target) : nullptr;
+        return e != nullptr ? e->name : "(none)";
+    }
+
+private:
+    std::uint64_t step_frame = 0;
+};
+
+// F2, a name typed and not confirmed, Ctrl+S at once: the save takes the typed name in and the title says saved
+// (studio_typed_rename_ctrl_s.png: the row shows the new name, the title no mark).
+TEST_F(StudioWindow, CtrlSRightAfterATypedRenameSavesTheTypedName) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    TypedRename run("rename-ctrl-s", "ctrl+s", "studio_typed_rename_ctrl_s.png");
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        run.step(
+            probe, [](EditorState& s) { return !s.hierarchy.rename_entity && !unsaved(s.document); },
+            [](StudioFrameProbe& p) { quit_without_guard(*p.state); });
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(run.seen, (std::vector<std::string>{"saved, row selected", "F2", "typed", "acted", "shot"}));
+    EXPECT_EQ(run.name_after, TypedRename::kTyped);
+    EXPECT_EQ(run.saved_name(), TypedRename::kTyped);
+    EXPECT_FALSE(run.title_after.ends_with(" *")) << run.title_after;
+}
+
+// F2, a name typed and not confirmed, Ctrl+Q at once: the guard asks and the studio stays (studio_typed_rename_
+// ctrl_q.png: the guard over the studio); its Save & Continue writes the typed name and quits.
+TEST_F(StudioWindow, CtrlQRightAfterATypedRenameAsksTheGuardWhoseSaveKeepsTheName) {
+    if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
+    TypedRename run("rename-ctrl-q", "ctrl+q", "studio_typed_rename_ctrl_q.png");
+    bool clicked = false;
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        run.step(
+            probe,
+            [](EditorState& s) { return s.modals.show_unsaved_guard && studio_item_rects().count("guard:save") != 0; },
+            [&](StudioFrameProbe& p) {
+                run.quit_asked = p.state->session.quit_requested;
+                clicked = xdotool(click_at(p, studio_item_rects().at("guard:save")));
+            });
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(run.seen, (std::vector<std::string>{"saved, row selected", "F2", "typed", "acted", "shot"}));
+    EXPECT_FALSE(run.quit_asked) << "the studio stays while the guard asks";
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(run.saved_name(), TypedRename::kTyped);
 }
 #endif
 
