@@ -40,8 +40,9 @@ void forget_graph_commands(const OldSceneHolders& s) { s.gameplay.blueprint_comm
 void forget_floodlight_strobe(const OldSceneHolders& s) {
     // A scene of its own arrives with its match from kick-off, no celebration left (`start_scene_match`); one still
     // running strobes the scene kept, the football project opened over the venue shown, and ends there as its
-    // timer's end would, so the scene's file keeps no strobe of it.
-    if (s.features.celebration_time_left > 0.0f) end_goal_celebration(s.features, s.scene);
+    // timer's end would: the floodlights get back what they had, and the scene's file keeps no strobe of it.
+    if (s.features.celebration_time_left > 0.0f || !s.features.celebration_loans.empty())
+        end_goal_celebration(s.features, s.scene);
 }
 
 void forget_lower_third(const OldSceneHolders& s) {

@@ -169,7 +169,8 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
     Scene& scene = edit_scene(state.document);
     scene.blueprint = state.gameplay.blueprint.to_json_pretty();
     std::string error;
-    if (!atomic_write_text(path, scene.to_json_pretty(), &error)) {
+    // What a goal's celebration lent of it (its floodlights' strobe) is written as the user left it.
+    if (!atomic_write_text(path, scene_as_user_left(state.features, scene).to_json_pretty(), &error)) {
         state.toast("Save failed: " + error);
         return false;
     }
