@@ -149,9 +149,9 @@ bool EditorState::step_history(bool forward) {
     const std::uint8_t template_before = document.current_template;
     // The scene a step takes away is kept as its user left it: what a goal's celebration lent of it is given back
     // first, and the celebration lends nothing to the scene the step brings (one of the same venue that a change
-    // during it kept strobing gets its loans back too).
-    if (!(forward ? can_redo(document) : can_undo(document))) return false;
-    give_back_celebration_loans(features, document.scene);
+    // during it kept strobing gets its loans back too). A gesture under way ends in the step, as its edit's step.
+    if (gesture_under_way(document) || (forward ? can_redo(document) : can_undo(document)))
+        give_back_celebration_loans(features, document.scene);
     if (!(forward ? redo_step(document) : undo_step(document))) return false;
     if (document.current_template == template_before) give_back_celebration_loans(features, document.scene);
     features.celebration_loans.clear();
