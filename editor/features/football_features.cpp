@@ -53,12 +53,16 @@ BehaviorComponent celebration_strobe() {
     return strobe;
 }
 
+bool lent_to_celebration(const FootballFeatures& features, std::uint64_t entity) {
+    const std::vector<FootballFeatures::CelebrationLoan>& loans = features.celebration_loans;
+    return std::any_of(loans.begin(), loans.end(), [entity](const auto& loan) { return loan.entity == entity; });
+}
+
 void lend_floodlights_to_celebration(FootballFeatures& features, Scene& scene) {
     std::vector<FootballFeatures::CelebrationLoan>& loans = features.celebration_loans;
     for (Entity& e : scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
-        const bool lent = std::any_of(loans.begin(), loans.end(), [&e](const auto& loan) { return loan.entity == e.id; });
-        if (!lent) {
+        if (!lent_to_celebration(features, e.id)) {
             FootballFeatures::CelebrationLoan loan;
             loan.entity = e.id;
             loan.behavior = e.behavior;

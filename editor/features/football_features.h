@@ -213,6 +213,9 @@ void take_down_goal_banner(FootballFeatures& features);
 /// The behaviour a goal's celebration gives the floodlights: the stadium strobe, speed 2.2, amplitude 1.4, 100 m.
 BehaviorComponent celebration_strobe();
 
+/// Whether the entity is lent to a goal's celebration running now (it shows the celebration's light).
+bool lent_to_celebration(const FootballFeatures& features, std::uint64_t entity);
+
 /// Lends every entity of `scene` named "Floodlight" to a goal's celebration: the strobe as its behaviour, with a loan
 /// of what it found (an entity lent already keeps the loan it has).
 void lend_floodlights_to_celebration(FootballFeatures& features, Scene& scene);

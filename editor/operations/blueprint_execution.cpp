@@ -85,10 +85,12 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
                                                         std::clamp(c.value, 0.1f, 1.0f), std::max(c.param, 30.0f));
                     break;
                 case BlueprintNodeKind::PulseSceneLights: {
-                    // An entity edit like the others: a light it moves marks the scene unsaved.
+                    // An entity edit like the others: a light it moves marks the scene unsaved. A light lent to a
+                    // goal's celebration shows the celebration's, and gets back its own when it ends: no edit.
                     const float level = std::clamp(c.value, 6.0f, 70.0f);
                     for (Entity& e : scene.entities) {
                         if (!e.point_light || e.point_light->intensity == level) continue;
+                        if (lent_to_celebration(state.features, e.id)) continue;
                         e.point_light->intensity = level;
                         edited = true;
                     }

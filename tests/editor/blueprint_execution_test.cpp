@@ -145,6 +145,15 @@ TEST_F(BlueprintExecution, SceneWideEffectsWithTheirNumbers) {
     EXPECT_TRUE(unsaved(s.document));
     EXPECT_FALSE(can_undo(s.document)) << "the running game's edit is no step";
     set_unsaved(s.document, false);
+    // A light lent to a goal's celebration shows the celebration's and gets its own back: the pulse leaves it.
+    const std::uint64_t tower = add("Floodlight Tower 1");
+    entity(tower).point_light = PointLightComponent{};
+    entity(tower).point_light->intensity = 12.0f;
+    lend_floodlights_to_celebration(s.features, s.document.scene);
+    run({command(BlueprintNodeKind::PulseSceneLights, 100.0f)});
+    EXPECT_EQ(entity(tower).point_light->intensity, 12.0f);
+    EXPECT_FALSE(unsaved(s.document)) << "a pulse over the celebration's lights edits nothing";
+    end_goal_celebration(s.features, s.document.scene);
 
     struct Sun {
         float hour, by, expect;

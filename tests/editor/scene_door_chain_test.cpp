@@ -82,13 +82,12 @@ protected:
         ASSERT_FALSE(unsaved(s.document));
     }
 
-    /// `frames` edit frames of the running game: the script's ticks, the demo match, the venue's behaviours, and with
-    /// `goals` every 20th frame a goal of the demo match's own (which fires the script's goal event, the stadium's
-    /// light pulse).
-    void run_game(int frames, bool goals = true) {
+    /// `frames` edit frames of the running game: the script's ticks, the demo match, the venue's behaviours, and every
+    /// 20th frame a goal of the demo match's own (which fires the script's goal event, the stadium's light pulse).
+    void run_game(int frames) {
         for (int i = 0; i < frames; ++i) {
             s.run_frame(testing::frame_of(1.0f / 30.0f));
-            if (goals && i % 20 == 19) s.trigger_goal_celebration(i % 40 == 19, nullptr, false);
+            if (i % 20 == 19) s.trigger_goal_celebration(i % 40 == 19, nullptr, false);
         }
     }
 
@@ -244,9 +243,9 @@ TEST_F(SceneDoorChain, TheRunningGameChangesTheSceneBesideTheHistory) {
     s.redo();
     EXPECT_EQ(s.document.scene.environment.weather, chosen);
 
-    // From the saved scene: the script's entity edits mark the scene unsaved; the demo match alone (players, ball)
-    // marks nothing, and a press of a control that changes nothing stays clean; a goal's light pulse, an entity edit
-    // of the venue's script, marks it.
+    // From the saved scene: the script's entity edits mark the scene unsaved; the demo match alone (players, ball,
+    // goals and the venue's light pulse on the floodlights its celebration holds) marks nothing, and a press of a
+    // control that changes nothing stays clean.
     back_at_saved_scene();
     s.gameplay.blueprint = ticking_graph(s.document.scene.entities.front().name);
     run_game(60);
@@ -255,16 +254,12 @@ TEST_F(SceneDoorChain, TheRunningGameChangesTheSceneBesideTheHistory) {
     back_at_saved_scene();
     const std::string still = s.document.scene.to_json_pretty();
     begin_gesture(s.document);  // a click on a value: the control becomes active and lets go, nothing changed
-    run_game(60, false);
+    run_game(60);
     ASSERT_NE(s.document.scene.to_json_pretty(), still) << "the demo match moved the players meanwhile";
     EXPECT_FALSE(end_gesture(s.document));
     EXPECT_FALSE(can_undo(s.document)) << "a press that changed nothing is no step";
     EXPECT_FALSE(unsaved(s.document)) << "the demo match marks nothing";
     EXPECT_EQ(window_title_string(s, shell).find(" *"), std::string::npos);
-    run_game(25);  // a goal at the 20th frame, its script's commands run by the next
-    EXPECT_FALSE(can_undo(s.document)) << "the pulse is no step";
-    EXPECT_TRUE(unsaved(s.document)) << "the goal's light pulse marks the scene";
-    EXPECT_NE(window_title_string(s, shell).find(" *"), std::string::npos);
 }
 
 // Every palette command and every key of the key table, run in edit mode while the script ticks and the demo match
