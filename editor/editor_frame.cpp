@@ -143,7 +143,8 @@ void EditorState::step_weather_schedule(float dt) {
 void EditorState::end_celebration_if_done(float dt) {
     if (!(features.celebration_time_left > 0.0f)) return;
     features.celebration_time_left = std::max(0.0f, features.celebration_time_left - dt);
-    if (features.celebration_time_left == 0.0f) quor::editor::end_goal_celebration(features, document.scene);
+    if (features.celebration_time_left == 0.0f)
+        quor::editor::end_goal_celebration(features, document.scene, document.play_snapshot ? &*document.play_snapshot : nullptr);
 }
 
 // --- the frame -----------------------------------------------------------------------------------------
@@ -471,8 +472,9 @@ void EditorState::edit_frame(float frame_time, float game_step, float real_step,
             rate.packets_at_start = packets;
         }
     }
-    // The demo match takes over half a second after the last live frame.
-    if (!live && services.editor_clock - features.last_live_frame_time > 0.5) {
+    // The demo match takes over half a second after the last live frame. A choreography playing holds it where it
+    // stands (it poses one of its players); it goes on as the user has it once the choreography ends or stops.
+    if (!live && services.editor_clock - features.last_live_frame_time > 0.5 && !demo_match_held(features)) {
         studio_frame_phases().lap(FramePhase::FrameSteps);
         step_jov_match_demo_in_real_time(real_step, renderer);
         studio_frame_phases().lap(FramePhase::DemoMatch);

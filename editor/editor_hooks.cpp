@@ -115,17 +115,15 @@ void EditorState::run_scene_health_audit() {
 }
 
 void EditorState::trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal) {
-    // A goal the user gives is a change of the scene; one the demo match scores is the match's own.
-    std::optional<SceneChangeScope> change;
-    if (count_goal) change.emplace(document);
-    // The score counts first: the lower third, the commentary line and the toast all read it.
-    // Score and the lower third.
+    // The score counts first: the lower third, the commentary line and the toast all read it. A goal given from
+    // outside the play counts in the demo match too, whose scoreboard its next step shows.
     if (count_goal) {
         if (home) {
             ++features.match_score.home;
         } else {
             ++features.match_score.away;
         }
+        features.tactics_sim.count_goal(home);
     }
     features.celebration_time_left = 4.5f;
     FootballFeatures::GoalBanner& banner = features.goal_banner;
@@ -139,17 +137,8 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
                                      "  |  STADIUM EXPLODES!";
     banner.up = true;
     banner.text = features.broadcast_hud.lower_third_text;
-    // Floodlights strobe.
-    for (Entity& e : document.scene.entities) {
-        if (e.name.find("Floodlight") == std::string::npos) continue;
-        BehaviorComponent strobe;
-        strobe.kind = BehaviorKind::StadiumFloodStrobe;
-        strobe.speed = 2.2f;
-        strobe.amplitude = 1.4f;
-        strobe.trigger_radius_m = 100.0f;
-        strobe.enabled = true;
-        e.behavior = strobe;
-    }
+    // The floodlights strobe, lent to the celebration beside the history: what they had comes back when it ends.
+    lend_floodlights_to_celebration(features, document.scene);
     // Effects at the scoring side's goal line (the goal-net cloth is not simulated here).
     const double s = home ? 1.0 : -1.0;
     const double x = s * (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage) ? 20.5 : 48.0);
@@ -173,7 +162,9 @@ void EditorState::take_down_goal_banner() { quor::editor::take_down_goal_banner(
 void EditorState::start_scene_match() {
     take_down_goal_banner();
     FootballFeatures& f = features;
-    f.celebration_time_left = 0.0f;
+    // A celebration still running ends on the scene kept (a match-up on the venue shown); a scene of its own
+    // arrives with nothing lent.
+    end_goal_celebration(f, document.scene);
     f.match_score = MatchScore{0, 0};
     f.tactics_sim.reset_kickoff(0, 0);
     f.tactics_sim.frame.clock = 0.0;

@@ -147,7 +147,14 @@ void EditorState::put_beside(const BesideScene& beside) {
 
 bool EditorState::step_history(bool forward) {
     const std::uint8_t template_before = document.current_template;
+    // The scene a step takes away is kept as its user left it: what a goal's celebration lent of it is given back
+    // first, and the celebration lends nothing to the scene the step brings (one of the same venue that a change
+    // during it kept strobing gets its loans back too). A gesture under way ends in the step, as its edit's step.
+    if (gesture_under_way(document) || (forward ? can_redo(document) : can_undo(document)))
+        give_back_celebration_loans(features, document.scene);
     if (!(forward ? redo_step(document) : undo_step(document))) return false;
+    if (document.current_template == template_before) give_back_celebration_loans(features, document.scene);
+    features.celebration_loans.clear();
     if (document.current_template != template_before) {
         // A step back or forward onto another template is a scene arriving: its venue's match starts afresh (or
         // stops off a pitch) and what the venue left behind ran goes, as with every other way a scene arrives;
@@ -338,6 +345,9 @@ void EditorState::arrive_at_venue(bool scene_kept) {
     const auto tpl = static_cast<ProjectTemplate>(document.current_template);
     const bool football = is_football_template(tpl);
     if (!football) session.live_view = false;
+    // What a goal's celebration lent went with the scene it was lent on (a step of the history gave it back first):
+    // the scene arriving is another, and lends nothing.
+    features.celebration_loans.clear();
     features.match_demo_enabled = football;
     features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
     start_scene_match();

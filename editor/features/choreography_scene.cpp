@@ -95,7 +95,6 @@ bool choreo_football_venue(std::uint8_t tpl) {
 
 bool launch_choreography_3d(const FootballStage& stage, std::string_view id, const RendererLink* renderer) {
     if (!choreo_football_venue(stage.document.current_template)) stage.load_template(ProjectTemplate::FootballStadium, renderer);
-    stage.features.match_demo_enabled = false;
     stage.live_view = false;
     jov::ChoreoSequence seq = launch_sequence(id, stage.features.jov_choreo_catalog);
     const bool cage = stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);

@@ -1,5 +1,6 @@
 #include "editor/features/football_features.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/features/shared_directors.h"
@@ -23,6 +24,12 @@ std::string_view venue_lower_third(std::uint8_t scene_template) {
     return kStudioOwn.lower_third_text;
 }
 
+bool demo_match_held(const FootballFeatures& features) {
+    // Playing, or paused part-way (its actor keeps the pose it was given); ended or stopped, it holds nothing.
+    const jov::ChoreographyPlayer& player = features.choreo_player;
+    return player.playing || (!player.finished && player.time_sec > 0.0f);
+}
+
 void take_down_goal_banner(FootballFeatures& features) {
     FootballFeatures::GoalBanner& banner = features.goal_banner;
     BroadcastHudState& hud = features.broadcast_hud;
@@ -36,13 +43,59 @@ void take_down_goal_banner(FootballFeatures& features) {
     banner = FootballFeatures::GoalBanner{};
 }
 
-void end_goal_celebration(FootballFeatures& features, Scene& scene) {
-    features.celebration_time_left = 0.0f;
+BehaviorComponent celebration_strobe() {
+    BehaviorComponent strobe;
+    strobe.kind = BehaviorKind::StadiumFloodStrobe;
+    strobe.speed = 2.2f;
+    strobe.amplitude = 1.4f;
+    strobe.trigger_radius_m = 100.0f;
+    strobe.enabled = true;
+    return strobe;
+}
+
+bool lent_to_celebration(const FootballFeatures& features, std::uint64_t entity) {
+    const std::vector<FootballFeatures::CelebrationLoan>& loans = features.celebration_loans;
+    return std::any_of(loans.begin(), loans.end(), [entity](const auto& loan) { return loan.entity == entity; });
+}
+
+void lend_floodlights_to_celebration(FootballFeatures& features, Scene& scene) {
+    std::vector<FootballFeatures::CelebrationLoan>& loans = features.celebration_loans;
     for (Entity& e : scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
-        e.behavior.reset();
-        if (e.point_light) e.point_light->intensity = 24.0f;
+        if (!lent_to_celebration(features, e.id)) {
+            FootballFeatures::CelebrationLoan loan;
+            loan.entity = e.id;
+            loan.behavior = e.behavior;
+            if (e.point_light) loan.intensity = e.point_light->intensity;
+            loan.emissive = e.material.emissive;
+            loans.push_back(std::move(loan));
+        }
+        e.behavior = celebration_strobe();
     }
+}
+
+void give_back_celebration_loans(const FootballFeatures& features, Scene& scene) {
+    const BehaviorComponent strobe = celebration_strobe();
+    for (const FootballFeatures::CelebrationLoan& loan : features.celebration_loans) {
+        Entity* e = scene.get(loan.entity);
+        if (e == nullptr || !e->behavior || !(*e->behavior == strobe)) continue;
+        e->behavior = loan.behavior;
+        if (e->point_light) e->point_light->intensity = loan.intensity.value_or(24.0f);
+        e->material.emissive = loan.emissive;
+    }
+}
+
+Scene scene_as_user_left(const FootballFeatures& features, const Scene& scene) {
+    Scene copy = scene;
+    give_back_celebration_loans(features, copy);
+    return copy;
+}
+
+void end_goal_celebration(FootballFeatures& features, Scene& scene, Scene* kept) {
+    features.celebration_time_left = 0.0f;
+    give_back_celebration_loans(features, scene);
+    if (kept != nullptr) give_back_celebration_loans(features, *kept);
+    features.celebration_loans.clear();
 }
 
 }  // namespace quor::editor

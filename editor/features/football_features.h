@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/features/choreo_cast.h"
+#include "engine/core/entity_parts.h"
 #include "engine/core/math.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "jov/lab/choreo_catalog.h"
@@ -109,6 +110,16 @@ struct FootballFeatures {
     double match_clock = 0.0;
     MatchScore match_score;
     float celebration_time_left = 0.0f;
+    /// What a goal's celebration lent of an entity of the scene's, one loan per entity it strobes: the behaviour, the
+    /// light level (none: it had no light) and the emissive it found there, given back when the celebration ends, is
+    /// cut short or its scene goes, and written in their place by a save meanwhile.
+    struct CelebrationLoan {
+        std::uint64_t entity = 0;
+        std::optional<BehaviorComponent> behavior;
+        std::optional<float> intensity;
+        Rgb emissive{};
+    };
+    std::vector<CelebrationLoan> celebration_loans;
     /// The lower third as it was before a goal put its banner up, and the banner, while that banner is up; a
     /// new scene takes the banner down again (see `EditorState::take_down_goal_banner`).
     struct GoalBanner {
@@ -189,13 +200,36 @@ struct FootballFeatures {
     } live_feed_rate;
 };
 
+/// Whether the demo match is held: a choreography plays on the scene, or waits paused part-way (its actor is one of
+/// the match's players). The user's switch for the match (`match_demo_enabled`) stays as it is; the match goes on
+/// when the choreography ends or is stopped.
+bool demo_match_held(const FootballFeatures& features);
+
 /// Takes the last goal's banner down: the lower third hidden or shown as before the goal raised it, whatever line
 /// was written over the banner since (a line the user typed excepted, which stays as shown), and the line before
 /// the goal back only over the banner's own.
 void take_down_goal_banner(FootballFeatures& features);
 
-/// Ends the goal celebration in `scene`, the scene it strobes: no time left, and every entity named "Floodlight"
-/// loses its behaviour part (the strobe the goal gave it) with its light, when it has one, back to 24.
-void end_goal_celebration(FootballFeatures& features, Scene& scene);
+/// The behaviour a goal's celebration gives the floodlights: the stadium strobe, speed 2.2, amplitude 1.4, 100 m.
+BehaviorComponent celebration_strobe();
+
+/// Whether the entity is lent to a goal's celebration running now (it shows the celebration's light).
+bool lent_to_celebration(const FootballFeatures& features, std::uint64_t entity);
+
+/// Lends every entity of `scene` named "Floodlight" to a goal's celebration: the strobe as its behaviour, with a loan
+/// of what it found (an entity lent already keeps the loan it has).
+void lend_floodlights_to_celebration(FootballFeatures& features, Scene& scene);
+
+/// Gives back in `scene` what the celebration lent: each lent entity that still carries the strobe gets back the
+/// behaviour, light level and emissive it had; a light it did not have then goes to 24. Nothing else is touched, so
+/// a scene the strobe never reached (another venue's, play's copy made before the goal) stays as it is.
+void give_back_celebration_loans(const FootballFeatures& features, Scene& scene);
+
+/// `scene` as its user left it, for a file: what a celebration running now lent given back.
+Scene scene_as_user_left(const FootballFeatures& features, const Scene& scene);
+
+/// Ends the goal celebration: no time left, and `scene` (and `kept`, the edit scene play waits to bring back, when
+/// given) gets back what it lent; the loans go.
+void end_goal_celebration(FootballFeatures& features, Scene& scene, Scene* kept = nullptr);
 
 }  // namespace quor::editor

@@ -231,7 +231,6 @@ bool play_choreo_3d(const FootballStage& stage, const RendererLink* renderer, la
         else if (!lab::load_as_stage_step(*target, ProjectTemplate::FootballStadium))
             return false;
     }
-    stage.features.match_demo_enabled = false;
     stage.live_view = false;
     cast_on_scene_shown(stage.features.choreo_cast, stage.document);
     stage.features.choreo_player.play();

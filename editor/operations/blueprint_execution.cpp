@@ -84,10 +84,18 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
                     state.services.audio.play_preset_3d(blueprint_sound_preset(c.text), c.position,
                                                         std::clamp(c.value, 0.1f, 1.0f), std::max(c.param, 30.0f));
                     break;
-                case BlueprintNodeKind::PulseSceneLights:
-                    for (Entity& e : scene.entities)
-                        if (e.point_light) e.point_light->intensity = std::clamp(c.value, 6.0f, 70.0f);
+                case BlueprintNodeKind::PulseSceneLights: {
+                    // An entity edit like the others: a light it moves marks the scene unsaved. A light lent to a
+                    // goal's celebration shows the celebration's, and gets back its own when it ends: no edit.
+                    const float level = std::clamp(c.value, 6.0f, 70.0f);
+                    for (Entity& e : scene.entities) {
+                        if (!e.point_light || e.point_light->intensity == level) continue;
+                        if (lent_to_celebration(state.features, e.id)) continue;
+                        e.point_light->intensity = level;
+                        edited = true;
+                    }
                     break;
+                }
                 case BlueprintNodeKind::Shockwave: {
                     const std::uint64_t hit = state.services.physics.apply_radial_impulse(
                         c.position, scene, state.services.world_streamer.origin, std::clamp(c.param, 8.0f, 60.0f),

@@ -39,13 +39,16 @@ void forget_graph_commands(const OldSceneHolders& s) { s.gameplay.blueprint_comm
 
 void forget_floodlight_strobe(const OldSceneHolders& s) {
     // A celebration still running on the scene kept (the football project opened over the venue shown) ends there as
-    // its timer's end would, so the scene's file keeps no strobe of it; over a scene of its own it just ends, its
-    // floodlights gone with the old scene.
-    if (s.features.celebration_time_left <= 0.0f) return;
-    if (s.scene_kept)
+    // its timer's end would: the floodlights get back what they had, and the scene's file keeps no strobe of it. Over
+    // a scene of its own it just ends: what it lent went with the old scene's floodlights, and nothing of it is given
+    // to the new scene's.
+    if (s.features.celebration_time_left <= 0.0f && s.features.celebration_loans.empty()) return;
+    if (s.scene_kept) {
         end_goal_celebration(s.features, s.scene);
-    else
+    } else {
         s.features.celebration_time_left = 0.0f;
+        s.features.celebration_loans.clear();
+    }
 }
 
 void forget_lower_third(const OldSceneHolders& s) {

@@ -176,7 +176,8 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
     Scene& scene = edit_scene(state.document);
     scene.blueprint = state.gameplay.blueprint.to_json_pretty();
     std::string error;
-    const bool written = atomic_write_text(path, scene.to_json_pretty(), &error);
+    // What a goal's celebration lent of it (its floodlights' strobe) is written as the user left it.
+    const bool written = atomic_write_text(path, scene_as_user_left(state.features, scene).to_json_pretty(), &error);
     if (written) mark_saved(state.document);
     if (cut_gesture) begin_gesture(state.document);
     if (!written) {

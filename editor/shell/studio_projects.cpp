@@ -196,7 +196,7 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
         std::error_code ec;
         fs::create_directories(folder / "scenes", ec);
     }
-    Scene scene = clean ? new_clean_scene(name) : state.document.scene;
+    Scene scene = clean ? new_clean_scene(name) : scene_as_user_left(state.features, state.document.scene);
     if (!clean) scene.name = name.empty() ? std::string("ClonedScene") : std::string(name);
     std::string rel, error;
     const auto file = create_project_scene(folder, scene.name, scene.to_json_pretty(), &rel, &error);

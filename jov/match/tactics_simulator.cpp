@@ -144,6 +144,14 @@ JovTacticsSimulator::JovTacticsSimulator() {
     place_formation_players();
 }
 
+void JovTacticsSimulator::count_goal(bool home) {
+    if (home) {
+        frame.home_score = capped_goal(frame.home_score);
+    } else {
+        frame.away_score = capped_goal(frame.away_score);
+    }
+}
+
 void JovTacticsSimulator::reset_kickoff(std::uint8_t home_score, std::uint8_t away_score) {
     frame.home_score = home_score;
     frame.away_score = away_score;

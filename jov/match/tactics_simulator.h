@@ -77,6 +77,9 @@ struct JovTacticsSimulator {
 
     /// Back to kick-off with that score; the clock, offside lines, kick points and random state stay.
     void reset_kickoff(std::uint8_t home_score, std::uint8_t away_score);
+    /// A goal given from outside the play: the side's score rises by one (at most 99, as a goal of the play's own)
+    /// and play goes on where it is.
+    void count_goal(bool home);
     /// Next random number in [0, 1): one xorshift32 step, (s & 0xFFFFFF) / 2^24.
     float rand01();
     /// Paints the side's formation from points normalised over the pitch as that side sees it (x 0 at

@@ -131,12 +131,29 @@ TEST_F(BlueprintExecution, SceneWideEffectsWithTheirNumbers) {
     const std::uint64_t lamp = add("Lamp");
     entity(lamp).point_light = PointLightComponent{};
     const std::uint64_t plain = add("Plain");
+    // A pulse edits the lights it moves: the scene is unsaved, with no step of its own; one that moves no light
+    // (held to 6, where the lamp already is) edits nothing.
     run({command(BlueprintNodeKind::PulseSceneLights, 2.0f)});
     EXPECT_EQ(entity(lamp).point_light->intensity, 6.0f);
+    EXPECT_TRUE(unsaved(s.document)) << "the lights a pulse moves are entity edits";
+    set_unsaved(s.document, false);
+    run({command(BlueprintNodeKind::PulseSceneLights, 5.0f)});
+    EXPECT_FALSE(unsaved(s.document)) << "a pulse that moves no light edits nothing";
     run({command(BlueprintNodeKind::PulseSceneLights, 100.0f)});
     EXPECT_EQ(entity(lamp).point_light->intensity, 70.0f);
     EXPECT_FALSE(entity(plain).point_light.has_value());
-    EXPECT_FALSE(unsaved(s.document)) << "a pulse of the lights is no entity edit";
+    EXPECT_TRUE(unsaved(s.document));
+    EXPECT_FALSE(can_undo(s.document)) << "the running game's edit is no step";
+    set_unsaved(s.document, false);
+    // A light lent to a goal's celebration shows the celebration's and gets its own back: the pulse leaves it.
+    const std::uint64_t tower = add("Floodlight Tower 1");
+    entity(tower).point_light = PointLightComponent{};
+    entity(tower).point_light->intensity = 12.0f;
+    lend_floodlights_to_celebration(s.features, s.document.scene);
+    run({command(BlueprintNodeKind::PulseSceneLights, 100.0f)});
+    EXPECT_EQ(entity(tower).point_light->intensity, 12.0f);
+    EXPECT_FALSE(unsaved(s.document)) << "a pulse over the celebration's lights edits nothing";
+    end_goal_celebration(s.features, s.document.scene);
 
     struct Sun {
         float hour, by, expect;

@@ -2,6 +2,7 @@
 // workspace mirror, and the frame loop that steps it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,7 +115,8 @@ TEST_F(ChoreographyScene, ALaunchStartsOnTheVenuesSpotAndAimsTheCamera) {
         state.session.live_view = true;
         EXPECT_TRUE(launch_choreography_3d(football_stage(state), "corner_flag_setup", nullptr));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.features.match_demo_enabled);
+        EXPECT_TRUE(state.features.match_demo_enabled) << "the user's switch for the match stays";
+        EXPECT_TRUE(demo_match_held(state.features)) << "the match is held while it plays";
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(player().origin.x, row.spot.x);
         EXPECT_EQ(player().origin.z, row.spot.z);
@@ -240,13 +242,62 @@ TEST_F(ChoreographyScene, FramesStepThePlayingChoreographyAndAStepOfZeroStillPos
     EXPECT_GT(player().time_sec, 0.2f);
     EXPECT_NEAR(state.document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
 
-    // Paused: frames leave time and actor alone.
+    // Paused: frames leave time and actor alone, the demo match held as while it played.
     player().pause();
     const float paused_at = player().time_sec;
     e->transform.position = DVec3{-40.0, 0.0, -40.0};
     for (int i = 0; i < 5; ++i) state.run_frame(testing::frame_of(1.0f / 60.0f));
     EXPECT_EQ(player().time_sec, paused_at);
     EXPECT_EQ(state.document.scene.get(actor)->transform.position.x, -40.0);
+}
+
+// A choreography playing holds the demo match where it stands (its actor is one of the match's players) and leaves
+// the user's switch for the match alone: when it ends, is stopped or its scene goes, the match goes on as the user
+// had it, and a match the user switched off meanwhile stays off.
+TEST_F(ChoreographyScene, TheDemoMatchIsHeldWhileItPlaysAndGoesOnAsTheUserHadItAfter) {
+    struct Row {
+        const char* end;
+        std::function<void(EditorState&)> finish;
+        bool user_switches_off;
+        bool goes_on;
+    };
+    const Row rows[] = {
+        {"it plays to its end",
+         [](EditorState& s) {
+             for (int i = 0; i < 2000 && s.features.choreo_player.playing; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+         },
+         false, true},
+        {"it is stopped", [](EditorState& s) { s.features.choreo_player.stop(); }, false, true},
+        {"another venue arrives", [](EditorState& s) { s.load_template(ProjectTemplate::FiveVsFiveCage); }, false, true},
+        {"the user switched the match off meanwhile", [](EditorState& s) { s.features.choreo_player.stop(); }, true, false},
+    };
+    const auto frames = [](EditorState& s, int n) {
+        for (int i = 0; i < n; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.end);
+        EditorState s;
+        s.load_template(ProjectTemplate::FootballStadium);
+        frames(s, 15);
+        ASSERT_GT(s.features.match_clock, 0.0) << "the stadium's match runs";
+        ASSERT_TRUE(launch_choreography_3d(football_stage(s), "ball_place_freekick", nullptr));
+        const double held_at = s.features.match_clock;
+        frames(s, 30);
+        EXPECT_EQ(s.features.match_clock, held_at) << "the match is held while the choreography plays";
+        EXPECT_TRUE(s.features.match_demo_enabled) << "the user's switch stays on";
+        if (row.user_switches_off) s.features.match_demo_enabled = false;
+        row.finish(s);
+        ASSERT_FALSE(s.features.choreo_player.playing);
+        EXPECT_FALSE(demo_match_held(s.features));
+        EXPECT_EQ(s.features.match_demo_enabled, !row.user_switches_off);
+        const double ended_at = s.features.match_clock;
+        frames(s, 30);
+        if (row.goes_on) {
+            EXPECT_GT(s.features.match_clock, ended_at) << "the match goes on";
+        } else {
+            EXPECT_EQ(s.features.match_clock, ended_at) << "the match the user switched off stays still";
+        }
+    }
 }
 
 // A choreography poses the entities it was launched with, by id: not the entity the lookup would pick now, and no

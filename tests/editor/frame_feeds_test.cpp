@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_files.h"
@@ -18,6 +19,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/render_settings.h"
 #include "engine/world/scene_templates.h"
+#include "jov/lab/lab_squads.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -207,8 +209,9 @@ TEST(EditorGoalCelebration, StepsOnTheStadiumAndTheCage) {
         EXPECT_EQ(state.services.missions.score, score + 300u) << "the combo's first hit pays its base";
         EXPECT_EQ(state.gameplay.combo.last_label, "GOAL");
 
-        // Floodlights strobe during the celebration and stop when it ends.
+        // Floodlights strobe during the celebration and get back what they had when it ends.
         std::size_t strobing = 0;
+        const Scene template_scene = build_project_template(r.tpl, state.services.world_streamer);
         for (const Entity& e : state.document.scene.entities) {
             if (e.name.find("Floodlight") == std::string::npos) continue;
             ASSERT_TRUE(e.behavior.has_value());
@@ -226,10 +229,131 @@ TEST(EditorGoalCelebration, StepsOnTheStadiumAndTheCage) {
         EXPECT_EQ(state.features.celebration_time_left, 0.0f);
         for (const Entity& e : state.document.scene.entities) {
             if (e.name.find("Floodlight") == std::string::npos) continue;
+            const Entity* own = template_scene.get(e.id);
+            ASSERT_NE(own, nullptr);
             EXPECT_FALSE(e.behavior.has_value());
-            if (e.point_light) { EXPECT_EQ(e.point_light->intensity, 24.0f); }
+            EXPECT_EQ(e.material.emissive, own->material.emissive) << e.name;
+            ASSERT_TRUE(e.point_light && own->point_light);
+            EXPECT_EQ(e.point_light->intensity, 30.0f) << e.name << ": the stadium's own level, not a fixed one";
+            EXPECT_EQ(e.point_light->intensity, own->point_light->intensity);
         }
-        (void)strobing;
+        EXPECT_EQ(strobing, r.tpl == ProjectTemplate::FootballStadium ? 4u : 0u);
+    }
+}
+
+/// The stadium's floodlights as a user left them before a goal: Tower 1 at their own level, glow and behaviour;
+/// Tower 2 without its light (one comes only during the celebration); Towers 3 and 4 as the template has them.
+struct UsersFloodlights {
+    std::uint64_t own = 0, unlit = 0;
+    BehaviorComponent bob;
+    static constexpr Rgb kGlow{1.5f, 1.25f, 0.75f};
+};
+
+UsersFloodlights dress_the_floodlights(Scene& scene) {
+    UsersFloodlights users;
+    for (Entity& e : scene.entities) {
+        if (e.name == "Floodlight Tower 1") {
+            users.own = e.id;
+            e.point_light->intensity = 60.0f;
+            e.material.emissive = UsersFloodlights::kGlow;
+            users.bob.kind = BehaviorKind::BobFloat;
+            users.bob.speed = 1.1f;
+            users.bob.amplitude = 0.3f;
+            e.behavior = users.bob;
+        }
+        if (e.name == "Floodlight Tower 2") {
+            users.unlit = e.id;
+            e.point_light.reset();
+        }
+    }
+    return users;
+}
+
+// What a goal's celebration lends of the floodlights it gives back as it found them, however it ends: its timer
+// running out, a match-up on the venue shown cutting it short, or its end while play runs on a copy of the edit
+// scene made during it. The user's level, glow and behaviour come back exactly; the stadium's own towers go back to
+// its 30, not to a fixed level; only a light the celebration found none of (one added while it ran) takes 24.
+TEST(EditorGoalCelebration, WhatTheCelebrationLentComesBackAsTheUserLeftIt) {
+    struct Row {
+        const char* end;
+        std::function<void(EditorState&)> finish;
+    };
+    const auto run_out = [](EditorState& s) {
+        for (int i = 0; i < 200 && s.features.celebration_time_left > 0.0f; ++i) s.run_frame(frame_of(0.05f));
+    };
+    const Row rows[] = {
+        {"its timer runs out", run_out},
+        {"a match-up on the venue cuts it short",
+         [](EditorState& s) { apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), nullptr); }},
+        {"it ends in play, which then stops",
+         [run_out](EditorState& s) {
+             s.enter_play();
+             run_out(s);
+             s.stop_play();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.end);
+        EditorState s;
+        s.load_template(ProjectTemplate::FootballStadium);
+        const Scene own = build_project_template(ProjectTemplate::FootballStadium, s.services.world_streamer);
+        const UsersFloodlights users = dress_the_floodlights(s.document.scene);
+        s.trigger_goal_celebration(true, nullptr, false);
+        for (int i = 0; i < 8; ++i) s.run_frame(frame_of(0.05f));
+        Entity* unlit = s.document.scene.get(users.unlit);
+        ASSERT_TRUE(unlit && unlit->behavior);
+        EXPECT_EQ(unlit->behavior->kind, BehaviorKind::StadiumFloodStrobe);
+        unlit->point_light = PointLightComponent{};
+        unlit->point_light->intensity = 50.0f;
+        const Entity* mine = s.document.scene.get(users.own);
+        ASSERT_NE(mine->point_light->intensity, 60.0f) << "the strobe runs";
+
+        row.finish(s);
+        EXPECT_EQ(s.features.celebration_time_left, 0.0f);
+        for (const Entity& e : s.document.scene.entities) {
+            if (e.name.find("Floodlight") == std::string::npos) continue;
+            SCOPED_TRACE(e.name);
+            if (e.id == users.own) {
+                EXPECT_EQ(e.behavior, std::optional<BehaviorComponent>(users.bob));
+                EXPECT_EQ(e.point_light->intensity, 60.0f);
+                EXPECT_EQ(e.material.emissive, UsersFloodlights::kGlow);
+                continue;
+            }
+            const Entity* template_entity = own.get(e.id);
+            ASSERT_NE(template_entity, nullptr);
+            EXPECT_FALSE(e.behavior.has_value());
+            EXPECT_EQ(e.material.emissive, template_entity->material.emissive);
+            if (e.id == users.unlit) {
+                ASSERT_TRUE(e.point_light.has_value()) << "the light added during it stays";
+                EXPECT_EQ(e.point_light->intensity, 24.0f);
+            } else {
+                EXPECT_EQ(e.point_light->intensity, 30.0f);
+            }
+        }
+    }
+}
+
+// A goal the bridge adds ("GOAL! Home (+1)", "GOAL! Away (+1)") counts in the match the demo plays: the scoreboard the
+// demo's next steps show keeps it, and the banner said the same score.
+TEST(EditorGoalCelebration, AGoalTheBridgeAddsStaysOnTheDemosScoreboard) {
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "away");
+        EditorState s;
+        s.load_template(ProjectTemplate::FootballStadium);
+        for (int i = 0; i < 20; ++i) s.step_jov_match_demo(0.05f);
+        const MatchScore before = s.features.match_score;
+        s.trigger_goal_celebration(home, nullptr, true);
+        const MatchScore given{static_cast<std::uint8_t>(before.home + (home ? 1 : 0)),
+                               static_cast<std::uint8_t>(before.away + (home ? 0 : 1))};
+        EXPECT_EQ(s.features.match_score.home, given.home);
+        EXPECT_EQ(s.features.match_score.away, given.away);
+        const std::string banner = " " + std::to_string(given.home) + " - " + std::to_string(given.away) + " ";
+        EXPECT_NE(s.features.broadcast_hud.lower_third_text.find(banner), std::string::npos);
+        for (int i = 0; i < 40; ++i) {
+            s.step_jov_match_demo(0.05f);
+            ASSERT_GE(s.features.match_score.home, given.home) << "step " << i;
+            ASSERT_GE(s.features.match_score.away, given.away) << "step " << i;
+        }
     }
 }
 

@@ -245,7 +245,8 @@ TEST_F(SceneDoorChain, TheRunningGameChangesTheSceneBesideTheHistory) {
     EXPECT_EQ(s.document.scene.environment.weather, chosen);
 
     // From the saved scene: the script's entity edits mark the scene unsaved; the demo match alone (players, ball,
-    // goals and the venue's light pulse) marks nothing, and a press of a control that changes nothing stays clean.
+    // goals and the venue's light pulse on the floodlights its celebration holds) marks nothing, and a press of a
+    // control that changes nothing stays clean.
     back_at_saved_scene();
     s.gameplay.blueprint = ticking_graph(s.document.scene.entities.front().name);
     run_game(60);
@@ -353,6 +354,156 @@ TEST_F(SceneDoorChain, WhatTheOldSceneRanStopsWithEveryWayASceneArrives) {
         ASSERT_TRUE(save_project_file(s, scratch, &shell));
         EXPECT_EQ(written_text(scratch), saved) << "the save wrote more than the user's edits";
     }
+}
+
+/// The user's own floodlight: Tower 1 at their level and glow (one edit), then given a float (another), as the
+/// inspector makes them.
+constexpr Rgb kUsersGlow{1.5f, 1.25f, 0.75f};
+
+BehaviorComponent users_float() {
+    BehaviorComponent bob;
+    bob.kind = BehaviorKind::BobFloat;
+    bob.speed = 1.1f;
+    bob.amplitude = 0.3f;
+    return bob;
+}
+
+Entity* users_floodlight(Scene& scene) {
+    for (Entity& e : scene.entities)
+        if (e.name == "Floodlight Tower 1" && e.point_light) return &e;
+    return nullptr;
+}
+
+void change_the_floodlight(EditorState& s) {
+    Entity* tower = users_floodlight(s.document.scene);
+    ASSERT_NE(tower, nullptr);
+    change_scene(s.document, [&] {
+        tower->point_light->intensity = 60.0f;
+        tower->material.emissive = kUsersGlow;
+    });
+    change_scene(s.document, [&] { tower->behavior = users_float(); });
+}
+
+/// The name of an entity of `scene` that carries the stadium strobe, empty when none does.
+std::string strobing(const Scene& scene) {
+    for (const Entity& e : scene.entities)
+        if (e.behavior && e.behavior->kind == BehaviorKind::StadiumFloodStrobe) return e.name;
+    return {};
+}
+
+/// Checks `scene` where the user's floodlight stands in it with their float: it is at their level and glow. Answers
+/// whether it stands there.
+bool holds_users_floodlight(Scene& scene, const std::string& where) {
+    const Entity* tower = users_floodlight(scene);
+    if (tower == nullptr || !tower->behavior || tower->behavior->kind != BehaviorKind::BobFloat) return false;
+    EXPECT_EQ(tower->behavior, std::optional<BehaviorComponent>(users_float())) << where;
+    EXPECT_EQ(tower->point_light->intensity, 60.0f) << where;
+    EXPECT_EQ(tower->material.emissive, kUsersGlow) << where;
+    return true;
+}
+
+/// `file` opened in `viewer` and left to run 200 frames with its match held still: it never strobes, and the user's
+/// floodlight, where the file holds it, stays as the user left it.
+void expect_opens_without_strobe(EditorState& viewer, const fs::path& file, const std::string& where) {
+    ASSERT_TRUE(load_project_file(viewer, file, nullptr)) << where;
+    viewer.features.match_demo_enabled = false;
+    EXPECT_EQ(strobing(viewer.document.scene), "") << where << ": the file holds the strobe";
+    const bool users = holds_users_floodlight(viewer.document.scene, where + ", as written");
+    for (int i = 0; i < 200; ++i) viewer.run_frame(testing::frame_of(1.0f / 30.0f));
+    EXPECT_EQ(strobing(viewer.document.scene), "") << where << ": the reopened scene strobes";
+    if (users) EXPECT_TRUE(holds_users_floodlight(viewer.document.scene, where + ", reopened")) << where;
+}
+
+/// Every scene the history holds, visited by undo to the first step and redo back to the last: none strobes, and each
+/// that holds the user's floodlight holds it as they left it. Answers whether one held it.
+bool history_holds_users_floodlight(EditorState& s, const std::string& where) {
+    bool users = false;
+    std::size_t steps = 0;
+    for (const bool forward : {false, true}) {
+        while (forward ? can_redo(s.document) : can_undo(s.document)) {
+            if (!s.step_history(forward)) {
+                ADD_FAILURE() << where << ": a step did not read back";
+                return users;
+            }
+            const std::string step = where + (forward ? ", redo " : ", undo ") + std::to_string(++steps);
+            EXPECT_EQ(strobing(s.document.scene), "") << step << ": a step of the history strobes";
+            users = holds_users_floodlight(s.document.scene, step) || users;
+        }
+    }
+    return users;
+}
+
+// The user sets Tower 1's level and glow, gives it a float and saves; then a goal (the bridge's "GOAL! Home (+1)"
+// or the demo match's own). While the celebration strobes the floodlights, a save writes the user's floodlight,
+// never the strobe, and the file reopened never strobes; when it ends, the scene holds the user's floodlight again,
+// the goal left no step of its own, and no step of the history strobes.
+TEST_F(SceneDoorChain, AGoalsCelebrationGivesTheUsersFloodlightBackAndASaveDuringItWritesTheirs) {
+    struct Goal {
+        const char* name;
+        std::function<void(EditorState&)> score;
+    };
+    const Goal goals[] = {
+        {"the bridge's goal", [](EditorState& s) { s.trigger_goal_celebration(true, nullptr, true); }},
+        {"the demo match's goal", [](EditorState& s) { s.trigger_goal_celebration(false, nullptr, false); }},
+    };
+    const fs::path users_file = folder / "floodlight.quorscene";
+    for (const Goal& goal : goals) {
+        SCOPED_TRACE(goal.name);
+        back_at_saved_scene();
+        change_the_floodlight(s);
+        ASSERT_TRUE(save_project_file(s, users_file, &shell));
+        goal.score(s);
+        for (int i = 0; i < 10; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        ASSERT_EQ(strobing(s.document.scene), "Floodlight Tower 1");
+        ASSERT_NE(users_floodlight(s.document.scene)->point_light->intensity, 60.0f) << "the strobe runs";
+        ASSERT_TRUE(save_project_file(s, users_file, &shell));
+        expect_opens_without_strobe(viewer, users_file, "saved during the celebration");
+
+        for (int i = 0; i < 200 && s.features.celebration_time_left > 0.0f; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        ASSERT_EQ(s.features.celebration_time_left, 0.0f);
+        EXPECT_EQ(strobing(s.document.scene), "");
+        EXPECT_TRUE(holds_users_floodlight(s.document.scene, "after the celebration"));
+        ASSERT_TRUE(save_project_file(s, users_file, &shell));
+        expect_opens_without_strobe(viewer, users_file, "saved after the celebration");
+        EXPECT_EQ(undo_steps(s.document), 2u) << "the user's two edits, no step of the goal's";
+        history_holds_users_floodlight(s, "the history");
+        EXPECT_TRUE(holds_users_floodlight(s.document.scene, "redone to the last step"));
+    }
+}
+
+// The same floodlight, a goal, a save during the celebration, then every way another scene arrives while it strobes:
+// the file holds the user's floodlight, the scene kept (the football project opened over the venue shown) gets it
+// back, the scene a step of the history took away keeps it there, and nothing of what arrives or of the history
+// strobes afterwards, nor does what a save then writes.
+TEST_F(SceneDoorChain, AGoalsCelebrationLeavesNothingLentWithEveryWayASceneArrives) {
+    const std::vector<testing::SceneArrival> ways = testing::every_scene_arrival(folder);
+    const fs::path during = folder / "during.quorscene";
+    std::size_t found_again = 0;
+    for (const testing::SceneArrival& way : ways) {
+        SCOPED_TRACE(way.name);
+        back_at_saved_scene();
+        shell.scene_serial = &s.session.scene_serial;
+        change_the_floodlight(s);
+        way.before(s);
+        s.trigger_goal_celebration(true, nullptr, true);
+        for (int i = 0; i < 10; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        const bool lent = users_floodlight(s.document.scene) != nullptr;
+        if (lent) { ASSERT_EQ(strobing(s.document.scene), "Floodlight Tower 1"); }
+        ASSERT_TRUE(save_project_file(s, during, &shell));
+        expect_opens_without_strobe(viewer, during, "saved during the celebration");
+
+        ASSERT_TRUE(way.go(s, shell));
+        s.features.match_demo_enabled = false;  // no goal of the new scene's own match
+        for (int i = 0; i < 160; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        EXPECT_EQ(strobing(s.document.scene), "") << "the scene shown strobes";
+        bool users = holds_users_floodlight(s.document.scene, "the scene shown");
+        users = history_holds_users_floodlight(s, "its history") || users;
+        if (lent && users) ++found_again;
+        const fs::path after = folder / "after.quorscene";
+        ASSERT_TRUE(save_project_file(s, after, &shell));
+        expect_opens_without_strobe(viewer, after, "saved after the arrival");
+    }
+    EXPECT_GE(found_again, 2u) << "the scene kept and the one a step took away were met again";
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ inline DoorOutcome expect_through_door(EditorState& s, StudioShell& shell, const
     command();
     if (!s.modals.show_unsaved_guard && shell.guard.pending_action != PendingDirtyAction::None)
         execute_pending_dirty_action(s, shell);
-    const std::string after = s.document.scene.to_json_pretty();
+    // The scene as its user has it: what a goal's celebration lends of it is the running game's, no change of theirs.
+    const std::string after = scene_as_user_left(s.features, s.document.scene).to_json_pretty();
     const bool changed = after != before.scene || s.document.current_template != before.scene_template ||
                          s.gameplay.blueprint.to_json_pretty() != before.blueprint;
     if (!changed) {

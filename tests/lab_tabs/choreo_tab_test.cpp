@@ -382,10 +382,12 @@ TEST_F(ChoreoLabTab, TransportPlaysOverTheStadiumResetsAndScrubsWithoutTouchingP
     prepare_choreo_frame(player(), choreo_tab());  // the frame's start fills the studio's empty player
     player().finished = true;
     player().time_sec = player().sequence.total_duration_sec();
+    features->match_demo_enabled = true;  // the user's switch for the match, on
     play_choreo_3d(football_stage(), nullptr);
     EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(live_view);
-    EXPECT_FALSE(features->match_demo_enabled);
+    EXPECT_TRUE(features->match_demo_enabled) << "the match stays the user's to switch";
+    EXPECT_TRUE(demo_match_held(*features));
     EXPECT_TRUE(player().playing);
     EXPECT_EQ(player().time_sec, 0.0f);  // finished: from the start again
 
