@@ -100,7 +100,7 @@ struct Bench {
     editor::StudioDocument& document() { return state->document; }
 
     // The change of `kind`; what it needs ready that is not the change (the palette's rows, the lab's next
-    // setting, the selection) is made before, untimed. Milliseconds.
+    // setting, the selection) is made before, untimed. Milliseconds; below 0 when the palette has no such row.
     double change(Kind kind) {
         editor::EditorState& s = *state;
         switch (kind) {
@@ -111,7 +111,7 @@ struct Bench {
                 std::vector<editor::PaletteEntry> rows = editor::build_palette_rows(s, services);
                 const auto row = std::find_if(rows.begin(), rows.end(),
                                               [&](const editor::PaletteEntry& r) { return r.label == label; });
-                if (row == rows.end()) return 0.0;
+                if (row == rows.end()) return -1.0;
                 return cpu_ms([&] { row->action(); });
             }
             case kStage: {
@@ -204,8 +204,7 @@ int main() {
                 if (c == kScript) s.gameplay.blueprint = ticking_script;
                 // The door starts from a step of its own.
                 edit(s.document);
-                double save = 0.0;
-                save = cpu_ms([&] { bytes += s.document.scene.to_json_pretty().size(); });
+                const double save = cpu_ms([&] { bytes += s.document.scene.to_json_pretty().size(); });
                 anchors[c].push_back(save);
                 for (int k = 0; k < kKinds; ++k) {
                     switch (c) {
@@ -224,7 +223,12 @@ int main() {
                             break;
                         default: break;
                     }
-                    cells[k][c].push_back(b.change(static_cast<Kind>(k)) / save);
+                    const double ms = b.change(static_cast<Kind>(k));
+                    if (ms < 0.0) {
+                        std::fprintf(stderr, "bench_scene_door: the palette has no weather row to run; fix the row's label\n");
+                        return 1;
+                    }
+                    cells[k][c].push_back(ms / save);
                 }
                 if (c == kScript) s.gameplay.blueprint = BlueprintGraph{};
                 if (c == kStill) empty.take(cpu_ms([&] { editor::change_scene(d, [] {}); }) / save);
@@ -248,7 +252,7 @@ int main() {
         within = within && ticking.ms <= 5.0 * idle.ms && r.rich_step.heap <= 1.02 * r.rich_step.text &&
                  r.bare_step.heap <= 1.02 * r.bare_step.text;
 
-        std::printf("\n%d entities | %s", count, "");
+        std::printf("\n%8d entities |", count);
         for (int c = 0; c < kCases; ++c) std::printf("%8s", kCaseNames[static_cast<std::size_t>(c)]);
         std::printf("\n%-17s |", "serialise ms");
         for (int c = 0; c < kCases; ++c) std::printf("%8.2f", bench::median_ms(anchors[static_cast<std::size_t>(c)]));

@@ -158,18 +158,31 @@ std::string tight(std::string text) {
 
 // The scene's document with where its entities' objects stand, reserved at the length of the last one the door
 // wrote and a little over (room for twice the entities written afresh at the length of an average one, at most a
-// 128th), so that it is written without growing and held without much to spare. The entities `kept` gives objects for are taken from the document before.
+// 128th), so that it is written without growing and held without much to spare. The entities `kept` gives objects
+// for are taken from the document before. It lies in ordinary pages: a machine short of free memory compacts memory
+// to give huge pages as they are first written, which made a change's system time many times a serialisation's.
+// It is written into the door's spare heap when that fits it without much to spare, else into new memory.
 std::string write_document(const Scene& scene, std::size_t last_length, std::size_t fresh,
-                           std::span<const std::string_view> kept, SceneTextIndex& index) {
+                           std::span<const std::string_view> kept, SceneTextIndex& index, std::string& spare) {
     const std::size_t each = scene.entities.empty() ? 0 : last_length / scene.entities.size();
     const std::size_t room = last_length != 0 ? last_length + 4096 + std::min(2 * fresh * each, last_length / 128) : 0;
-    return write_scene_text(scene, room, kept, &index);
+    std::string buffer;
+    if (room != 0 && spare.capacity() >= room && spare.capacity() <= room + room / 128) buffer = std::move(spare);
+    spare = std::string();
+    return write_scene_text(scene, room, kept, &index, false, std::move(buffer));
+}
+
+// Keeps the heap of a document the door no longer needs for the next one, the larger of it and the one kept before.
+void let_go(SceneKnown& known, std::string text) {
+    if (text.capacity() <= known.spare.capacity()) return;
+    text.clear();
+    known.spare = std::move(text);
 }
 
 // The document of the scene the door wrote down last, written now when it was not yet.
 std::string& known_text(SceneKnown& known) {
     if (!known.text) {
-        known.text = write_document(known.scene, known.length, 0, {}, known.index);
+        known.text = write_document(known.scene, known.length, 0, {}, known.index, known.spare);
         known.length = known.text->size();
     }
     return *known.text;
@@ -199,8 +212,9 @@ void SceneHistory::write_down(StudioDocument& document) {
     known.types_revision = types_revision(document.scene);
     if (with_text) {
         SceneTextIndex index;
-        std::string text = write_document(document.scene, known.text->size(), fresh, kept, index);
+        std::string text = write_document(document.scene, known.text->size(), fresh, kept, index, known.spare);
         kept.clear();
+        let_go(known, std::move(*known.text));
         known.text = std::move(text);
         known.index = std::move(index);
         known.length = known.text->size();
@@ -252,7 +266,7 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
                                   same_types ? &kept : nullptr, &fresh) ||
                          !same_types;
     if (differs) {
-        known.text = write_document(document.scene, before.size(), fresh, kept, known.index);
+        known.text = write_document(document.scene, before.size(), fresh, kept, known.index, known.spare);
         known.length = known.text->size();
         known.types_revision = types_revision(document.scene);
     }
@@ -263,6 +277,7 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
         known.index = std::move(before_index);
     }
     if (!changed) {
+        if (differs) let_go(known, std::move(before));
         if (same_beside) return false;
         start.step.scene = *known.text;
         start.step.index = known.index;
@@ -278,8 +293,10 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     keep_moved(step.beside.caption, start.beside.caption, now.caption);
     keep_moved(step.beside.view, start.beside.view, now.view);
     if (start.selection != selection_of(document)) step.selection = std::move(start.selection);
-    document.history.undo_stack.push_back(std::move(step));
-    while (document.history.undo_stack.size() > kUndoLimit) document.history.undo_stack.pop_front();
+    std::deque<HistoryStep>& undo = document.history.undo_stack;
+    undo.push_back(std::move(step));
+    for (; undo.size() > kUndoLimit; undo.pop_front()) let_go(known, std::move(undo.front().scene));
+    for (HistoryStep& dropped : document.history.redo_stack) let_go(known, std::move(dropped.scene));
     document.history.redo_stack.clear();
     document.history.scene_dirty = true;
     return true;

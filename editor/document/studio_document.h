@@ -96,13 +96,15 @@ struct ChangeStart {
 /// The scene as the door last wrote it down: a copy of what its document is written from, its document once written
 /// with where the entities' objects stand in it, the revision of the component types the document is written under
 /// and the length of the last document the door wrote. A change that finds the scene of the same value starts from
-/// it without copying the scene again; one that finds another scene writes down what differs.
+/// it without copying the scene again; one that finds another scene writes down what differs. The heap of a document
+/// the door let go is kept empty for the next one that fits it.
 struct SceneKnown {
     Scene scene;
     std::optional<std::string> text;
     SceneTextIndex index;
     std::uint64_t types_revision = 0;
     std::size_t length = 0;
+    std::string spare;
 };
 
 /// The history and the unsaved mark of the edit scene, kept while play runs on a copy of it.

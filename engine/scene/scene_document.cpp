@@ -1,6 +1,7 @@
 // The scene document (QUORSCENE2), prefab making and stamping, and the entity clipboard (QUORCLIP1).
 #include <limits>
 #include <unordered_map>
+#include <utility>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -35,7 +36,7 @@ std::size_t end_before(std::string_view text, std::size_t next_start) {
 }  // namespace
 
 std::string Scene::to_json_pretty(std::size_t expected_bytes) const {
-    return write_scene_text(*this, expected_bytes, {}, nullptr);
+    return write_scene_text(*this, expected_bytes, {}, nullptr, true, {});
 }
 
 std::string_view SceneTextIndex::object(std::string_view text, std::size_t i) const {
@@ -48,10 +49,11 @@ std::string_view SceneTextIndex::object(std::string_view text, std::size_t i) co
 // printing the whole document tree, without building it. Only the small parts (environment, data
 // components, their types, the HUD canvas and the blueprint) go through a tree.
 std::string write_scene_text(const Scene& scene, std::size_t expected_bytes, std::span<const std::string_view> kept,
-                             SceneTextIndex* index) {
-    std::string text;
+                             SceneTextIndex* index, bool huge_pages, std::string buffer) {
+    std::string text = std::move(buffer);
+    text.clear();
     text.reserve(expected_bytes != 0 ? expected_bytes : 4096 + scene.entities.size() * 1024);
-    advise_huge_pages(text.data(), text.capacity());
+    if (huge_pages) advise_huge_pages(text.data(), text.capacity());
     if (index != nullptr) *index = SceneTextIndex{};
     constexpr std::size_t kIndexLimit = std::numeric_limits<std::uint32_t>::max();
     bool indexed = index != nullptr;

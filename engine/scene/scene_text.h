@@ -29,7 +29,8 @@ public:
     bool operator==(const SceneTextIndex&) const = default;
 
 private:
-    friend std::string write_scene_text(const Scene&, std::size_t, std::span<const std::string_view>, SceneTextIndex*);
+    friend std::string write_scene_text(const Scene&, std::size_t, std::span<const std::string_view>, SceneTextIndex*,
+                                        bool, std::string);
     std::vector<std::uint32_t> starts_;
     std::uint32_t last_end_ = 0;
 };
@@ -37,8 +38,10 @@ private:
 /// The scene's document, the same text as `Scene::to_json_pretty(expected_bytes)`. Entity `i` of the scene's list
 /// whose `kept[i]` is not empty takes that text as its object: the object a document written before held for an
 /// entity of the same value and the same data components under the same component types (the caller answers for
-/// it). `index`, when given, receives where each written entity's object stands in the text.
+/// it). `index`, when given, receives where each written entity's object stands in the text. With `huge_pages` the
+/// text is laid in huge pages where the system gives them (as `to_json_pretty` lays it), else in ordinary ones. The
+/// text is written into the heap of `buffer` (emptied first), which saves taking new memory when it is large enough.
 std::string write_scene_text(const Scene& scene, std::size_t expected_bytes, std::span<const std::string_view> kept,
-                             SceneTextIndex* index);
+                             SceneTextIndex* index, bool huge_pages, std::string buffer);
 
 }  // namespace quor

@@ -197,7 +197,7 @@ TEST(SceneDocument, AnObjectKeptFromTheDocumentBeforeWritesTheSameText) {
     for (const Row& row : rows) {
         const Scene scene = row.scene();
         SceneTextIndex index;
-        const std::string text = write_scene_text(scene, 0, {}, &index);
+        const std::string text = write_scene_text(scene, 0, {}, &index, false, {});
         ASSERT_EQ(text, scene.to_json_pretty()) << row.what;
         std::size_t written = 0;
         for (const Entity& e : scene.entities) written += e.persistent ? 1 : 0;
@@ -222,7 +222,7 @@ TEST(SceneDocument, AnObjectKeptFromTheDocumentBeforeWritesTheSameText) {
                 ++i;
             }
             SceneTextIndex again;
-            EXPECT_EQ(write_scene_text(changed, text.size(), kept, &again), changed.to_json_pretty());
+            EXPECT_EQ(write_scene_text(changed, text.size(), kept, &again, true, std::string(3, 'x')), changed.to_json_pretty());
             std::size_t written_now = 0;
             for (const Entity& e : changed.entities) written_now += e.persistent ? 1 : 0;
             EXPECT_EQ(again.size(), written_now);

@@ -195,13 +195,15 @@ TEST(SceneEntities, ARunReplacedKeepsTheEntitiesAroundIt) {
         for (const char* name : {"x", "y", "z", "w", "v", "u"}) other.spawn(name, {});
         std::vector<std::string> expected = {"a", "b", "c", "d", "e", "f"};
         const auto at_first = static_cast<std::ptrdiff_t>(row.first);
-        expected.erase(expected.begin() + at_first, expected.begin() + at_first + static_cast<std::ptrdiff_t>(row.count));
+        const auto count = static_cast<std::ptrdiff_t>(row.count);
+        expected.erase(expected.begin() + at_first, expected.begin() + at_first + count);
         const std::vector<std::string> others = names(other.entities);
         const std::vector<std::string> given(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(row.given));
         expected.insert(expected.begin() + at_first, given.begin(), given.end());
         const std::uint64_t generation = scene.entities.generation();
         const EntityList& from = other.entities;
-        scene.entities.replace(row.first, row.count, from.begin(), from.begin() + static_cast<std::ptrdiff_t>(row.given));
+        const auto given_end = from.begin() + static_cast<std::ptrdiff_t>(row.given);
+        scene.entities.replace(row.first, row.count, from.begin(), given_end);
         EXPECT_EQ(names(scene.entities), expected);
         EXPECT_NE(scene.entities.generation(), generation);
     }
