@@ -1,45 +1,68 @@
 // The scene's door against one serialisation of the scene (to_json_pretty, the anchor) at 1,000, 10,000 and 50,000
-// entities. A user's edit that moves one entity (one undo step) is timed in each case:
+// entities: every kind of change a user makes, each one undo step, timed in every case.
+// The kinds:
+// - edit: the first entity one metre further along x (an inspector value);
+// - palette: the command palette's weather row (the environment alone changes);
+// - stage: a lab's stage button (the set-piece lab's arc and wall, placed again where they stand: a few dozen
+//   entities added the first time, moved after it);
+// - spawn: the six-crate destructible wall spawned (six entities added at the end);
+// - delete: the entity in the middle of the scene selected and deleted (every entity after it moves up).
+// The cases:
 // - still: nothing else moves the scene;
-// - after undo, after redo: the edit comes right after an undo (a redo) brought a step back;
-// - script: a visual script moves an entity every tick in edit mode, and the edit comes after its frame;
-// - match: the stadium with the same entities, the demo match moving its players, the edit after three frames;
+// - undo, redo: the change comes right after an undo (a redo) brought a step back;
+// - script: a visual script moves an entity every tick in edit mode, and the change comes after its frame;
+// - match: the stadium with the same entities, the demo match moving its players, the change after three frames;
 // - bare: a still scene of entities with a name and a pose alone.
-// The first five are on the rich fill (bench_scene_fill.h); each ratio is against one serialisation of its own scene.
+// The first four cases are on the rich fill (bench_scene_fill.h); each ratio is against one serialisation of its own
+// scene, taken in the same turn. Each cell is the median of 5 runs' ratios, in thread CPU time.
 // Beside them: a change that changes nothing, a headless edit frame whose visual script moves an entity every tick
 // (the running game) against the same frame without a script (idle), and the heap an undo step takes against the
 // length of its text, on the rich fill and on the bare entities.
-// Prints the best of 5 runs in thread CPU time and the ratios; the goals are at most 1.2x one serialisation for an
-// edit in every case, at most 5x the idle frame for the ticking one and at most 1.02x its text for a step. What a
-// ratio compares is run in turns (one of each, five times), so a machine that slows down for a while slows both
-// sides alike.
+// The goals, at every count: at most 1.2x one serialisation for every kind of change in every case, at most 5x the
+// idle frame for the ticking one and at most 1.02x its text for a step. The verdict line holds them over every cell.
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/bench_command_line.h"
 #include "bench/bench_scene_fill.h"
+#include "bench/bench_stats.h"
+#include "editor/commands/command_palette.h"
 #include "editor/document/studio_document.h"
 #include "editor/editor_state.h"
+#include "editor/labs/lab_kit.h"
+#include "editor/shell/studio_stage_target.h"
 #include "engine/gameplay/blueprint.h"
+#include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
+#include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 
 namespace {
+
+using namespace quor;
 
 constexpr int kRuns = 5;
 /// Steps the heap of a step is measured over.
 constexpr int kSteps = 4;
 
+enum Kind : int { kEdit, kPalette, kStage, kSpawn, kDelete, kKinds };
+enum Case : int { kStill, kAfterUndo, kAfterRedo, kScript, kMatch, kBare, kCases };
+constexpr std::array<const char*, kKinds> kKindNames = {"edit", "palette", "stage", "spawn", "delete"};
+constexpr std::array<const char*, kCases> kCaseNames = {"still", "undo", "redo", "script", "match", "bare"};
+
 // Milliseconds of thread CPU time `f` takes.
 template <class F>
 double cpu_ms(F&& f) {
-    const double t0 = quor::bench::thread_cpu_ms();
+    const double t0 = bench::thread_cpu_ms();
     f();
-    return quor::bench::thread_cpu_ms() - t0;
+    return bench::thread_cpu_ms() - t0;
 }
 
 // The bytes the heap holds now.
@@ -49,25 +72,72 @@ double heap_bytes() {
 }
 
 // On Tick -> Move Offset on the scene's first entity.
-quor::BlueprintGraph ticking_graph(const std::string& target) {
-    quor::BlueprintGraph g;
-    const std::uint32_t tick = g.add_node(quor::BlueprintNodeKind::OnTick);
-    const std::uint32_t move = g.add_node(quor::BlueprintNodeKind::MoveOffset, 0, 0, 0.01f, 0.0f, target);
+BlueprintGraph ticking_graph(const std::string& target) {
+    BlueprintGraph g;
+    const std::uint32_t tick = g.add_node(BlueprintNodeKind::OnTick);
+    const std::uint32_t move = g.add_node(BlueprintNodeKind::MoveOffset, 0, 0, 0.01f, 0.0f, target);
     g.connect(tick, move);
     return g;
 }
 
 // A user's edit: the first entity one metre further along x.
-void edit(quor::editor::StudioDocument& d) {
-    quor::editor::change_scene(d, [&] { d.scene.entities.front().transform.position.x += 1.0; });
+void edit(editor::StudioDocument& d) {
+    editor::change_scene(d, [&] { d.scene.entities.front().transform.position.x += 1.0; });
 }
 
-// A studio on `tpl`.
-std::unique_ptr<quor::editor::EditorState> studio_on(quor::ProjectTemplate tpl) {
-    auto state = std::make_unique<quor::editor::EditorState>();
-    state->load_template(tpl);
-    return state;
-}
+/// A studio with its lab's director, the lab's stage steps and the palette's services, for every kind of change.
+struct Bench {
+    std::unique_ptr<editor::EditorState> state = std::make_unique<editor::EditorState>();
+    jov::SetPieceKickProbeDirector director;
+    editor::lab::ColumnReports reports;
+    editor::lab::LabStatus status;
+    editor::PaletteServices services;
+    bool weather_turn = false;
+    bool stage_turn = false;
+
+    Bench(ProjectTemplate tpl, Scene* scene) {
+        state->load_template(tpl);
+        if (scene != nullptr) state->document.scene = std::move(*scene);
+        editor::start_history(state->document);
+    }
+    editor::StudioDocument& document() { return state->document; }
+
+    // The change of `kind`; what it needs ready that is not the change (the palette's rows, the lab's next
+    // setting, the selection) is made before, untimed. Milliseconds; below 0 when the palette has no such row.
+    double change(Kind kind) {
+        editor::EditorState& s = *state;
+        switch (kind) {
+            case kEdit: return cpu_ms([&] { edit(s.document); });
+            case kPalette: {
+                weather_turn = !weather_turn;
+                const std::string label = weather_turn ? "Weather: Harbor Fog" : "Weather: Clear Day";
+                std::vector<editor::PaletteEntry> rows = editor::build_palette_rows(s, services);
+                const auto row = std::find_if(rows.begin(), rows.end(),
+                                              [&](const editor::PaletteEntry& r) { return r.label == label; });
+                if (row == rows.end()) return -1.0;
+                return cpu_ms([&] { row->action(); });
+            }
+            case kStage: {
+                stage_turn = !stage_turn;
+                director.config.ball_x_m = stage_turn ? 30.0 : 31.5;
+                editor::lab::ColumnLabSteps steps;
+                steps.stage = [this](Scene& scene) { return apply_staging_plan(scene, director.staging_plan()); };
+                steps.reports = &reports;
+                steps.stage_template = static_cast<ProjectTemplate>(s.document.current_template);
+                editor::lab::LabStageTarget target = editor::lab::studio_stage_target(s, nullptr);
+                return cpu_ms([&] { editor::lab::stage_column_lab(steps, status, target, editor::Language::English); });
+            }
+            case kSpawn: return cpu_ms([&] { s.spawn_destructible_wall(); });
+            case kDelete: {
+                const EntityList& entities = s.document.scene.entities;
+                s.select_single(entities[entities.size() / 2].id);
+                return cpu_ms([&] { s.delete_selected_entities(); });
+            }
+            case kKinds: break;
+        }
+        return 0.0;
+    }
+};
 
 /// The heap one undo step takes and the length of its text, in bytes.
 struct StepBytes {
@@ -76,17 +146,17 @@ struct StepBytes {
 };
 
 // The heap one undo step takes and the length of its text: `kSteps` edits from no history.
-StepBytes step_bytes(quor::editor::StudioDocument& d) {
-    quor::editor::start_history(d);
+StepBytes step_bytes(editor::StudioDocument& d) {
+    editor::start_history(d);
     edit(d);
     const double before = heap_bytes();
     double text = 0.0;
     for (int i = 0; i < kSteps; ++i) {
         edit(d);
-        text += static_cast<double>(quor::editor::last_undo_step(d)->scene.size());
+        text += static_cast<double>(editor::last_undo_step(d)->scene.size());
     }
     const StepBytes bytes{(heap_bytes() - before) / kSteps, text / kSteps};
-    quor::editor::start_history(d);
+    editor::start_history(d);
     return bytes;
 }
 
@@ -95,26 +165,22 @@ struct Best {
     void take(double v) { ms = std::min(ms, v); }
 };
 
+/// The runs' ratios of one cell.
+using Cell = std::vector<double>;
+
 constexpr std::string_view kProgram = "bench_scene_door";
 
 void print_usage(std::ostream& out) {
     out << "Usage: bench_scene_door\n"
         << "       bench_scene_door --help | --version\n"
         << "The scene's door against one serialisation of the scene (to_json_pretty, the anchor) at 1,000, 10,000 and 50,000\n"
-        << "entities. A user's edit that moves one entity (one undo step) is timed in each case:\n"
-        << "- still: nothing else moves the scene;\n"
-        << "- after undo, after redo: the edit comes right after an undo (a redo) brought a step back;\n"
-        << "- script: a visual script moves an entity every tick in edit mode, and the edit comes after its frame;\n"
-        << "- match: the stadium with the same entities, the demo match moving its players, the edit after three frames;\n"
-        << "- bare: a still scene of entities with a name and a pose alone.\n"
-        << "The first five are on the rich fill (bench_scene_fill.h); each ratio is against one serialisation of its own scene.\n"
-        << "Beside them: a change that changes nothing, a headless edit frame whose visual script moves an entity every tick\n"
-        << "(the running game) against the same frame without a script (idle), and the heap an undo step takes against the\n"
-        << "length of its text, on the rich fill and on the bare entities.\n"
-        << "Prints the best of 5 runs in thread CPU time and the ratios; the goals are at most 1.2x one serialisation for an\n"
-        << "edit in every case, at most 5x the idle frame for the ticking one and at most 1.02x its text for a step. What a\n"
-        << "ratio compares is run in turns (one of each, five times), so a machine that slows down for a while slows both\n"
-        << "sides alike.\n";
+        << "entities: every kind of change a user makes (edit, palette, a lab's stage, spawn, delete), each one undo step,\n"
+        << "in every case (still, after undo, after redo, a script ticking, the demo match running, bare entities).\n"
+        << "Each cell is the median of 5 runs' ratios in thread CPU time, each against one serialisation of its own scene\n"
+        << "taken in the same turn. Beside them: a change that changes nothing, the ticking frame against an idle one and\n"
+        << "the heap an undo step takes against its text. The verdict line holds the goals over every cell: at most 1.2x\n"
+        << "one serialisation for every change, at most 5x the idle frame for the ticking one, at most 1.02x its text for\n"
+        << "a step.\n";
 }
 
 }  // namespace
@@ -122,10 +188,7 @@ void print_usage(std::ostream& out) {
 int main(int argc, char** argv) {
     const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 0);
     if (args.exit_code) return *args.exit_code;
-    using namespace quor;
-    std::printf("edit against one serialisation (ms: serialise; then each edit's ratio)\n");
-    std::printf("%8s | %9s | %6s %6s %6s %6s | %9s %6s | %9s %6s\n", "entities", "rich ms", "still", "undo", "redo",
-                "script", "match ms", "match", "bare ms", "bare");
+    std::printf("every change against one serialisation (medians of %d runs' ratios; ms: one serialisation)\n", kRuns);
     struct Beside {
         int count;
         double empty, idle, ticking;
@@ -133,77 +196,96 @@ int main(int argc, char** argv) {
     };
     std::vector<Beside> beside;
     bool within = true;
+    double worst = 0.0;
     for (const int count : {1000, 10000, 50000}) {
-        auto state = studio_on(ProjectTemplate::BlankSandbox);
-        state->document.scene = bench::make_bench_scene(count);
-        editor::start_history(state->document);
-        editor::StudioDocument& d = state->document;
-        auto stadium = studio_on(ProjectTemplate::FootballStadium);
-        bench::fill_bench_scene(stadium->document.scene, count);
-        editor::start_history(stadium->document);
-        editor::StudioDocument& m = stadium->document;
-        auto bare_state = studio_on(ProjectTemplate::BlankSandbox);
-        bare_state->document.scene = bench::make_bare_scene(count);
-        editor::start_history(bare_state->document);
-        editor::StudioDocument& b = bare_state->document;
+        Scene rich_scene = bench::make_bench_scene(count);
+        Bench rich(ProjectTemplate::BlankSandbox, &rich_scene);
+        Bench stadium(ProjectTemplate::FootballStadium, nullptr);
+        bench::fill_bench_scene(stadium.document().scene, count);
+        editor::start_history(stadium.document());
+        Scene bare_scene = bench::make_bare_scene(count);
+        Bench bare(ProjectTemplate::BlankSandbox, &bare_scene);
+        editor::StudioDocument& d = rich.document();
 
         editor::EditorFrameInput in;
         in.raw_frame_time = 1.0f / 60.0f;
         // The demo match starts once half a second has passed without a live frame.
-        for (int i = 0; i < 40; ++i) stadium->run_frame(in);
+        for (int i = 0; i < 40; ++i) stadium.state->run_frame(in);
         const BlueprintGraph ticking_script = ticking_graph(d.scene.entities.front().name);
 
+        std::array<std::array<Cell, kCases>, kKinds> cells;
+        std::array<Cell, kCases> anchors;
         std::size_t bytes = 0;
-        Best save, still, undo, redo, script, match_save, match, bare_save, bare, empty;
-        for (int i = 0; i < kRuns; ++i) {
-            save.take(cpu_ms([&] { bytes += d.scene.to_json_pretty().size(); }));
-            edit(d);
-            still.take(cpu_ms([&] { edit(d); }));
-            editor::undo_step(d);
-            undo.take(cpu_ms([&] { edit(d); }));
-            editor::undo_step(d);
-            editor::redo_step(d);
-            redo.take(cpu_ms([&] { edit(d); }));
-            state->gameplay.blueprint = ticking_script;
-            state->run_frame(in);
-            script.take(cpu_ms([&] { edit(d); }));
-            state->gameplay.blueprint = BlueprintGraph{};
-            empty.take(cpu_ms([&] { editor::change_scene(d, [] {}); }));
-            editor::start_history(d);
-
-            match_save.take(cpu_ms([&] { bytes += m.scene.to_json_pretty().size(); }));
-            for (int f = 0; f < 3; ++f) stadium->run_frame(in);
-            match.take(cpu_ms([&] { edit(m); }));
-            editor::start_history(m);
-
-            bare_save.take(cpu_ms([&] { bytes += b.scene.to_json_pretty().size(); }));
-            edit(b);
-            bare.take(cpu_ms([&] { edit(b); }));
-            editor::start_history(b);
+        Best empty;
+        for (int run = 0; run < kRuns; ++run) {
+            for (int c = 0; c < kCases; ++c) {
+                Bench& b = c == kMatch ? stadium : c == kBare ? bare : rich;
+                editor::EditorState& s = *b.state;
+                if (c == kScript) s.gameplay.blueprint = ticking_script;
+                // The door starts from a step of its own.
+                edit(s.document);
+                const double save = cpu_ms([&] { bytes += s.document.scene.to_json_pretty().size(); });
+                anchors[c].push_back(save);
+                for (int k = 0; k < kKinds; ++k) {
+                    switch (c) {
+                        case kAfterUndo:
+                            edit(s.document);
+                            s.undo();
+                            break;
+                        case kAfterRedo:
+                            edit(s.document);
+                            s.undo();
+                            s.redo();
+                            break;
+                        case kScript: s.run_frame(in); break;
+                        case kMatch:
+                            for (int f = 0; f < 3; ++f) s.run_frame(in);
+                            break;
+                        default: break;
+                    }
+                    const double ms = b.change(static_cast<Kind>(k));
+                    if (ms < 0.0) {
+                        std::fprintf(stderr, "bench_scene_door: the palette has no weather row to run; fix the row's label\n");
+                        return 1;
+                    }
+                    cells[k][c].push_back(ms / save);
+                }
+                if (c == kScript) s.gameplay.blueprint = BlueprintGraph{};
+                if (c == kStill) empty.take(cpu_ms([&] { editor::change_scene(d, [] {}); }) / save);
+                // A history of a few steps, so that the three studios at 50,000 entities stay within a few GB.
+                editor::start_history(s.document);
+            }
         }
 
         Best idle, ticking;
         for (int i = 0; i < kRuns; ++i) {
-            state->gameplay.blueprint = BlueprintGraph{};
-            state->run_frame(in);
-            idle.take(cpu_ms([&] { state->run_frame(in); }));
-            state->gameplay.blueprint = ticking_script;
-            state->run_frame(in);
-            ticking.take(cpu_ms([&] { state->run_frame(in); }));
+            rich.state->gameplay.blueprint = BlueprintGraph{};
+            rich.state->run_frame(in);
+            idle.take(cpu_ms([&] { rich.state->run_frame(in); }));
+            rich.state->gameplay.blueprint = ticking_script;
+            rich.state->run_frame(in);
+            ticking.take(cpu_ms([&] { rich.state->run_frame(in); }));
         }
-        state->gameplay.blueprint = BlueprintGraph{};
-        beside.push_back({count, empty.ms / save.ms, idle.ms, ticking.ms, step_bytes(d), step_bytes(b)});
+        rich.state->gameplay.blueprint = BlueprintGraph{};
+        beside.push_back({count, empty.ms, idle.ms, ticking.ms, step_bytes(d), step_bytes(bare.document())});
+        const Beside& r = beside.back();
+        within = within && ticking.ms <= 5.0 * idle.ms && r.rich_step.heap <= 1.02 * r.rich_step.text &&
+                 r.bare_step.heap <= 1.02 * r.bare_step.text;
 
-        const double worst = std::max({still.ms / save.ms, undo.ms / save.ms, redo.ms / save.ms, script.ms / save.ms,
-                                       match.ms / match_save.ms, bare.ms / bare_save.ms});
-        std::printf("%8d | %9.3f | %5.2fx %5.2fx %5.2fx %5.2fx | %9.3f %5.2fx | %9.3f %5.2fx\n", count, save.ms,
-                    still.ms / save.ms, undo.ms / save.ms, redo.ms / save.ms, script.ms / save.ms, match_save.ms,
-                    match.ms / match_save.ms, bare_save.ms, bare.ms / bare_save.ms);
-        if (count == 10000) {
-            const Beside& r = beside.back();
-            within = worst <= 1.2 && ticking.ms <= 5.0 * idle.ms && r.rich_step.heap <= 1.02 * r.rich_step.text &&
-                     r.bare_step.heap <= 1.02 * r.bare_step.text;
+        std::printf("\n%8d entities |", count);
+        for (int c = 0; c < kCases; ++c) std::printf("%8s", kCaseNames[static_cast<std::size_t>(c)]);
+        std::printf("\n%-17s |", "serialise ms");
+        for (int c = 0; c < kCases; ++c) std::printf("%8.2f", bench::median_ms(anchors[static_cast<std::size_t>(c)]));
+        for (int k = 0; k < kKinds; ++k) {
+            std::printf("\n%-17s |", kKindNames[static_cast<std::size_t>(k)]);
+            for (int c = 0; c < kCases; ++c) {
+                const double ratio = bench::median_ms(cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)]);
+                worst = std::max(worst, ratio);
+                within = within && ratio <= 1.2;
+                std::printf("%7.2fx", ratio);
+            }
         }
+        std::printf("\n");
         if (bytes == 0) return 1;
     }
     std::printf("\nbeside it (empty: a change that changes nothing, against one serialisation; a step: its text and the "
@@ -216,8 +298,8 @@ int main(int argc, char** argv) {
                     r.rich_step.heap / r.rich_step.text, r.bare_step.text / 1e6, r.bare_step.heap / 1e6,
                     r.bare_step.heap / r.bare_step.text);
     }
-    std::printf("at 10,000 entities: every edit <= 1.2x one serialisation, ticking frame <= 5x idle and a step <= 1.02x "
-                "its text: %s\n",
-                within ? "yes" : "NO");
+    std::printf("at every count: every change in every case <= 1.2x one serialisation (worst %.2fx), ticking frame <= "
+                "5x idle and a step <= 1.02x its text: %s\n",
+                worst, within ? "yes" : "NO");
     return 0;
 }

@@ -1,7 +1,13 @@
 #include "editor/document/studio_document.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "engine/scene/scene_text.h"
 
 namespace quor::editor {
 namespace {
@@ -56,40 +62,92 @@ bool same_scene(const Scene& a, const Scene& b) {
            same_components(a.component_store, b.component_store);
 }
 
-// Brings `copy` to the value of `scene` in what the document is written from, assigning only what differs, in the
-// pass that compares them: a copy of a scene that changed in a few entities costs about one comparison. Answers
-// whether the two were written alike before (as `same_scene`, where entities the document leaves out stand at the
-// same places). The id index and the instance batches are not copied: the door's copy is only compared and written.
-bool copy_written(Scene& copy, const Scene& scene) {
-    bool same = true;
-    const auto take = [&same](auto& to, const auto& from) {
+// Brings `copy` to the value of `scene` in what the document is written from, copying only the entities that
+// differ: those of two lists of one length place by place, else the run between the longest head and the longest
+// tail the two lists share (what a spawn, a delete or a paste changes). The id index and the instance batches are not
+// copied: the door's copy is only compared and written. With `text`, the copy's document, and its `index`, `kept`
+// receives for each entity of the scene the object that document holds for it, where the copy's entity there was
+// the same value under the same data components (empty where the entity is to be written afresh); `fresh` counts
+// the entities that are not. Answers whether any part the document is written from differed as a value.
+bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const SceneTextIndex& index,
+              std::vector<std::string_view>* kept, std::size_t* fresh) {
+    bool differs = false;
+    const auto take = [&differs](auto& to, const auto& from) {
         if (to == from) return;
         to = from;
-        same = false;
+        differs = true;
     };
     take(copy.name, scene.name);
     take(copy.blueprint, scene.blueprint);
     take(copy.environment, scene.environment);
     take(copy.hud_canvas, scene.hud_canvas);
     copy.next_id = scene.next_id;
-    if (copy.entities.size() != scene.entities.size()) {
-        same = same && same_entities(copy.entities, scene.entities);
-        copy.entities = scene.entities;
-    } else {
-        auto to = copy.entities.begin();
-        for (const Entity& e : scene.entities) {
-            if (!(*to == e)) {
-                same = same && !to->persistent && !e.persistent;
-                *to = e;
-            }
-            ++to;
-        }
-    }
-    if (!same_components(copy.component_store, scene.component_store)) {
+    const bool same_store = same_components(copy.component_store, scene.component_store);
+    if (!same_store) {
         copy.component_store = scene.component_store;
-        same = false;
+        differs = true;
     }
-    return same;
+    EntityList& to = copy.entities;
+    const EntityList& from = scene.entities;
+    const std::size_t n = to.size();
+    const std::size_t m = from.size();
+    const bool reuse = kept != nullptr && text != nullptr && same_store && !index.empty();
+    if (kept != nullptr) kept->assign(reuse ? m : 0, std::string_view{});
+    const auto object = [&](std::size_t written) {
+        return written < index.size() ? index.object(*text, written) : std::string_view{};
+    };
+    // Written entities of the copy counted as the walk goes, to be held to the index's count at the end: an index
+    // of another list gives no object.
+    std::size_t written = 0;
+    std::size_t copied = 0;
+    if (n == m) {
+        auto t = to.begin();
+        std::size_t i = 0;
+        for (const Entity& e : from) {
+            const bool was_written = t->persistent;
+            if (*t == e) {
+                if (reuse && was_written) (*kept)[i] = object(written);
+            } else {
+                *t = e;
+                differs = true;
+                ++copied;
+            }
+            written += was_written ? 1 : 0;
+            ++t;
+            ++i;
+        }
+    } else {
+        const std::size_t shorter = std::min(n, m);
+        std::size_t head = 0;
+        while (head < shorter && to[head] == from[head]) {
+            if (reuse && to[head].persistent) (*kept)[head] = object(written);
+            written += to[head].persistent ? 1 : 0;
+            ++head;
+        }
+        // The tail's objects are counted from the end of the copy's document, once its written entities are known.
+        std::vector<std::size_t> tail_written;
+        std::size_t tail = 0;
+        std::size_t tail_count = 0;
+        while (tail < shorter - head && to[n - 1 - tail] == from[m - 1 - tail]) {
+            const bool was_written = to[n - 1 - tail].persistent;
+            if (reuse) tail_written.push_back(was_written ? tail_count : SIZE_MAX);
+            tail_count += was_written ? 1 : 0;
+            ++tail;
+        }
+        for (std::size_t i = head; i < n - tail; ++i) written += to[i].persistent ? 1 : 0;
+        written += tail_count;
+        if (reuse && written == index.size()) {
+            for (std::size_t k = 0; k < tail_written.size(); ++k)
+                if (tail_written[k] != SIZE_MAX) (*kept)[m - 1 - k] = object(written - 1 - tail_written[k]);
+        }
+        to.replace(head, n - head - tail, from.begin() + static_cast<std::ptrdiff_t>(head),
+                   from.end() - static_cast<std::ptrdiff_t>(tail));
+        copied = m - head - tail;
+        differs = true;
+    }
+    if (reuse && written != index.size()) kept->assign(m, std::string_view{});
+    if (fresh != nullptr) *fresh = reuse && written == index.size() ? copied : m;
+    return differs;
 }
 
 // A text held as a step: its heap no more than its length (and a sixty-fourth).
@@ -98,16 +156,33 @@ std::string tight(std::string text) {
     return text;
 }
 
-// The scene's document, reserved at the length of the last one the door wrote and a little over, so that it is
-// written without growing and held without much to spare.
-std::string write_document(const Scene& scene, std::size_t last_length) {
-    return scene.to_json_pretty(last_length != 0 ? last_length + last_length / 128 + 4096 : 0);
+// The scene's document with where its entities' objects stand, reserved at the length of the last one the door
+// wrote and a little over (room for twice the entities written afresh at the length of an average one, at most a
+// 128th), so that it is written without growing and held without much to spare. The entities `kept` gives objects
+// for are taken from the document before. It lies in ordinary pages: a machine short of free memory compacts memory
+// to give huge pages as they are first written, which made a change's system time many times a serialisation's.
+// It is written into the door's spare heap when that fits it without much to spare, else into new memory.
+std::string write_document(const Scene& scene, std::size_t last_length, std::size_t fresh,
+                           std::span<const std::string_view> kept, SceneTextIndex& index, std::string& spare) {
+    const std::size_t each = scene.entities.empty() ? 0 : last_length / scene.entities.size();
+    const std::size_t room = last_length != 0 ? last_length + 4096 + std::min(2 * fresh * each, last_length / 128) : 0;
+    std::string buffer;
+    if (room != 0 && spare.capacity() >= room && spare.capacity() <= room + room / 128) buffer = std::move(spare);
+    spare = std::string();
+    return write_scene_text(scene, room, kept, &index, false, std::move(buffer));
+}
+
+// Keeps the heap of a document the door no longer needs for the next one, the larger of it and the one kept before.
+void let_go(SceneKnown& known, std::string text) {
+    if (text.capacity() <= known.spare.capacity()) return;
+    text.clear();
+    known.spare = std::move(text);
 }
 
 // The document of the scene the door wrote down last, written now when it was not yet.
 std::string& known_text(SceneKnown& known) {
     if (!known.text) {
-        known.text = write_document(known.scene, known.length);
+        known.text = write_document(known.scene, known.length, 0, {}, known.index, known.spare);
         known.length = known.text->size();
     }
     return *known.text;
@@ -121,31 +196,42 @@ void keep_moved(std::optional<T>& kept, const std::optional<T>& before, const st
 
 }  // namespace
 
-// Whether the scene is the one the door wrote down last, under the same component types.
-bool SceneHistory::scene_known(const StudioDocument& document) {
-    return document.history.known && document.history.known->types_revision == types_revision(document.scene) &&
-           same_scene(document.history.known->scene, document.scene);
-}
-
-// Writes the scene down as the door's copy, its document not written yet.
+// Brings the door's copy up to the scene (the running game may have moved it beside the door), and with it the
+// document the door holds: the objects of the entities that stayed the same are taken from it, the others written.
+// A door that holds no document, or one written under other component types, holds none afterwards.
 void SceneHistory::write_down(StudioDocument& document) {
     if (!document.history.known) document.history.known.emplace();
-    copy_written(document.history.known->scene, document.scene);
-    document.history.known->text.reset();
-    document.history.known->types_revision = types_revision(document.scene);
+    SceneKnown& known = *document.history.known;
+    const bool same_types = known.types_revision == types_revision(document.scene);
+    const bool with_text = known.text && same_types;
+    std::vector<std::string_view> kept;
+    std::size_t fresh = 0;
+    const bool differs = bring_up(known.scene, document.scene, with_text ? &*known.text : nullptr, known.index,
+                                  with_text ? &kept : nullptr, &fresh);
+    if (!differs && same_types) return;
+    known.types_revision = types_revision(document.scene);
+    if (with_text) {
+        SceneTextIndex index;
+        std::string text = write_document(document.scene, known.text->size(), fresh, kept, index, known.spare);
+        kept.clear();
+        let_go(known, std::move(*known.text));
+        known.text = std::move(text);
+        known.index = std::move(index);
+        known.length = known.text->size();
+    } else {
+        known.text.reset();
+        known.index = SceneTextIndex{};
+    }
 }
 
-// The scene as a change finds it, for the change that is not inside another one. The scene is written down as a
-// copy, unless it is the one written down last (whose document may then be there already). The document carries the
-// descriptions of the scene's data component types as they are when it is written, and a change may edit them: for a
-// scene with data components the document is written at once, when the door does not hold it yet.
+// The scene as a change finds it, for the change that is not inside another one: the door's copy and its document
+// brought up to it. The document carries the descriptions of the scene's data component types as they are when it
+// is written, and a change may edit them: for a scene with data components the document is written at once, when the
+// door does not hold it yet.
 SceneBefore SceneHistory::take_start(StudioDocument& document) {
-    if (!scene_known(document)) write_down(document);
+    write_down(document);
     SceneBefore start;
-    if (!document.scene.component_store.empty() && !document.history.known->text) {
-        known_text(*document.history.known);
-        start.written = true;
-    }
+    if (!document.scene.component_store.empty()) known_text(*document.history.known);
     start.step.scene_template = document.current_template;
     start.beside = read_beside(document);
     start.selection = selection_of(document);
@@ -153,11 +239,12 @@ SceneBefore SceneHistory::take_start(StudioDocument& document) {
     return start;
 }
 
-// One step back to `start`, only when the scene or its template is not what it was; the scene is then unsaved. The
-// scene as the change found it is the one the door wrote down (`take_start`). A step writes one document: the one of
-// the scene after the change when the door holds the one of the scene before it (and then brings its copy up to the
-// scene in the pass that compares them), else the one of the scene before it. A change that edited the component
-// types alone writes the scene after it too, to find whether its document changed.
+// One step back to `start`, only when the scene's document or its template is not what it was; the scene is then
+// unsaved. The scene as the change found it is the one the door wrote down (`take_start`), and its document is the
+// step. A step writes one document: the one of the scene after the change, which the next change starts from, with
+// the objects of the entities the change left as they were taken from the document before; and, when the door did
+// not hold that one, the document before too. A change that records nothing writes none (where the door does not
+// hold the document before, the scene is compared with its copy first).
 bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     const BesideScene now = read_beside(document);
     const bool same_beside =
@@ -165,22 +252,39 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     if (!document.history.known) return false;  // never: every start writes the scene down
     SceneKnown& known = *document.history.known;
     const bool same_types = known.types_revision == types_revision(document.scene);
-    const bool held = known.text && !start.written;
-    const bool same_value = held ? copy_written(known.scene, document.scene) : same_scene(known.scene, document.scene);
-    if (same_value && same_types) {
-        if (same_beside) return false;
-        start.step.scene = known_text(known);
-    } else {
-        std::string before = std::move(known_text(known));
-        if (!held) copy_written(known.scene, document.scene);
-        known.text.reset();
+    if (!known.text) {
+        if (same_types && same_scene(known.scene, document.scene) && same_beside) return false;
+        known_text(known);
+    }
+    std::string before = std::move(*known.text);
+    SceneTextIndex before_index = std::move(known.index);
+    known.text.reset();
+    known.index = SceneTextIndex{};
+    std::vector<std::string_view> kept;
+    std::size_t fresh = 0;
+    const bool differs = bring_up(known.scene, document.scene, same_types ? &before : nullptr, before_index,
+                                  same_types ? &kept : nullptr, &fresh) ||
+                         !same_types;
+    if (differs) {
+        known.text = write_document(document.scene, before.size(), fresh, kept, known.index, known.spare);
+        known.length = known.text->size();
         known.types_revision = types_revision(document.scene);
-        if (held || same_value) {
-            known.text = write_document(document.scene, before.size());
-            known.length = known.text->size();
-            if (same_beside && before == *known.text) return false;
-        }
+    }
+    kept.clear();
+    const bool changed = differs && *known.text != before;
+    if (!differs) {
+        known.text = std::move(before);
+        known.index = std::move(before_index);
+    }
+    if (!changed) {
+        if (differs) let_go(known, std::move(before));
+        if (same_beside) return false;
+        start.step.scene = *known.text;
+        start.step.index = known.index;
+    } else {
         start.step.scene = tight(std::move(before));
+        start.step.index = std::move(before_index);
+        start.step.index.shrink_to_fit();
     }
     HistoryStep step = std::move(start.step);
     keep_moved(step.beside.blueprint, start.beside.blueprint, now.blueprint);
@@ -189,8 +293,10 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     keep_moved(step.beside.caption, start.beside.caption, now.caption);
     keep_moved(step.beside.view, start.beside.view, now.view);
     if (start.selection != selection_of(document)) step.selection = std::move(start.selection);
-    document.history.undo_stack.push_back(std::move(step));
-    while (document.history.undo_stack.size() > kUndoLimit) document.history.undo_stack.pop_front();
+    std::deque<HistoryStep>& undo = document.history.undo_stack;
+    undo.push_back(std::move(step));
+    for (; undo.size() > kUndoLimit; undo.pop_front()) let_go(known, std::move(undo.front().scene));
+    for (HistoryStep& dropped : document.history.redo_stack) let_go(known, std::move(dropped.scene));
     document.history.redo_stack.clear();
     document.history.scene_dirty = true;
     return true;
@@ -205,14 +311,13 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     HistoryStep step = std::move(from.back());
     from.pop_back();
     HistoryStep left;
-    if (!document.history.known) document.history.known.emplace();
+    write_down(document);
     SceneKnown& known = *document.history.known;
-    if (scene_known(document)) {
-        left.scene = tight(std::move(known_text(known)));
-        known.text.reset();
-    } else {
-        left.scene = tight(write_document(document.scene, known.length));
-    }
+    left.scene = tight(std::move(known_text(known)));
+    left.index = std::move(known.index);
+    left.index.shrink_to_fit();
+    known.text.reset();
+    known.index = SceneTextIndex{};
     left.scene_template = document.current_template;
     const BesideScene now = read_beside(document);
     if (step.beside.blueprint) left.beside.blueprint = now.blueprint;
@@ -225,9 +330,11 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     std::optional<Scene> parsed = Scene::from_json(step.scene);
     if (!parsed) return false;
     document.scene = std::move(*parsed);
-    write_down(document);
+    bring_up(known.scene, document.scene, nullptr, SceneTextIndex{}, nullptr, nullptr);
+    known.types_revision = types_revision(document.scene);
     known.length = step.scene.size();
     known.text = std::move(step.scene);
+    known.index = std::move(step.index);
     document.current_template = step.scene_template;
     document.history.scene_dirty = true;
     if (document.beside.put) document.beside.put(step.beside);

@@ -15,6 +15,7 @@
 #include "engine/scene/documents.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_audit.h"
+#include "engine/scene/scene_text.h"
 #include "engine/scene/scene_tools.h"
 
 namespace quor::editor {
@@ -66,12 +67,14 @@ struct SelectionMark {
 };
 
 /// One step of the history: the scene as a document with the template it came from, and what the change moved
-/// beside it (the selection, the file, the game, the match-up, the view), to be put back with it.
+/// beside it (the selection, the file, the game, the match-up, the view), to be put back with it; with where the
+/// document's entity objects stand (empty when not known), for the change after an undo or a redo to take them.
 struct HistoryStep {
     std::string scene;
     std::uint8_t scene_template = 0;
     BesideScene beside{};
     std::optional<SelectionMark> selection{};
+    SceneTextIndex index{};
 };
 
 /// The scene, its template, the selection, the unsaved mark and what stands beside them as a change found them.
@@ -82,8 +85,6 @@ struct SceneBefore {
     bool unsaved = false;
     /// For a gesture: its control reported a changed value (only then may it record a step).
     bool edited = false;
-    /// The door wrote the scene's document as the change found it (a scene with data components).
-    bool written = false;
 };
 
 /// What `begin_change` hands to `finish_change`: whether the change is the outer one, which records the step (one
@@ -92,15 +93,18 @@ struct ChangeStart {
     bool outer = false;
 };
 
-/// The scene as the door last wrote it down: a copy of what its document is written from, its document once written,
-/// the revision of the component types the document is written under and the length of the last document the door
-/// wrote. A change that finds the scene of the same value starts from it without copying the scene again; one that
-/// finds another scene writes that one down.
+/// The scene as the door last wrote it down: a copy of what its document is written from, its document once written
+/// with where the entities' objects stand in it, the revision of the component types the document is written under
+/// and the length of the last document the door wrote. A change that finds the scene of the same value starts from
+/// it without copying the scene again; one that finds another scene writes down what differs. The heap of a document
+/// the door let go is kept empty for the next one that fits it.
 struct SceneKnown {
     Scene scene;
     std::optional<std::string> text;
+    SceneTextIndex index;
     std::uint64_t types_revision = 0;
     std::size_t length = 0;
+    std::string spare;
 };
 
 /// The history, the unsaved mark and the template of the edit scene, kept while play runs on a copy of it (a quick
@@ -147,7 +151,6 @@ private:
     std::optional<SceneKnown> known;
 
     // The door's own steps (studio_document.cpp).
-    static bool scene_known(const StudioDocument& document);
     static void write_down(StudioDocument& document);
     static SceneBefore take_start(StudioDocument& document);
     static bool record_step(StudioDocument& document, SceneBefore start);
@@ -217,12 +220,15 @@ struct StudioDocument {
 //   after, and only when they differ records one undo step back to how it was, with what the change moved beside it,
 //   and marks the scene unsaved. A change that leaves the scene as it was records nothing and marks nothing. What
 //   an edit costs: the scene is compared as a value with the copy the door wrote down (when the change begins and
-//   when it ends), the entities that differ are copied, and an edit that records a step writes one document: the
-//   scene after it, which the next edit starts from, or, when the door does not hold the document of the scene the
-//   edit found (the running game moved the scene beside the door, or the scene has data components and the door
-//   wrote it as the edit began), that one. After an undo or a redo the step read back is the document the next edit
-//   starts from. A change that records nothing writes no document (on a scene with data components, one when the
-//   door does not hold it yet), and a step holds its text with next to nothing to spare;
+//   when it ends), the entities that differ are copied (a spawn or a delete copies the run between what stayed
+//   before and after it), and the document the door holds becomes the step. The door then holds the document of the
+//   scene after the edit, which the next edit starts from: the objects of the entities that stayed the same are
+//   copied from the document before, the others written, so that a document costs about a copy of its text. When
+//   the running game moved the scene beside the door, its document is brought up to it the same way as the edit
+//   begins. After an undo or a redo the step read back is the document the next edit starts from. A change that
+//   records nothing writes no document of its own (the door's is brought up to what the game moved, and on a scene
+//   with data components one is written when the door does not hold it yet), and a step holds its text with next to
+//   nothing to spare;
 // - the running game changes the scene beside the history: it never pushes, merges into or clears a step (redo
 //   stays). The demo match, live frames, replays and the venue's behaviours write the scene as they run and mark
 //   nothing; the visual script's commands (in any mode, the light pulse included) pass `run_game_change`, whose

@@ -256,6 +256,16 @@ void JsonTextWriter::string(std::string_view v) {
     append_string(out_, v);
 }
 
+void JsonTextWriter::separate() {
+    next_item();
+    after_key_ = true;
+}
+
+void JsonTextWriter::verbatim(std::string_view text) {
+    next_item();
+    out_.append(text);
+}
+
 void JsonTextWriter::value(const nlohmann::json& j) {
     switch (j.type()) {
         case nlohmann::json::value_t::object:

@@ -70,6 +70,11 @@ public:
     void string(std::string_view v);
     /// A whole tree, as the library would print it at this place.
     void value(const nlohmann::json& j);
+    /// Starts the next item of the open array or object (its separator and line break), so that the caller can
+    /// see where the item's own text begins; the next value call writes the item.
+    void separate();
+    /// A value whose text was written before by a writer of the same form at the same depth, taken as it is.
+    void verbatim(std::string_view text);
 
 private:
     void next_item();

@@ -1,5 +1,6 @@
 #include "engine/scene/entity_list.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace quor {
@@ -28,6 +29,20 @@ EntityList& EntityList::operator=(std::vector<Entity> items) {
     pending_.clear();
     ++generation_;
     return *this;
+}
+
+void EntityList::replace(std::size_t first, std::size_t count, const_iterator from, const_iterator to) {
+    settle();
+    const auto at = items_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto given = static_cast<std::size_t>(to - from);
+    const std::size_t over = std::min(count, given);
+    std::copy(from, from + static_cast<std::ptrdiff_t>(over), at);
+    if (count > given) {
+        items_.erase(at + static_cast<std::ptrdiff_t>(over), at + static_cast<std::ptrdiff_t>(count));
+    } else {
+        items_.insert(at + static_cast<std::ptrdiff_t>(over), from + static_cast<std::ptrdiff_t>(over), to);
+    }
+    ++generation_;
 }
 
 void EntityList::clear() {

@@ -55,6 +55,9 @@ public:
     /// Appends at the end of the scene order; positions of the entities already there stay.
     void push_back(Entity entity) { settle(), items_.push_back(std::move(entity)); }
     void clear();
+    /// Puts copies of [from, to) (entities of another list) in the place of the `count` entities from position
+    /// `first` of the settled list; the entities before and after them stay, in order.
+    void replace(std::size_t first, std::size_t count, const_iterator from, const_iterator to);
     /// Drops every entity from `first` (an iterator of the settled list) on.
     void erase_from(const_iterator first) {
         items_.erase(first, items_.cend());

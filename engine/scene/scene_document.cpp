@@ -1,5 +1,7 @@
 // The scene document (QUORSCENE2), prefab making and stamping, and the entity clipboard (QUORCLIP1).
+#include <limits>
 #include <unordered_map>
+#include <utility>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "engine/core/json_util.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
+#include "engine/scene/scene_text.h"
 
 namespace quor {
 namespace {
@@ -22,27 +25,51 @@ void clear_player_flags(Entity& e) {
     if (e.character) e.character->is_player_controlled = false;
 }
 
+// The end of the object that stands before `next_start` (the start of the next object): the separator between
+// them is commas and white space, and an object ends with its closing brace.
+std::size_t end_before(std::string_view text, std::size_t next_start) {
+    std::size_t end = next_start;
+    while (end > 0 && (text[end - 1] == ',' || text[end - 1] == '\n' || text[end - 1] == ' ')) --end;
+    return end;
+}
+
 }  // namespace
+
+std::string Scene::to_json_pretty(std::size_t expected_bytes) const {
+    return write_scene_text(*this, expected_bytes, {}, nullptr, true, {});
+}
+
+std::string_view SceneTextIndex::object(std::string_view text, std::size_t i) const {
+    const std::size_t begin = starts_[i];
+    const std::size_t end = i + 1 < starts_.size() ? end_before(text, starts_[i + 1]) : last_end_;
+    return end > begin && end <= text.size() ? text.substr(begin, end - begin) : std::string_view{};
+}
 
 // Written straight to text, member by member in the order the library sorts keys: the same bytes as
 // printing the whole document tree, without building it. Only the small parts (environment, data
 // components, their types, the HUD canvas and the blueprint) go through a tree.
-std::string Scene::to_json_pretty(std::size_t expected_bytes) const {
-    std::string text;
-    text.reserve(expected_bytes != 0 ? expected_bytes : 4096 + entities.size() * 1024);
-    advise_huge_pages(text.data(), text.capacity());
+std::string write_scene_text(const Scene& scene, std::size_t expected_bytes, std::span<const std::string_view> kept,
+                             SceneTextIndex* index, bool huge_pages, std::string buffer) {
+    std::string text = std::move(buffer);
+    text.clear();
+    text.reserve(expected_bytes != 0 ? expected_bytes : 4096 + scene.entities.size() * 1024);
+    if (huge_pages) advise_huge_pages(text.data(), text.capacity());
+    if (index != nullptr) *index = SceneTextIndex{};
+    constexpr std::size_t kIndexLimit = std::numeric_limits<std::uint32_t>::max();
+    bool indexed = index != nullptr;
     detail::JsonTextWriter w(text, 2);
     w.begin_object();
-    if (!blueprint.empty()) {
-        const json graph = detail::json_parse_bounded_or_discarded(blueprint);
+    if (!scene.blueprint.empty()) {
+        const json graph = detail::json_parse_bounded_or_discarded(scene.blueprint);
         if (!graph.is_discarded()) {
             w.key("blueprint");
             w.value(graph);
         }
     }
-    const bool any_components = !component_store.empty();
+    const ComponentStore& store = scene.component_store;
+    const bool any_components = !store.empty();
     if (any_components) {
-        const json types = detail::types_to_json(*component_store.registry(), component_store.pool_types());
+        const json types = detail::types_to_json(*store.registry(), store.pool_types());
         if (!types.empty()) {
             w.key("component_types");
             w.value(types);
@@ -50,29 +77,45 @@ std::string Scene::to_json_pretty(std::size_t expected_bytes) const {
     }
     w.key("entities");
     w.begin_array();
-    for (const auto& e : entities) {
+    std::size_t at = 0;
+    for (const auto& e : scene.entities) {
+        const std::size_t i = at++;
         if (!e.persistent) continue;
+        w.separate();
+        if (indexed) {
+            indexed = text.size() < kIndexLimit;
+            if (indexed) index->starts_.push_back(static_cast<std::uint32_t>(text.size()));
+        }
+        if (i < kept.size() && !kept[i].empty()) {
+            w.verbatim(kept[i]);
+            continue;
+        }
         if (!any_components) {
             write_entity_json(w, e, nullptr);
             continue;
         }
-        const json comps = detail::entity_components_to_json(component_store, e.id);
+        const json comps = detail::entity_components_to_json(store, e.id);
         write_entity_json(w, e, comps.empty() ? nullptr : &comps);
     }
+    if (indexed) {
+        indexed = text.size() < kIndexLimit;
+        if (indexed) index->last_end_ = static_cast<std::uint32_t>(text.size());
+    }
+    if (index != nullptr && !indexed) *index = SceneTextIndex{};
     w.end_array();
     w.key("environment");
-    w.value(environment_to_json(environment));
+    w.value(environment_to_json(scene.environment));
     w.key("format");
     w.string("QUORSCENE2");
-    if (!hud_canvas.widgets.empty()) {
-        const json canvas = detail::json_parse_bounded_or_discarded(hud_canvas.to_json_pretty());
+    if (!scene.hud_canvas.widgets.empty()) {
+        const json canvas = detail::json_parse_bounded_or_discarded(scene.hud_canvas.to_json_pretty());
         if (!canvas.is_discarded()) {
             w.key("hud_canvas");
             w.value(canvas);
         }
     }
     w.key("name");
-    w.string(name);
+    w.string(scene.name);
     w.end_object();
     return text;
 }

@@ -12,6 +12,7 @@
 #include "editor/document/studio_document.h"
 #include "engine/components/builtin_catalog.h"
 #include "engine/core/home_folder.h"
+#include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
@@ -394,6 +395,122 @@ TEST(EditorUndo, EachStepIsTheDocumentItsChangeFoundAndNoMore) {
             EXPECT_EQ(d.scene.to_json_pretty(), last);
             EXPECT_EQ(last_undo_step(d)->scene, left) << "the step the redo left";
             EXPECT_TRUE(held_tight(last_undo_step(d)));
+        }
+    }
+    EXPECT_TRUE(component_registry()->unregister_type(type.id));
+}
+
+// A chain of changes of every kind a user makes (an edit in place, a spawn, deletes in the middle and at the front, a
+// lab's stage placed and placed again, a parent deleted under its children, an entity the document leaves out, one
+// it left out written, the name with an entity), each in every situation a change meets (a still scene, right after
+// an undo, right after a redo, after the running game moved the scene beside the door and streamed an entity in that
+// the document leaves out), with and without data
+// components: each step is the document as its change found it, byte for byte, undo and redo bring the exact
+// documents back, and the document the door holds after a change is exact (the next change's step is it).
+TEST(EditorUndo, EveryKindOfChangeInEverySituationStepsExactDocuments) {
+    const ComponentTypeDesc type = one_float_type("test.door.kinds", "Kinds");
+    ASSERT_TRUE(component_registry()->register_type(type).ok);
+    const auto stage = [](double x) {
+        StagingPlan plan;
+        plan.clear_tag("Probe");
+        for (int i = 0; i < 4; ++i)
+            plan.add("Probe " + std::to_string(i), staging_transform({x + i, 0.0, 0.0}, {1.0f, 1.0f, 1.0f}),
+                     builtin_mesh(MeshKind::Sphere), MaterialPbr{}, "Probe");
+        plan.change(named_pick("Entity 3")).x = x;
+        return plan;
+    };
+    const auto middle = [](Scene& s) { return s.entities[s.entities.size() / 2].id; };
+    struct Kind {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const Kind kinds[] = {
+        {"an edit in place", [](Scene& s) { s.entities[5].transform.position.x += 1.0; }},
+        {"a spawn", [](Scene& s) { for (int i = 0; i < 3; ++i) s.spawn("Spawned", Transform64{}); }},
+        {"a delete in the middle", [&](Scene& s) { s.remove(middle(s)); }},
+        {"a delete of the first", [](Scene& s) { s.remove(s.entities.front().id); }},
+        {"a stage", [&](Scene& s) { apply_staging_plan(s, stage(10.0)); }},
+        {"the stage again", [&](Scene& s) { apply_staging_plan(s, stage(20.0)); }},
+        {"a parent deleted under its children",
+         [&](Scene& s) {
+             const std::uint64_t parent = middle(s);
+             for (std::size_t i = 1; i <= 2; ++i) s.set_parent(s.entities[s.entities.size() / 2 + i].id, parent);
+             s.get(parent)->transform.position.y = 4.0;
+             s.remove(parent);
+         }},
+        {"an entity the document leaves out", [](Scene& s) { s.entities[7].persistent = false; }},
+        {"one the document left out written (the game's streamed entity, else a name)",
+         [](Scene& s) {
+             for (Entity& e : s.entities) {
+                 if (e.persistent) continue;
+                 e.persistent = true;
+                 return;
+             }
+             s.entities.back().name += " W";
+         }},
+        {"the name with an entity",
+         [](Scene& s) {
+             s.name += " II";
+             s.entities.back().visible = false;
+         }},
+    };
+    struct Situation {
+        const char* what;
+        std::function<void(StudioDocument&)> before;
+    };
+    const auto throwaway = [](StudioDocument& d) {
+        ASSERT_TRUE(change_scene(d, [&] { d.scene.entities[1].transform.position.z += 1.0; }));
+    };
+    const Situation situations[] = {
+        {"a still scene", [](StudioDocument&) {}},
+        {"right after an undo",
+         [&](StudioDocument& d) {
+             throwaway(d);
+             ASSERT_TRUE(undo_step(d));
+         }},
+        {"right after a redo",
+         [&](StudioDocument& d) {
+             throwaway(d);
+             ASSERT_TRUE(undo_step(d));
+             ASSERT_TRUE(redo_step(d));
+         }},
+        {"after the game moved the scene and streamed an entity in",
+         [](StudioDocument& d) {
+             d.scene.entities.front().transform.position.y += 0.5;
+             d.scene.entities.back().transform.position.y += 0.5;
+             d.scene.get(d.scene.spawn("Streamed", Transform64{}))->persistent = false;
+         }},
+    };
+    for (const bool components : {false, true}) {
+        for (const Situation& situation : situations) {
+            StudioDocument d;
+            for (int i = 0; i < 60; ++i) d.scene.spawn("Entity " + std::to_string(i), Transform64{});
+            d.scene.entities[9].persistent = false;
+            if (components) {
+                ASSERT_TRUE(d.scene.add_component(d.scene.entities[2].id, "test.door.kinds"));
+                ASSERT_TRUE(d.scene.add_component(d.scene.entities[40].id, "test.door.kinds"));
+            }
+            ASSERT_TRUE(change_scene(d, [&] { d.scene.entities[3].transform.position.x += 1.0; }));
+            for (const Kind& kind : kinds) {
+                SCOPED_TRACE(std::string(kind.what) + ", " + situation.what + (components ? ", data components" : ""));
+                situation.before(d);
+                const std::string before = d.scene.to_json_pretty();
+                const std::size_t steps = undo_steps(d);
+                ASSERT_TRUE(change_scene(d, [&] { kind.change(d.scene); }));
+                ASSERT_EQ(undo_steps(d), std::min(steps + 1, kUndoLimit));
+                EXPECT_EQ(last_undo_step(d)->scene, before);
+                const std::string after = d.scene.to_json_pretty();
+                ASSERT_TRUE(undo_step(d));
+                EXPECT_EQ(d.scene.to_json_pretty(), before);
+                ASSERT_TRUE(redo_step(d));
+                EXPECT_EQ(d.scene.to_json_pretty(), after);
+                // The next change starts from the document of the scene this one left.
+                ASSERT_TRUE(change_scene(d, [&] { d.scene.entities[4].transform.position.x += 1.0; }));
+                EXPECT_EQ(last_undo_step(d)->scene, after);
+                const std::string next = d.scene.to_json_pretty();
+                ASSERT_TRUE(change_scene(d, [&] { d.scene.entities[4].transform.position.x -= 1.0; }));
+                EXPECT_EQ(last_undo_step(d)->scene, next);
+            }
         }
     }
     EXPECT_TRUE(component_registry()->unregister_type(type.id));

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
 #include <limits>
 #include <fstream>
 #include <sstream>
@@ -8,6 +11,7 @@
 
 #include "engine/components/builtin_catalog.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_text.h"
 #include "quor_source_dir.h"
 
 namespace quor {
@@ -139,6 +143,91 @@ TEST(SceneDocument, SavedTextIsTheLibrarysPrintOfTheSameDocument) {
     const std::string text = scene.to_json_pretty();
     EXPECT_EQ(text, json::parse(text).dump(2, ' ', false, json::error_handler_t::replace));
     EXPECT_EQ(Scene{}.to_json_pretty(), json::parse(Scene{}.to_json_pretty()).dump(2));
+}
+
+// A scene's document written with its index, and written again after a change with the objects of the entities that
+// stayed the same taken from the first: the text is to_json_pretty's, byte for byte, on every scene of the table and
+// after every change, and each object the index gives is the written entity's own (a wrong boundary would shift
+// the bytes of the second text).
+TEST(SceneDocument, AnObjectKeptFromTheDocumentBeforeWritesTheSameText) {
+    struct Row {
+        const char* what;
+        std::function<Scene()> scene;
+    };
+    const auto escapes = [] {
+        Scene s = rich_scene();
+        s.spawn("ends like a separator, \n    ", {});
+        s.spawn("quote \" back\\slash \x01 }\n    {", {});
+        s.spawn("", {});
+        return s;
+    };
+    const auto many = [] {
+        Scene s("Many");
+        for (int i = 0; i < 40; ++i) {
+            const auto id = s.spawn("E" + std::to_string(i), {});
+            if (i % 7 == 3) s.get(id)->persistent = false;
+            if (i % 5 == 0) s.get(id)->point_light.emplace();
+        }
+        return s;
+    };
+    const Row rows[] = {
+        {"every stored part, data components and an entity left out", rich_scene},
+        {"names with quotes, escapes and separators", escapes},
+        {"entities left out between written ones", many},
+        {"no entity", [] { return Scene("Empty"); }},
+        {"only entities left out",
+         [] {
+             Scene s("Streamed");
+             s.get(s.spawn("Chunk", {}))->persistent = false;
+             return s;
+         }},
+    };
+    // What a change does to the scene, and whether it keeps the data components (an object holds its entity's).
+    struct Change {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const Change changes[] = {
+        {"nothing", [](Scene&) {}},
+        {"one entity moved", [](Scene& s) { if (!s.entities.empty()) s.entities.back().transform.position.x += 1.0; }},
+        {"an entity added", [](Scene& s) { s.spawn("Added", {}); }},
+        {"the first entity removed", [](Scene& s) { if (!s.entities.empty()) s.remove(s.entities.front().id); }},
+        {"the name", [](Scene& s) { s.name += " II"; }},
+    };
+    for (const Row& row : rows) {
+        const Scene scene = row.scene();
+        SceneTextIndex index;
+        const std::string text = write_scene_text(scene, 0, {}, &index, false, {});
+        ASSERT_EQ(text, scene.to_json_pretty()) << row.what;
+        std::size_t written = 0;
+        for (const Entity& e : scene.entities) written += e.persistent ? 1 : 0;
+        ASSERT_EQ(index.size(), written) << row.what;
+        const json doc = json::parse(text);
+        for (std::size_t w = 0; w < index.size(); ++w) {
+            EXPECT_EQ(json::parse(index.object(text, w)), doc.at("entities").at(w)) << row.what << ", object " << w;
+        }
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(row.what) + ": " + c.what);
+            Scene changed = scene;
+            c.change(changed);
+            // Each entity of the changed scene that is the same value as one of the scene before takes its object.
+            std::vector<std::string_view> kept(changed.entities.size());
+            std::size_t i = 0;
+            for (const Entity& e : changed.entities) {
+                std::size_t w = 0;
+                for (const Entity& old : scene.entities) {
+                    if (old == e && old.persistent) kept[i] = index.object(text, w);
+                    w += old.persistent ? 1 : 0;
+                }
+                ++i;
+            }
+            SceneTextIndex again;
+            EXPECT_EQ(write_scene_text(changed, text.size(), kept, &again, true, std::string(3, 'x')), changed.to_json_pretty());
+            std::size_t written_now = 0;
+            for (const Entity& e : changed.entities) written_now += e.persistent ? 1 : 0;
+            EXPECT_EQ(again.size(), written_now);
+        }
+    }
 }
 
 std::string read_file(const std::filesystem::path& p) {

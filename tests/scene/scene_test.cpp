@@ -172,6 +172,43 @@ TEST(SceneEntities, RemovingADuplicatedIdReachesTheEarlierHolderNext) {
     EXPECT_EQ(scene.entity_ids(), (std::vector<std::uint64_t>{6}));
 }
 
+// A run of a list replaced by entities of another: the entities before and after it stay in order, whatever the run's
+// length against what takes its place (fewer, as many, more, none), at the front, inside or at the end; removals
+// waiting to settle are settled first.
+TEST(SceneEntities, ARunReplacedKeepsTheEntitiesAroundIt) {
+    struct Row {
+        std::size_t first, count, given;
+    };
+    const Row rows[] = {{0, 0, 0}, {0, 2, 0}, {0, 0, 3}, {2, 1, 1}, {2, 3, 1}, {2, 1, 3}, {1, 4, 4},
+                        {5, 1, 0}, {6, 0, 2}, {0, 6, 2}, {3, 3, 0}, {0, 6, 6}};
+    const auto names = [](const EntityList& list) {
+        std::vector<std::string> out;
+        for (const Entity& e : list) out.push_back(e.name);
+        return out;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.first) + "+" + std::to_string(row.count) + " <- " + std::to_string(row.given));
+        Scene scene;
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "gone"}) scene.spawn(name, {});
+        scene.remove(scene.entities.back().id);  // waiting to settle
+        Scene other;
+        for (const char* name : {"x", "y", "z", "w", "v", "u"}) other.spawn(name, {});
+        std::vector<std::string> expected = {"a", "b", "c", "d", "e", "f"};
+        const auto at_first = static_cast<std::ptrdiff_t>(row.first);
+        const auto count = static_cast<std::ptrdiff_t>(row.count);
+        expected.erase(expected.begin() + at_first, expected.begin() + at_first + count);
+        const std::vector<std::string> others = names(other.entities);
+        const std::vector<std::string> given(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(row.given));
+        expected.insert(expected.begin() + at_first, given.begin(), given.end());
+        const std::uint64_t generation = scene.entities.generation();
+        const EntityList& from = other.entities;
+        const auto given_end = from.begin() + static_cast<std::ptrdiff_t>(row.given);
+        scene.entities.replace(row.first, row.count, from.begin(), given_end);
+        EXPECT_EQ(names(scene.entities), expected);
+        EXPECT_NE(scene.entities.generation(), generation);
+    }
+}
+
 TEST(SceneHierarchy, SetParentRefusesCycles) {
     Scene scene;
     const auto a = scene.spawn("a", {});
