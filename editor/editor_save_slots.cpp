@@ -79,8 +79,10 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     // as every scene arrives: what the scene before ran and showed goes, and its venue's match starts from kick-off.
     // The scene the load replaces stays one undo away (with its template and the view the load moves), and the
     // loaded one counts as unsaved work; in play it is play's, and stop brings back the edit scene.
-    // The scene the load takes away is kept in its step as its user left it: what a goal's celebration lent of it is
-    // given back before the step begins, as a step of the history does.
+    // The scene the load takes away is kept in its step as its user left it: an edit under way ends first, as its own
+    // step, and what a goal's celebration lent of the scene is given back before the load's step begins, as a step of
+    // the history does.
+    if (gesture_under_way(document)) end_gesture(document);
     give_back_celebration_loans(features, document.scene);
     const SceneChangeScope change(document);
     document.scene = std::move(*loaded);

@@ -171,7 +171,9 @@ constexpr StudioKeyRow kSingleKeyRows[] = {
     {"F5", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_save_slot("quicksave"); }>},
     {"F6", ModifierKey::Either, kKeyAnyMode, false,
      [](StudioKeyRun&) -> std::optional<StudioKeyEffect> { return StudioKeyEffect::ReloadShaders; }},
-    {"F9", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_load_slot("quicksave"); }>},
+    // The quick load is one step of its own, begun after what a goal's celebration lent the scene is given back.
+    {"F9", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.quick_load_slot("quicksave"); }>,
+     ModifierKey::Either, KeyReach::Studio, false},
     {"F10", ModifierKey::Either, kKeyAnyMode, false, &taken<[](StudioKeyRun& r) { r.state.request_play_step_frame(); }>},
 };
 
