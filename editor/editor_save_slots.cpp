@@ -48,7 +48,7 @@ bool EditorState::quick_save_slot(std::string_view slot_name) {
     payload.camera_distance = viewport.camera.distance;
     payload.camera_yaw = viewport.camera.yaw;
     payload.camera_pitch = viewport.camera.pitch;
-    payload.scene_json = scene_as_user_left(features, document.scene).to_json_pretty();  // what a celebration lent, given back
+    payload.scene_json = scene_text_as_user_left(features, document.scene);  // what a celebration lent, given back
     payload.inventory_json = gameplay.inventory.to_json_pretty();
     payload.quests_json = gameplay.quests.to_json_pretty();
     payload.achievements_json = gameplay.achievements.to_json_pretty();

@@ -91,6 +91,11 @@ Scene scene_as_user_left(const FootballFeatures& features, const Scene& scene) {
     return copy;
 }
 
+std::string scene_text_as_user_left(const FootballFeatures& features, const Scene& scene) {
+    if (features.celebration_loans.empty()) return scene.to_json_pretty();
+    return scene_as_user_left(features, scene).to_json_pretty();
+}
+
 void end_goal_celebration(FootballFeatures& features, Scene& scene, Scene* kept) {
     features.celebration_time_left = 0.0f;
     give_back_celebration_loans(features, scene);

@@ -227,6 +227,8 @@ void give_back_celebration_loans(const FootballFeatures& features, Scene& scene)
 
 /// `scene` as its user left it, for a file: what a celebration running now lent given back.
 Scene scene_as_user_left(const FootballFeatures& features, const Scene& scene);
+/// The scene file's text of `scene` as its user left it; the scene is copied only while a celebration has lent of it.
+std::string scene_text_as_user_left(const FootballFeatures& features, const Scene& scene);
 
 /// Ends the goal celebration: no time left, and `scene` (and `kept`, the edit scene play waits to bring back, when
 /// given) gets back what it lent; the loans go.

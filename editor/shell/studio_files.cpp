@@ -177,7 +177,7 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
     scene.blueprint = state.gameplay.blueprint.to_json_pretty();
     std::string error;
     // What a goal's celebration lent of it (its floodlights' strobe) is written as the user left it.
-    const bool written = atomic_write_text(path, scene_as_user_left(state.features, scene).to_json_pretty(), &error);
+    const bool written = atomic_write_text(path, scene_text_as_user_left(state.features, scene), &error);
     if (written) mark_saved(state.document);
     if (cut_gesture) begin_gesture(state.document);
     if (!written) {
