@@ -1,6 +1,9 @@
 // The live link's two servers under load on loopback:
 //  1. requests per second of the live-game HTTP server next to Python's http.server on the same file,
-//     both driven by the same client (threads of connect, GET, read to close);
+//     both driven by the same client (threads of connect, GET, read to close); then the same for a 64 KiB
+//     file next to a bare one-thread epoll loop that only reads each request and sends the file (the
+//     anchor: the server should reach 0.7 of it), in rounds taken in turn, against this build's server and
+//     each live-game server probe given;
 //  2. the times of 100 GET clients of the live-game server alone and beside one client that PUTs the
 //     workspace back to back (each PUT written, synced and renamed into place on the disk), in rounds
 //     taken in turn; the anchor is the GETs alone, and beside the PUTs their 99th percentile should stay
@@ -18,7 +21,10 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/epoll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,9 +41,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_command_line.h"
+#include "bench/bench_stats.h"
 #include "engine/core/text_util.h"
 #include "jov/live/live_game_server.h"
 #include "jov/live/live_udp.h"
@@ -74,10 +83,11 @@ bool one_request(std::uint16_t port, const std::string& request) {
     return ok && total > 0;
 }
 
-// Requests per second over `seconds` with `threads` clients; failed requests are counted apart.
-double http_rate(std::uint16_t port, double seconds, int threads, long* failures) {
-    const std::string request = "GET /index.html HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                "\r\nConnection: close\r\n\r\n";
+// Requests per second for `path` over `seconds` with `threads` clients; failed requests are counted apart.
+double http_rate(std::uint16_t port, double seconds, int threads, long* failures,
+                 std::string_view path = "/index.html") {
+    const std::string request = "GET " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                std::to_string(port) + "\r\nConnection: close\r\n\r\n";
     std::atomic<long> done{0}, failed{0};
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     std::vector<std::thread> pool;
@@ -163,6 +173,138 @@ bool wait_for_http(std::uint16_t port) {
     }
     return false;
 }
+
+// A bare one-thread epoll loop that answers every request on its connection with one file: the request read
+// to its blank line, a fixed head and the file sent with sendfile, then the connection closed. It keeps none
+// of the server's rules (no deadlines, no cap, no look at the page cache, no staged close): the anchor for
+// what one thread on this machine does with a file of that size.
+class BareLoop {
+public:
+    ~BareLoop() { stop(); }
+
+    bool start(const fs::path& file) {
+        file_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st{};
+        if (file_ < 0 || ::fstat(file_, &st) != 0) return false;
+        size_ = st.st_size;
+        head_ = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                std::to_string(size_) + "\r\nConnection: close\r\n\r\n";
+        listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a = loopback(0);
+        socklen_t len = sizeof a;
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listen_, 1024) != 0 ||
+            ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return false;
+        port_ = ntohs(a.sin_port);
+        epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+        epoll_event e{};
+        e.events = EPOLLIN;
+        e.data.ptr = nullptr;
+        if (epoll_ < 0 || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, listen_, &e) != 0) return false;
+        running_ = true;
+        thread_ = std::thread([this] { run(); });
+        return true;
+    }
+
+    std::uint16_t port() const { return port_; }
+
+    void stop() {
+        running_ = false;
+        if (thread_.joinable()) thread_.join();
+        for (Client* c : clients_) finish(c);
+        clients_.clear();
+        for (int* fd : {&epoll_, &listen_, &file_})
+            if (*fd >= 0) ::close(std::exchange(*fd, -1));
+    }
+
+private:
+    struct Client {
+        int fd = -1;
+        bool asked = false;
+        std::uint32_t matched = 0;  // of the blank line's four bytes
+        std::size_t head_at = 0;
+        off_t file_at = 0;
+    };
+
+    void finish(Client* c) {
+        ::close(c->fd);
+        delete c;
+    }
+
+    void run() {
+        epoll_event events[256];
+        while (running_.load(std::memory_order_relaxed)) {
+            const int n = ::epoll_wait(epoll_, events, 256, 50);
+            for (int i = 0; i < n; ++i) {
+                auto* c = static_cast<Client*>(events[i].data.ptr);
+                if (!c) {
+                    accept_all();
+                } else if (!serve(c)) {
+                    clients_.erase(c);
+                    finish(c);
+                }
+            }
+        }
+    }
+
+    void accept_all() {
+        for (;;) {
+            const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) return;
+            auto* c = new Client{fd};
+            epoll_event e{};
+            e.events = EPOLLIN;
+            e.data.ptr = c;
+            ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &e);
+            clients_.insert(c);
+        }
+    }
+
+    // False once the connection is done with, answered or not.
+    bool serve(Client* c) {
+        char buf[4096];
+        while (!c->asked) {
+            const ssize_t n = ::recv(c->fd, buf, sizeof buf, 0);
+            if (n < 0 && errno == EAGAIN) return true;
+            if (n <= 0) return false;
+            static constexpr char kBlank[] = "\r\n\r\n";
+            for (ssize_t i = 0; i < n && !c->asked; ++i) {
+                c->matched = buf[i] == kBlank[c->matched] ? c->matched + 1 : buf[i] == '\r' ? 1 : 0;
+                c->asked = c->matched == 4;
+            }
+        }
+        while (c->head_at < head_.size()) {
+            const ssize_t n = ::send(c->fd, head_.data() + c->head_at, head_.size() - c->head_at, MSG_NOSIGNAL);
+            if (n < 0 && errno == EAGAIN) return wait_to_send(c);
+            if (n <= 0) return false;
+            c->head_at += static_cast<std::size_t>(n);
+        }
+        while (c->file_at < size_) {
+            const ssize_t n = ::sendfile(c->fd, file_, &c->file_at, static_cast<std::size_t>(size_ - c->file_at));
+            if (n < 0 && errno == EAGAIN) return wait_to_send(c);
+            if (n <= 0) return false;
+        }
+        return false;  // all sent: the close ends the answer
+    }
+
+    bool wait_to_send(Client* c) {
+        epoll_event e{};
+        e.events = EPOLLOUT;
+        e.data.ptr = c;
+        ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c->fd, &e);
+        return true;
+    }
+
+    int listen_ = -1, epoll_ = -1, file_ = -1;
+    off_t size_ = 0;
+    std::uint16_t port_ = 0;
+    std::string head_;
+    std::atomic<bool> running_{false};
+    std::thread thread_;
+    std::unordered_set<Client*> clients_;
+};
 
 // A sender that floods `port` with valid frame datagrams until `stop` is set.
 void flood(std::uint16_t port, const std::atomic<bool>& stop) {
@@ -250,16 +392,56 @@ double decode_rate(double seconds) {
     return static_cast<double>(decoded) / elapsed;
 }
 
+// A probe given as NAME=PROGRAM: its name.
+std::string probe_name(const std::string& arg) { return arg.substr(0, arg.find('=')); }
+
+// Runs the probe of NAME=PROGRAM on `dir` and calls `body` with its port while it runs; false, after one line
+// on stderr, when it does not start.
+bool with_probe(const std::string& arg, const fs::path& dir, const std::function<void(std::uint16_t)>& body) {
+    const std::string probe = arg.substr(arg.find('=') + 1);
+    int to_child[2], from_child[2];
+    if (::pipe(to_child) != 0) return false;
+    if (::pipe(from_child) != 0) {
+        ::close(to_child[0]);
+        ::close(to_child[1]);
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(to_child[0], 0);
+        ::dup2(from_child[1], 1);
+        ::close(to_child[1]);
+        ::close(from_child[0]);
+        ::execl(probe.c_str(), probe.c_str(), "--root", dir.c_str(), "--web-dist", dir.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(to_child[0]);
+    ::close(from_child[1]);
+    std::string line;
+    char ch;
+    while (::read(from_child[0], &ch, 1) == 1 && ch != '\n') line.push_back(ch);
+    const auto colon = line.rfind(':');
+    const bool started = child > 0 && colon != std::string::npos;
+    if (started) body(static_cast<std::uint16_t>(std::atoi(line.c_str() + colon + 1)));
+    else std::fprintf(stderr, "bench_live_link: the probe %s did not start\n", probe.c_str());
+    ::close(to_child[1]);  // the probe ends when its input closes
+    ::close(from_child[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return started;
+}
+
 constexpr std::string_view kProgram = "bench_live_link";
 
 void print_usage(std::ostream& out) {
     out << "Usage: bench_live_link [seconds] [NAME=PROGRAM ...]\n"
         << "       bench_live_link --help | --version\n"
         << "The live link's two servers under load on loopback: the HTTP server's requests per second next to\n"
-        << "Python's http.server, 100 GET clients beside workspace PUTs and beside cold 64 MiB downloads, and the\n"
-        << "UDP receiver's datagrams per second next to a raw recvmmsg loop. [seconds] per measurement, 0.1 to 600\n"
-        << "(default 2); each NAME=PROGRAM is a live-game server probe (tests/jov/live_probe, of this build or\n"
-        << "another) measured beside this build's server on the cold downloads.\n";
+        << "Python's http.server and, on a 64 KiB file, next to a bare epoll loop; 100 GET clients beside workspace\n"
+        << "PUTs and beside cold 64 MiB downloads; the UDP receiver's datagrams per second next to a raw recvmmsg\n"
+        << "loop. [seconds] per measurement, 0.1 to 600 (default 2); each NAME=PROGRAM is a live-game server probe\n"
+        << "(tests/jov/live_probe, of this build or another) measured beside this build's server on the 64 KiB\n"
+        << "file and the cold downloads.\n";
 }
 
 }  // namespace
@@ -299,6 +481,36 @@ int main(int argc, char** argv) {
     long ours_failed = 0, python_failed = 0;
     http_rate(server.port(), 0.3, kClients, &ours_failed);  // warm up
     const double ours = http_rate(server.port(), seconds, kClients, &ours_failed);
+
+    // A 64 KiB file, one request per connection, from this build's server, the bare loop and each probe in
+    // turn, round after round.
+    {
+        std::ofstream medium(dir / "medium.bin", std::ios::binary);
+        medium << std::string(64 << 10, 'm');
+    }
+    struct MediumRun {
+        std::string name;
+        std::vector<double> rates;
+        long failed = 0;
+    };
+    std::vector<MediumRun> medium_runs{{"this build"}, {"bare epoll loop"}};
+    for (std::size_t a = 1; a < args.words.size(); ++a) medium_runs.push_back({probe_name(args.words[a])});
+    BareLoop bare;
+    const bool bare_started = bare.start(dir / "medium.bin");
+    const auto medium_rate = [&](std::uint16_t port, MediumRun& run) {
+        long failed = 0;
+        http_rate(port, 0.2, kClients, &failed, "/medium.bin");  // warm up
+        run.rates.push_back(http_rate(port, seconds, kClients, &failed, "/medium.bin"));
+        run.failed += failed;
+    };
+    constexpr int kMediumRounds = 5;
+    for (int round = 0; round < kMediumRounds && bare_started; ++round) {
+        medium_rate(server.port(), medium_runs[0]);
+        medium_rate(bare.port(), medium_runs[1]);
+        for (std::size_t a = 1; a < args.words.size(); ++a)
+            with_probe(args.words[a], dir, [&](std::uint16_t port) { medium_rate(port, medium_runs[a + 1]); });
+    }
+    bare.stop();
     server.stop();
 
     // 100 GET clients alone and beside back-to-back workspace PUTs, in rounds taken in turn so that the
@@ -372,38 +584,10 @@ int main(int argc, char** argv) {
         server.stop();
     }
     for (std::size_t a = 1; a < args.words.size(); ++a) {
-        const std::string& arg = args.words[a];
-        const auto eq = arg.find('=');
         ColdRun run;
-        run.name = arg.substr(0, eq);
-        const std::string probe = arg.substr(eq + 1);
-        int to_child[2], from_child[2];
-        if (::pipe(to_child) != 0 || ::pipe(from_child) != 0) continue;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(to_child[0], 0);
-            ::dup2(from_child[1], 1);
-            ::close(to_child[1]);
-            ::close(from_child[0]);
-            ::execl(probe.c_str(), probe.c_str(), "--root", dir.c_str(), "--web-dist", dir.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(to_child[0]);
-        ::close(from_child[1]);
-        std::string line;
-        char ch;
-        while (::read(from_child[0], &ch, 1) == 1 && ch != '\n') line.push_back(ch);
-        const auto colon = line.rfind(':');
-        if (child > 0 && colon != std::string::npos) {
-            cold_rounds(static_cast<std::uint16_t>(std::atoi(line.c_str() + colon + 1)), run);
+        run.name = probe_name(args.words[a]);
+        if (with_probe(args.words[a], dir, [&](std::uint16_t port) { cold_rounds(port, run); }))
             cold_runs.push_back(std::move(run));
-        } else {
-            std::fprintf(stderr, "bench_live_link: the probe %s did not start\n", probe.c_str());
-        }
-        ::close(to_child[1]);  // the probe ends when its input closes
-        ::close(from_child[0]);
-        if (child > 0) ::waitpid(child, nullptr, 0);
     }
     ::close(cold_fd);
     const auto median_of = [](const std::vector<GetTimes>& rounds, double GetTimes::*field) {
@@ -442,6 +626,20 @@ int main(int argc, char** argv) {
         std::printf("  python3 http.server  %10.0f req/s  (%ld failed)  ratio %.2fx\n", python, python_failed, ours / python);
     else
         std::printf("  python3 http.server  not available\n");
+    if (!medium_runs[1].rates.empty()) {
+        std::printf("HTTP GET of a 64 KiB file, %d clients, one request per connection (%d rounds taken in turn;\n"
+                    "medians of the rounds):\n",
+                    kClients, kMediumRounds);
+        const double anchor = quor::bench::median(medium_runs[1].rates);
+        for (const MediumRun& run : medium_runs) {
+            if (run.rates.empty()) continue;
+            const double rate = quor::bench::median(run.rates);
+            std::printf("  %-20s %10.0f req/s  (%ld failed)", run.name.c_str(), rate, run.failed);
+            if (&run != &medium_runs[1])
+                std::printf("  / bare loop %.2fx  (0.7x at least is the goal)", anchor > 0 ? rate / anchor : 0.0);
+            std::printf("\n");
+        }
+    }
     std::printf("HTTP GET /index.html, %d clients, alone and beside one client PUTting a %zu-byte workspace back to\n"
                 "back (%d rounds of each, taken in turn; medians of the rounds):\n",
                 kGetClients, document.size(), kRounds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quor::bench {
@@ -13,11 +14,14 @@ inline double mean_ms(const std::vector<double>& ms) {
     return ms.empty() ? 0.0 : sum / static_cast<double>(ms.size());
 }
 
-/// Upper median of the samples in milliseconds; 0 without samples.
-inline double median_ms(std::vector<double> ms) {
-    if (ms.empty()) return 0.0;
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+/// Upper median of the samples, whatever they count; 0 without samples.
+inline double median(std::vector<double> samples) {
+    if (samples.empty()) return 0.0;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
 }
+
+/// Upper median of the samples in milliseconds; 0 without samples.
+inline double median_ms(std::vector<double> ms) { return median(std::move(ms)); }
 
 }  // namespace quor::bench

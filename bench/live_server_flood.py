@@ -10,10 +10,12 @@ http.server, as bench_live_link measures them in the same run (the server must s
 With --puts N, instead: N workspace PUTs of a 100 KB document from clients that reset their connection
 2 ms after the server's side has taken every byte of it, without reading an answer (4 clients at once),
 and the server process's resident memory before, right after and once the writes are done, per 1,000 PUTs.
+With --small N, instead: N rounds of wrk (keep-alive, 2 threads, 32 connections) GETting a 36-byte file from each
+build in turn, its requests per second each round and the medians, beside the load average.
 Not a test: the figures depend on the machine.
 
   live_server_flood.py [--seconds S] [--size MIB] [--patterns P,..] [--rates R,..] [--keep N]
-                       [--nofiles N,..] [--puts N] NAME=PROBE[:BENCH][@ARGS] ...
+                       [--nofiles N,..] [--puts N] [--small N] NAME=PROBE[:BENCH][@ARGS] ...
     PROBE: a jov_live_server_probe binary (tests/jov/live_probe), run with its default limits or ARGS
            (space-separated probe options, such as "--stall-ms 1000")
     BENCH: the bench_live_link binary of the same build (optional)
@@ -261,6 +263,47 @@ def resetting_puts(probe, extra, root, count):
     return before, right_after, settled, sent[0]
 
 
+def small_rate(probe, extra, root, seconds):
+    """wrk's requests per second on the 36-byte file, and its socket errors."""
+    proc = subprocess.Popen([probe, "--root", root, "--web-dist", os.path.join(root, "dist")] + extra,
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    port = int(proc.stdout.readline().strip().rsplit(":", 1)[1])
+    out = subprocess.run(["wrk", "-t2", "-c32", "-d%gs" % seconds, "http://127.0.0.1:%d/small.txt" % port],
+                         capture_output=True, text=True, timeout=seconds + 60).stdout
+    proc.stdin.close()
+    proc.wait(timeout=30)
+    rate, errors = 0.0, ""
+    for line in out.splitlines():
+        if line.startswith("Requests/sec:"):
+            rate = float(line.split()[1])
+        if "Socket errors" in line or "Non-2xx" in line:
+            errors += line.strip() + " "
+    return rate, errors.strip()
+
+
+def small_rounds(builds, root, rounds, seconds):
+    if not shutil.which("wrk"):
+        sys.exit("live_server_flood.py: --small needs wrk (the Debian package wrk; scripts/setup-deps.sh installs it)")
+    with open(os.path.join(root, "dist", "small.txt"), "wb") as f:
+        f.write(b"x" * 35 + b"\n")
+    names = [b.partition("=")[0] for b in builds]
+    rates = {n: [] for n in names}
+    print("| round | load | " + " | ".join("%s req/s" % n for n in names) + " |")
+    print("|---" * (len(names) + 2) + "|")
+    for i in range(rounds):
+        row = []
+        for build, name in zip(builds, names):
+            paths, _, extra = build.partition("=")[2].partition("@")
+            rate, errors = small_rate(paths.split(":")[0], extra.split(), root, seconds)
+            rates[name].append(rate)
+            row.append("%.0f%s" % (rate, " (%s)" % errors if errors else ""))
+        print("| %d | %.1f | %s |" % (i + 1, os.getloadavg()[0], " | ".join(row)), flush=True)
+    median = {n: sorted(v)[len(v) // 2] for n, v in rates.items()}
+    first = median[names[0]]
+    print("| median | | " + " | ".join("%.0f (%.2fx)" % (median[n], median[n] / first if first else 0) for n in names)
+          + " |")
+
+
 def describe(download, size):
     whole, got = download
     return "whole" if whole else "cut at %d KiB" % (got // 1024)
@@ -287,6 +330,7 @@ def main():
     ap.add_argument("--keep", type=int, default=0, help="flood clients held open (default: all the limit allows)")
     ap.add_argument("--nofiles", default="", help="descriptor limits of the server process, each a row")
     ap.add_argument("--puts", type=int, default=0, help="measure memory under this many resetting PUTs instead")
+    ap.add_argument("--small", type=int, default=0, help="time this many rounds of wrk on a 36-byte file instead")
     ap.add_argument("builds", nargs="+")
     args = ap.parse_args()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -301,6 +345,8 @@ def main():
             f.write(b"<!doctype html>")
         with open(os.path.join(root, "dist", "big.bin"), "wb") as f:
             f.write(b"\0" * (32 << 20))
+        if args.small:
+            return small_rounds(args.builds, root, args.small, args.seconds)
         if args.puts:
             print("| build | PUTs sent | RSS before | right after | writes done | growth per 1,000 PUTs |")
             print("|---|---|---|---|---|---|")
