@@ -182,8 +182,7 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
             return false;
         }
     }
-    // Sends use MSG_NOSIGNAL and the server's thread blocks SIGPIPE for its file sends, so SIGPIPE is left as
-    // it is (children keep its default).
+    // Every send uses MSG_NOSIGNAL, so SIGPIPE is left as it is (children keep its default).
     std::vector<std::uint16_t> candidates;
     if (requested != 0)
         for (std::uint16_t i = 0; i < 20; ++i) candidates.push_back(static_cast<std::uint16_t>(requested + i));

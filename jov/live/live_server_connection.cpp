@@ -1,14 +1,15 @@
 #include "jov/live/live_server_connection.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
-#include <sys/sendfile.h>
 #endif
 
 #include <algorithm>
@@ -255,54 +256,74 @@ void live_server::Server::set_send_deadline(Connection& c) {
     c.deadline = c.send_began + live_server::transfer_time(c.sent + piece, limits.min_bytes_per_second);
 }
 
-// Sends what the socket takes of `out` and the file after it: every byte by its deadline (the send time-out,
-// then the minimum rate for all bytes up to it). A "100 Continue" sent whole returns to the body; an answer
-// sent whole shuts the sending side.
-void live_server::Server::send_more(Connection& c) {
-#if !defined(__linux__)
-    thread_local std::vector<char> chunk(kFileChunk);
-#endif
-    for (;;) {
-        ssize_t n;
-        if (c.out_at < c.out.size()) {
-            n = ::send(c.fd, c.out.data() + c.out_at, c.out.size() - c.out_at, MSG_NOSIGNAL | MSG_DONTWAIT);
-        } else if (c.file_due > 0) {
-            auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
-            // Only bytes in memory are sent from here: those still on the disk are read ahead on the disk's
-            // reader's thread first, and the answer goes on once they are in memory. Every piece is looked at,
-            // those read ahead too: the system may have dropped them again since.
-            const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
-                                                            static_cast<std::uint64_t>(c.file_at), want);
-            if (in_memory == 0 && read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
-                                               std::min(c.file_due, live_server::kDiskReadAhead)))
-                return;
-            if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
-#if defined(__linux__)
-            // The system copies the file to the socket itself.
-            off_t at = c.file_at;
-            n = ::sendfile(c.fd, c.file, &at, want);
-            if (n == 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
+// The answer's next piece of its file, read into `file_piece` only from memory (unless `wait`): its length
+// in `got`, or where it is instead. Bytes the system counts in memory may still be on their way from the
+// disk (another answer's read brought them in), so even those are read without waiting for them: only
+// bytes there to copy are sent from the server's thread.
+live_server::Server::Piece live_server::Server::read_piece(Connection& c, std::size_t& got, bool wait) {
+    auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
+    if (!wait) {
+        // Bytes not in memory are read on the disk's reader's thread first, and the answer goes on once they
+        // are. Every piece is looked at, those read ahead too: the system may have dropped them again since.
+        const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
+                                                        static_cast<std::uint64_t>(c.file_at), want);
+        if (in_memory < 0 || static_cast<std::uint64_t>(in_memory) < c.file_due) read_nothing_ahead(c);
+        if (in_memory == 0) return Piece::on_disk;
+        if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
+    }
+    file_piece.resize(kFileChunk);
+    ssize_t n;
+    do {
+#if defined(RWF_NOWAIT)
+        iovec into{file_piece.data(), want};
+        n = ::preadv2(c.file, &into, 1, c.file_at, wait ? 0 : RWF_NOWAIT);
+        // A file system that cannot read without waiting: the look above stands for it.
+        if (n < 0 && errno == EOPNOTSUPP) n = ::preadv2(c.file, &into, 1, c.file_at, 0);
 #else
-            // The file is read again from where the socket stopped taking it, so a waiting answer holds no
-            // copy of it.
-            const ssize_t got = ::pread(c.file, chunk.data(), want, c.file_at);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return end(c, false);  // the file shrank under the answer: it cannot be finished
-            n = ::send(c.fd, chunk.data(), static_cast<std::size_t>(got), MSG_NOSIGNAL | MSG_DONTWAIT);
+        n = ::pread(c.file, file_piece.data(), want, c.file_at);
 #endif
-        } else {
-            break;
+    } while (n < 0 && errno == EINTR);
+    if (n < 0 && errno == EAGAIN) return Piece::on_disk;
+    if (n <= 0) return Piece::ended;  // the file shrank under the answer, or cannot be read
+    got = static_cast<std::size_t>(n);
+    return Piece::read;
+}
+
+// Sends what the socket takes of `out` and the file after it: every byte by its deadline (the send time-out,
+// then the minimum rate for all bytes up to it). The answer's head goes with the file's first piece, so a
+// small answer is one send. The file is read again from where the socket stopped taking it, so a waiting
+// answer holds no copy of it. A "100 Continue" sent whole returns to the body; an answer sent whole shuts
+// the sending side.
+void live_server::Server::send_more(Connection& c) {
+    for (;;) {
+        const std::size_t head = c.out.size() - c.out_at;
+        std::size_t piece = 0;
+        if (c.file_due > 0 && (head == 0 || c.answering)) {
+            const Piece found = read_piece(c, piece, false);
+            if (found == Piece::on_disk && head == 0) {
+                if (read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
+                                 std::min(c.file_due, live_server::kDiskReadAhead)))
+                    return;
+                // No reader: the bytes are read as they come.
+                if (read_piece(c, piece, true) != Piece::read) return end(c, false);
+            } else if (found == Piece::ended && head == 0) {
+                return end(c, false);  // the answer cannot be finished
+            }
         }
+        if (head == 0 && piece == 0) break;
+        iovec parts[2] = {{c.out.data() + c.out_at, head}, {file_piece.data(), piece}};
+        msghdr message{};
+        message.msg_iov = head > 0 ? parts : parts + 1;
+        message.msg_iovlen = (head > 0 ? 1 : 0) + (piece > 0 ? 1 : 0);
+        const ssize_t n = ::sendmsg(c.fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
             if (c.untaken >= 0) c.untaken += static_cast<long>(n);
             else c.progress = now;
-            if (c.out_at < c.out.size()) {
-                c.out_at += static_cast<std::size_t>(n);
-            } else {
-                c.file_at += n;
-                c.file_due -= static_cast<std::uint64_t>(n);
-            }
+            const std::size_t of_head = std::min(head, static_cast<std::size_t>(n));
+            c.out_at += of_head;
+            c.file_at += static_cast<off_t>(static_cast<std::size_t>(n) - of_head);
+            c.file_due -= static_cast<std::size_t>(n) - of_head;
             if (c.answering) {
                 c.sent += static_cast<std::uint64_t>(n);
                 set_send_deadline(c);
@@ -319,6 +340,17 @@ void live_server::Server::send_more(Connection& c) {
     c.out.clear();
     c.out_at = 0;
     if (c.answering) shut_sending(c);
+}
+
+// The disk's reader reads ahead for an answer that is more than the piece in memory now, so the system reads
+// none ahead of its own: sending a piece in memory never starts a read of the next ones on the server's
+// thread. An answer sent whole from memory at once has no next piece, and is spared the call.
+void live_server::Server::read_nothing_ahead(Connection& c) {
+    if (c.reads_ahead_off) return;
+    c.reads_ahead_off = true;
+#if defined(POSIX_FADV_RANDOM)
+    ::posix_fadvise(c.file, 0, 0, POSIX_FADV_RANDOM);
+#endif
 }
 
 // The whole answer is in the socket: the client sees it end, and what it still sends is read and dropped.

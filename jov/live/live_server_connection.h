@@ -67,6 +67,7 @@ struct Connection {
     std::string out;
     std::size_t out_at = 0;
     int file = -1;
+    bool reads_ahead_off = false;  ///< the system was told to read nothing ahead in `file`
     off_t file_at = 0;
     std::uint64_t file_due = 0;
     bool answering = false;          ///< `out` holds an answer (not a "100 Continue")

@@ -1,6 +1,5 @@
 #include "jov/live/live_server_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,11 +101,6 @@ void live_server::Server::answer_static(Connection& c, const Request& req) {
         return;
     }
     c.file = file.fd;
-#if defined(POSIX_FADV_RANDOM)
-    // The disk's reader reads ahead for the answer, so the system reads none ahead of its own: sending a
-    // piece in memory never starts a read of the next ones on the server's thread.
-    ::posix_fadvise(c.file, 0, 0, POSIX_FADV_RANDOM);
-#endif
     settle_owed(c);
     ++descriptors;
     publish_counts();

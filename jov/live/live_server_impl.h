@@ -80,6 +80,9 @@ struct Server {
     // What the disk's reader reads for the connections, made at the first read that would wait on the disk
     // and kept; its thread runs from then to the next stop.
     std::unique_ptr<DiskReader> disk_reader;
+    // Room for the piece of a file on its way to a socket, the server thread's own; what the socket does not
+    // take is read again when it has room.
+    std::vector<char> file_piece;
 
     Server();
     ~Server();
@@ -107,10 +110,13 @@ struct Server {
     void read_and_drop(Connection& c);
     void answer_request(Connection& c);
     void start_answer(Connection& c);
+    enum class Piece : std::uint8_t { read, on_disk, ended };
+    Piece read_piece(Connection& c, std::size_t& got, bool wait);
     void send_more(Connection& c);
     void shut_sending(Connection& c);
     void begin_answer(Connection& c);
     void set_send_deadline(Connection& c);
+    void read_nothing_ahead(Connection& c);
     void look_at_taken(Connection& c);
     int look_ms() const;
     Clock::duration first_look() const;

@@ -1,8 +1,6 @@
 #include "jov/live/live_server_loop.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -187,14 +185,6 @@ constexpr auto kAcceptBackoff = std::chrono::milliseconds(50);
 // connection is taken only when a connection waiting on its client may make room for it; until then new
 // connections wait in the listen queue, so a burst of real clients is served in turn, never closed.
 void live_server::Server::run() {
-#if defined(__linux__)
-    // sendfile has no MSG_NOSIGNAL: a client gone away raises SIGPIPE at this thread, which keeps it blocked
-    // (a blocked signal aimed at a thread ends with the thread), so only the EPIPE counts.
-    sigset_t pipe_signal;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
-#endif
     live_server::Waiter& waiting_on = *waiter;
     std::vector<live_server::Waiter::Ready> ready;
     waiting_on.set(wake_read, &wake_read, POLLIN, false);
