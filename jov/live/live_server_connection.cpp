@@ -292,12 +292,14 @@ live_server::Server::Piece live_server::Server::read_piece(Connection& c, std::s
 // Sends what the socket takes of `out` and the file after it: every byte by its deadline (the send time-out,
 // then the minimum rate for all bytes up to it). The answer's head goes with the file's first piece, so a
 // small answer is one send. The file is read again from where the socket stopped taking it, so a waiting
-// answer holds no copy of it. A "100 Continue" sent whole returns to the body; an answer sent whole shuts
-// the sending side.
+// answer holds no copy of it. One piece of a file at most goes in a turn, so a download's turn holds the
+// other connections no longer than that; the socket's room brings the answer back the next turn. A
+// "100 Continue" sent whole returns to the body; an answer sent whole shuts the sending side.
 void live_server::Server::send_more(Connection& c) {
-    for (;;) {
+    for (bool piece_sent = false;;) {
         const std::size_t head = c.out.size() - c.out_at;
         std::size_t piece = 0;
+        if (c.file_due > 0 && piece_sent && head == 0) return;  // its next piece goes next turn
         if (c.file_due > 0 && (head == 0 || c.answering)) {
             const Piece found = read_piece(c, piece, false);
             if (found == Piece::on_disk && head == 0) {
@@ -324,9 +326,14 @@ void live_server::Server::send_more(Connection& c) {
             c.out_at += of_head;
             c.file_at += static_cast<off_t>(static_cast<std::size_t>(n) - of_head);
             c.file_due -= static_cast<std::size_t>(n) - of_head;
+            piece_sent = piece_sent || static_cast<std::size_t>(n) > of_head;
             if (c.answering) {
                 c.sent += static_cast<std::uint64_t>(n);
                 set_send_deadline(c);
+            }
+            if (static_cast<std::size_t>(n) < head + piece) {
+                c.waiting = true;  // the socket took all it had room for: it waits on its client
+                return;
             }
             continue;
         }
