@@ -48,8 +48,8 @@ public:
     /// Cloth impact of the configured shot (strength 1, 1.8 s). The simulation is pure: the impact of the shot asked
     /// for last is kept and given again while the shot stays the same.
     GoalNetImpactTelemetry simulate_current_net_impact() const;
-    /// What the lab shows beside the config: the shot's speed and the peak pocket bulge of its impact (simulated
-    /// afresh), narrowed to floats, and whether the floodlights are on.
+    /// What the lab shows beside the config: the shot's speed and the peak pocket bulge of its impact (that of the
+    /// config as it stands, not the lab's cache), narrowed to floats, and whether the floodlights are on.
     GoalNetPhysicsShown shown() const;
     /// Plan: replaces the "JovGoalNet3D" preview (frame, bulge markers, ball, four towers).
     StagingPlan staging_plan() const;
