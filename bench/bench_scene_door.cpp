@@ -1,10 +1,13 @@
 // The scene's door against one serialisation of the scene (to_json_pretty, the anchor) at 1,000, 10,000 and 50,000
-// entities: every kind of change a user makes, each one undo step, timed in every case.
+// entities: every kind of change a user makes, each one undo step when it changes the scene, timed in every case.
 // The kinds:
 // - edit: the first entity one metre further along x (an inspector value);
 // - palette: the command palette's weather row (the environment alone changes);
 // - stage: a lab's stage button (the set-piece lab's arc and wall, placed again where they stand: a few dozen
 //   entities added the first time, moved after it);
+// - run: a lab's run button, pressed on its page as the game manager builds it (every control through the door): the
+//   goal-net lab's cloth simulation of a shot a workspace pull changed, its result written into the lab's workspace
+//   group, the scene left as it was (below it, its two parts: the door's and the run's own work);
 // - spawn: the six-crate destructible wall spawned (six entities added at the end);
 // - delete: the entity in the middle of the scene selected and deleted (every entity after it moves up).
 // The cases:
@@ -25,10 +28,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_command_line.h"
@@ -37,7 +42,14 @@
 #include "editor/commands/command_palette.h"
 #include "editor/document/studio_document.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/goal_net_physics_lab.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/labs/lab_set.h"
+#include "editor/operations/studio_lab_context.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/shell/studio_stage_target.h"
 #include "engine/gameplay/blueprint.h"
 #include "engine/scene/staging_plan.h"
@@ -52,9 +64,9 @@ constexpr int kRuns = 5;
 /// Steps the heap of a step is measured over.
 constexpr int kSteps = 4;
 
-enum Kind : int { kEdit, kPalette, kStage, kSpawn, kDelete, kKinds };
+enum Kind : int { kEdit, kPalette, kStage, kRun, kSpawn, kDelete, kKinds };
 enum Case : int { kStill, kAfterUndo, kAfterRedo, kScript, kMatch, kBare, kCases };
-constexpr std::array<const char*, kKinds> kKindNames = {"edit", "palette", "stage", "spawn", "delete"};
+constexpr std::array<const char*, kKinds> kKindNames = {"edit", "palette", "stage", "run", "spawn", "delete"};
 constexpr std::array<const char*, kCases> kCaseNames = {"still", "undo", "redo", "script", "match", "bare"};
 
 // Milliseconds of thread CPU time `f` takes.
@@ -80,6 +92,9 @@ BlueprintGraph ticking_graph(const std::string& target) {
     return g;
 }
 
+/// The run button of the goal-net lab's page, in English.
+constexpr std::string_view kRunLabel = "Run 585-Vertex Net Cloth Sim";
+
 // A user's edit: the first entity one metre further along x.
 void edit(editor::StudioDocument& d) {
     editor::change_scene(d, [&] { d.scene.entities.front().transform.position.x += 1.0; });
@@ -92,8 +107,13 @@ struct Bench {
     editor::lab::ColumnReports reports;
     editor::lab::LabStatus status;
     editor::PaletteServices services;
+    editor::StudioShell shell;
+    /// The last run's parts in milliseconds: the door's (its start and its step) and the run's own work.
+    double run_door_ms = 0.0;
+    double run_own_ms = 0.0;
     bool weather_turn = false;
     bool stage_turn = false;
+    bool run_turn = false;
 
     Bench(ProjectTemplate tpl, Scene* scene) {
         state->load_template(tpl);
@@ -103,7 +123,8 @@ struct Bench {
     editor::StudioDocument& document() { return state->document; }
 
     // The change of `kind`; what it needs ready that is not the change (the palette's rows, the lab's next
-    // setting, the selection) is made before, untimed. Milliseconds; below 0 when the palette has no such row.
+    // setting, the lab's page, the selection) is made before, untimed. Milliseconds; below 0 when the palette or the
+    // lab's page has no such control.
     double change(Kind kind) {
         editor::EditorState& s = *state;
         switch (kind) {
@@ -126,6 +147,30 @@ struct Bench {
                 steps.stage_template = static_cast<ProjectTemplate>(s.document.current_template);
                 editor::lab::LabStageTarget target = editor::lab::studio_stage_target(s, nullptr);
                 return cpu_ms([&] { editor::lab::stage_column_lab(steps, status, target, editor::Language::English); });
+            }
+            case kRun: {
+                // The shot changed beside the page (as a workspace pull changes the director, which simulates
+                // nothing), so that the run simulates the net again.
+                run_turn = !run_turn;
+                editor::labs::GoalNetPhysicsModule& lab = s.labs->get<editor::labs::GoalNetPhysicsModule>();
+                lab.director.config.shot_kind = run_turn ? "chip" : "power";
+                editor::LabPageContext ctx = editor::studio_lab_context(s, shell, nullptr);
+                ctx.language = editor::Language::English;
+                // The studio's door (change_scene), its two halves timed apart from the run inside.
+                run_door_ms = run_own_ms = 0.0;
+                ctx.stage.change = [this](const std::function<void()>& run) {
+                    editor::StudioDocument& d = state->document;
+                    editor::ChangeStart start;
+                    run_door_ms += cpu_ms([&] { start = editor::begin_change(d); });
+                    run_own_ms += cpu_ms([&] { run(); });
+                    run_door_ms += cpu_ms([&] { editor::finish_change(d, std::move(start)); });
+                };
+                editor::lab::LabPage page;
+                editor::build_lab_slot_page(*s.labs, editor::kLabSlot<editor::labs::GoalNetPhysicsModule>, ctx, page);
+                const auto run = std::find_if(page.actions.begin(), page.actions.end(),
+                                              [](const editor::lab::PageButton& b) { return b.label == kRunLabel; });
+                if (run == page.actions.end() || !run->press) return -1.0;
+                return cpu_ms([&] { run->press(); });
             }
             case kSpawn: return cpu_ms([&] { s.spawn_destructible_wall(); });
             case kDelete: {
@@ -174,8 +219,9 @@ void print_usage(std::ostream& out) {
     out << "Usage: bench_scene_door\n"
         << "       bench_scene_door --help | --version\n"
         << "The scene's door against one serialisation of the scene (to_json_pretty, the anchor) at 1,000, 10,000 and 50,000\n"
-        << "entities: every kind of change a user makes (edit, palette, a lab's stage, spawn, delete), each one undo step,\n"
-        << "in every case (still, after undo, after redo, a script ticking, the demo match running, bare entities).\n"
+        << "entities: every kind of change a user makes (edit, palette, a lab's stage, a lab's run, spawn, delete), each\n"
+        << "one undo step when it changes the scene, in every case (still, after undo, after redo, a script ticking, the\n"
+        << "demo match running, bare entities).\n"
         << "Each cell is the median of 5 runs' ratios in thread CPU time, each against one serialisation of its own scene\n"
         << "taken in the same turn. Beside them: a change that changes nothing, the ticking frame against an idle one and\n"
         << "the heap an undo step takes against its text. The verdict line holds the goals over every cell: at most 1.2x\n"
@@ -215,6 +261,8 @@ int main(int argc, char** argv) {
 
         std::array<std::array<Cell, kCases>, kKinds> cells;
         std::array<Cell, kCases> anchors;
+        /// The run's two parts: the door's and its own work.
+        std::array<std::array<Cell, kCases>, 2> run_parts;
         std::size_t bytes = 0;
         Best empty;
         for (int run = 0; run < kRuns; ++run) {
@@ -245,10 +293,15 @@ int main(int argc, char** argv) {
                     }
                     const double ms = b.change(static_cast<Kind>(k));
                     if (ms < 0.0) {
-                        std::fprintf(stderr, "bench_scene_door: the palette has no weather row to run; fix the row's label\n");
+                        std::fprintf(stderr, "bench_scene_door: the %s has no %s to press; fix its label here\n",
+                                     k == kRun ? "goal-net lab's page" : "palette", k == kRun ? "run button" : "weather row");
                         return 1;
                     }
                     cells[k][c].push_back(ms / save);
+                    if (k == kRun) {
+                        run_parts[0][c].push_back(b.run_door_ms / save);
+                        run_parts[1][c].push_back(b.run_own_ms / save);
+                    }
                 }
                 if (c == kScript) s.gameplay.blueprint = BlueprintGraph{};
                 if (c == kStill) empty.take(cpu_ms([&] { editor::change_scene(d, [] {}); }) / save);
@@ -283,6 +336,11 @@ int main(int argc, char** argv) {
                 worst = std::max(worst, ratio);
                 within = within && ratio <= 1.2;
                 std::printf("%7.2fx", ratio);
+            }
+            if (k != kRun) continue;
+            for (std::size_t part = 0; part < run_parts.size(); ++part) {
+                std::printf("\n%-17s |", part == 0 ? "  run: the door" : "  run: its own");
+                for (const Cell& cell : run_parts[part]) std::printf("%7.2fx", bench::median_ms(cell));
             }
         }
         std::printf("\n");

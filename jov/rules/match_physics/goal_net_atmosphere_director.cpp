@@ -70,7 +70,8 @@ GoalNetImpactTelemetry GoalNetPhysicsAtmosphereDirector::simulate_current_net_im
     p.impact_lateral_m = config.impact_lateral_m;
     p.impact_strength = 1.0;
     p.duration_s = 1.8;
-    return simulate_goal_net_impact(p);
+    if (!last_impact_ || !(last_impact_->shot == p)) last_impact_ = LastImpact{p, simulate_goal_net_impact(p)};
+    return last_impact_->impact;
 }
 
 GoalNetPhysicsShown GoalNetPhysicsAtmosphereDirector::shown() const {

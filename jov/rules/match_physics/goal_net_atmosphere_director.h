@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,15 +45,24 @@ public:
     BallSurfaceCombinedPhysics evaluate_surface_physics() const;
     /// Lighting of the configured time of day and weather.
     PitchAtmosphereSolution evaluate_atmosphere() const;
-    /// Cloth impact of the configured shot (strength 1, 1.8 s).
+    /// Cloth impact of the configured shot (strength 1, 1.8 s). The simulation is pure: the impact of the shot asked
+    /// for last is kept and given again while the shot stays the same.
     GoalNetImpactTelemetry simulate_current_net_impact() const;
-    /// What the lab shows beside the config: the shot's speed and the peak pocket bulge of its impact (simulated
-    /// afresh), narrowed to floats, and whether the floodlights are on.
+    /// What the lab shows beside the config: the shot's speed and the peak pocket bulge of its impact (that of the
+    /// config as it stands, not the lab's cache), narrowed to floats, and whether the floodlights are on.
     GoalNetPhysicsShown shown() const;
     /// Plan: replaces the "JovGoalNet3D" preview (frame, bulge markers, ball, four towers).
     StagingPlan staging_plan() const;
     /// The "QUORNET1" audit document (no final line break).
     std::string to_goal_net_audit_json() const;
+
+private:
+    /// The shot simulated last and its impact.
+    struct LastImpact {
+        GoalNetImpactParams shot;
+        GoalNetImpactTelemetry impact;
+    };
+    mutable std::optional<LastImpact> last_impact_;
 };
 
 /// Audit document of a fresh director after apply_preset(preset).

@@ -18,6 +18,8 @@ struct GoalNetImpactParams {
     double impact_lateral_m = 2.65;      ///< along z from the goal centre
     double impact_strength = 1.0;        ///< share of the push that reaches the net, 0..1
     double duration_s = 1.8;             ///< simulated time, 0.2..4 s
+
+    friend bool operator==(const GoalNetImpactParams&, const GoalNetImpactParams&) = default;
 };
 
 /// What the net did.

@@ -151,6 +151,48 @@ TEST(GoalNetDirector, ShotSpeedAndPresetResults) {
     EXPECT_EQ(plain.strike_quality01, 0.88);
 }
 
+TEST(GoalNetDirector, TheImpactFollowsEveryPartOfTheConfigThatMakesTheShot) {
+    // Each edit changes one part of the config the shot is made from; the impact a director gives after it, having
+    // simulated the shot before, is the one a fresh director gives for the same config.
+    using Config = GoalNetPhysicsAtmosphereConfig;
+    const struct {
+        const char* part;
+        void (*edit)(Config&);
+    } edits[] = {
+        {"goal style", [](Config& c) { c.goal_style = "retro"; }},
+        {"net system", [](Config& c) { c.net_system = "loose"; }},
+        {"contact panel", [](Config& c) { c.contact_panel = "top"; }},
+        {"shot kind", [](Config& c) { c.shot_kind = "chip"; }},
+        {"shot power", [](Config& c) { c.shot_power01 = 0.3; }},
+        {"strike quality", [](Config& c) { c.strike_quality01 = 0.2; }},
+        {"power boost", [](Config& c) { c.power_boost = !c.power_boost; }},
+        {"impact height", [](Config& c) { c.impact_height_m = 0.4; }},
+        {"impact lateral", [](Config& c) { c.impact_lateral_m = -1.0; }},
+        {"ball", [](Config& c) { c.ball_physics_id = "power-heavy"; }},
+    };
+    GoalNetPhysicsAtmosphereDirector d;
+    d.apply_preset("futsal-street-low");  // a slow shot, so that every part of it moves the net
+    for (const auto& row : edits) {
+        SCOPED_TRACE(row.part);
+        const GoalNetImpactTelemetry before = d.simulate_current_net_impact();
+        row.edit(d.config);
+        GoalNetPhysicsAtmosphereDirector fresh;
+        fresh.config = d.config;
+        const GoalNetImpactTelemetry after = d.simulate_current_net_impact();
+        EXPECT_EQ(after, fresh.simulate_current_net_impact());
+        EXPECT_NE(after, before) << "the edit changes the shot";
+        EXPECT_EQ(d.shown().peak_pocket_bulge_m, static_cast<float>(after.peak_pocket_bulge_m));
+    }
+    // The pitch and the sky are no part of the shot: the impact stays.
+    const GoalNetImpactTelemetry shot = d.simulate_current_net_impact();
+    d.config.pitch_condition = "muddy-extreme";
+    d.config.weather = "snow-heavy";
+    EXPECT_EQ(d.simulate_current_net_impact(), shot);
+    // A preset brings the shot of its row back whole.
+    d.apply_preset("power-top-bins");
+    EXPECT_EQ(d.simulate_current_net_impact(), GoalNetPhysicsAtmosphereDirector{}.simulate_current_net_impact());
+}
+
 TEST(GoalNetDirector, StagingReplacesFourteenEntitiesWithFloodlightTowers) {
     GoalNetPhysicsAtmosphereDirector d;
     expect_restaging_replaces(kGoalNetTag, 14,
