@@ -12,6 +12,7 @@
 #include <tiny_gltf.h>
 
 #include "engine/assets/image_decode.h"
+#include "engine/core/json_util.h"
 
 namespace quor {
 namespace {
@@ -835,7 +836,8 @@ std::optional<MeshAsset> import_document(std::string_view name, std::span<const 
         report(error, Failure::Parse, texts);
         return std::nullopt;
     }
-    const nlohmann::json doc = nlohmann::json::parse(json_text.begin(), json_text.end(), nullptr, false);
+    // The engine's one reader of outside JSON; the nesting checked above is shallower than its own limit.
+    const nlohmann::json doc = detail::json_parse_bounded_or_discarded(json_text);
     if (doc.is_discarded() || !doc.is_object()) {
         report(error, Failure::Parse, texts);
         return std::nullopt;
