@@ -13,9 +13,6 @@
 
 namespace quor {
 
-/// Largest side of an image taken from a glTF document; larger ones are resampled nearest-neighbour.
-inline constexpr std::uint32_t kGltfImageMaxSide = 8192;
-
 /// Imports a .gltf or .glb file: all triangle primitives merged, one range per primitive, texture sets of
 /// the materials, the first skin (at most 64 bones) and its clips. Buffers and images are read only from
 /// the file's folder. Empty on failure with a one-line reason in `error` (when given). A triangle primitive

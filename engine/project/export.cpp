@@ -7,8 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,10 +16,9 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/crc32.h"
 #include "engine/core/failure.h"
-#include "engine/core/json_util.h"
-#include "engine/core/product_version.h"
 #include "engine/core/paths.h"
 #include "engine/core/text_util.h"
+#include "engine/project/export_manifest.h"
 #include "engine/project/export_texts.h"
 #include "engine/project/project_paths.h"
 #include "engine/scene/scene.h"
@@ -34,7 +31,6 @@ namespace {
 
 constexpr const char* kAssetFolders[] = {"assets/textures", "assets/audio", "assets/materials", "assets/meshes",
                                          "assets/prefabs"};
-constexpr std::string_view kEngineText = "QuorGameStudio C++20 v" QUOR_VERSION_TEXT;
 
 /// The whole of the regular file at `path` into `bytes`; 0, else the system's error (EISDIR for a folder, ENOENT
 /// for nothing there or a link that leads nowhere). A device or a pipe is never read (ENODEV): it may never end.
@@ -280,30 +276,6 @@ std::uint64_t pack_project_assets(const fs::path& project_root, QuorVfs& vfs) {
     return packed;
 }
 
-std::string build_manifest_text(const ExportRequest& request, const Scene& scene, double chunk_size_m,
-                                std::uint64_t custom_assets) {
-    const PlatformQuality q = platform_default_quality(request.platform);
-    nlohmann::json j = nlohmann::json::object();
-    j["project_name"] = request.project_name;
-    j["version"] = request.version;
-    j["bundle_id"] = request.bundle_id;
-    j["engine"] = kEngineText;
-    j["target_platform"] = platform_slug(request.platform);
-    j["cmake_triple"] = platform_cmake_triple(request.platform);
-    j["entity_count"] = static_cast<std::uint64_t>(scene.entities.size());
-    j["hud_widgets"] = static_cast<std::uint64_t>(scene.hud_canvas.widgets.size());
-    j["custom_assets"] = custom_assets;
-    j["has_blueprint"] = !request.blueprint_json.empty() || !scene.blueprint.empty();
-    j["chunk_size_m"] = chunk_size_m;
-    j["streaming_radius"] = q.streaming_radius;
-    j["target_fps"] = q.target_fps;
-    j["shadow_resolution"] = q.shadow_resolution;
-    j["memory_budget_mb"] = q.memory_budget_mb;
-    j["lod_bias"] = static_cast<double>(q.lod_bias);
-    j["touch_controls"] = q.touch_controls;
-    return detail::json_dump_pretty(j);
-}
-
 bool insert_or_fail(QuorVfs& vfs, std::string_view path, std::vector<std::uint8_t> bytes, std::string* error) {
     return vfs.insert(path, std::move(bytes), error);
 }
@@ -345,17 +317,7 @@ std::optional<TargetPlatform> earlier_export_platform(const fs::path& output_dir
     if (!regular_file_exists(manifest)) return std::nullopt;
     const std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(manifest);
     if (!bytes) return std::nullopt;
-    const nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (!doc.is_object()) return std::nullopt;
-    const auto engine = doc.find("engine");
-    const auto platform = doc.find("target_platform");
-    if (engine == doc.end() || !engine->is_string() || platform == doc.end() || !platform->is_string())
-        return std::nullopt;
-    if (engine->get_ref<const std::string&>().rfind("QuorGameStudio", 0) != 0) return std::nullopt;
-    const std::string& slug = platform->get_ref<const std::string&>();
-    for (const TargetPlatform p : kAllTargetPlatforms)
-        if (platform_slug(p) == slug) return p;
-    return std::nullopt;
+    return export_manifest_platform({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
 }
 
 std::vector<std::string_view> export_platform_files(TargetPlatform p) {
@@ -431,7 +393,7 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     const std::uint64_t custom_assets = pack_project_assets(request.project_root, vfs);
     for (auto& [path, bytes] : build_default_sfx_bank())
         if (!insert_or_fail(vfs, path, std::move(bytes), error)) return std::nullopt;
-    const std::string manifest = build_manifest_text(request, scene, chunk_size_m, custom_assets);
+    const std::string manifest = make_export_manifest(request, scene, chunk_size_m, custom_assets);
     if (!insert_or_fail(vfs, "manifest.json", text_bytes(manifest), error)) return std::nullopt;
 
     ExportReport report;
