@@ -23,6 +23,7 @@
 #include "editor/app/modal_keys.h"
 #include "editor/app/shown_ui_frame.h"
 #include "editor/app/studio_dialogs.h"
+#include "editor/app/studio_start_builds.h"
 #if QUOR_STUDIO_WEB_PAGES
 #include "editor/app/page_web_view.h"
 #endif
@@ -51,7 +52,6 @@
 #include "engine/core/text_util.h"
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
-#include "imgui_internal.h"
 #include "imgui_impl_sdl3.h"
 #include "platform/imgui/imgui_wgpu_backend.h"
 #include "platform/sdl/quiet_windowing.h"
@@ -208,16 +208,7 @@ private:
 /// True when a text field or the page has the keyboard: a field that took it in the last frame has it now,
 /// whatever the UI reports next.
 bool keyboard_taken_by_text(const Studio& st) {
-    return ImGui::GetIO().WantTextInput || ImGui::GetCurrentContext()->WantTextInputNextFrame == 1 ||
-           (st.web_view && st.web_view->has_keyboard());
-}
-
-/// True while the UI holds a key or typed text that it has not taken yet: while a text field has the keyboard it
-/// takes about one a frame.
-bool ui_keys_queued() {
-    for (const ImGuiInputEvent& e : ImGui::GetCurrentContext()->InputEventsQueue)
-        if (e.Type == ImGuiInputEventType_Key || e.Type == ImGuiInputEventType_Text) return true;
-    return false;
+    return ui_text_field_has_keyboard() || (st.web_view && st.web_view->has_keyboard());
 }
 
 /// A chord (a key with the command modifier) pressed while a text field has the keyboard, which then waits until the
@@ -496,19 +487,6 @@ struct StudioRun {
     }
 };
 
-/// The fonts at a content scale, built on a thread of their own.
-std::future<std::unique_ptr<ImFontAtlas>> build_fonts(float content_scale) {
-    return std::async(std::launch::async, [content_scale] {
-        auto atlas = std::make_unique<ImFontAtlas>();
-        build_studio_fonts(*atlas, content_scale);
-        // The pixels the UI's back end uploads, converted here too.
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
-        return atlas;
-    });
-}
-
 /// A side of the window's surface: at least kMinSurfaceSide pixels.
 std::uint32_t surface_side(int v) {
     return std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(v, 0)), kMinSurfaceSide);
@@ -555,19 +533,15 @@ struct StudioStartSteps {
     // renderer's start-up textures, the editor state (its sound device, plugins and catalogues; no scene yet: the
     // start builds only the one it shows, the last project's, the football game's or the stadium), and the device.
     static std::optional<int> build_fonts_at_likely_scale(StudioRun& run) {
-        run.fonts_build = build_fonts(kLikelyContentScale);
+        run.fonts_build = build_start_fonts(kLikelyContentScale);
         return std::nullopt;
     }
     static std::optional<int> make_start_up_textures(StudioRun& run) {
-        run.start_up_textures = std::async(std::launch::async, [] {
-            std::vector<PbrTextureSet> sets;
-            for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) sets.push_back(renderer_start_up_texture(static_cast<PbrMaterialPreset>(p)));
-            return sets;
-        });
+        run.start_up_textures = make_start_up_texture_sets();
         return std::nullopt;
     }
     static std::optional<int> build_editor_state(StudioRun& run) {
-        run.state_build = std::async(std::launch::async, [] { return std::make_unique<EditorState>(std::nullopt); });
+        run.state_build = build_start_editor_state();
         return std::nullopt;
     }
     // The device (instance, adapter, device and queue) with the renderer set up on it for the display format windows
@@ -624,7 +598,7 @@ struct StudioStartSteps {
         if (!(content_scale > 0.0f)) content_scale = 1.0f;
         if (content_scale != kLikelyContentScale) {
             run.unused_fonts = std::move(run.fonts_build);
-            run.fonts_build = build_fonts(content_scale);
+            run.fonts_build = build_start_fonts(content_scale);
         }
         return std::nullopt;
     }

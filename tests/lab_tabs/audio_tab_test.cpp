@@ -6,8 +6,6 @@
 #include <limits>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/labs/audio_lab.h"
@@ -15,6 +13,7 @@
 #include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
+#include "tests/jov/workspace_groups/json_text.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"
 
@@ -146,8 +145,8 @@ TEST_F(AudioTab, ThePayloadIsTheGroupAsTheDocumentWritesIt) {
     audio().stadium_reverb_wet = 0.61f;
     for (const float master : {0.4f, std::numeric_limits<float>::quiet_NaN()}) {
         audio().master_volume = master;
-        const nlohmann::json doc = nlohmann::json::parse(features->jov_workspace.to_json_pretty());
-        EXPECT_EQ(nlohmann::json::parse(audio_settings_payload(audio())), doc["studioAudio"]) << master;
+        const nlohmann::json doc = jov::group_test::parse(features->jov_workspace.to_json_pretty());
+        EXPECT_EQ(jov::group_test::parse(audio_settings_payload(audio())), doc["studioAudio"]) << master;
     }
 }
 

@@ -1,0 +1,49 @@
+#include "editor/app/modal_keys.h"
+
+#include "editor/views/project_modals_view.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+
+namespace quor::editor {
+
+void note_popups_over_studio(StudioKeyPress& key) {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (int n = g.OpenPopupStack.Size - 1; n >= 0; --n) {
+        const ImGuiWindow* w = g.OpenPopupStack[n].Window;
+        if (w == nullptr || !w->Active) continue;
+        key.modal_open = (w->Flags & ImGuiWindowFlags_Modal) != 0;
+        key.popup_open = !key.modal_open;
+        return;
+    }
+}
+
+bool take_modal_escape(ProjectModalsView& modals) {
+    if (!modals.escape_pending || ImGui::GetTopMostPopupModal() != ImGui::GetCurrentWindow()) return false;
+    modals.escape_pending = false;
+    return true;
+}
+
+bool keys_reach_current_window(const EditorState& state) {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiWindow* root = ImGui::GetCurrentWindow()->RootWindow;
+    const ImGuiWindow* top_modal = nullptr;
+    for (int n = g.OpenPopupStack.Size - 1; n >= 0 && top_modal == nullptr; --n) {
+        const ImGuiWindow* w = g.OpenPopupStack[n].Window;
+        if (w != nullptr && (w->Flags & ImGuiWindowFlags_Modal) != 0 && w->WasActive) top_modal = w;
+    }
+    // The top modal's own windows read their keys; a window behind it, or behind one only asked for, does not.
+    if (top_modal != nullptr && top_modal->RootWindow == root) return true;
+    return !modal_over_studio(state, top_modal != nullptr);
+}
+
+bool ui_text_field_has_keyboard() {
+    return ImGui::GetIO().WantTextInput || ImGui::GetCurrentContext()->WantTextInputNextFrame == 1;
+}
+
+bool ui_keys_queued() {
+    for (const ImGuiInputEvent& e : ImGui::GetCurrentContext()->InputEventsQueue)
+        if (e.Type == ImGuiInputEventType_Key || e.Type == ImGuiInputEventType_Text) return true;
+    return false;
+}
+
+}  // namespace quor::editor
