@@ -455,11 +455,11 @@ FootballStage football_stage(EditorState& state) {
                          [&state](ProjectTemplate tpl, const RendererLink* renderer) { state.load_template(tpl, renderer); },
                          [&state] { state.stop_play(); },
                          [&state](ProjectTemplate tpl) { state.reset_template_bookmarks(tpl); },
-                         [&state](Scene scene, ProjectTemplate tpl) {
+                         SceneStart([&state](Scene scene, ProjectTemplate tpl) {
                              state.begin_scene(std::move(scene), tpl);
                              state.session.scene_path.clear();
                              state.toast_template_loaded(tpl);
-                         }};
+                         })};
 }
 
 }  // namespace quor::editor
