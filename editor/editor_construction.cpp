@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "editor/features/football_features.h"
+#include "editor/operations/field_edits.h"
 #include "editor/services/studio_folders.h"
 #include "engine/core/product_version.h"
 #include "engine/world/scene_templates.h"
@@ -16,6 +18,12 @@ EditorState::EditorState() : EditorState(ProjectTemplate::OpenWorldCity) {}
 EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(make_studio_labs()) {
     document.beside.read = [this] { return read_beside(); };
     document.beside.put = [this](const BesideScene& beside) { put_beside(beside); };
+    document.end_edits = [this] { end_edits_under_way(*this); };
+    document.give_back_lent = [this](Scene& copy) {
+        if (features.celebration_loans.empty()) return false;
+        give_back_celebration_loans(features, copy);
+        return true;
+    };
     viewport.camera.distance = 18.0f;
     session.export_dir = default_projects_dir() / "Exports";
 

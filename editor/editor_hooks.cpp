@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
+#include "jov/match/match_records.h"
 
 namespace quor::editor {
 
@@ -118,11 +119,8 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
     // The score counts first: the lower third, the commentary line and the toast all read it. A goal given from
     // outside the play counts in the demo match too, whose scoreboard its next step shows.
     if (count_goal) {
-        if (home) {
-            ++features.match_score.home;
-        } else {
-            ++features.match_score.away;
-        }
+        std::uint8_t& side = home ? features.match_score.home : features.match_score.away;
+        side = jov::score_after_goal(side);
         features.tactics_sim.count_goal(home);
     }
     features.celebration_time_left = 4.5f;

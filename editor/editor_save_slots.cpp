@@ -82,7 +82,7 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     // The scene the load takes away is kept in its step as its user left it: an edit under way ends first, as its own
     // step, and what a goal's celebration lent of the scene is given back before the load's step begins, as a step of
     // the history does.
-    if (gesture_under_way(document)) end_gesture(document);
+    if (document.end_edits) document.end_edits();
     give_back_celebration_loans(features, document.scene);
     const SceneChangeScope change(document);
     document.scene = std::move(*loaded);

@@ -146,6 +146,7 @@ void EditorState::put_beside(const BesideScene& beside) {
 }
 
 bool EditorState::step_history(bool forward) {
+    if (document.end_edits) document.end_edits();
     const std::uint8_t template_before = document.current_template;
     // The scene a step takes away is kept as its user left it: what a goal's celebration lent of it is given back
     // first, and the celebration lends nothing to the scene the step brings (one of the same venue that a change
@@ -327,6 +328,7 @@ void EditorState::set_camera_view_preset(int preset) {
 // --- templates --------------------------------------------------------------------------------------
 
 void EditorState::begin_scene(Scene scene, ProjectTemplate tpl) {
+    if (document.end_edits) document.end_edits();
     if (document.play_state != 0) stop_play();
     document.scene = std::move(scene);
     document.current_template = static_cast<std::uint8_t>(tpl);
@@ -455,11 +457,11 @@ FootballStage football_stage(EditorState& state) {
                          [&state](ProjectTemplate tpl, const RendererLink* renderer) { state.load_template(tpl, renderer); },
                          [&state] { state.stop_play(); },
                          [&state](ProjectTemplate tpl) { state.reset_template_bookmarks(tpl); },
-                         [&state](Scene scene, ProjectTemplate tpl) {
+                         SceneStart([&state](Scene scene, ProjectTemplate tpl) {
                              state.begin_scene(std::move(scene), tpl);
                              state.session.scene_path.clear();
                              state.toast_template_loaded(tpl);
-                         }};
+                         })};
 }
 
 }  // namespace quor::editor

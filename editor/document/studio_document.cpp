@@ -188,6 +188,13 @@ std::string& known_text(SceneKnown& known) {
     return *known.text;
 }
 
+// The scene the door writes once its copy is brought up to the scene: the scene itself, or, while the running game
+// has lent of its entities, the copy with what the user left there put back (the loans never reach a step).
+const Scene& scene_to_write(StudioDocument& document, SceneKnown& known) {
+    if (document.give_back_lent && document.give_back_lent(known.scene)) return known.scene;
+    return document.scene;
+}
+
 // Sets the part of `step` that the change moved: the part as it was before, when it is not what it is now.
 template <class T>
 void keep_moved(std::optional<T>& kept, const std::optional<T>& before, const std::optional<T>& now) {
@@ -212,13 +219,14 @@ void SceneHistory::write_down(StudioDocument& document) {
     known.types_revision = types_revision(document.scene);
     if (with_text) {
         SceneTextIndex index;
-        std::string text = write_document(document.scene, known.text->size(), fresh, kept, index, known.spare);
+        std::string text = write_document(scene_to_write(document, known), known.text->size(), fresh, kept, index, known.spare);
         kept.clear();
         let_go(known, std::move(*known.text));
         known.text = std::move(text);
         known.index = std::move(index);
         known.length = known.text->size();
     } else {
+        if (document.give_back_lent) document.give_back_lent(known.scene);
         known.text.reset();
         known.index = SceneTextIndex{};
     }
@@ -266,7 +274,7 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
                                   same_types ? &kept : nullptr, &fresh) ||
                          !same_types;
     if (differs) {
-        known.text = write_document(document.scene, before.size(), fresh, kept, known.index, known.spare);
+        known.text = write_document(scene_to_write(document, known), before.size(), fresh, kept, known.index, known.spare);
         known.length = known.text->size();
         known.types_revision = types_revision(document.scene);
     }

@@ -205,6 +205,14 @@ struct StudioDocument {
     SceneHistory history;
     /// What stands beside the scene, for the steps to keep.
     BesideLink beside;
+    /// Puts back into the door's copy of the scene what the running game has lent of its entities beside the user (a
+    /// goal's celebration's strobe on the floodlights), so that a step holds the scene as its user left it, as a save
+    /// writes it; answers whether anything is lent. The studio state gives it; a document alone lends nothing.
+    std::function<bool(Scene&)> give_back_lent;
+    /// Ends what the user has under way on the scene before another takes its place (an edit under way, a name typed
+    /// into a field and not yet confirmed), each as its own step; every way the studio replaces the scene calls it
+    /// first. The studio state gives it (`end_edits_under_way`, editor/operations/field_edits.h).
+    std::function<void()> end_edits;
 
     std::optional<Scene> diff_snapshot;
     /// The last comparison of the scene with `diff_snapshot`; none before the first.

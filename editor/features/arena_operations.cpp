@@ -170,14 +170,7 @@ void load_club_facility_campus_3d(const FootballStage& stage, const RendererLink
     spec.secondary_hex = parse_kit_hex(stage.features.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
     // A template's scene of its own: play ends first, as with every template (its stop would otherwise bring the
     // scene from before play back under the campus), and what belonged to the old scene goes.
-    Scene campus = build_club_facility_campus_scene(spec);
-    if (stage.begin_scene) {
-        stage.begin_scene(std::move(campus), ProjectTemplate::ClubFacilityCampus);
-    } else {
-        if (stage.document.play_state != 0) stage.leave_play();
-        stage.document.current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
-        stage.document.scene = std::move(campus);
-    }
+    stage.begin_scene(build_club_facility_campus_scene(spec), ProjectTemplate::ClubFacilityCampus);
     stage.viewport.camera.target = DVec3{-12.0, 4.0, 0.0};
     stage.viewport.camera.distance = 64.0f;
     stage.viewport.camera.yaw = 0.42f;

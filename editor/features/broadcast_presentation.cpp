@@ -9,6 +9,7 @@
 #include "editor/features/football_operations.h"
 #include "editor/views/viewport_view.h"
 #include "engine/core/text_util.h"
+#include "jov/match/match_records.h"
 
 namespace quor::editor {
 
@@ -36,8 +37,8 @@ void apply_broadcast_hud_to_viewport(FootballFeatures& features, ViewportView& v
     }
     features.broadcast_hud.show_lower_third = b.show_lower_third;
     features.broadcast_hud.lower_third_text = broadcast_hud_banner(b);
-    features.match_score.home = static_cast<std::uint8_t>(std::clamp(engine.home.goals, 0, 99));
-    features.match_score.away = static_cast<std::uint8_t>(std::clamp(engine.away.goals, 0, 99));
+    features.match_score.home = static_cast<std::uint8_t>(std::clamp(engine.home.goals, 0, int{jov::kJovMostGoals}));
+    features.match_score.away = static_cast<std::uint8_t>(std::clamp(engine.away.goals, 0, int{jov::kJovMostGoals}));
     viewport.show_xg_shot_map = b.show_shot_map;
 }
 

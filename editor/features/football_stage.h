@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/world/scene_templates.h"
 
@@ -14,6 +15,18 @@ struct StudioDocument;
 struct StudioServices;
 struct ViewportView;
 struct RendererLink;
+
+/// How a stage puts a scene of its own in place of the one shown: the studio's whole start of a scene, its arrival
+/// included (what belonged to the old scene let go, its history started afresh). It has no empty form, so a stage
+/// cannot be built that swaps a scene in without it.
+class SceneStart {
+public:
+    explicit SceneStart(std::function<void(Scene, ProjectTemplate)> start) : start_(std::move(start)) {}
+    void operator()(Scene scene, ProjectTemplate tpl) const { start_(std::move(scene), tpl); }
+
+private:
+    std::function<void(Scene, ProjectTemplate)> start_;
+};
 
 struct FootballStage {
     FootballFeatures& features;
@@ -28,9 +41,9 @@ struct FootballStage {
     std::function<void()> leave_play;
     /// Gives the viewport's camera bookmarks the rows of a template.
     std::function<void(ProjectTemplate)> reset_bookmarks;
-    /// The studio's start of a scene of its own built here (a template's without a file): play stopped, what belonged
-    /// to the old scene reset, the template taken up (none: the scene and its template are only put in place).
-    std::function<void(Scene, ProjectTemplate)> begin_scene{};
+    /// The studio's start of a scene of its own built here (a template's without a file): play stopped, the scene and
+    /// its template put in place and arrived at as every scene the studio shows arrives. No stage is built without it.
+    SceneStart begin_scene;
 };
 
 }  // namespace quor::editor

@@ -49,6 +49,11 @@ void drop_held_fields(EditorState& state) {
     for (const HeldFieldEdit& field : kHeldFieldEdits) field.drop(state);
 }
 
+void end_edits_under_way(EditorState& state) {
+    if (gesture_under_way(state.document)) end_gesture(state.document);
+    commit_held_fields(state);
+}
+
 void open_inline_rename(EditorState& s, std::uint64_t id) {
     const Entity* e = s.document.scene.get(id);
     if (e == nullptr) return;

@@ -36,6 +36,12 @@ void commit_held_fields(EditorState& state);
 /// Closes every open field without writing it (the guard's discard).
 void drop_held_fields(EditorState& state);
 
+/// Ends what the user has under way on the scene shown before another takes its place (every way a scene is
+/// replaced begins here: a scene of its own, a step of the history, a quick load): an edit under way ends as its own
+/// step, and what an open field holds goes into the scene as its own step, so that nothing typed goes with the scene
+/// it was typed for.
+void end_edits_under_way(EditorState& state);
+
 /// Opens the hierarchy's inline rename on the entity, its field holding the name (cut to the field's size) and
 /// taking the keyboard next frame.
 void open_inline_rename(EditorState& state, std::uint64_t id);

@@ -20,6 +20,14 @@ inline constexpr std::uint8_t kJovNone = 255;
 inline constexpr std::size_t kJovPoseBones = 13;
 /// Most referee events one state datagram carries.
 inline constexpr std::size_t kJovStateEvents = 8;
+/// Most goals a side's score counts (the scoreboard's two digits): a goal over it leaves the score there.
+inline constexpr std::uint8_t kJovMostGoals = 99;
+
+/// A side's score after one more goal of that side, at most `kJovMostGoals`: every score that counts a goal counts it
+/// so, the demo match's and the studio's alike.
+constexpr std::uint8_t score_after_goal(std::uint8_t score) {
+    return score >= kJovMostGoals ? kJovMostGoals : static_cast<std::uint8_t>(score + 1);
+}
 
 /// One player of a match frame.
 struct JovPlayerPose {

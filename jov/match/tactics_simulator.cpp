@@ -102,8 +102,6 @@ float ground_dist(Vec3 a, Vec3 b) {
 
 bool is_active_index(int i, int per_side) { return (i >= 0 && i < per_side) || (i >= 11 && i < 11 + per_side); }
 
-std::uint8_t capped_goal(std::uint8_t score) { return score >= 99 ? 99 : static_cast<std::uint8_t>(score + 1); }
-
 }  // namespace
 
 std::string_view jov_arena_mode_label(std::uint8_t mode, bool turkish) {
@@ -146,9 +144,9 @@ JovTacticsSimulator::JovTacticsSimulator() {
 
 void JovTacticsSimulator::count_goal(bool home) {
     if (home) {
-        frame.home_score = capped_goal(frame.home_score);
+        frame.home_score = score_after_goal(frame.home_score);
     } else {
-        frame.away_score = capped_goal(frame.away_score);
+        frame.away_score = score_after_goal(frame.away_score);
     }
 }
 
@@ -379,10 +377,10 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
     if (line.end != 0 && std::fabs(line.z) < a.goal_half_width && line.y < a.crossbar) {
         const bool home_scored = line.end > 0;
         if (home_scored) {
-            frame.home_score = capped_goal(frame.home_score);
+            frame.home_score = score_after_goal(frame.home_score);
             result.goal_team = 0;
         } else {
-            frame.away_score = capped_goal(frame.away_score);
+            frame.away_score = score_after_goal(frame.away_score);
             result.goal_team = 1;
         }
         analytics.mark_last_shot_goal(home_scored);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "editor/club_matchup.h"
@@ -142,6 +143,26 @@ std::vector<OldSceneDressing> old_scene_dressings() {
         {"studio status line", [](EditorState&, StudioShell& shell) { lab::set_studio_status(shell, true, kOldStatus); },
          [](const EditorState&, const StudioShell& shell) { return lab::studio_status(shell).text.empty(); }},
     };
+}
+
+// A stage swaps a scene of its own in only through the studio's start of a scene, which arrives at it: a stage
+// cannot be built without one.
+TEST(ForgetOldScene, AStageCannotBeBuiltWithoutTheStartOfAScene) {
+    static_assert(!std::is_default_constructible_v<SceneStart>);
+    static_assert(!std::is_constructible_v<FootballStage, FootballFeatures&, StudioDocument&, StudioServices&, ViewportView&,
+                                           bool&, std::function<void(ProjectTemplate, const RendererLink*)>,
+                                           std::function<void()>, std::function<void(ProjectTemplate)>>,
+                  "a stage built without the start of a scene");
+    EditorState s;
+    const FootballStage stage = football_stage(s);
+    s.load_template(ProjectTemplate::FootballStadium);
+    s.select_single(s.document.scene.active_player_entity());
+    change_scene(s.document, [&] { s.document.scene.spawn("Mine", Transform64{}); });
+    ASSERT_TRUE(can_undo(s.document));
+    load_club_facility_campus_3d(stage, nullptr);
+    EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_FALSE(can_undo(s.document)) << "the campus is a scene of its own";
+    EXPECT_FALSE(unsaved(s.document));
 }
 
 // The test dresses every kind the studio's table lists, and nothing the table does not list.
@@ -326,6 +347,11 @@ std::vector<SceneArrival> every_scene_arrival(const fs::path& folder) {
              f9.name = "F9";
              apply_studio_key(s, shell, f9, nullptr);
              return s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+         }},
+        {"the club facility campus",
+         [](EditorState& s, StudioShell&) {
+             load_club_facility_campus_3d(football_stage(s), nullptr);
+             return s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
          }},
         {"an undo from the cage back to the stadium",
          [](EditorState& s, StudioShell&) { return s.step_history(false); },

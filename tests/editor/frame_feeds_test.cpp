@@ -357,6 +357,31 @@ TEST(EditorGoalCelebration, AGoalTheBridgeAddsStaysOnTheDemosScoreboard) {
     }
 }
 
+// A side's score stops at 99 however its goals come, with the demo match playing or not: four goals from 97, each
+// followed by a frame of the studio, leave 99 on the scoreboard and in the banner, and the other side's score as it was.
+TEST(EditorGoalCelebration, AScoreStopsAt99WithTheDemoOnAndOff) {
+    for (const bool demo : {true, false}) {
+        for (const bool home : {true, false}) {
+            SCOPED_TRACE(std::string(demo ? "demo on, " : "demo off, ") + (home ? "home" : "away"));
+            EditorState s;
+            s.load_template(ProjectTemplate::FootballStadium);
+            s.features.match_demo_enabled = demo;
+            s.features.match_score = MatchScore{97, 97};
+            s.features.tactics_sim.reset_kickoff(97, 97);
+            for (int goal = 0; goal < 4; ++goal) {
+                s.trigger_goal_celebration(home, nullptr, true);
+                s.run_frame(frame_of(0.05f));
+            }
+            const MatchScore score = s.features.match_score;
+            EXPECT_EQ(int{home ? score.home : score.away}, 99);
+            EXPECT_LE(int{home ? score.away : score.home}, 97) << "the other side scored";
+            const std::string banner = home ? " 99 - " : " - 99 ";
+            EXPECT_NE(s.features.broadcast_hud.lower_third_text.find(banner), std::string::npos)
+                << s.features.broadcast_hud.lower_third_text;
+        }
+    }
+}
+
 TEST(EditorGoalCelebration, OnlyCountedGoalsChangeTheScore) {
     EditorState state;
     state.load_template(ProjectTemplate::FootballStadium);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "editor/features/football_stage.h"
 #include "editor/labs/lab_set.h"
 #include "editor/labs/street_match_lab.h"
+#include "editor/operations/field_edits.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"
@@ -468,6 +470,124 @@ TEST_F(SceneDoorChain, AGoalsCelebrationGivesTheUsersFloodlightBackAndASaveDurin
         EXPECT_EQ(undo_steps(s.document), 2u) << "the user's two edits, no step of the goal's";
         history_holds_users_floodlight(s, "the history");
         EXPECT_TRUE(holds_users_floodlight(s.document.scene, "redone to the last step"));
+    }
+}
+
+// The same floodlight and a goal; while the celebration strobes the floodlights, the user edits the scene (an edit of
+// another entity, a palette command, a drag of another entity). When the celebration has ended, the undo of that edit
+// and the redo after it bring back the user's floodlight, never the strobe: the edit's step holds the scene as the
+// user left it, as a save does.
+TEST_F(SceneDoorChain, AnEditDuringAGoalsCelebrationRecordsTheUsersFloodlightInItsStep) {
+    struct Edit {
+        const char* name;
+        std::function<void()> run;
+    };
+    const auto other = [this]() -> Entity& {
+        for (Entity& e : s.document.scene.entities)
+            if (e.name.find("Floodlight") == std::string::npos && e.persistent) return e;
+        return s.document.scene.entities.front();
+    };
+    const Edit edits[] = {
+        {"a rename of another entity", [&] { change_scene(s.document, [&] { other().name = "Renamed in the strobe"; }); }},
+        {"the palette's spawn", [&] {
+             for (const PaletteEntry& row : palette_rows())
+                 if (row.label == "Spawn Neon Point Light") row.action();
+         }},
+        {"a drag of another entity", [&] {
+             begin_gesture(s.document);
+             other().transform.position.x += 3.0;
+             gesture_moved(s.document);
+             end_gesture(s.document);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        back_at_saved_scene();
+        s.features.match_demo_enabled = false;
+        change_the_floodlight(s);
+        s.trigger_goal_celebration(true, nullptr, true);
+        for (int i = 0; i < 10; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        ASSERT_EQ(strobing(s.document.scene), "Floodlight Tower 1");
+        const std::size_t steps = undo_steps(s.document);
+        edit.run();
+        ASSERT_EQ(undo_steps(s.document), steps + 1) << "the edit is one step";
+        for (int i = 0; i < 200 && s.features.celebration_time_left > 0.0f; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        ASSERT_EQ(s.features.celebration_time_left, 0.0f);
+        ASSERT_TRUE(holds_users_floodlight(s.document.scene, "after the celebration"));
+        s.undo();
+        EXPECT_EQ(strobing(s.document.scene), "") << "the undo brought the strobe back";
+        EXPECT_TRUE(holds_users_floodlight(s.document.scene, "undone"));
+        s.redo();
+        EXPECT_EQ(strobing(s.document.scene), "") << "the redo brought the strobe back";
+        EXPECT_TRUE(holds_users_floodlight(s.document.scene, "redone"));
+        for (int i = 0; i < 30; ++i) s.run_frame(testing::frame_of(1.0f / 30.0f));
+        EXPECT_EQ(strobing(s.document.scene), "") << "the floodlight strobes again after the undo and redo";
+    }
+}
+
+/// Whether an entity of the scene shown, or of a scene of its history (visited by undo to the first step and redo back
+/// to the last), is named `name`.
+bool scene_or_history_names(EditorState& s, const std::string& name) {
+    const auto names = [&s, &name] {
+        const EntityList& list = s.document.scene.entities;
+        return std::any_of(list.begin(), list.end(), [&name](const Entity& e) { return e.name == name; });
+    };
+    bool found = names();
+    while (can_undo(s.document) && s.step_history(false)) found = names() || found;
+    while (can_redo(s.document) && s.step_history(true)) found = names() || found;
+    return found;
+}
+
+// The user renames a player inline (F2, a name typed), then gives the keyboard to the palette and closes it, so the
+// field stays open without the keyboard; then a way that replaces the scene without asking (Ctrl+Z or Ctrl+Shift+Z
+// beside a step onto another venue, the palette's quick load). The typed name is never dropped with the scene: it goes
+// in as the user's own step first, as an edit under way does, so the scene shown or its history holds it, and no field
+// holds text afterwards.
+TEST_F(SceneDoorChain, ASceneReplacedWithoutTheGuardKeepsTheNameTypedIntoTheRename) {
+    struct Way {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> go;
+    };
+    const auto key = [this](std::string_view name, bool shift) {
+        StudioKeyPress press;
+        press.name = name;
+        press.command = true;
+        press.shift = shift;
+        apply_studio_key(s, shell, press, nullptr);
+    };
+    const Way ways[] = {
+        {"Ctrl+Z with the cage's load the step before", [this] { s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage); },
+         [&] { key("Z", false); }},
+        {"Ctrl+Shift+Z with the cage's load to redo",
+         [this] {
+             s.load_template_as_undo_step(ProjectTemplate::FiveVsFiveCage);
+             s.step_history(false);
+         },
+         [&] { key("Z", true); }},
+        {"the palette's quick load", [this] { ASSERT_TRUE(s.quick_save_slot("quicksave")); },
+         [this] {
+             for (const PaletteEntry& row : palette_rows())
+                 if (row.label.starts_with("Quick-Load Full Game Slot")) row.action();
+         }},
+    };
+    const std::string typed = "Keeper Typed 7";
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        back_at_saved_scene();
+        way.before();
+        ASSERT_TRUE(s.document.scene.active_player_entity().has_value());
+        s.select_single(s.document.scene.active_player_entity());
+        key("F2", false);
+        ASSERT_TRUE(s.hierarchy.rename_entity.has_value());
+        s.hierarchy.rename_buffer = typed;
+        s.hierarchy.rename_focus_pending = false;
+        open_command_palette(s);
+        s.palette.open = false;
+        ASSERT_TRUE(field_text_held(s));
+        way.go();
+        EXPECT_FALSE(field_text_held(s));
+        EXPECT_TRUE(scene_or_history_names(s, typed)) << "the typed name went with the scene";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +52,12 @@ FootballStage LabPageTest::football_stage() {
                          live_view,
                          [this](ProjectTemplate tpl, const RendererLink*) { load_template(tpl); },
                          [] {},
-                         [](ProjectTemplate) {}};
+                         [](ProjectTemplate) {},
+                         SceneStart([this](Scene scene, ProjectTemplate tpl) {
+                             document.current_template = static_cast<std::uint8_t>(tpl);
+                             document.scene = std::move(scene);
+                             start_history(document);
+                         })};
 }
 
 LabPageContext LabPageTest::context() {
