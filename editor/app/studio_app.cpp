@@ -408,6 +408,8 @@ struct MadeDevice {
     gpu::Context context;
     bool ok = false;
     std::unique_ptr<WgpuRenderer> renderer;  // made for kStudioDisplayFormat
+    /// Faults in the pages of the renderer's first allocations while the start goes on.
+    gpu::DriverMemoryPrefault prefault;
 };
 
 /// What the start's steps share and the frames then use: the caller's arguments, the studio, what runs on threads
@@ -428,7 +430,7 @@ struct StudioRun {
     std::unique_ptr<ShaderWarmUp> warm_up;
     std::future<std::unique_ptr<ImFontAtlas>> fonts_build;
     std::future<std::unique_ptr<ImFontAtlas>> unused_fonts;
-    std::future<std::vector<PbrTextureSet>> start_up_textures;
+    std::shared_future<std::vector<PbrTextureSet>> start_up_textures;
     std::future<std::unique_ptr<EditorState>> state_build;
     gpu::ContextSettings settings;
     /// The windowing layer loads its libraries once the driver's are loaded: the dynamic loader takes one library
@@ -479,8 +481,9 @@ struct StudioRun {
     }
     /// The renderer's first drawing writes its targets, shadow maps and the window's images for the first time:
     /// their pages are faulted in beside its records, once, and only with no warm-up device running (whose memory,
-    /// released when the warm-up ends, would be faulted in too).
+    /// released when the warm-up ends, would be faulted in too), after those the device's thread began on.
     gpu::DriverMemoryPrefault fault_in_driver_memory() {
+        made.prefault.join();  // what it faults in is not faulted in twice
         if (driver_memory_faulted || (warm_up && !warm_up->finished())) return gpu::DriverMemoryPrefault{};
         driver_memory_faulted = true;
         return gpu::DriverMemoryPrefault::start();
@@ -566,16 +569,15 @@ struct StudioStartSteps {
                                                            run.shader_dir, 1280, 720, RendererSetUp::Deferred);
             // The set-up begins (its pipelines are made on the library's threads meanwhile; the first frame finishes
             // it) unless a warm-up compiles what it needs. With no warm-up device beside this one, the pages of the
-            // shadow maps are faulted in meanwhile. The start-up textures go in before the project: a texture it
-            // uploads under a start-up texture's name replaces that one.
-            gpu::DriverMemoryPrefault prefault;
+            // shadow maps are faulted in while the start goes on (the renderer's first drawing waits for that). The
+            // start-up textures' pixels go to the device when a frame first draws with one: the first image waits
+            // only for those it shows (a texture the project uploads under a start-up texture's name replaces that
+            // one).
+            made.renderer->take_start_up_textures(run.start_up_textures);
             if (!run.warm_up || run.warm_up->finished()) {
                 made.renderer->begin_set_up();
-                prefault = gpu::DriverMemoryPrefault::start();
+                made.prefault = gpu::DriverMemoryPrefault::start();
             }
-            const std::vector<PbrTextureSet> sets = run.start_up_textures.get();
-            for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p)
-                made.renderer->upload_pbr_texture(std::string(pbr_preset_id(static_cast<PbrMaterialPreset>(p))), sets[p]);
             return made;
         });
         return std::nullopt;
@@ -667,6 +669,7 @@ struct StudioStartSteps {
             run.made.renderer.reset();
             st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, run.shader_dir,
                                                          1280, 720, RendererSetUp::Deferred);
+            st.renderer->take_start_up_textures(run.start_up_textures);
         }
         // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
         st.renderer->reuse_unchanged_frames = run.hooks == nullptr || !run.hooks->redraw_viewport_every_frame;
@@ -786,7 +789,8 @@ constexpr StudioStartStep kStudioStartSteps[] = {
     {{"attach the device to the window", "window device_build", "width height made gpu surface"},
      &StudioStartSteps::attach_device_to_window},
     {{"set up the UI's drawing", "gpu surface ui_sdl", "ui_gpu"}, &StudioStartSteps::set_up_ui_drawing},
-    {{"take the renderer", "made gpu surface hooks shader_dir", "renderer link"}, &StudioStartSteps::take_renderer},
+    {{"take the renderer", "made gpu surface hooks shader_dir start_up_textures", "renderer link"},
+     &StudioStartSteps::take_renderer},
     {{"take the editor state", "state_build shader_dir", "state"}, &StudioStartSteps::take_editor_state},
     {{"size the first image", "window width state renderer", "scene_width scene_height"},
      &StudioStartSteps::size_first_image},

@@ -22,12 +22,13 @@ std::future<std::unique_ptr<ImFontAtlas>> build_start_fonts(float content_scale)
     });
 }
 
-std::future<std::vector<PbrTextureSet>> make_start_up_texture_sets() {
+std::shared_future<std::vector<PbrTextureSet>> make_start_up_texture_sets() {
     return std::async(std::launch::async, [] {
-        std::vector<PbrTextureSet> sets;
-        for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) sets.push_back(renderer_start_up_texture(static_cast<PbrMaterialPreset>(p)));
-        return sets;
-    });
+               std::vector<PbrTextureSet> sets;
+               for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p)
+                   sets.push_back(renderer_start_up_texture(static_cast<PbrMaterialPreset>(p)));
+               return sets;
+           }).share();
 }
 
 std::future<std::unique_ptr<EditorState>> build_start_editor_state() {

@@ -18,7 +18,7 @@ class EditorState;
 std::future<std::unique_ptr<ImFontAtlas>> build_start_fonts(float content_scale);
 
 /// The renderer's start-up textures, one per start-up preset in preset order, made on a thread of their own.
-std::future<std::vector<PbrTextureSet>> make_start_up_texture_sets();
+std::shared_future<std::vector<PbrTextureSet>> make_start_up_texture_sets();
 
 /// The editor state (its sound device, plugins and catalogues) with no scene yet, built on a thread of its own.
 std::future<std::unique_ptr<EditorState>> build_start_editor_state();

@@ -90,9 +90,9 @@ public:
         return m;
     }
     std::optional<FrameTexture> texture(const std::string& name) override {
-        const auto it = im_.texture_cache.find(name);
-        if (it == im_.texture_cache.end()) return std::nullopt;
-        return FrameTexture{&it->second, it->second.opaque};
+        detail::GpuTextureEntry* entry = im_.find_texture(name);
+        if (entry == nullptr) return std::nullopt;
+        return FrameTexture{entry, entry->opaque};
     }
 
 private:

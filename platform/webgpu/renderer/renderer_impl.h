@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -134,6 +135,10 @@ struct RendererGpuState {
 
     std::unordered_map<std::string, detail::GpuMeshEntry> mesh_cache;
     std::unordered_map<std::string, detail::GpuTextureEntry> texture_cache;
+    /// Start-up textures made elsewhere, one per preset, and the presets whose pixels wait for their first use (a
+    /// bit each): their maps are in texture_cache, and find_texture writes a set's pixels when it is first asked for.
+    std::shared_future<std::vector<PbrTextureSet>> start_up_sets;
+    std::uint32_t start_up_waiting = 0;
     detail::GpuTextureEntry default_texture;
 
     std::vector<std::uint8_t> object_staging;
@@ -154,7 +159,7 @@ struct RendererGpuState {
     /// (its files are not retried until they change).
     bool set_up(std::string* error);
     /// Init steps after the pipelines exist: default texture, preset textures (each unless a set of its name
-    /// was uploaded already), targets, valid flag.
+    /// was uploaded already or taken from elsewhere), targets, valid flag.
     void finish_init();
     /// Builds the seven pipelines from the shader folder: issue_pipelines, then collect_pipelines.
     bool build_pipelines(std::string* error);
@@ -176,6 +181,12 @@ struct RendererGpuState {
     void release_targets();
     detail::GpuTextureEntry build_texture_entry(const PbrTextureSet& set);
     void upload_texture(const std::string& name, const PbrTextureSet& set);
+    /// The texture of a name, writing the pixels of a start-up texture that waits for its first use; null when
+    /// there is none.
+    detail::GpuTextureEntry* find_texture(const std::string& name);
+    /// A start-up texture's maps (kStartUpTextureSide square) and group, their pixels not written yet.
+    detail::GpuTextureEntry make_start_up_entry();
+    void make_material_group(detail::GpuTextureEntry& entry);
     detail::GpuMeshEntry* ensure_mesh(const std::string& name, const AssetRegistry& registry);
     detail::GpuMeshSlot upload_mesh_slot(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
     /// Copies a buffer or texture into a mappable buffer and maps it within the read-back timeout.

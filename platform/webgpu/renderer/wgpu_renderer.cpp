@@ -2,6 +2,7 @@
 #include "platform/webgpu/renderer/renderer_impl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -227,7 +228,7 @@ std::string load_text_file(const std::filesystem::path& path) {
 PbrTextureSet renderer_start_up_texture(PbrMaterialPreset preset) {
     PbrTexParams params;
     params.preset = preset;
-    params.size = 256;
+    params.size = kStartUpTextureSide;
     params.normal_strength = 2.2f;
     params.roughness = 0.55f;
     params.metallic = 0.15f;
@@ -634,6 +635,43 @@ bool RendererGpuState::collect_pipelines(std::string* error) {
 
 // --- Impl: textures and meshes ------------------------------------------------------------------------------
 
+namespace {
+
+/// An RGBA8 map of a texture set, sampled by the material pipelines and written by the queue.
+WGPUTexture make_map_texture(WGPUDevice device, std::uint32_t width, std::uint32_t height) {
+    return make_texture(device, nullptr, width, height, 1, WGPUTextureFormat_RGBA8Unorm,
+                        WGPUTextureUsage_TextureBinding | WGPUTextureUsage_CopyDst);
+}
+
+void write_map(WGPUQueue queue, WGPUTexture texture, const std::uint8_t* data, std::uint32_t width, std::uint32_t height) {
+    WGPUTexelCopyTextureInfo dst{};
+    dst.texture = texture;
+    dst.mipLevel = 0;
+    dst.aspect = WGPUTextureAspect_All;
+    WGPUTexelCopyBufferLayout layout{};
+    layout.offset = 0;
+    layout.bytesPerRow = width * 4;
+    layout.rowsPerImage = height;
+    const WGPUExtent3D extent{width, height, 1};
+    wgpuQueueWriteTexture(queue, &dst, data, std::size_t(width) * height * 4, &layout, &extent);
+}
+
+/// Whether every texel of a full albedo map is opaque.
+bool albedo_opaque(const std::vector<std::uint8_t>& albedo, std::uint64_t texel_bytes) {
+    if (albedo.size() < texel_bytes) return true;
+    for (std::uint64_t i = 3; i < texel_bytes; i += 4)
+        if (albedo[i] != 255) return false;
+    return true;
+}
+
+/// The bit of a start-up texture's name in RendererGpuState::start_up_waiting; 0 for another name.
+std::uint32_t start_up_bit(const std::string& name) {
+    const std::optional<PbrMaterialPreset> preset = pbr_preset_from_id(name);
+    return preset ? 1u << static_cast<std::uint8_t>(*preset) : 0u;
+}
+
+}  // namespace
+
 detail::GpuTextureEntry RendererGpuState::build_texture_entry(const PbrTextureSet& set) {
     detail::GpuTextureEntry entry;
     const std::uint32_t w = std::max<std::uint32_t>(set.width, 1);
@@ -661,42 +699,74 @@ detail::GpuTextureEntry RendererGpuState::build_texture_entry(const PbrTextureSe
                 data = shrunk.data();
             }
         }
-        texture = make_texture(device, nullptr, cw, ch, 1, WGPUTextureFormat_RGBA8Unorm,
-                               WGPUTextureUsage_TextureBinding | WGPUTextureUsage_CopyDst);
-        WGPUTexelCopyTextureInfo dst{};
-        dst.texture = texture;
-        dst.mipLevel = 0;
-        dst.aspect = WGPUTextureAspect_All;
-        WGPUTexelCopyBufferLayout layout{};
-        layout.offset = 0;
-        layout.bytesPerRow = cw * 4;
-        layout.rowsPerImage = ch;
-        const WGPUExtent3D extent{cw, ch, 1};
-        wgpuQueueWriteTexture(queue, &dst, data, std::size_t(cw) * ch * 4, &layout, &extent);
+        texture = make_map_texture(device, cw, ch);
+        write_map(queue, texture, data, cw, ch);
         view = wgpuTextureCreateView(texture, nullptr);
     };
     make_map(set.albedo, {255, 255, 255, 255}, entry.albedo, entry.albedo_view);
-    if (set.albedo.size() >= need) {
-        for (std::uint64_t i = 3; i < need; i += 4) {
-            if (set.albedo[i] != 255) {
-                entry.opaque = false;
-                break;
-            }
-        }
-    }
+    entry.opaque = albedo_opaque(set.albedo, need);
     make_map(set.normal, {128, 128, 255, 255}, entry.normal, entry.normal_view);
     make_map(set.orm, {255, 255, 255, 255}, entry.orm, entry.orm_view);
+    make_material_group(entry);
+    return entry;
+}
+
+void RendererGpuState::make_material_group(detail::GpuTextureEntry& entry) {
     entry.bind_group = make_group(device, layouts[kMaterial],
                                   {view_binding(0, entry.albedo_view), sampler_binding(1, material_sampler),
                                    view_binding(2, entry.normal_view), view_binding(3, entry.orm_view)});
+}
+
+detail::GpuTextureEntry RendererGpuState::make_start_up_entry() {
+    detail::GpuTextureEntry entry;
+    for (auto [texture, view] : {std::pair{&entry.albedo, &entry.albedo_view}, std::pair{&entry.normal, &entry.normal_view},
+                                 std::pair{&entry.orm, &entry.orm_view}}) {
+        *texture = make_map_texture(device, kStartUpTextureSide, kStartUpTextureSide);
+        *view = wgpuTextureCreateView(*texture, nullptr);
+    }
+    make_material_group(entry);
     return entry;
 }
 
 void RendererGpuState::upload_texture(const std::string& name, const PbrTextureSet& set) {
+    if (start_up_waiting != 0) {
+        start_up_waiting &= ~start_up_bit(name);  // this set takes the start-up one's place
+        if (start_up_waiting == 0) start_up_sets = {};
+    }
     const auto it = texture_cache.find(name);
     if (it != texture_cache.end()) it->second.release();
     texture_cache[name] = build_texture_entry(set);
     ++texture_uploads;
+}
+
+detail::GpuTextureEntry* RendererGpuState::find_texture(const std::string& name) {
+    const auto it = texture_cache.find(name);
+    if (it == texture_cache.end()) return nullptr;
+    const std::uint32_t bit = start_up_waiting != 0 ? start_up_bit(name) : 0u;
+    if ((start_up_waiting & bit) == 0) return &it->second;
+    start_up_waiting &= ~bit;
+    const std::shared_future<std::vector<PbrTextureSet>> sets = start_up_sets;
+    if (start_up_waiting == 0) start_up_sets = {};
+    const std::vector<PbrTextureSet>& made = sets.get();
+    const auto preset = static_cast<PbrMaterialPreset>(std::countr_zero(bit));
+    const auto index = static_cast<std::size_t>(preset);
+    const PbrTextureSet missing = index < made.size() ? PbrTextureSet{} : renderer_start_up_texture(preset);
+    const PbrTextureSet& set = index < made.size() ? made[index] : missing;
+    detail::GpuTextureEntry& entry = it->second;
+    const std::uint64_t need = std::uint64_t(kStartUpTextureSide) * kStartUpTextureSide * 4;
+    // A set of another size gets maps of its own.
+    if (set.width == kStartUpTextureSide && set.height == kStartUpTextureSide && set.albedo.size() >= need &&
+        set.normal.size() >= need && set.orm.size() >= need) {
+        write_map(queue, entry.albedo, set.albedo.data(), kStartUpTextureSide, kStartUpTextureSide);
+        write_map(queue, entry.normal, set.normal.data(), kStartUpTextureSide, kStartUpTextureSide);
+        write_map(queue, entry.orm, set.orm.data(), kStartUpTextureSide, kStartUpTextureSide);
+        entry.opaque = albedo_opaque(set.albedo, need);
+    } else {
+        entry.release();
+        entry = build_texture_entry(set);
+    }
+    ++texture_uploads;
+    return &entry;
 }
 
 detail::GpuMeshSlot RendererGpuState::upload_mesh_slot(const std::vector<Vertex>& vertices,
@@ -845,6 +915,19 @@ void WgpuRenderer::invalidate_mesh(const std::string& name) {
 void WgpuRenderer::upload_pbr_texture(const std::string& name, const PbrTextureSet& set) {
     if (!impl_ || impl_->device == nullptr || impl_->layouts[Impl::kMaterial] == nullptr) return;
     impl_->upload_texture(name, set);
+}
+
+void WgpuRenderer::take_start_up_textures(std::shared_future<std::vector<PbrTextureSet>> sets) {
+    if (!impl_ || impl_->init_finished || !sets.valid() || impl_->layouts[Impl::kMaterial] == nullptr) return;
+    // The maps and their groups are made now: the software driver makes a view only between the draws it runs,
+    // so one made while the first frames draw would wait for them.
+    for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) {
+        const std::string id(pbr_preset_id(static_cast<PbrMaterialPreset>(p)));
+        if (impl_->texture_cache.find(id) != impl_->texture_cache.end()) continue;
+        impl_->texture_cache[id] = impl_->make_start_up_entry();
+        impl_->start_up_waiting |= 1u << p;
+    }
+    impl_->start_up_sets = std::move(sets);
 }
 
 bool WgpuRenderer::reload_shaders(std::string* error) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,12 @@ public:
     TextureViewHandle offscreen_color_view() const override;
     void invalidate_mesh(const std::string& name) override;
     void upload_pbr_texture(const std::string& name, const PbrTextureSet& set) override;
+    /// The start-up textures made elsewhere (kStartUpTextureCount sets in preset order, as
+    /// renderer_start_up_texture makes them), taken before the set-up runs: the set-up makes none of its own, and
+    /// a set's pixels go to the device when a frame first draws with it (waiting for the sets then if they are not
+    /// made yet), so a start copies only what its first image shows. A texture uploaded under a start-up texture's
+    /// name, before or after, takes its place.
+    void take_start_up_textures(std::shared_future<std::vector<PbrTextureSet>> sets);
     bool save_viewport_png(const std::filesystem::path& path, std::uint32_t* out_width = nullptr,
                            std::uint32_t* out_height = nullptr, std::string* error = nullptr) override;
 
@@ -153,8 +160,11 @@ private:
 enum class PbrMaterialPreset : std::uint8_t;
 /// Number of material presets: a renderer's set-up makes a start-up texture for each.
 inline constexpr std::uint8_t kStartUpTextureCount = 8;
+/// The side in texels of a start-up texture's square maps.
+inline constexpr std::uint32_t kStartUpTextureSide = 256;
 /// The start-up texture a renderer's set-up makes for a preset (kept under the preset's id, unless a texture was
-/// uploaded under that id before): a host may make them beforehand, off its own thread, and upload them.
+/// uploaded under that id before): a host may make them beforehand, off its own thread, and hand them over
+/// (WgpuRenderer::take_start_up_textures).
 PbrTextureSet renderer_start_up_texture(PbrMaterialPreset preset);
 
 /// The shader folder for a program path: the bundle's Resources/shaders, the folder "shaders" beside the program,

@@ -2,7 +2,10 @@
 #include "tests/platform/webgpu/renderer/renderer_test_util.h"
 
 #include <fstream>
+#include <future>
 #include <stb/stb_image.h>
+
+#include "engine/assets/pbr_textures.h"
 
 namespace quor::test {
 namespace {
@@ -157,11 +160,11 @@ TEST_F(RendererSetup, ARendererBrokenAtStartRecoversWhenTheFileIsFixed) {
     }
 }
 
-/// A flat 4 x 4 texture set of one albedo colour.
-PbrTextureSet flat_texture_set(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+/// A flat square texture set of one albedo colour.
+PbrTextureSet flat_texture_set(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint32_t side = 4) {
     PbrTextureSet set;
-    set.width = set.height = 4;
-    for (int i = 0; i < 16; ++i) {
+    set.width = set.height = side;
+    for (std::uint32_t i = 0; i < side * side; ++i) {
         set.albedo.insert(set.albedo.end(), {r, g, b, 255});
         set.normal.insert(set.normal.end(), {128, 128, 255, 255});
         set.orm.insert(set.orm.end(), {255, 200, 0, 255});
@@ -236,6 +239,66 @@ TEST_F(RendererSetup, ADeferredSetUpDrawsNothingUntilItRunsThenTheSamePicturesAs
     // The host's red turf, not the start-up green one.
     const std::uint8_t* ground = b.at(8, 60);
     EXPECT_GT(int(ground[0]), int(ground[1]) + 40) << int(ground[0]) << "," << int(ground[1]) << "," << int(ground[2]);
+}
+
+// Start-up textures made elsewhere: a row of boxes, one in each start-up texture, drawn by a renderer that took
+// them before its set-up is the picture of one given the same sets by upload; a set of another size, and a texture
+// uploaded under a start-up texture's name before or after the hand-over (or after the first frame), draws in
+// their place. The sets are read only when a frame first draws with one: the renderer draws a scene without them
+// before they are made.
+TEST_F(RendererSetup, StartUpTexturesTakenFromElsewhereDrawAsUploadedOnesAndGiveWayToUploadsOfTheirName) {
+    Scene scene;
+    scene.environment.time_of_day_hours = 15.25f;
+    scene.environment.fog_density = 0.0f;
+    for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) {
+        MaterialPbr m;
+        m.texture_id = std::string(pbr_preset_id(static_cast<PbrMaterialPreset>(p)));
+        add_mesh(scene, MeshKind::Cube, {-7.0 + 2.0 * p, 1, 0}, {1.6f, 1.6f, 1.6f}, m, "Box");
+    }
+    Scene bare;
+    bare.environment = scene.environment;
+    add_mesh(bare, MeshKind::Cube, {0, 1, 0}, {2, 2, 2}, MaterialPbr{}, "Box");
+    const ViewportCamera cam = camera_at({0, 1, 0}, 16.0f, 0.45f, 0.0f);
+    std::vector<PbrTextureSet> sets;
+    for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p)
+        sets.push_back(flat_texture_set(std::uint8_t(30 * p), std::uint8_t(240 - 30 * p), std::uint8_t(p % 2 ? 200 : 40),
+                                        p == 3 ? 8 : kStartUpTextureSide));
+    const auto id = [](std::uint8_t p) { return std::string(pbr_preset_id(static_cast<PbrMaterialPreset>(p))); };
+    const PbrTextureSet magenta = flat_texture_set(230, 20, 230), blue = flat_texture_set(20, 20, 230);
+    const PbrTextureSet white = flat_texture_set(250, 250, 250, kStartUpTextureSide);
+
+    auto uploaded = make_renderer(128, 64);
+    ASSERT_TRUE(uploaded->is_valid());
+    for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) uploaded->upload_pbr_texture(id(p), sets[p]);
+
+    std::promise<std::vector<PbrTextureSet>> making;
+    auto taken = make_renderer(64, 64, source_shaders(), WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
+    taken->take_start_up_textures(making.get_future().share());
+    EXPECT_TRUE(taken->ensure_size(128, 64));
+    EXPECT_TRUE(taken->finish_set_up());
+    for (WgpuRenderer* r : {uploaded.get(), taken.get()}) r->film_grain = 0.0f;
+    EXPECT_TRUE(draw(*uploaded, bare, cam).rgba == draw(*taken, bare, cam).rgba) << "a scene without them waits for the sets";
+    making.set_value(sets);
+    const Frame by_upload = draw(*uploaded, scene, cam);
+    EXPECT_TRUE(by_upload.rgba == draw(*taken, scene, cam).rgba) << "the sets taken draw another picture";
+
+    std::promise<std::vector<PbrTextureSet>> made;
+    made.set_value(sets);
+    auto replaced = make_renderer(64, 64, source_shaders(), WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
+    replaced->upload_pbr_texture(id(0), magenta);  // before the hand-over
+    replaced->take_start_up_textures(made.get_future().share());
+    replaced->upload_pbr_texture(id(5), blue);  // after it, before the set-up
+    EXPECT_TRUE(replaced->ensure_size(128, 64));
+    EXPECT_TRUE(replaced->finish_set_up());
+    replaced->film_grain = 0.0f;
+    uploaded->upload_pbr_texture(id(0), magenta);
+    uploaded->upload_pbr_texture(id(5), blue);
+    const Frame first = draw(*uploaded, scene, cam);
+    EXPECT_FALSE(first.rgba == by_upload.rgba);
+    EXPECT_TRUE(first.rgba == draw(*replaced, scene, cam).rgba) << "an upload of a start-up texture's name lost its place";
+    uploaded->upload_pbr_texture(id(6), white);  // after the first frame
+    replaced->upload_pbr_texture(id(6), white);
+    EXPECT_TRUE(draw(*uploaded, scene, cam).rgba == draw(*replaced, scene, cam).rgba);
 }
 
 // A frame drawn with some of the pipelines left out skips their draws and passes: without the lit meshes' pipeline
