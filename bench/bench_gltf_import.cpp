@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "bench/bench_command_line.h"
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 #include "tests/assets/gltf_fixture.h"
 
 namespace {

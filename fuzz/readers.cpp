@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 #include "engine/assets/image_decode.h"
 #include "engine/assets/obj_io.h"
 #include "engine/audio/wav.h"

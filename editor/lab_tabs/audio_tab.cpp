@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "editor/features/football_features.h"
-#include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/audio_lab.h"
 #include "editor/labs/lab_page_context.h"
-#include "editor/services/studio_services.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"
-#include "engine/core/text_util.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "jov/workspace/studio_audio_fields.h"
 
@@ -58,9 +55,7 @@ constexpr AudioCategory kAudioCategories[] = {
 struct AudioTexts {
     LabText mixer{"1. 7-Bus Broadcast Audio Mixer & Stadium PA Reverb DSP",
                   "1. 7-Kanal Yayın Ses Mikseri & Stadyum PA Yankı DSP"};
-    LabText preset_applied{"✓ Applied audio preset: ", "✓ Ses profili uygulandı: "};
     LabText audition{"Live Procedural Stadium SFX + PA Reverb Audition", "Canlı Prosedürel Stadyum SFX + PA Yankı Önizleme"};
-    LabText auditioned{"✓ Auditioned PA SFX: ", "✓ PA SFX çalındı: "};
     LabText duck_gain{"Crowd Bus Gain (Ducking): %.0f%%", "Tribün Kazancı (Ducking): %.0f%%"};
     LabText cues{"2. Announcer Cue Director (%zu Cues · %u Variants)", "2. Spiker & Anons Yönetmeni (%zu Olay · %u Varyant)"};
     LabText search{"Search cues...", "Anons ara..."};
@@ -68,7 +63,6 @@ struct AudioTexts {
     LabText clear{"Clear##CueHist", "Temizle##CueHist"};
     LabText sync{"✓ Push 7-Bus Audio & Announcer Live to QuorJOV (Sync →)",
                  "✓ 7-Kanal Ses & Spikeri Canlı QuorJOV'ye Gönder (Sync →)"};
-    LabText synced{"✓ Synced 7-Bus Audio & Announcer (", "✓ 7-Kanal Ses & Spiker ("};
 };
 constexpr AudioTexts kAudioText;
 
@@ -76,16 +70,6 @@ constexpr LabColour kAuditionColour{0.98f, 0.80f, 0.34f, 1.0f};
 constexpr LabColour kCuesColour{0.34f, 0.96f, 0.68f, 1.0f};
 constexpr LabColour kHighPriorityColour{1.0f, 0.80f, 0.28f, 1.0f};
 constexpr LabColour kPriorityColour{0.76f, 0.90f, 1.0f, 1.0f};
-
-void audio_report(lab::LabStatus& status, bool ok, const lab::LabMessage& text, Language lang) {
-    status = lab::status_in_both(ok, text, lang);
-}
-
-/// A share as a whole percentage, the product taken in single precision and truncated.
-int audio_percent(float share) {
-    const float p = share * 100.0f;
-    return std::isfinite(p) ? static_cast<int>(std::clamp(p, -1e6f, 1e6f)) : 0;
-}
 
 }  // namespace
 
@@ -143,71 +127,6 @@ void draw_audio_waveform(DrawSink& sink, Vec2 o, float w, std::span<const float>
     }
 }
 
-std::string audio_settings_payload(const Audio& a) { return lab::rows_payload(jov::kStudioAudioFields, a); }
-
-void press_audio_preset(const FootballStage& stage, Audio& audio, std::size_t index, lab::LabStatus& status,
-                        Language lang) {
-    if (index >= std::size(kAudioPresets)) return;
-    audio = Audio::preset_by_name(kAudioPresets[index].name);
-    apply_studio_audio_to_engine(stage.features, stage.services.audio);
-    audio_report(
-        status, true,
-        [&](Language l) -> std::string {
-            return std::string(pick(kAudioText.preset_applied, l)) + std::string(pick(kAudioPresets[index].label, l)) +
-                   " (" + lab::now_hms() + ")";
-        },
-        lang);
-}
-
-void audition_stadium_sound(const FootballStage& stage, const Audio& audio, StadiumSfxKind kind, lab::LabStatus& status,
-                            Language lang) {
-    play_stadium_sfx_pa(stage, kind);
-    audio_report(
-        status, true,
-        [&](Language l) -> std::string {
-            return std::string(pick(kAudioText.auditioned, l)) + std::string(stadium_sfx_label(kind, is_turkish(l))) +
-                   " (wet " + std::to_string(audio_percent(audio.stadium_reverb_wet)) + "% · " + lab::now_hms() + ")";
-        },
-        lang);
-}
-
-std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, const Audio& a, std::size_t rule,
-                                            lab::LabStatus& status) {
-    AudioCueDirector& cues = *stage.features.audio_cue_director;
-    if (rule >= cues.rules.size()) return std::nullopt;
-    cues.set_language(a.announcer_language);
-    cues.set_duck_strength(a.crowd_duck_strength);
-    const AudioCueRule picked = cues.rules[rule];
-    std::optional<FiredAudioCue> fired = cues.trigger(picked.id, stage.services.editor_clock, true);
-    if (!fired) return fired;
-    play_stadium_sfx_pa(stage, audio_cue_sound(picked));
-    const std::string line = lab::format_text("✓ [%s #%u] \"%s\" · duck %.0f%% (%s)", fired->rule_id.c_str(),
-                                              fired->variant, fired->caption.c_str(),
-                                              static_cast<double>(fired->duck_gain * 100.0f), lab::now_hms().c_str());
-    audio_report(
-        status, true, [&](Language) -> std::string { return std::string(detail::utf8_truncate(line, 255)); },
-        Language::English);
-    return fired;
-}
-
-bool sync_audio_live(const FootballStage& stage, const Audio& a, const lab::LabLiveLink& link, lab::LabStatus& status,
-                     Language lang) {
-    apply_studio_audio_to_engine(stage.features, stage.services.audio);
-    const std::string payload = audio_settings_payload(a);
-    const bool saved = lab::sync_lab(link, kAudioSettingsCommand, nullptr, [&] { return payload; });
-    if (link.run_page_script) link.run_page_script(lab::studio_control_script(kAudioSettingsCommand, payload));
-    audio_report(
-        status, saved,
-        [&](Language l) -> std::string {
-            return saved ? std::string(pick(kAudioText.synced, l)) + a.announcer_language + " · Master " +
-                               std::to_string(audio_percent(a.master_volume)) + "%) eşitlendi (rev " +
-                               std::to_string(stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
-                         : std::string(pick(lab::kWorkspaceSaveFailed, l));
-        },
-        lang);
-    return saved;
-}
-
 namespace {
 
 constexpr LabColour kDuckingColour{0.98f, 0.74f, 0.24f, 1.0f};
@@ -226,7 +145,7 @@ void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageCon
         });
     }
     // Every control carries the profile into the engine once it changed.
-    const lab::PageAction apply = [stage] { apply_studio_audio_to_engine(stage.features, stage.services.audio); };
+    const lab::PageAction apply = [stage] { apply_audio_profile(stage); };
     // The volume faders, then the language, the reverb beside the ducking and the goal music's box.
     for (const jov::Field<Audio>& row : jov::kStudioAudioFields)
         if (row.hint.shown_scale != 1.0) mixer.width(210.0f).control(row, a, tr, apply);

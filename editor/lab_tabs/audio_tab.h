@@ -58,11 +58,14 @@ float audio_waveform_width(float available);
 /// The waveform box at `origin`, `width` wide and 46 high: background, outline, one bar per preview value.
 void draw_audio_waveform(DrawSink& sink, Vec2 origin, float width, std::span<const float> preview);
 
-// --- actions --------------------------------------------------------------------------------------------------------
+// --- actions (audio_tab_actions.cpp) --------------------------------------------------------------------------------
 
 inline constexpr std::string_view kAudioSettingsCommand = "apply_audio_settings";
 /// The push's payload: the profile's eleven values under their workspace keys, floats widened.
 std::string audio_settings_payload(const jov::StudioAudioProfileSnapshot& audio);
+/// The profile (the workspace's studio audio group) carried into the studio's audio engine: what every mixer control
+/// does once it changed.
+void apply_audio_profile(const FootballStage& stage);
 
 /// Preset button: the profile (the studio audio group) replaced by the preset and applied to the engine; status, no
 /// toast.

@@ -18,7 +18,7 @@
 #include "editor/shell/studio_shell.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/tools_dock/disk_browser_model.h"
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 #include "engine/assets/image_import.h"
 #include "engine/assets/obj_io.h"
 #include "engine/core/atomic_file.h"

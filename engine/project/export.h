@@ -16,10 +16,6 @@ namespace quor {
 
 class Scene;
 
-/// Most project asset files one archive packs.
-inline constexpr std::size_t kExportMaxAssetFiles = 256;
-/// Largest project asset file packed (16 MiB).
-inline constexpr std::uint64_t kExportMaxAssetBytes = 16777216;
 /// The six shared shaders an export copies, in copying order.
 inline constexpr std::string_view kExportShaderNames[] = {"pbr.wgsl", "shadow.wgsl", "sky.wgsl",
                                                           "vfx.wgsl", "post.wgsl",   "instanced.wgsl"};

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 #include "engine/assets/image_import.h"
 #include "engine/audio/wav.h"
 #include "engine/core/archive.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 
 namespace quor::testing {
 

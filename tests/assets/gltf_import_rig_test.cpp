@@ -1,5 +1,5 @@
 // The glTF importer on small documents built in memory: materials, skins, clips, levels of detail and names.
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 
 #include <gtest/gtest.h>
 

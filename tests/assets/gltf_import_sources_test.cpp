@@ -1,5 +1,5 @@
 // The glTF importer on small documents built in memory: where the bytes come from: embedded text, model folders, hostile and broken documents.
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 
 #include <gtest/gtest.h>
 

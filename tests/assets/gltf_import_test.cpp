@@ -1,5 +1,5 @@
 // The glTF importer on small documents built in memory: meshes: index widths, vertex layouts, primitives and their triangles.
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/assets/gltf_import.h"
+#include "engine/assets/gltf/gltf_import.h"
 
 #include <fstream>
 #include <limits>
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
-#include "engine/assets/gltf_convert.h"
+#include "engine/assets/gltf/gltf_convert.h"
 #include "engine/core/json_util.h"
 
 namespace quor {

@@ -1,4 +1,4 @@
-#include "engine/assets/gltf_convert.h"
+#include "engine/assets/gltf/gltf_convert.h"
 
 #include <algorithm>
 #include <cstring>
