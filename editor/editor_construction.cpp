@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/features/football_features.h"
 #include "editor/services/studio_folders.h"
 #include "engine/core/product_version.h"
 #include "engine/world/scene_templates.h"
@@ -13,7 +14,8 @@ namespace quor::editor {
 
 EditorState::EditorState() : EditorState(ProjectTemplate::OpenWorldCity) {}
 
-EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(make_studio_labs()) {
+EditorState::EditorState(std::optional<ProjectTemplate> first_template)
+    : features_storage(std::make_unique<FootballFeatures>()), features(*features_storage), labs(make_studio_labs()) {
     document.beside.read = [this] { return read_beside(); };
     document.beside.put = [this](const BesideScene& beside) { put_beside(beside); };
     viewport.camera.distance = 18.0f;

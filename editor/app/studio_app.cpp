@@ -30,7 +30,6 @@
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
-#include "editor/features/football_operations.h"
 #include "editor/services/frame_phases.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/project_listings.h"
@@ -269,8 +268,7 @@ std::unique_ptr<WebViewBackend> make_studio_web_view_backend(Studio& st) {
     PageWebViewOptions options;
     options.pixel_scale = std::max(SDL_GetWindowPixelDensity(st.window), 1.0f);
     options.allow_navigation = [&st](std::string_view url) {
-        const EditorState& s = *st.state;
-        return web_view_may_open(url, s.features.live_server.base_url(), s.session.project_root);
+        return live_game_page_may_open(*st.state, url);
     };
     options.refused = [&st](std::string_view url) {
         EditorState& s = *st.state;
@@ -708,8 +706,7 @@ struct StudioStartSteps {
         st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
         st.shell.guard.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
         st.shell.renderer = &st.link;
-        st.shell.live_server = &st.state->features.live_server;
-        st.shell.scene_serial = &st.state->session.scene_serial;
+        connect_shell_to_live_game(*st.state, st.shell);
         st.shell.guard.runners.import_asset = [&st](const std::filesystem::path& file) {
             import_asset_file_to_project(*st.state, st.shell, file, &st.link);
         };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/manager_discipline_tab.h"
 #include "editor/lab_tabs/pad_trace_realism_tab.h"
