@@ -29,7 +29,7 @@
 #endif
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
-#include "editor/commands/plugin_commands.h"
+#include "editor/commands/studio_plugin_dispatcher.h"
 #include "editor/services/frame_phases.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/project_listings.h"
@@ -37,7 +37,6 @@
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
-#include "editor/shell/studio_lab_link.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/rules/viewport_start.h"
@@ -711,8 +710,7 @@ struct StudioStartSteps {
             import_asset_file_to_project(*st.state, st.shell, file, &st.link);
         };
         EditorState& s = run.state();
-        setup_plugin_command_dispatcher(s, s.plugins, &st.link,
-                                        [&st] { return lab::studio_stage_target(*st.state, &st.shell, &st.link); });
+        setup_studio_plugin_dispatcher(s, s.plugins, st.shell, &st.link);
         return std::nullopt;
     }
     // The embedded web view: a page the studio draws into the viewport, or none (the null backend says why when the
