@@ -15,7 +15,8 @@ namespace quor::editor {
 
 EditorState::EditorState() : EditorState(ProjectTemplate::OpenWorldCity) {}
 
-EditorState::EditorState(std::optional<ProjectTemplate> first_template) : labs(make_studio_labs()) {
+EditorState::EditorState(std::optional<ProjectTemplate> first_template)
+    : features_storage(std::make_unique<FootballFeatures>()), features(*features_storage), labs(make_studio_labs()) {
     document.beside.read = [this] { return read_beside(); };
     document.beside.put = [this](const BesideScene& beside) { put_beside(beside); };
     document.end_edits = [this] { end_edits_under_way(*this); };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
 #include "jov/match/match_records.h"

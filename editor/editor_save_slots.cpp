@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
 

@@ -1,8 +1,9 @@
 // The studio's one state: a composition of parts with their own headers (the document, the engine services, the
 // gameplay modules, the football features, the labs, the plugins, the project session and each panel's view state),
 // and the operations that act across them. Headless: no window, device or UI toolkit. Light: it reaches no rule-model
-// director (the labs and the shared directors are held behind pointers); a file includes the part, the labs
-// (editor/labs/registered_labs.h) or the shared directors (editor/features/shared_directors.h) it reads.
+// director or football feature (the labs, the football features and the shared directors are held behind pointers); a
+// file includes the part, the labs (editor/labs/registered_labs.h), the football features
+// (editor/features/football_features.h) or the shared directors (editor/features/shared_directors.h) it reads.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "editor/document/studio_document.h"
-#include "editor/features/football_features.h"
 #include "editor/services/studio_gameplay.h"
 #include "editor/services/studio_plugins.h"
 #include "editor/services/studio_services.h"
@@ -32,8 +32,13 @@ struct MeshRef;
 struct RenderSettings;
 }  // namespace quor
 
+namespace quor::jov {
+enum class JovSetPieceKind : std::uint8_t;
+}
+
 namespace quor::editor {
 
+struct FootballFeatures;
 struct EditorFrameSteps;
 struct PlayFeedbackSteps;
 struct FootballStage;
@@ -64,7 +69,10 @@ public:
     StudioServices services;
     StudioDocument document;
     StudioGameplay gameplay;
-    FootballFeatures features;
+    /// The football features, built with the state and held behind a pointer so that this header needs only their
+    /// declaration: a file that reads them includes editor/features/football_features.h.
+    std::unique_ptr<FootballFeatures> features_storage;
+    FootballFeatures& features;
     /// The labs of the game manager, each module with its director (editor/labs/registered_labs.h); never null.
     StudioLabs labs;
     StudioPlugins plugins;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/app/dock_widgets.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "editor/operations/shootout_operations.h"

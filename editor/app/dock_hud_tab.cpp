@@ -7,6 +7,7 @@
 #include "editor/app/dock_widgets.h"
 #include "editor/app/imgui_draw_sink.h"
 #include "editor/app/tracked_edit.h"
+#include "editor/features/football_features.h"
 #include "editor/tools_dock/hud_canvas_model.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/app/dock_widgets.h"
+#include "editor/features/football_features.h"
 #include "editor/operations/modular_lab_operations.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/workspace_bridge.h"

@@ -7,6 +7,7 @@
 
 #include "editor/app/dock_widgets.h"
 #include "editor/app/imgui_draw_sink.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/pro_tools_rules.h"
 #include "engine/core/input_map.h"
 #include "engine/gameplay/player_economy.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/features/football_features.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/app/dock_picture.h"
 #include "editor/app/dock_widgets.h"

@@ -9,6 +9,7 @@
 #include "editor/app/dock_widgets.h"
 #include "editor/app/imgui_draw_sink.h"
 #include "editor/app/tracked_edit.h"
+#include "editor/features/football_features.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/rules/tactics_nav_rules.h"
 #include "engine/gameplay/inventory.h"

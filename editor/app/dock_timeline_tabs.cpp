@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/app/dock_widgets.h"
+#include "editor/features/football_features.h"
 #include "engine/render/camera.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"

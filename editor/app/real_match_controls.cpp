@@ -5,6 +5,7 @@
 #include "editor/app/dock_widgets.h"
 #include "editor/app/referee_view.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/real_match_rules.h"
 #include "imgui.h"
 

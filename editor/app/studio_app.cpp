@@ -29,8 +29,7 @@
 #endif
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
-#include "editor/commands/plugin_commands.h"
-#include "editor/features/football_operations.h"
+#include "editor/commands/studio_plugin_dispatcher.h"
 #include "editor/services/frame_phases.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/project_listings.h"
@@ -38,7 +37,6 @@
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
-#include "editor/shell/studio_lab_link.h"
 #include "editor/commands/studio_keys.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/rules/viewport_start.h"
@@ -269,8 +267,7 @@ std::unique_ptr<WebViewBackend> make_studio_web_view_backend(Studio& st) {
     PageWebViewOptions options;
     options.pixel_scale = std::max(SDL_GetWindowPixelDensity(st.window), 1.0f);
     options.allow_navigation = [&st](std::string_view url) {
-        const EditorState& s = *st.state;
-        return web_view_may_open(url, s.features.live_server.base_url(), s.session.project_root);
+        return live_game_page_may_open(*st.state, url);
     };
     options.refused = [&st](std::string_view url) {
         EditorState& s = *st.state;
@@ -711,14 +708,12 @@ struct StudioStartSteps {
         st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
         st.shell.guard.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
         st.shell.renderer = &st.link;
-        st.shell.live_server = &st.state->features.live_server;
-        st.shell.scene_serial = &st.state->session.scene_serial;
+        connect_shell_to_live_game(*st.state, st.shell);
         st.shell.guard.runners.import_asset = [&st](const std::filesystem::path& file) {
             import_asset_file_to_project(*st.state, st.shell, file, &st.link);
         };
         EditorState& s = run.state();
-        setup_plugin_command_dispatcher(s, s.plugins, &st.link,
-                                        [&st] { return lab::studio_stage_target(*st.state, &st.shell, &st.link); });
+        setup_studio_plugin_dispatcher(s, s.plugins, st.shell, &st.link);
         return std::nullopt;
     }
     // The embedded web view: a page the studio draws into the viewport, or none (the null backend says why when the

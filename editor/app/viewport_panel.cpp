@@ -12,6 +12,7 @@
 #include "editor/app/imgui_draw_sink.h"
 #include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/overlays/broadcast_stinger_overlay.h"
 #include "editor/overlays/hud_canvas_overlay.h"
 #include "editor/overlays/tactical_overlays.h"

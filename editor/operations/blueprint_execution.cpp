@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "engine/gameplay/blueprint_actions.h"
 #include "engine/render/particles.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/operations/field_edits.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "editor/services/renderer_link.h"

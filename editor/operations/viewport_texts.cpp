@@ -1,3 +1,4 @@
+#include "editor/features/football_features.h"
 #include "editor/operations/viewport_texts.h"
 #include "engine/core/text_util.h"
 

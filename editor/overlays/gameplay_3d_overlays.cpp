@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "engine/core/text_format.h"
 #include "engine/gameplay/enemy_waves.h"
 #include "engine/gameplay/feedback.h"

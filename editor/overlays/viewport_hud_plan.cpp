@@ -4,6 +4,7 @@
 #include <array>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/overlays/gameplay_3d_overlays.h"
 #include "editor/overlays/gameplay_overlay_cards.h"

@@ -1,6 +1,7 @@
 #include "editor/overlays/viewport_overlay_pass.h"
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/overlays/debug_gizmo_overlays.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/overlays/tactical_overlays.h"

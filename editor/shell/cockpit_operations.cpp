@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/studio_log.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_live_game.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/studio_log.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"

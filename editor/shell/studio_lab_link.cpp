@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/matchup_caption.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_live_game.h"

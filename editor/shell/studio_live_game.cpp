@@ -144,6 +144,15 @@ bool is_live_game_viewport_visible(const EditorState& state) {
            state.session.web_view->is_attached();
 }
 
+bool live_game_page_may_open(const EditorState& state, std::string_view url) {
+    return web_view_may_open(url, state.features.live_server.base_url(), state.session.project_root);
+}
+
+void connect_shell_to_live_game(EditorState& state, StudioShell& shell) {
+    shell.live_server = &state.features.live_server;
+    shell.scene_serial = &state.session.scene_serial;
+}
+
 void sync_articulation_to_renderer(EditorState& state, RenderSettings* renderer) {
     const RendererLink link{nullptr, renderer, nullptr};
     sync_articulation_to_renderer(state.features, state.plugins, &link);

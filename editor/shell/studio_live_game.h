@@ -47,6 +47,11 @@ std::string live_game_hidden_reason(const EditorState& state, Language lang);
 std::string live_feed_rate_text(const EditorState& state);
 /// True while the live game replaces the 3D scene: live view on, server running, web view attached.
 bool is_live_game_viewport_visible(const EditorState& state);
+/// Whether the embedded web view may open `url`: one of the live-game server's pages or the open project's own
+/// (editor/session/web_view.h, `web_view_may_open`).
+bool live_game_page_may_open(const EditorState& state, std::string_view url);
+/// Hands the shell the studio's live-game server and scene counter, of which its status line speaks.
+void connect_shell_to_live_game(EditorState& state, StudioShell& shell);
 
 /// The renderer's humanoid articulation follows the workspace graphics profile's switch while the articulation
 /// plugin is enabled (intensity 1), else it is off (intensity 0). A null renderer changes nothing.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_files.h"

@@ -30,6 +30,9 @@ void reindex(const EditorState& state, StudioShell& shell) {
 
 }  // namespace
 
+StudioShell::StudioShell() = default;
+StudioShell::~StudioShell() = default;
+
 void write_studio_status(StudioShell& shell, bool ok, std::string text, std::string text_en, std::string text_tr) {
     shell.build_status_ok = ok;
     shell.build_status = std::move(text);

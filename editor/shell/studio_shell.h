@@ -31,6 +31,12 @@ struct RendererLink;
 /// The studio shell: the unsaved-changes guard, the code tabs, project browsing, the native dialogs' answers, the
 /// live web game's place and the build status.
 struct StudioShell {
+    /// Built and ended in studio_shell.cpp, so that a file holding a shell does not compile the building of its parts.
+    StudioShell();
+    ~StudioShell();
+    StudioShell(const StudioShell&) = delete;
+    StudioShell& operator=(const StudioShell&) = delete;
+
     UnsavedChangesGuard guard;
     CodeTabs code;
     ProjectBrowsing projects;

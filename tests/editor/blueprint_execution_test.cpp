@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_features.h"
 #include "editor/operations/blueprint_execution.h"
 #include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"

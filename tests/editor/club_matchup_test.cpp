@@ -7,6 +7,7 @@
 
 #include "editor/club_matchup.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/operations/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"

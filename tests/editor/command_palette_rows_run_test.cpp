@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/commands/studio_keys.h"
+#include "editor/features/football_features.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/world/scene_templates.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_features.h"
 #include "editor/rules/palette_operations.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "engine/world/scene_templates.h"
 #include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/workspace_bridge.h"
 #include "jov/workspace/workspace_file.h"
 #include "jov/workspace/workspace_group_leaves.h"

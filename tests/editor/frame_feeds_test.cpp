@@ -11,6 +11,7 @@
 
 #include "editor/club_matchup.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"

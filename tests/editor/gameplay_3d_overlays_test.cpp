@@ -8,6 +8,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/overlays/gameplay_3d_overlays.h"
 #include "editor/overlays/viewport_hud_plan.h"
 #include "engine/gameplay/enemy_waves.h"

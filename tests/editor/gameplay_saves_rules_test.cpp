@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/rules/gameplay_saves_rules.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/shell/studio_live_game.h"
 #include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/features/football_features.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "tests/editor/editor_test_home.h"
 

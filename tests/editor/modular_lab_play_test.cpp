@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/features/football_features.h"
 #include "editor/operations/modular_lab_operations.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "jov/lab/lab_match.h"

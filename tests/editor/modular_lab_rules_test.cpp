@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/features/football_features.h"
 #include "editor/operations/modular_lab_operations.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "jov/lab/lab_match.h"

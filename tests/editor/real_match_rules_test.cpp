@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/real_match_rules.h"
 #include "jov/live/live_scene.h"
 #include "jov/live/live_sim_launcher.h"

@@ -18,6 +18,7 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/studio_log.h"
 #include "editor/document/studio_document.h"
 #include "engine/components/builtin_catalog.h"

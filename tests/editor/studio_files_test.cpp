@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/studio_folders.h"
 #include "editor/workspace_bridge.h"
 #include "editor/operations/studio_assets.h"

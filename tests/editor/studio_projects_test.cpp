@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/club_matchup.h"
+#include "editor/features/football_features.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/viewport_hud_plan.h"

@@ -11,6 +11,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/tactics_nav_rules.h"
 #include "engine/gameplay/inventory.h"
 #include "engine/gameplay/navigation.h"

@@ -9,6 +9,7 @@
 
 #include "editor/club_matchup.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/overlays/viewport_hud_plan.h"
 #include "editor/rules/modular_lab_rules.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "engine/core/text_util.h"
 #include "editor/rules/viewport_geometry.h"
 #include "editor/rules/viewport_interaction.h"

@@ -7,6 +7,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/overlays/debug_gizmo_overlays.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/overlays/hud_canvas_overlay.h"

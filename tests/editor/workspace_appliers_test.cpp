@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/rules/workspace_appliers.h"
 #include "editor/workspace_bridge.h"

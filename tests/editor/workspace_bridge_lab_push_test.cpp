@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/labs/character_motion_lab.h"
 #include "editor/labs/cup_replay_bridge_choreo_lab.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/labs/ai_v3_decision_audit_lab.h"
 #include "editor/labs/anim_tuning_lab.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/club_matchup.h"
+#include "editor/features/football_features.h"
 #include "editor/workspace_bridge.h"
 #include "engine/core/text_util.h"
 #include "engine/world/scene_templates.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/labs/lab_set.h"
 #include "editor/labs/mind_manager_tactical_lab.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/workspace_bridge.h"
 #include "jov/workspace/jov_workspace.h"
 #include "jov/workspace/workspace_group_leaves.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/ai_v3_decision_audit_tab.h"
 #include "editor/lab_tabs/manager_discipline_tab.h"

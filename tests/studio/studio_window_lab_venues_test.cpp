@@ -28,6 +28,7 @@
 #include "editor/commands/command_palette.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_economy_tab.h"

@@ -22,6 +22,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/features/football_features.h"
 #include "tests/studio/studio_window_kit.h"
 #include "tests/document_setup.h"
 #include "editor/app/studio_app.h"

@@ -16,6 +16,7 @@
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
+#include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
 #include "tests/studio_panels/headless_ui.h"
 #include "tests/editor/scene_door_check.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/manager_discipline_tab.h"
 #include "editor/lab_tabs/pad_trace_realism_tab.h"
@@ -17,6 +18,7 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_telemetry_tab.h"
 #include "editor/labs/choreo_lab.h"
+#include "editor/labs/lab_set.h"
 #include "editor/labs/manager_discipline_lab.h"
 #include "editor/labs/milestones_tactics_boot_probe_lab.h"
 #include "editor/labs/pad_trace_realism_lab.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/app/game_manager_panel.h"
+#include "editor/features/football_features.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/player_motor_perf_tab.h"

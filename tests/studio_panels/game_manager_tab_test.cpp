@@ -12,6 +12,7 @@
 #include "editor/app/game_manager_panel.h"
 #include "editor/app/item_ledger.h"
 #include "editor/app/lab_page_drawer.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/audio_tab.h"

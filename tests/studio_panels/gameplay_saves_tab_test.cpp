@@ -8,6 +8,7 @@
 
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "engine/gameplay/save_slots.h"

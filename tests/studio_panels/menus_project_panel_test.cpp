@@ -14,6 +14,7 @@
 #include "editor/app/project_panel.h"
 #include "editor/editor_state.h"
 #include "editor/commands/studio_keys.h"
+#include "editor/features/football_features.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"

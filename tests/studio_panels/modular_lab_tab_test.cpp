@@ -7,6 +7,7 @@
 
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/workspace_bridge.h"
 #include "imgui.h"

@@ -27,6 +27,7 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"

@@ -7,6 +7,7 @@
 
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/pro_tools_rules.h"
 #include "engine/core/input_map.h"
 #include "engine/scene/spatial_hash.h"

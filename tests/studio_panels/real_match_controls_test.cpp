@@ -9,6 +9,7 @@
 #include "editor/app/referee_view.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/real_match_rules.h"
 #include "imgui.h"
 #include "tests/studio_panels/dock_tab_fixture.h"

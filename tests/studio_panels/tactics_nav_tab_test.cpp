@@ -7,6 +7,7 @@
 
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "editor/rules/tactics_nav_rules.h"
 #include "engine/gameplay/inventory.h"

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "engine/project/preview_server.h"
 #include "imgui.h"
 #include "tests/studio_panels/tools_dock_fixture.h"

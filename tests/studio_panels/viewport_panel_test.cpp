@@ -15,6 +15,7 @@
 #include "editor/app/studio_ui.h"
 #include "editor/app/viewport_panel.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
