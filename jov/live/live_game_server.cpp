@@ -211,6 +211,7 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
         s.listen_fd = fd;
         s.port = ntohs(addr.sin_port);
         s.roots = roots;
+        s.folders.keep(roots);
         s.limits = s.next_limits;
         s.limits.max_descriptors =
             live_server::descriptors_within(s.limits.max_descriptors, live_server::open_descriptor_limit());
@@ -220,6 +221,7 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
             s.thread = std::thread([&s] { s.run(); });
         } catch (const std::system_error&) {
             s.running = false;
+            s.folders.close_all();
             ::close(fd);
             s.listen_fd = -1;
             s.port = 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "jov/live/live_game_roots.h"
+#include "jov/live/live_server_files.h"
 #include "jov/live/live_server_limits.h"
 
 namespace quor::jov {
@@ -83,6 +84,8 @@ struct Server {
     // Room for the piece of a file on its way to a socket, the server thread's own; what the socket does not
     // take is read again when it has room.
     std::vector<char> file_piece;
+    // The folders the static files are opened beneath, opened at the start and kept open until the stop.
+    LiveServedFolders folders;
 
     Server();
     ~Server();
