@@ -60,7 +60,8 @@ LiveServedFile LiveServedFolders::open_asset(const JovLiveGameRoots& roots, std:
 }
 
 LiveServedFile LiveServedFolders::open_file(const fs::path& folder, std::string_view relative) {
-    auto at = std::find_if(folders_.begin(), folders_.end(), [&](const Kept& k) { return k.path == folder; });
+    auto at = std::find_if(folders_.begin(), folders_.end(),
+                           [&](const Kept& k) { return k.path.native() == folder.native(); });
     if (at == folders_.end()) {
         folders_.push_back({folder});
         at = folders_.end() - 1;
