@@ -107,11 +107,11 @@ void LiveServedFolders::close_all() {
 void live_server::Server::answer_static(Connection& c, const Request& req) {
     using Kind = LiveServedFile::Kind;
     const bool head_only = req.method == "HEAD";
-    LiveServedFile file = folders.open_asset(roots, req.path);
+    LiveServedFile file = folders->open_asset(roots, req.path);
     // A process out of descriptors below the cap: connections that may make room give theirs (the open
     // takes the file's, and the folder's too when the folder is opened again).
     for (int tries = 0; tries < 2 && file.kind == Kind::busy && free_a_descriptor(&c, true); ++tries)
-        file = folders.open_asset(roots, req.path);
+        file = folders->open_asset(roots, req.path);
     const auto busy = [&] {
         reply(c, "503 Service Unavailable", kTextType, "Service Unavailable", head_only, kRetryAfter);
     };

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "jov/live/live_game_roots.h"
-#include "jov/live/live_server_files.h"
 #include "jov/live/live_server_limits.h"
 
 namespace quor::jov {
 
 class LiveBridgeSharedState;
+class LiveServedFolders;
 class LiveWorkspaceWriter;
 
 namespace live_server {
@@ -85,7 +85,7 @@ struct Server {
     // take is read again when it has room.
     std::vector<char> file_piece;
     // The folders the static files are opened beneath, opened at the start and kept open until the stop.
-    LiveServedFolders folders;
+    std::unique_ptr<LiveServedFolders> folders;
 
     Server();
     ~Server();

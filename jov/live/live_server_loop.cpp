@@ -241,7 +241,6 @@ void live_server::Server::run() {
         if (incoming) take_new_connections();
     }
     end_all();
-    folders.close_all();
     waiting_on.forget(listen_fd);
     waiting_on.forget(wake_read);
 }
