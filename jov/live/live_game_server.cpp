@@ -14,6 +14,7 @@
 #include "engine/core/json_util.h"
 #include "jov/live/live_server_connection.h"
 #include "jov/live/live_server_disk.h"
+#include "jov/live/live_server_files.h"
 #include "jov/live/live_server_impl.h"
 #include "jov/live/live_server_loop.h"
 #include "jov/live/live_server_workspace.h"
@@ -137,7 +138,8 @@ void live_server::Server::answer(Connection& c, Request& req) {
 
 namespace live_server {
 
-Server::Server() : state(std::make_shared<LiveBridgeSharedState>()) {}
+Server::Server()
+    : state(std::make_shared<LiveBridgeSharedState>()), folders(std::make_unique<LiveServedFolders>()) {}
 Server::~Server() = default;
 
 }  // namespace live_server
@@ -211,6 +213,7 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
         s.listen_fd = fd;
         s.port = ntohs(addr.sin_port);
         s.roots = roots;
+        s.folders->keep(roots);
         s.limits = s.next_limits;
         s.limits.max_descriptors =
             live_server::descriptors_within(s.limits.max_descriptors, live_server::open_descriptor_limit());
@@ -220,6 +223,7 @@ bool JovLiveGameServer::start(const JovLiveGameRoots& roots, std::uint16_t reque
             s.thread = std::thread([&s] { s.run(); });
         } catch (const std::system_error&) {
             s.running = false;
+            s.folders->close_all();
             ::close(fd);
             s.listen_fd = -1;
             s.port = 0;
@@ -245,6 +249,7 @@ void JovLiveGameServer::stop() {
         [[maybe_unused]] const ssize_t n = ::write(s.wake_write, &one, 1);
     }
     if (s.thread.joinable()) s.thread.join();
+    s.folders->close_all();
     // Documents already taken are stored before the writer's thread ends; their clients are gone. Reads
     // still out on the disk come back, and the files they kept open are closed.
     if (s.writer) s.writer->finish();

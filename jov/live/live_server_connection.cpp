@@ -93,6 +93,12 @@ namespace {
 // The most of a file handed to the socket at once.
 constexpr std::size_t kFileChunk = 131072;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+// Holds a send's last partial segment back until more bytes, or the shutdown, push it.
+#if defined(MSG_MORE)
+constexpr int kHoldBack = MSG_MORE;
+#else
+constexpr int kHoldBack = 0;
+#endif
 
 }  // namespace
 
@@ -317,7 +323,10 @@ void live_server::Server::send_more(Connection& c) {
         msghdr message{};
         message.msg_iov = head > 0 ? parts : parts + 1;
         message.msg_iovlen = (head > 0 ? 1 : 0) + (piece > 0 ? 1 : 0);
-        const ssize_t n = ::sendmsg(c.fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        // The answer's last bytes are held back for the shutdown that follows them, so its FIN leaves with
+        // them in one segment instead of one of its own.
+        const bool last = c.answering && piece == c.file_due;
+        const ssize_t n = ::sendmsg(c.fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT | (last ? kHoldBack : 0));
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
             if (c.untaken >= 0) c.untaken += static_cast<long>(n);

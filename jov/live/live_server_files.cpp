@@ -1,8 +1,10 @@
 #include "jov/live/live_server_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -20,11 +22,15 @@ LiveServedFile open_live_file(const fs::path& folder, std::string_view relative)
     return live_file_opened(open_beneath(folder, relative));
 }
 
-LiveServedFile open_live_asset(const JovLiveGameRoots& roots, std::string_view path) {
+namespace {
+
+// The first place of `path` in the roots holding a regular file, each place opened by `open`.
+template <typename Open>
+LiveServedFile first_place_served(const JovLiveGameRoots& roots, std::string_view path, Open&& open) {
     using Kind = LiveServedFile::Kind;
     LiveServedFile found;
     for (const LiveAssetPlace& place : live_asset_places(roots, path)) {
-        LiveServedFile file = open_live_file(place.root, place.relative);
+        LiveServedFile file = open(place.root, place.relative);
         if (file.kind == Kind::file || file.kind == Kind::busy) return file;
         if (file.kind == Kind::not_regular || (file.kind == Kind::failed && found.kind == Kind::absent))
             found.kind = file.kind;
@@ -32,14 +38,80 @@ LiveServedFile open_live_asset(const JovLiveGameRoots& roots, std::string_view p
     return found;
 }
 
+}  // namespace
+
+LiveServedFile open_live_asset(const JovLiveGameRoots& roots, std::string_view path) {
+    return first_place_served(roots, path, open_live_file);
+}
+
+void LiveServedFolders::keep(const JovLiveGameRoots& roots) {
+    close_all();
+    for (const fs::path* root : {&roots.web_dist, &roots.engine_dir, &roots.public_dir, &roots.legacy_media_dir}) {
+        if (root->empty()) continue;
+        folders_.push_back({*root});
+        folder(folders_.back());
+    }
+}
+
+LiveServedFile LiveServedFolders::open_asset(const JovLiveGameRoots& roots, std::string_view path) {
+    return first_place_served(roots, path, [this](const fs::path& folder, std::string_view relative) {
+        return open_file(folder, relative);
+    });
+}
+
+LiveServedFile LiveServedFolders::open_file(const fs::path& folder, std::string_view relative) {
+    auto at = std::find_if(folders_.begin(), folders_.end(),
+                           [&](const Kept& k) { return k.path.native() == folder.native(); });
+    if (at == folders_.end()) {
+        folders_.push_back({folder});
+        at = folders_.end() - 1;
+    }
+    const int fd = this->folder(*at);
+    return live_file_opened(fd < 0 ? -1 : open_beneath(fd, relative));
+}
+
+int LiveServedFolders::folder(Kept& kept) {
+    const char* path = kept.path.empty() ? "." : kept.path.c_str();
+    struct stat now{};
+    if (::stat(path, &now) != 0) {
+        const int err = errno;
+        close_kept(kept);
+        errno = err;
+        return -1;
+    }
+    if (kept.fd >= 0 && now.st_dev == kept.dev && now.st_ino == kept.ino) return kept.fd;
+    close_kept(kept);
+    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat opened{};
+    if (fd < 0) return -1;
+    if (::fstat(fd, &opened) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    kept = {std::move(kept.path), fd, opened.st_dev, opened.st_ino};
+    return fd;
+}
+
+void LiveServedFolders::close_kept(Kept& kept) {
+    if (kept.fd >= 0) ::close(kept.fd);
+    kept.fd = -1;
+}
+
+void LiveServedFolders::close_all() {
+    for (Kept& kept : folders_) close_kept(kept);
+    folders_.clear();
+}
+
 void live_server::Server::answer_static(Connection& c, const Request& req) {
     using Kind = LiveServedFile::Kind;
     const bool head_only = req.method == "HEAD";
-    LiveServedFile file = open_live_asset(roots, req.path);
+    LiveServedFile file = folders->open_asset(roots, req.path);
     // A process out of descriptors below the cap: connections that may make room give theirs (the open
-    // takes two, the folder's for a moment and the file's).
+    // takes the file's, and the folder's too when the folder is opened again).
     for (int tries = 0; tries < 2 && file.kind == Kind::busy && free_a_descriptor(&c, true); ++tries)
-        file = open_live_asset(roots, req.path);
+        file = folders->open_asset(roots, req.path);
     const auto busy = [&] {
         reply(c, "503 Service Unavailable", kTextType, "Service Unavailable", head_only, kRetryAfter);
     };

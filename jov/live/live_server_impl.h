@@ -23,6 +23,7 @@
 namespace quor::jov {
 
 class LiveBridgeSharedState;
+class LiveServedFolders;
 class LiveWorkspaceWriter;
 
 namespace live_server {
@@ -83,6 +84,8 @@ struct Server {
     // Room for the piece of a file on its way to a socket, the server thread's own; what the socket does not
     // take is read again when it has room.
     std::vector<char> file_piece;
+    // The folders the static files are opened beneath, opened at the start and kept open until the stop.
+    std::unique_ptr<LiveServedFolders> folders;
 
     Server();
     ~Server();

@@ -1,7 +1,9 @@
 // The files the live-game server sends are opened beneath the folder that serves them and without waiting:
 // a FIFO, a socket, a folder or a link out of the folder in a file's place is never served and never holds the
 // server (a real GET is answered meanwhile), also while a folder is swapped for a link between requests;
-// a process out of descriptors is told apart from a missing file.
+// a process out of descriptors is told apart from a missing file. The folders are kept open between
+// requests, yet a served folder replaced at its path, moved away or linked elsewhere is served as the path
+// names it now.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -241,6 +243,44 @@ TEST_F(LiveServerFiles, AFolderSwappedForALinkIsNeverServed) {
     // The folder in its place again: served.
     fs::rename(dir_ / "dist" / "real", dir_ / "dist" / "sub");
     EXPECT_EQ(body_of(ask(port, get_request(port, "/sub/in.txt"))), "inside");
+    server.stop();
+}
+
+// The served folder itself changes at its path while the server runs: replaced by another folder, moved
+// away, turned into a link to a folder outside, put back. Each GET answers from what the path names at the
+// time, never from the folder the server opened before.
+TEST_F(LiveServerFiles, TheServedFolderIsWhatItsPathNamesAtEachRequest) {
+    const fs::path dist = roots_.web_dist, kept = dir_ / "dist.kept";
+    JovLiveGameServer server;
+    ASSERT_TRUE(server.start(roots_, 0));
+    const std::uint16_t port = server.port();
+    const auto get = [&] {
+        const std::string answer = ask(port, get_request(port, "/ten.txt"));
+        return status_of(answer) == "HTTP/1.1 200 OK" ? body_of(answer) : status_of(answer);
+    };
+    write_served_file(dir_ / "outside" / "ten.txt", "outside ten");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::string served;
+    } rows[] = {
+        {"as it was", [] {}, "0123456789"},
+        {"replaced by a new build", [&] {
+             fs::rename(dist, kept);
+             write_served_file(dist / "ten.txt", "new build");
+         }, "new build"},
+        {"moved away", [&] { fs::remove_all(dist); }, "HTTP/1.1 404 Not Found"},
+        {"a link to another folder", [&] { fs::create_directory_symlink(dir_ / "outside", dist); }, "outside ten"},
+        {"put back", [&] {
+             fs::remove(dist);
+             fs::rename(kept, dist);
+         }, "0123456789"},
+    };
+    for (const auto& row : rows) {
+        row.make();
+        EXPECT_EQ(get(), row.served) << row.change;
+        EXPECT_EQ(get(), row.served) << row.change << ", asked again";
+    }
     server.stop();
 }
 

@@ -216,7 +216,8 @@ expect "fds after load" "$(base_fds "$S")" "$FDS0"
 [ "$(base_threads "$S")" -le $((THREADS0 + 64)) ] || fail "threads after load: $S (start $BASE_STATS)"
 S=$(probe stop)
 expect "threads after stop" "$(base_threads "$S")" "$((THREADS0 - 1))"
-expect "fds after stop" "$(base_fds "$S")" "$((FDS0 - 1))"
+# The stop closes the listening socket and the four served folders the server kept open.
+expect "fds after stop" "$(base_fds "$S")" "$((FDS0 - 5))"
 B=$(probe start)
 expect "served after restart" "$("${C[@]}" "$B/ten.txt")" "0123456789"
 expect "commands survive restart" "$("${C[@]}" "$B/quor-studio/commands.json")" \
