@@ -493,8 +493,8 @@ int main(int argc, char** argv) {
         std::vector<double> rates;
         long failed = 0;
     };
-    std::vector<MediumRun> medium_runs{{"this build"}, {"bare epoll loop"}};
-    for (std::size_t a = 1; a < args.words.size(); ++a) medium_runs.push_back({probe_name(args.words[a])});
+    std::vector<MediumRun> medium_runs{{"this build", {}, 0}, {"bare epoll loop", {}, 0}};
+    for (std::size_t a = 1; a < args.words.size(); ++a) medium_runs.push_back({probe_name(args.words[a]), {}, 0});
     BareLoop bare;
     const bool bare_started = bare.start(dir / "medium.bin");
     const auto medium_rate = [&](std::uint16_t port, MediumRun& run) {

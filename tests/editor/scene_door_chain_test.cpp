@@ -413,7 +413,9 @@ void expect_opens_without_strobe(EditorState& viewer, const fs::path& file, cons
     const bool users = holds_users_floodlight(viewer.document.scene, where + ", as written");
     for (int i = 0; i < 200; ++i) viewer.run_frame(testing::frame_of(1.0f / 30.0f));
     EXPECT_EQ(strobing(viewer.document.scene), "") << where << ": the reopened scene strobes";
-    if (users) EXPECT_TRUE(holds_users_floodlight(viewer.document.scene, where + ", reopened")) << where;
+    if (users) {
+        EXPECT_TRUE(holds_users_floodlight(viewer.document.scene, where + ", reopened")) << where;
+    }
 }
 
 /// Every scene the history holds, visited by undo to the first step and redo back to the last: none strobes, and each

@@ -75,8 +75,9 @@ TEST_F(EveryProgram, EveryProgramSaysItsUsageAndRefusesAWordItDoesNotTakeInOneLi
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << p.name << " " << word << "\n" << r.err;
             EXPECT_EQ(r.err.rfind("Error: ", 0), 0u) << p.name << " " << word << "\n" << r.err;
             // An option is named; a word may be taken for another part of a command line that is not complete.
-            if (word.starts_with("--"))
+            if (word.starts_with("--")) {
                 EXPECT_NE(r.err.find(word), std::string::npos) << p.name << " " << word << "\n" << r.err;
+            }
             EXPECT_NE(r.err.find("(run " + p.name + " --help for the usage)"), std::string::npos)
                 << p.name << " " << word << "\n" << r.err;
         }

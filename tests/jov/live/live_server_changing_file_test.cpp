@@ -138,7 +138,9 @@ TEST_F(LiveServerChangingFile, EveryAnswerEndsWithinItsDeadlineAndNothingElseIsC
                 EXPECT_TRUE(original_.compare(0, body.size(), body) == 0) << run << ": not the file's bytes";
                 if (row.shrinks) {
                     EXPECT_LT(body.size(), original_.size()) << run;
-                    if (row.cut_to > 0) EXPECT_EQ(body.size(), row.cut_to) << run;
+                    if (row.cut_to > 0) {
+                        EXPECT_EQ(body.size(), row.cut_to) << run;
+                    }
                 } else {
                     EXPECT_EQ(body.size(), original_.size()) << run;
                 }
