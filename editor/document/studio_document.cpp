@@ -432,6 +432,8 @@ void start_history(StudioDocument& document) {
 }
 
 void start_play_copy(StudioDocument& document) {
+    // What the user has under way belongs to the edit scene play starts from.
+    if (document.end_edits) document.end_edits();
     if (document.history.gesture) end_gesture(document);
     document.play_snapshot = document.scene;
     SceneHistory& history = document.history;
@@ -439,6 +441,8 @@ void start_play_copy(StudioDocument& document) {
 }
 
 void end_play_copy(StudioDocument& document) {
+    // What the user has under way in play ends in play's scene and goes with it.
+    if (document.end_edits) document.end_edits();
     document.history.gesture.reset();
     if (document.play_snapshot) {
         document.scene = std::move(*document.play_snapshot);

@@ -593,6 +593,46 @@ TEST_F(SceneDoorChain, ASceneReplacedWithoutTheGuardKeepsTheNameTypedIntoTheRena
     }
 }
 
+// Play and Stop replace the scene too. A name typed before Play goes into the edit scene and stays there after Stop;
+// one typed in play goes with play's scene, and never lands on the edit scene's entity of the same id afterwards.
+TEST_F(SceneDoorChain, ANameTypedBeforePlayStaysAndOneTypedInPlayGoesWithIt) {
+    const auto toggle_play = [this] {
+        for (const PaletteEntry& row : palette_rows())
+            if (row.label == "Toggle Play / Stop Simulation") row.action();
+    };
+    const auto type_into_rename = [this](const std::string& name) {
+        StudioKeyPress f2;
+        f2.name = "F2";
+        s.select_single(s.document.scene.active_player_entity());
+        apply_studio_key(s, shell, f2, nullptr);
+        ASSERT_TRUE(s.hierarchy.rename_entity.has_value());
+        s.hierarchy.rename_buffer = name;
+        s.hierarchy.rename_focus_pending = false;
+        ASSERT_TRUE(field_text_held(s));
+    };
+    const auto edit_scene_names = [this](const std::string& name) {
+        const EntityList& list = edit_scene(s.document).entities;
+        return std::any_of(list.begin(), list.end(), [&name](const Entity& e) { return e.name == name; });
+    };
+    back_at_saved_scene();
+    ASSERT_TRUE(s.document.scene.active_player_entity().has_value());
+    type_into_rename("Typed Before Play");
+    toggle_play();
+    ASSERT_NE(s.document.play_state, 0);
+    EXPECT_FALSE(field_text_held(s)) << "the rename stayed open into play";
+    EXPECT_TRUE(edit_scene_names("Typed Before Play"));
+    const std::size_t steps = undo_steps(s.document);
+
+    type_into_rename("Typed In Play");
+    toggle_play();
+    ASSERT_EQ(s.document.play_state, 0);
+    EXPECT_FALSE(field_text_held(s)) << "a rename typed in play stayed open over the edit scene";
+    EXPECT_TRUE(edit_scene_names("Typed Before Play")) << "the name typed before play was lost with play";
+    EXPECT_FALSE(edit_scene_names("Typed In Play"));
+    EXPECT_EQ(undo_steps(s.document), steps) << "play's rename became a step of the edit scene";
+    EXPECT_TRUE(unsaved(s.document));
+}
+
 // The same floodlight, a goal, a save during the celebration, then every way another scene arrives while it strobes:
 // the file holds the user's floodlight, the scene kept (the football project opened over the venue shown) gets it
 // back, the scene a step of the history took away keeps it there, and nothing of what arrives or of the history
