@@ -434,6 +434,9 @@ struct StudioRun {
     /// at a time, and the device is what the start waits for.
     std::promise<void> driver_loading;
     std::future<void> driver_loaded;
+    /// The size of the first image (below), handed to the device's thread: when it is there by the time the
+    /// renderer's set-up has begun, the targets are made at it while the pipelines are being made.
+    std::promise<ViewportTargetSize> first_image_size;
     std::future<MadeDevice> device_build;
     int width = kWindowWidth, height = kWindowHeight;  ///< the window's size in pixels
     MadeDevice made;
@@ -550,7 +553,7 @@ struct StudioStartSteps {
     static std::optional<int> make_device(StudioRun& run) {
         run.settings.device_label = "QuorStudioDevice";
         run.driver_loaded = run.driver_loading.get_future();
-        run.device_build = std::async(std::launch::async, [&run] {
+        run.device_build = std::async(std::launch::async, [&run, first_image_size = run.first_image_size.get_future()]() mutable {
             MadeDevice made;
             {
                 QuietStderr quiet;
@@ -573,6 +576,11 @@ struct StudioStartSteps {
             made.renderer->take_start_up_textures(run.start_up_textures);
             if (!run.warm_up || run.warm_up->finished()) {
                 made.renderer->begin_set_up();
+                if (first_image_size.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                    const ViewportTargetSize size = first_image_size.get();
+                    made.renderer->ensure_size(size.width, size.height);
+                    made.renderer->make_targets_during_set_up();
+                }
                 made.prefault = gpu::DriverMemoryPrefault::start();
             }
             return made;
@@ -669,6 +677,7 @@ struct StudioStartSteps {
             st.renderer->take_start_up_textures(run.start_up_textures);
         }
         // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
+        st.renderer->ensure_size(run.scene_width, run.scene_height);
         st.renderer->reuse_unchanged_frames = run.hooks == nullptr || !run.hooks->redraw_viewport_every_frame;
         st.renderer->time_passes_on_device = run.hooks != nullptr && run.hooks->time_passes_on_device;
         st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
@@ -679,16 +688,18 @@ struct StudioStartSteps {
         run.state().services.shader_dir = run.shader_dir.string();
         return std::nullopt;
     }
+    // The size the first frame's viewport will ask for, handed to the device's thread too.
     static std::optional<int> size_first_image(StudioRun& run) {
-        int points_w = kWindowWidth, points_h = kWindowHeight;
+        int points_w = kWindowWidth, points_h = kWindowHeight, pixels_w = kWindowWidth;
         SDL_GetWindowSize(run.st.window, &points_w, &points_h);
+        SDL_GetWindowSizeInPixels(run.st.window, &pixels_w, nullptr);
         const ViewportTargetSize first = first_viewport_target_size(
             UiRect{0.0f, 0.0f, static_cast<float>(points_w), static_cast<float>(points_h)}, first_frame_height(),
-            points_w > 0 ? static_cast<float>(run.width) / static_cast<float>(points_w) : 1.0f,
+            points_w > 0 ? static_cast<float>(pixels_w) / static_cast<float>(points_w) : 1.0f,
             run.state().viewport.photo_mode);
         run.scene_width = first.width;
         run.scene_height = first.height;
-        run.st.renderer->ensure_size(run.scene_width, run.scene_height);
+        run.first_image_size.set_value(first);
         return std::nullopt;
     }
     // Without a running shader warm-up the renderer's set-up ends here, before the project opens, and a warm-up
@@ -781,14 +792,13 @@ constexpr StudioStartStep kStudioStartSteps[] = {
      &StudioStartSteps::follow_content_scale},
     {{"open the window", "sdl", "window"}, &StudioStartSteps::open_window},
     {{"set up the UI", "fonts_build window", "fonts ui_context ui_sdl"}, &StudioStartSteps::set_up_ui},
+    {{"take the editor state", "state_build shader_dir", "state"}, &StudioStartSteps::take_editor_state},
+    {{"size the first image", "window ui_context state", "scene_width scene_height"}, &StudioStartSteps::size_first_image},
     {{"attach the device to the window", "window device_build", "width height made gpu surface"},
      &StudioStartSteps::attach_device_to_window},
     {{"set up the UI's drawing", "gpu surface ui_sdl", "ui_gpu"}, &StudioStartSteps::set_up_ui_drawing},
-    {{"take the renderer", "made gpu surface hooks shader_dir start_up_textures", "renderer link"},
+    {{"take the renderer", "made gpu surface hooks shader_dir start_up_textures scene_width scene_height", "renderer link"},
      &StudioStartSteps::take_renderer},
-    {{"take the editor state", "state_build shader_dir", "state"}, &StudioStartSteps::take_editor_state},
-    {{"size the first image", "window width state renderer", "scene_width scene_height"},
-     &StudioStartSteps::size_first_image},
     {{"set up the renderer before the project", "renderer warm_up state", ""}, &StudioStartSteps::set_up_renderer_before_project},
     {{"wire the shell", "state link", "shell"}, &StudioStartSteps::wire_shell},
     {{"attach the web view", "window gpu state", "web_view"}, &StudioStartSteps::attach_web_view},

@@ -88,7 +88,7 @@ struct RendererGpuState {
     std::uint32_t width = 64;
     std::uint32_t height = 64;
     bool valid = false;
-    bool frame_objects_made = false;  ///< the fixed buffers, shadow maps and their groups exist
+    bool frame_objects_made = false;  ///< the fixed buffers, shadow maps, their groups and the default texture exist
     bool set_up_pending = false;      ///< made with the set-up deferred, and it has not run yet
     bool init_finished = false;  ///< the steps after the first pipeline build ran
     std::uint32_t max_texture_size = 8192;
@@ -178,6 +178,8 @@ struct RendererGpuState {
     /// Staging memory, the shadow maps, the fixed buffers and the groups over them (once).
     void create_frame_objects();
     void recreate_targets(std::uint32_t w, std::uint32_t h);
+    /// The targets at the size asked for, once the set-up began and until it finishes (which keeps them).
+    void make_targets_during_set_up();
     void release_targets();
     detail::GpuTextureEntry build_texture_entry(const PbrTextureSet& set);
     void upload_texture(const std::string& name, const PbrTextureSet& set);

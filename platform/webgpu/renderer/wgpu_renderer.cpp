@@ -312,6 +312,10 @@ void RendererGpuState::begin_set_up() {
     create_frame_objects();
 }
 
+void RendererGpuState::make_targets_during_set_up() {
+    if (frame_objects_made && !init_finished) recreate_targets(width, height);
+}
+
 bool RendererGpuState::set_up(std::string* error) {
     set_up_pending = false;
     create_frame_objects();
@@ -325,19 +329,14 @@ bool RendererGpuState::set_up(std::string* error) {
 }
 
 void RendererGpuState::finish_init() {
-    PbrTextureSet white;
-    white.width = 1;
-    white.height = 1;
-    white.albedo = {255, 255, 255, 255};
-    white.normal = {128, 128, 255, 255};
-    white.orm = {255, 255, 255, 255};
-    default_texture = build_texture_entry(white);
     for (std::uint8_t p = 0; p < kStartUpTextureCount; ++p) {
         const auto preset = static_cast<PbrMaterialPreset>(p);
         const std::string id(pbr_preset_id(preset));
         if (texture_cache.find(id) == texture_cache.end()) upload_texture(id, renderer_start_up_texture(preset));
     }
-    recreate_targets(width, height);
+    // Targets made while the set-up was under way at this size are kept.
+    if (display_texture == nullptr || wgpuTextureGetWidth(display_texture) != width || wgpuTextureGetHeight(display_texture) != height)
+        recreate_targets(width, height);
     init_finished = true;
     valid = std::all_of(pipelines.begin(), pipelines.end(), [](WGPURenderPipeline p) { return p != nullptr; }) &&
             display_view != nullptr;
@@ -419,6 +418,15 @@ void RendererGpuState::create_frame_objects() {
                                        buffer_binding(2, shadow_casters_buffer, 3 * kMaxObjectRecords * sizeof(std::uint32_t))});
     groups[kSkyGroup] = make_group(device, layouts[kSky], {buffer_binding(0, buffer(RendererFixedBuffer::Sky), 128)});
     groups[kVfxGroup] = make_group(device, layouts[kVfx], {buffer_binding(0, buffer(RendererFixedBuffer::VfxCamera), 96)});
+
+    // What a material without a texture samples.
+    PbrTextureSet white;
+    white.width = 1;
+    white.height = 1;
+    white.albedo = {255, 255, 255, 255};
+    white.normal = {128, 128, 255, 255};
+    white.orm = {255, 255, 255, 255};
+    default_texture = build_texture_entry(white);
 }
 
 WGPUBindGroup RendererGpuState::object_group(std::uint32_t slot) {
@@ -491,19 +499,6 @@ bool RendererGpuState::issue_pipelines(std::string* error) {
         sources[i] = detail::load_text_file(path);
         if (sources[i].empty()) return fail("Missing shader file: " + path.string());
     }
-    std::array<WGPUShaderModule, 6> modules{};
-    const auto release_modules = [&modules] {
-        for (WGPUShaderModule& m : modules) release_handle(m, wgpuShaderModuleRelease);
-    };
-    for (std::size_t i = 0; i < modules.size(); ++i) {
-        std::string reason;
-        modules[i] = gpu::create_wgsl_module(device, detail::kShaderNames[i], sources[i], &reason);
-        if (modules[i] == nullptr) {
-            std::fprintf(stderr, "quor renderer: %s\n", reason.c_str());
-            release_modules();
-            return fail(std::string("WGSL compile failed: ") + detail::kShaderNames[i]);
-        }
-    }
     enum { kPbrFile, kShadowFile, kSkyFile, kVfxFile, kPostFile, kInstancedFile };
 
     const WGPUVertexBufferLayout mesh_layout{nullptr, WGPUVertexStepMode_Vertex, sizeof(Vertex), kMeshAttributes.size(),
@@ -552,7 +547,8 @@ bool RendererGpuState::issue_pipelines(std::string* error) {
          false, WGPUTextureFormat_RGBA16Float, true, WGPUPrimitiveTopology_LineList},
     };
 
-    for (std::size_t i = 0; i < kPipelineCount; ++i) {
+    std::array<WGPUShaderModule, 6> modules{};
+    const auto issue = [&](std::size_t i) {
         const PipelineSpec& s = specs[i];
         WGPUPipelineLayoutDescriptor pl{};
         pl.bindGroupLayoutCount = s.groups.size();
@@ -600,6 +596,25 @@ bool RendererGpuState::issue_pipelines(std::string* error) {
         pending_pipelines[i] = gpu::PendingRenderPipeline(device, pd);
         pending_labels[i] = s.label;
         wgpuPipelineLayoutRelease(layout);
+    };
+    const auto release_modules = [&modules] {
+        for (WGPUShaderModule& m : modules) release_handle(m, wgpuShaderModuleRelease);
+    };
+    // Each file's pipelines are issued as soon as its module is made, the files of the longest compiles (the
+    // post pass's, then the lit one's) first: the slowest pipeline starts first and the set-up waits least.
+    constexpr std::array<int, 6> kFileOrder{kPostFile, kPbrFile, kInstancedFile, kShadowFile, kSkyFile, kVfxFile};
+    for (const int file : kFileOrder) {
+        const auto f = static_cast<std::size_t>(file);
+        std::string reason;
+        modules[f] = gpu::create_wgsl_module(device, detail::kShaderNames[f], sources[f], &reason);
+        if (modules[f] == nullptr) {
+            std::fprintf(stderr, "quor renderer: %s\n", reason.c_str());
+            release_modules();
+            pending_pipelines = {};  // those issued already are not waited for
+            return fail(std::string("WGSL compile failed: ") + detail::kShaderNames[f]);
+        }
+        for (std::size_t i = 0; i < kPipelineCount; ++i)
+            if (specs[i].module == file) issue(i);
     }
     release_modules();  // the pipelines being made hold what they need
     pipelines_issued = true;
@@ -873,6 +888,10 @@ void WgpuRenderer::begin_set_up() {
     if (impl_) impl_->begin_set_up();
 }
 
+void WgpuRenderer::make_targets_during_set_up() {
+    if (impl_) impl_->make_targets_during_set_up();
+}
+
 bool WgpuRenderer::finish_set_up() {
     if (set_up_pending()) impl_->set_up(nullptr);
     return is_valid();
@@ -901,7 +920,7 @@ bool WgpuRenderer::ensure_size(std::uint32_t width, std::uint32_t height) {
 }
 
 TextureViewHandle WgpuRenderer::offscreen_color_view() const {
-    return impl_ ? impl_->display_view : nullptr;
+    return impl_ && impl_->init_finished ? impl_->display_view : nullptr;  // targets made early hold nothing yet
 }
 
 void WgpuRenderer::invalidate_mesh(const std::string& name) {

@@ -65,9 +65,13 @@ public:
     /// True while a deferred set-up has not run yet.
     bool set_up_pending() const;
     /// Begins a deferred set-up on the calling thread: the pipelines are made on the WebGPU library's own threads
-    /// while the fixed buffers and shadow maps are made here; finish_set_up completes it. Nothing when no set-up is
+    /// while the fixed buffers, shadow maps and default texture are made here; finish_set_up completes it. Nothing when no set-up is
     /// pending or it began already.
     void begin_set_up();
+    /// Makes the offscreen targets of a begun set-up on the calling thread, at the size last asked for by
+    /// ensure_size; finish_set_up keeps them unless another size was asked for since. Nothing before begin_set_up
+    /// or once the set-up finished.
+    void make_targets_during_set_up();
     /// Runs a deferred set-up (or completes a begun one), with the targets at the size last asked for by ensure_size; a texture uploaded
     /// before it under a start-up texture's name is kept. Nothing when the set-up already ran. Returns is_valid().
     bool finish_set_up();

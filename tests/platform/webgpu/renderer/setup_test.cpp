@@ -225,12 +225,36 @@ TEST_F(RendererSetup, ADeferredSetUpDrawsNothingUntilItRunsThenTheSamePicturesAs
     EXPECT_TRUE(begun->finish_set_up());
     EXPECT_FALSE(begun->set_up_pending());
 
-    for (WgpuRenderer* r : {at_once.get(), deferred.get(), begun.get()}) r->film_grain = 0.0f;
+    // One begun early whose targets were made before it finished, at the size it then keeps or at another it
+    // was given after them: still no target to show until it is finished, then the same pictures at the last size.
+    std::vector<std::unique_ptr<WgpuRenderer>> early;
+    for (const std::uint32_t first_width : {96u, 80u}) {
+        auto r = make_renderer(64, 64, source_shaders(), WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
+        r->make_targets_during_set_up();  // before the set-up began: nothing
+        r->begin_set_up();
+        r->ensure_size(first_width, 64);
+        r->make_targets_during_set_up();
+        EXPECT_EQ(r->offscreen_color_view(), nullptr);
+        r->ensure_size(96, 64);
+        r->upload_pbr_texture("football_turf", red);
+        EXPECT_TRUE(r->finish_set_up());
+        EXPECT_NE(r->offscreen_color_view(), nullptr);
+        r->make_targets_during_set_up();  // once finished: nothing
+        early.push_back(std::move(r));
+    }
+
+    for (WgpuRenderer* r : {at_once.get(), deferred.get(), begun.get(), early[0].get(), early[1].get()}) r->film_grain = 0.0f;
     const Frame a = draw(*at_once, scene, cam);
     const Frame b = draw(*deferred, scene, cam);
     const Frame c = draw(*begun, scene, cam);
     EXPECT_EQ(c.width, 96u);
     EXPECT_TRUE(a.rgba == c.rgba) << "the set-up begun early draws another picture";
+    for (const auto& r : early) {
+        const Frame e = draw(*r, scene, cam);
+        EXPECT_EQ(e.width, 96u);
+        EXPECT_EQ(e.height, 64u);
+        EXPECT_TRUE(a.rgba == e.rgba) << "the set-up whose targets were made early draws another picture";
+    }
     EXPECT_EQ(b.width, 96u);
     EXPECT_EQ(b.height, 64u);
     EXPECT_EQ(deferred->stats.draws, 2u);
