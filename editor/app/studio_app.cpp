@@ -405,7 +405,7 @@ struct MadeDevice {
     gpu::Context context;
     bool ok = false;
     std::unique_ptr<WgpuRenderer> renderer;  // made for kStudioDisplayFormat
-    /// Faults in the pages of the renderer's first allocations while the start goes on.
+    /// Faults in the pages of the renderer's first allocations while the start goes on (when the set-up began there).
     gpu::DriverMemoryPrefault prefault;
 };
 
@@ -481,10 +481,13 @@ struct StudioRun {
     }
     /// The renderer's first drawing writes its targets, shadow maps and the window's images for the first time:
     /// their pages are faulted in beside its records, once, and only with no warm-up device running (whose memory,
-    /// released when the warm-up ends, would be faulted in too), after those the device's thread began on.
+    /// released when the warm-up ends, would be faulted in too). When the device's thread began the set-up of the
+    /// renderer in use, it started that over what it made, and nothing more is started or waited for: the kernel
+    /// holds the process's memory map while it faults pages in, so that every allocation meanwhile (the window's
+    /// images, the warm-up frame's records) waits for it.
     gpu::DriverMemoryPrefault fault_in_driver_memory() {
-        made.prefault.join();  // what it faults in is not faulted in twice
-        if (driver_memory_faulted || (warm_up && !warm_up->finished())) return gpu::DriverMemoryPrefault{};
+        if (driver_memory_faulted || made.prefault.bytes() != 0 || (warm_up && !warm_up->finished()))
+            return gpu::DriverMemoryPrefault{};
         driver_memory_faulted = true;
         return gpu::DriverMemoryPrefault::start();
     }
@@ -672,6 +675,7 @@ struct StudioStartSteps {
             st.renderer = std::move(run.made.renderer);
         } else {
             run.made.renderer.reset();
+            run.made.prefault = gpu::DriverMemoryPrefault{};  // the new renderer's memory is faulted in when it is set up
             st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, run.shader_dir,
                                                          1280, 720, RendererSetUp::Deferred);
             st.renderer->take_start_up_textures(run.start_up_textures);
