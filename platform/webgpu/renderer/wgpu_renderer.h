@@ -65,8 +65,8 @@ public:
     /// True while a deferred set-up has not run yet.
     bool set_up_pending() const;
     /// Begins a deferred set-up on the calling thread: the pipelines are made on the WebGPU library's own threads
-    /// while the fixed buffers, shadow maps and default texture are made here; finish_set_up completes it. Nothing when no set-up is
-    /// pending or it began already.
+    /// (the slowest first) while the fixed buffers, shadow maps and default texture are made here; finish_set_up
+    /// completes it. Nothing when no set-up is pending or it began already.
     void begin_set_up();
     /// Makes the offscreen targets of a begun set-up on the calling thread, at the size last asked for by
     /// ensure_size; finish_set_up keeps them unless another size was asked for since. Nothing before begin_set_up
