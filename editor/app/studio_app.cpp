@@ -572,10 +572,9 @@ struct StudioStartSteps {
                                                            run.shader_dir, 1280, 720, RendererSetUp::Deferred);
             // The set-up begins (its pipelines are made on the library's threads meanwhile; the first frame finishes
             // it) unless a warm-up compiles what it needs. With no warm-up device beside this one, the pages of the
-            // shadow maps are faulted in while the start goes on (the renderer's first drawing waits for that). The
-            // start-up textures' pixels go to the device when a frame first draws with one: the first image waits
-            // only for those it shows (a texture the project uploads under a start-up texture's name replaces that
-            // one).
+            // shadow maps and of the targets are faulted in while the start goes on. The start-up textures' pixels go
+            // to the device when a frame first draws with one: the first image waits only for those it shows (a
+            // texture the project uploads under a start-up texture's name replaces that one).
             made.renderer->take_start_up_textures(run.start_up_textures);
             if (!run.warm_up || run.warm_up->finished()) {
                 made.renderer->begin_set_up();
