@@ -245,6 +245,13 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     };
     finish_on_device();  // the uploads
     const PassClock::time_point passes_start = PassClock::now();
+    // Every pass's targets are at least as large as the image, or the shadow map where that is smaller.
+    const std::uint32_t square = std::min({shaded_square, im.width, im.height, kShadowMapSize});
+    const auto begin_pass = [&](const WGPURenderPassDescriptor& rp) {
+        WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
+        if (square != 0) wgpuRenderPassEncoderSetScissorRect(pass, 0, 0, square, square);
+        return pass;
+    };
     // The cascades are cleared whenever shadows are on, so that nothing samples stale casters; a layer that
     // already holds exactly this frame's casters is left alone.
     const auto drawn = [this](std::uint32_t bit) { return (drawn_pipelines & bit) != 0; };
@@ -281,7 +288,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             WGPURenderPassDescriptor rp{};
             rp.label = sv("QuorCsmShadowPass");
             rp.depthStencilAttachment = &depth;
-            WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
+            WGPURenderPassEncoder pass = begin_pass(rp);
             if (!fb.shadow_runs[k].empty()) {
                 wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kShadowPipe]);
                 PassBindings bind(pass);
@@ -316,7 +323,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         rp.colorAttachmentCount = 1;
         rp.colorAttachments = &color;
         rp.depthStencilAttachment = &depth;
-        WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
+        WGPURenderPassEncoder pass = begin_pass(rp);
         // The sky lies on the far plane and only shows where nothing was drawn, so it is drawn after the
         // opaque draws that lead the list (their depth then rejects its pixels before they are shaded) and
         // before the first draw that blends over what lies behind it.
@@ -398,7 +405,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         rp.label = sv("QuorPostAcesPass");
         rp.colorAttachmentCount = 1;
         rp.colorAttachments = &color;
-        WGPURenderPassEncoder pass = wgpuCommandEncoderBeginRenderPass(encoder, &rp);
+        WGPURenderPassEncoder pass = begin_pass(rp);
         wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kPostPipe]);
         wgpuRenderPassEncoderSetBindGroup(pass, 0, im.post_group, 0, nullptr);
         wgpuRenderPassEncoderDraw(pass, 3, 1, 0, 0);

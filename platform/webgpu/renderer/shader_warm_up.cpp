@@ -152,10 +152,13 @@ void draw_warm_up_frame(WgpuRenderer& renderer, const AssetRegistry& assets, std
     camera.distance = 12.0f;
     const std::uint32_t drawn_before = renderer.drawn_pipelines;
     const bool shadows_before = renderer.shadows_enabled;
+    const std::uint32_t square_before = renderer.shaded_square;
     const std::vector<Particle> particles_before = renderer.particle_system.particles;
     const RenderFrameStats stats_before = renderer.stats;
     const WgpuRenderer::PassTimes pass_times_before = renderer.pass_times;
     renderer.drawn_pipelines = pipelines;
+    // The driver compiles each draw's code whatever it covers: a few pixels of each pass are shaded.
+    renderer.shaded_square = 8;
     renderer.shadows_enabled = (pipelines & kShadowPipelineBit) != 0;
     renderer.particle_system.particles.clear();
     if ((pipelines & kVfxPipelineBit) != 0) {
@@ -171,6 +174,7 @@ void draw_warm_up_frame(WgpuRenderer& renderer, const AssetRegistry& assets, std
     if ((pipelines & kWirePipelineBit) != 0)
         renderer.render_scene(scene, assets, camera, DVec3{}, std::nullopt, ShadingMode::Wire, nullptr);
     renderer.drawn_pipelines = drawn_before;
+    renderer.shaded_square = square_before;
     renderer.shadows_enabled = shadows_before;
     renderer.particle_system.particles = particles_before;
     renderer.stats = stats_before;

@@ -79,10 +79,10 @@ private:
 
 /// Draws the warm-up's small scene with `pipelines` (RendererPipelineBits) on a set-up `renderer`, so that its own
 /// device compiles what their first draws need (a software driver compiles some of it for each device, and keeps
-/// none of that in its disk cache) and first writes the shadow maps and the targets, then has the renderer forget
-/// that frame: the next one draws every pass, the same picture as without it (the image holds the warm-up's
-/// picture until a frame's post pass draws it). The renderer's pipelines, shadows switch, particles and statistics
-/// are as they were.
+/// none of that in its disk cache) and first writes the shadow maps and the targets (cleared whole, a corner of
+/// each shaded), then has the renderer forget that frame: the next one draws every pass, the same picture as
+/// without it (the image holds the warm-up's corner until a frame's post pass draws it). The renderer's pipelines,
+/// shaded square, shadows switch, particles and statistics are as they were.
 void draw_warm_up_frame(WgpuRenderer& renderer, const AssetRegistry& assets, std::uint32_t pipelines);
 
 /// The shares of `pipelines` (RendererPipelineBits) over at most `devices` devices (1 to 4), each pipeline in exactly

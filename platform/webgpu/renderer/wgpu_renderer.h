@@ -151,6 +151,10 @@ public:
     /// skipped, so the image is incomplete. A shader warm-up draws with only some of them; every frame of a
     /// program's own view draws with all.
     std::uint32_t drawn_pipelines = kEveryPipelineBit;
+    /// When not zero, each pass shades only the top-left square of its target this many pixels wide; its clears
+    /// still cover the whole target. A shader warm-up frame draws so: the driver compiles the same code for each
+    /// draw and has next to nothing to shade.
+    std::uint32_t shaded_square = 0;
 
     ParticleSystem particle_system;  ///< drawn as camera-facing quads; the host emits and steps it
     RenderFrameStats stats;          ///< statistics of the last frame

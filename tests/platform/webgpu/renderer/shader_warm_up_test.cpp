@@ -43,8 +43,8 @@ const std::vector<SharesRow> kSharesRows = {
 class ShaderWarmUpFrame : public RendererTest {};
 
 // A warm-up frame on the caller's own renderer leaves it as it was: the next picture is that of a renderer that drew
-// none (the shadow layers and the image drawn again, not kept), and the pipelines, shadows switch, particles and
-// statistics are the caller's, whichever pipelines the caller draws with.
+// none (the shadow layers and the image drawn again, not kept), and the pipelines, shaded square, shadows switch,
+// particles and statistics are the caller's, whichever pipelines the caller draws with.
 TEST_F(ShaderWarmUpFrame, TheNextPicturesAndTheRenderersSettingsAreAsWithoutIt) {
     Scene scene;
     scene.environment.time_of_day_hours = 15.25f;
@@ -68,6 +68,7 @@ TEST_F(ShaderWarmUpFrame, TheNextPicturesAndTheRenderersSettingsAreAsWithoutIt) 
         const RenderFrameStats stats = warmed->stats;
         draw_warm_up_frame(*warmed, *registry_, kEvery);
         EXPECT_EQ(warmed->drawn_pipelines, pipelines);
+        EXPECT_EQ(warmed->shaded_square, 0u);
         EXPECT_TRUE(warmed->shadows_enabled);
         ASSERT_EQ(warmed->particle_system.particles.size(), 1u);
         EXPECT_EQ(warmed->particle_system.particles[0].position, kept.position);
