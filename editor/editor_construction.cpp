@@ -23,6 +23,8 @@ EditorState::EditorState(std::optional<ProjectTemplate> first_template)
     document.give_back_lent = [this](Scene& copy) {
         if (features.celebration_loans.empty()) return false;
         give_back_celebration_loans(features, copy);
+        // A light whose behaviour the change replaced leaves the celebration now, as the copy has it.
+        settle_celebration_loans(features, document.scene);
         return true;
     };
     viewport.camera.distance = 18.0f;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/operations/blueprint_execution.h"
@@ -481,7 +482,10 @@ void EditorState::edit_frame(float frame_time, float game_step, float real_step,
         if (features.match_demo_enabled) features.replay.record_if_due(frame_time, features.match_clock, document.scene);
     }
 
-    step_scene_behaviors(document.scene, game_step, services.editor_clock, viewport.camera.target);
+    // The scene's behaviours; the floodlights a goal's celebration holds strobe, and what the user set on them stays.
+    step_over_celebration_loans(features, document.scene, [&] {
+        step_scene_behaviors(document.scene, game_step, services.editor_clock, viewport.camera.target);
+    });
     step_world_pickups(document.scene, game_step, services.editor_clock, DVec3{1e9, 1e9, 1e9});
     const bool football = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
                           document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
@@ -558,7 +562,7 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
     services.scheduler.run_phase(SystemPhase::Physics, frame);
     services.physics_step_ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     studio_frame_phases().lap(FramePhase::Physics);
-    services.scheduler.run_phase(SystemPhase::Gameplay, frame);
+    step_over_celebration_loans(features, document.scene, [&] { services.scheduler.run_phase(SystemPhase::Gameplay, frame); });
     studio_frame_phases().lap(FramePhase::FrameSteps);
     apply_play_feedback(frame.events, frame_time, game_step, input, renderer);
     studio_frame_phases().lap(FramePhase::PlayFeedback);

@@ -183,6 +183,8 @@ void EditorState::enter_play() {
     if (document.play_state == 1) return;
     // Play runs on a copy: the edit scene, its history and its mark wait for stop.
     start_play_copy(document);
+    // The edit scene waits as its user left it: what a goal's celebration holds strobes on in play's copy alone.
+    if (document.play_snapshot) give_back_celebration_loans(features, *document.play_snapshot);
     viewport.camera_before_play = viewport.camera;
     services.physics.reset();
     services.wanted.clear(document.scene);
@@ -206,6 +208,8 @@ void EditorState::stop_play() {
     // one); back on another template than play's (after a quick load or a step in play) it arrives on its venue.
     const std::uint8_t template_in_play = document.current_template;
     end_play_copy(document);
+    // What a goal's celebration held was play's copy's, and went with it; the edit scene came back as its user left it.
+    features.celebration_loans.clear();
     if (document.current_template != template_in_play) arrive_at_venue();
     // The editor's view as it was before play: play's follow camera, shake and flights end with it.
     if (viewport.camera_before_play) {

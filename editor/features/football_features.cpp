@@ -58,30 +58,107 @@ bool lent_to_celebration(const FootballFeatures& features, std::uint64_t entity)
     return std::any_of(loans.begin(), loans.end(), [entity](const auto& loan) { return loan.entity == entity; });
 }
 
+namespace {
+
+using Loan = FootballFeatures::CelebrationLoan;
+
+// The parts of an entity a loan holds, as they stand on it.
+std::optional<float> light_level(const Entity& e) {
+    return e.point_light ? std::optional<float>(e.point_light->intensity) : std::nullopt;
+}
+
+void put_light_level(Entity& e, const std::optional<float>& level) {
+    if (e.point_light && level) e.point_light->intensity = *level;
+}
+
+// Lends a part from what stands there now: found there, and what the celebration put there so far.
+template <class T>
+void lend_part(FootballFeatures::LentPart<T>& part, const T& now) {
+    part.found = now;
+    part.written = now;
+    part.lent = true;
+}
+
+// What the loan still holds of `e` goes back to what it found; the parts the user set stay.
+void give_back(const Loan& loan, Entity& e) {
+    if (held_by_loan(loan.behavior, e.behavior)) e.behavior = loan.behavior.found;
+    if (held_by_loan(loan.intensity, light_level(e))) put_light_level(e, loan.intensity.found);
+    if (held_by_loan(loan.emissive, e.material.emissive)) e.material.emissive = loan.emissive.found;
+}
+
+// A part the user set since the celebration last wrote it is theirs: the loan lets it go, and keeps their value as
+// the one a step of the game must leave there.
+template <class T>
+void settle_part(FootballFeatures::LentPart<T>& part, const T& now) {
+    if (held_by_loan(part, now)) return;
+    part.lent = false;
+    part.found = now;
+}
+
+}  // namespace
+
 void lend_floodlights_to_celebration(FootballFeatures& features, Scene& scene) {
-    std::vector<FootballFeatures::CelebrationLoan>& loans = features.celebration_loans;
+    // A light whose behaviour the user replaced since the last frame has left the celebration before this goal.
+    settle_celebration_loans(features, scene);
+    std::vector<Loan>& loans = features.celebration_loans;
     for (Entity& e : scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
-        if (!lent_to_celebration(features, e.id)) {
-            FootballFeatures::CelebrationLoan loan;
+        auto it = std::find_if(loans.begin(), loans.end(), [&e](const Loan& loan) { return loan.entity == e.id; });
+        if (it == loans.end()) {
+            Loan loan;
             loan.entity = e.id;
-            loan.behavior = e.behavior;
-            if (e.point_light) loan.intensity = e.point_light->intensity;
-            loan.emissive = e.material.emissive;
-            loans.push_back(std::move(loan));
+            lend_part(loan.behavior, e.behavior);
+            lend_part(loan.intensity, light_level(e));
+            lend_part(loan.emissive, e.material.emissive);
+            it = loans.insert(loans.end(), std::move(loan));
+        } else {
+            // A part the user set during the celebration before is lent again from their value.
+            if (!held_by_loan(it->intensity, light_level(e))) lend_part(it->intensity, light_level(e));
+            if (!held_by_loan(it->emissive, e.material.emissive)) lend_part(it->emissive, e.material.emissive);
         }
         e.behavior = celebration_strobe();
+        it->behavior.written = e.behavior;
+        it->behavior.lent = true;
     }
 }
 
 void give_back_celebration_loans(const FootballFeatures& features, Scene& scene) {
-    const BehaviorComponent strobe = celebration_strobe();
-    for (const FootballFeatures::CelebrationLoan& loan : features.celebration_loans) {
+    for (const Loan& loan : features.celebration_loans)
+        if (Entity* e = scene.get(loan.entity)) give_back(loan, *e);
+}
+
+void settle_celebration_loans(FootballFeatures& features, Scene& scene) {
+    std::vector<Loan>& loans = features.celebration_loans;
+    std::erase_if(loans, [&scene](Loan& loan) {
         Entity* e = scene.get(loan.entity);
-        if (e == nullptr || !e->behavior || !(*e->behavior == strobe)) continue;
-        e->behavior = loan.behavior;
-        if (e->point_light) e->point_light->intensity = loan.intensity.value_or(24.0f);
-        e->material.emissive = loan.emissive;
+        if (e == nullptr) return true;
+        // A behaviour the user replaced ends the loan: the light keeps what they left, found or set since.
+        if (!held_by_loan(loan.behavior, e->behavior)) {
+            give_back(loan, *e);
+            return true;
+        }
+        settle_part(loan.intensity, light_level(*e));
+        settle_part(loan.emissive, e->material.emissive);
+        return false;
+    });
+}
+
+void step_over_celebration_loans(FootballFeatures& features, Scene& scene, const std::function<void()>& step) {
+    settle_celebration_loans(features, scene);
+    if (step) step();
+    for (Loan& loan : features.celebration_loans) {
+        Entity* e = scene.get(loan.entity);
+        if (e == nullptr) continue;
+        if (loan.intensity.lent) {
+            loan.intensity.written = light_level(*e);
+        } else {
+            put_light_level(*e, loan.intensity.found);
+        }
+        if (loan.emissive.lent) {
+            loan.emissive.written = e->material.emissive;
+        } else {
+            e->material.emissive = loan.emissive.found;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,14 +111,24 @@ struct FootballFeatures {
     double match_clock = 0.0;
     MatchScore match_score;
     float celebration_time_left = 0.0f;
+    /// One part of an entity a goal's celebration holds: what the celebration found there, what it last put there
+    /// (the strobe, or the level and glow the strobe gave the light on the last frame) and whether it still holds
+    /// it. A part holding anything but what the celebration last put there is the user's (see `held_by_loan`).
+    template <class T>
+    struct LentPart {
+        T found{};
+        T written{};
+        bool lent = true;
+    };
     /// What a goal's celebration lent of an entity of the scene's, one loan per entity it strobes: the behaviour, the
-    /// light level (none: it had no light) and the emissive it found there, given back when the celebration ends, is
-    /// cut short or its scene goes, and written in their place by a save meanwhile.
+    /// light level (none: no light) and the emissive, each held apart. What the user did not touch is given back as
+    /// found when the celebration ends, is cut short or its scene goes, and written in its place by a save or a step
+    /// meanwhile; what the user set stays as they set it.
     struct CelebrationLoan {
         std::uint64_t entity = 0;
-        std::optional<BehaviorComponent> behavior;
-        std::optional<float> intensity;
-        Rgb emissive{};
+        LentPart<std::optional<BehaviorComponent>> behavior;
+        LentPart<std::optional<float>> intensity;
+        LentPart<Rgb> emissive;
     };
     std::vector<CelebrationLoan> celebration_loans;
     /// The lower third as it was before a goal put its banner up, and the banner, while that banner is up; a
@@ -217,13 +228,31 @@ BehaviorComponent celebration_strobe();
 bool lent_to_celebration(const FootballFeatures& features, std::uint64_t entity);
 
 /// Lends every entity of `scene` named "Floodlight" to a goal's celebration: the strobe as its behaviour, with a loan
-/// of what it found (an entity lent already keeps the loan it has).
+/// of what it found (an entity lent already keeps its loan; a part of it the user had set is lent again from their
+/// value).
 void lend_floodlights_to_celebration(FootballFeatures& features, Scene& scene);
 
-/// Gives back in `scene` what the celebration lent: each lent entity that still carries the strobe gets back the
-/// behaviour, light level and emissive it had; a light it did not have then goes to 24. Nothing else is touched, so
-/// a scene the strobe never reached (another venue's, play's copy made before the goal) stays as it is.
+/// Whether the celebration still holds a part whose value is `now`: it is lent and holds what the celebration last
+/// put there. Anything else there is the user's, and stays.
+template <class T>
+bool held_by_loan(const FootballFeatures::LentPart<T>& part, const T& now) {
+    return part.lent && now == part.written;
+}
+
+/// Gives back in `scene` what the celebration still holds of each lent entity: the behaviour, light level and emissive
+/// it found, each where it holds it (`held_by_loan`). A part the user set stays as they set it; nothing else is
+/// touched, so a scene the strobe never reached (another venue's, play's copy made before the goal) stays as it is.
 void give_back_celebration_loans(const FootballFeatures& features, Scene& scene);
+
+/// Settles the loans on `scene`, the scene they are lent on: a part the user set since the celebration last wrote
+/// it is theirs from now on, and an entity whose behaviour the user replaced leaves the celebration at once, with
+/// what it still held given back.
+void settle_celebration_loans(FootballFeatures& features, Scene& scene);
+
+/// Runs `step`, a step of the running game over `scene` (the scene's behaviours: the strobe), with the loans settled
+/// first: the parts still lent take what the step puts there as what the celebration last wrote, and the parts the
+/// user set keep their value through it.
+void step_over_celebration_loans(FootballFeatures& features, Scene& scene, const std::function<void()>& step);
 
 /// `scene` as its user left it, for a file: what a celebration running now lent given back.
 Scene scene_as_user_left(const FootballFeatures& features, const Scene& scene);

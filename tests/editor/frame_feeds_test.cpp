@@ -273,7 +273,8 @@ UsersFloodlights dress_the_floodlights(Scene& scene) {
 // What a goal's celebration lends of the floodlights it gives back as it found them, however it ends: its timer
 // running out, a match-up on the venue shown cutting it short, or its end while play runs on a copy of the edit
 // scene made during it. The user's level, glow and behaviour come back exactly; the stadium's own towers go back to
-// its 30, not to a fixed level; only a light the celebration found none of (one added while it ran) takes 24.
+// its 30, not to a fixed level; a light the celebration found none of (one added while it ran) keeps the level it
+// was added with.
 TEST(EditorGoalCelebration, WhatTheCelebrationLentComesBackAsTheUserLeftIt) {
     struct Row {
         const char* end;
@@ -326,7 +327,7 @@ TEST(EditorGoalCelebration, WhatTheCelebrationLentComesBackAsTheUserLeftIt) {
             EXPECT_EQ(e.material.emissive, template_entity->material.emissive);
             if (e.id == users.unlit) {
                 ASSERT_TRUE(e.point_light.has_value()) << "the light added during it stays";
-                EXPECT_EQ(e.point_light->intensity, 24.0f);
+                EXPECT_EQ(e.point_light->intensity, 50.0f) << "the level it was added with is the user's";
             } else {
                 EXPECT_EQ(e.point_light->intensity, 30.0f);
             }
