@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/services/renderer_link.h"
 #include "editor/texts/shortcut_labels.h"
 #include "editor/texts/ui_texts.h"
@@ -57,6 +58,7 @@ void EditorState::duplicate_selected_entities() {
         const std::uint64_t copy = document.scene.duplicate(id);
         if (copy == 0) continue;
         if (Entity* e = document.scene.get(copy)) {
+            give_back_celebration_loan_to_copy(features, id, *e);
             e->transform.position.x += 2.0;
             e->transform.position.z += 2.0;
         }
@@ -71,7 +73,10 @@ void EditorState::duplicate_selected_entities() {
 void EditorState::copy_selected_entities() {
     const std::vector<std::uint64_t> ids = working_set(*this);
     if (ids.empty()) return;
-    document.clipboard = document.scene.serialize_entities_clipboard(ids);
+    // What a celebration lent is not copied: the clipboard holds the entities as their user left them.
+    document.clipboard = features.celebration_loans.empty()
+                             ? document.scene.serialize_entities_clipboard(ids)
+                             : scene_as_user_left(features, document.scene).serialize_entities_clipboard(ids);
     const std::string n = std::to_string(ids.size());
     toast(with_shortcut(std::string(kCommandTexts(CommandText::Copied, language)) + n +
                             std::string(kCommandTexts(CommandText::Entities, language)),

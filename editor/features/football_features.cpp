@@ -127,6 +127,12 @@ void give_back_celebration_loans(const FootballFeatures& features, Scene& scene)
         if (Entity* e = scene.get(loan.entity)) give_back(loan, *e);
 }
 
+void give_back_celebration_loan_to_copy(const FootballFeatures& features, std::uint64_t lent, Entity& copy) {
+    const std::vector<Loan>& loans = features.celebration_loans;
+    auto it = std::find_if(loans.begin(), loans.end(), [lent](const Loan& loan) { return loan.entity == lent; });
+    if (it != loans.end()) give_back(*it, copy);
+}
+
 void settle_celebration_loans(FootballFeatures& features, Scene& scene) {
     std::vector<Loan>& loans = features.celebration_loans;
     std::erase_if(loans, [&scene](Loan& loan) {

@@ -243,6 +243,9 @@ bool held_by_loan(const FootballFeatures::LentPart<T>& part, const T& now) {
 /// it found, each where it holds it (`held_by_loan`). A part the user set stays as they set it; nothing else is
 /// touched, so a scene the strobe never reached (another venue's, play's copy made before the goal) stays as it is.
 void give_back_celebration_loans(const FootballFeatures& features, Scene& scene);
+/// Gives back to `copy`, an entity made from the lent entity `lent` (a duplicate), what the celebration holds of
+/// `lent`: the copy is not lent, so it starts from what the user left on the original. Nothing when `lent` is not lent.
+void give_back_celebration_loan_to_copy(const FootballFeatures& features, std::uint64_t lent, Entity& copy);
 
 /// Settles the loans on `scene`, the scene they are lent on: a part the user set since the celebration last wrote
 /// it is theirs from now on, and an entity whose behaviour the user replaced leaves the celebration at once, with

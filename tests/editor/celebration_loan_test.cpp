@@ -400,5 +400,49 @@ TEST_F(CelebrationLoan, WhatTheUserSetsDuringAGoalsCelebrationIsTheirsHoweverItI
     EXPECT_EQ(cells, 4u * 8u * 7u - 2u * 3u * 7u);
 }
 
+// A copy made of a strobing floodlight (duplicated, or copied and pasted) is not lent: it starts from what the user
+// left on the original, and keeps it after the celebration.
+TEST_F(CelebrationLoan, ACopyOfALentFloodlightTakesWhatTheUserLeftNotTheStrobe) {
+    back_at_saved_scene();
+    s.trigger_goal_celebration(true, nullptr, true);
+    frames(5);
+    ASSERT_TRUE(strobes(s.document.scene));
+    // The user's own light level, set during the celebration, goes with the copies.
+    step(kParts[2], 1.0f);
+    Entity expected = saved.front();
+    expected.point_light->intensity = tower().point_light->intensity;
+    const std::uint64_t original = tower().id;
+
+    s.document.multi_selection.clear();
+    s.document.selected_entity = original;
+    s.duplicate_selected_entities();
+    ASSERT_TRUE(s.document.selected_entity.has_value());
+    const std::uint64_t duplicate = *s.document.selected_entity;
+    ASSERT_NE(duplicate, original);
+
+    s.document.multi_selection.clear();
+    s.document.selected_entity = original;
+    s.copy_selected_entities();
+    s.paste_clipboard_entities();
+    ASSERT_TRUE(s.document.selected_entity.has_value());
+    const std::uint64_t pasted = *s.document.selected_entity;
+    ASSERT_NE(pasted, duplicate);
+
+    for (const std::uint64_t id : {duplicate, pasted}) {
+        const Entity* copy = s.document.scene.get(id);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(differs(*copy, expected), "") << copy->name << " right after the copy";
+    }
+    run_out();
+    frames(20);
+    EXPECT_FALSE(strobes(s.document.scene));
+    for (const std::uint64_t id : {duplicate, pasted}) {
+        const Entity* copy = s.document.scene.get(id);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(differs(*copy, expected), "") << copy->name << " after the celebration";
+    }
+    expect_floodlights(s.document.scene, expected, "the original after the celebration");
+}
+
 }  // namespace
 }  // namespace quor::editor
