@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/features/football_features.h"
+#include "editor/operations/component_types.h"
 #include "editor/operations/field_edits.h"
 #include "editor/services/studio_folders.h"
 #include "engine/core/product_version.h"
@@ -20,6 +21,7 @@ EditorState::EditorState(std::optional<ProjectTemplate> first_template)
     document.beside.read = [this] { return read_beside(); };
     document.beside.put = [this](const BesideScene& beside) { put_beside(beside); };
     document.end_edits = [this] { end_edits_under_way(*this); };
+    document.keep_types = [this] { keep_definitions_after_step(*this); };
     document.give_back_lent = [this](Scene& copy) {
         if (features.celebration_loans.empty()) return false;
         give_back_celebration_loans(features, copy);

@@ -335,9 +335,12 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     if (step.beside.view) left.beside.view = now.view;
     if (step.selection) left.selection = selection_of(document);
     to.push_back(std::move(left));
-    std::optional<Scene> parsed = Scene::from_json(step.scene);
+    // The step is the scene as it was, under the types it was written with: they come back with it.
+    const std::uint64_t types_before = types_revision(document.scene);
+    std::optional<Scene> parsed = Scene::from_json(step.scene, nullptr, DocumentTypes::TakeDocument);
     if (!parsed) return false;
     document.scene = std::move(*parsed);
+    if (types_revision(document.scene) != types_before && document.keep_types) document.keep_types();
     bring_up(known.scene, document.scene, nullptr, SceneTextIndex{}, nullptr, nullptr);
     known.types_revision = types_revision(document.scene);
     known.length = step.scene.size();

@@ -213,6 +213,10 @@ struct StudioDocument {
     /// into a field and not yet confirmed), each as its own step; every way the studio replaces the scene calls it
     /// first. The studio state gives it (`end_edits_under_way`, editor/operations/field_edits.h).
     std::function<void()> end_edits;
+    /// Writes the component types down where the project keeps them (its definitions file) after a step gave back
+    /// other types than the registry held, so that the file tells the types the scene's values are kept under. The
+    /// studio state gives it; a document alone keeps them in the registry only.
+    std::function<void()> keep_types;
 
     std::optional<Scene> diff_snapshot;
     /// The last comparison of the scene with `diff_snapshot`; none before the first.
@@ -293,7 +297,8 @@ bool end_gesture(StudioDocument& document);
 inline constexpr std::size_t kUndoLimit = 32;
 
 /// Steps back: the scene goes to the redo steps and the last undo step becomes the scene with its template and what
-/// it keeps beside the scene (what stands there now goes with the redo step). Every step taken marks the scene
+/// it keeps beside the scene (what stands there now goes with the redo step), its data component types as the step
+/// describes them (an edit of a type is undone with the values it took). Every step taken marks the scene
 /// unsaved, also one back at the saved scene. False with no undo step, or when the step does not read back as a
 /// scene (the scene then stays, both stacks moved).
 bool undo_step(StudioDocument& document);

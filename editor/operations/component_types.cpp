@@ -19,7 +19,7 @@ namespace {
 enum class ComponentTypeText : std::uint8_t {
     ATypeWithThis, UpToDateDefinition, AppliedTheTypeIs, SavedToFile, CouldNotWriteFile, ComponentTypesLoaded,
     RuntimeState, TypeDeleted, SceneDataWasKept, NoDefinitionFileYet, Loaded, Changed, Unchanged, Rejected, UpToDateThe,
-    AppliedMigrated, MigratedEnd
+    AppliedMigrated, MigratedEnd, TypesNotWritten
 };
 constexpr auto kComponentTypeTexts = text_table<ComponentTypeText>({
     {ComponentTypeText::ATypeWithThis, "✗ A type with this id already exists: ", "✗ Bu kimlikle bir tip zaten var: "},
@@ -42,6 +42,7 @@ constexpr auto kComponentTypeTexts = text_table<ComponentTypeText>({
      "✓ Güncel — dosyadaki tanımlar zaten yüklü"},
     {ComponentTypeText::AppliedMigrated, "✓ Applied — ", "✓ Uygulandı — sahnedeki "},
     {ComponentTypeText::MigratedEnd, " instance(s) in the scene migrated to the new definition", " örnek yeni tanıma taşındı"},
+    {ComponentTypeText::TypesNotWritten, "Component types could not be written: ", "Bileşen tipleri yazılamadı: "},
 });
 
 }  // namespace
@@ -365,6 +366,15 @@ std::string native_field_range_text(const FieldDesc& field, Language language) {
     for (const std::string& option : field.options) text += (text.empty() ? "" : ", ") + option;
     if (field.transient) text += std::string(text.empty() ? "" : "  ·  ") + std::string(kComponentTypeTexts(ComponentTypeText::RuntimeState, language));
     return text;
+}
+
+bool keep_definitions_after_step(EditorState& state) {
+    // No project's definitions were read yet: the registry alone holds the types, as it did before the step.
+    if (component_types_ui().definitions_path.empty()) return false;
+    std::string error;
+    if (save_definitions(&error)) return true;
+    state.log(std::string(kComponentTypeTexts(ComponentTypeText::TypesNotWritten, state.language)) + error);
+    return false;
 }
 
 bool component_types_delete_selected(const ComponentPanelHost& host) {

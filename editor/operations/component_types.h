@@ -163,6 +163,10 @@ const char* field_kind_label(FieldKind kind, Language language);
 /// Range and options column of a built-in field: "min .. max" ("-inf"/"+inf" for a missing side, at most 63
 /// characters), the options joined with ", ", then "runtime state" for a transient field after "  ·  ".
 std::string native_field_range_text(const FieldDesc& field, Language language);
+/// After a step of the history gave back other component types than the registry held: writes every data-defined
+/// type to the current definitions file, so that the next studio reads the saved scene's values under the types they
+/// were kept with. False when no definitions file is open yet or it could not be written (logged, with the reason).
+bool keep_definitions_after_step(EditorState& state);
 /// The window's "Yes, Delete": unregisters the selected type (its scene data stays), rewrites the file and closes
 /// the draft; the outcome goes to the last-result banner. False when nothing was deleted or the file not written.
 bool component_types_delete_selected(const ComponentPanelHost& host);

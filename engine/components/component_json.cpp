@@ -268,13 +268,15 @@ void attach_component_types(json& document, const ComponentStore& store) {
     if (!types.empty()) document["component_types"] = std::move(types);
 }
 
-void load_component_types(ComponentRegistry& registry, const json& document) {
+void load_component_types(ComponentRegistry& registry, const json& document, DocumentTypes types) {
     if (!document.is_object() || !document.contains("component_types")) return;
     const auto& list = document.at("component_types");
     if (!list.is_array()) return;
     for (const auto& element : list) {
         auto desc = component_type_from_json(element);
-        if (!desc || registry.find(desc->id)) continue;
+        if (!desc) continue;
+        // The registry refuses to turn a native type into a data-defined one, so a native type always stays.
+        if (types == DocumentTypes::KeepRegistered && registry.find(desc->id)) continue;
         registry.register_type(std::move(*desc));
     }
 }

@@ -49,8 +49,10 @@ void load_entity_components(ComponentStore& store, std::uint64_t entity, const n
 nlohmann::json types_to_json(const ComponentRegistry& registry, const std::vector<std::string>& ids);
 /// Adds "component_types" for every data-defined type with components in the store.
 void attach_component_types(nlohmann::json& document, const ComponentStore& store);
-/// Registers the document's "component_types" that the registry lacks (existing ones are kept).
-void load_component_types(ComponentRegistry& registry, const nlohmann::json& document);
+/// Registers the document's "component_types" that the registry lacks (existing ones are kept); with
+/// `DocumentTypes::TakeDocument`, registered data-defined ones are replaced by the document's too.
+void load_component_types(ComponentRegistry& registry, const nlohmann::json& document,
+                          DocumentTypes types = DocumentTypes::KeepRegistered);
 /// Adds "component_types" and the entity's "components" of a prefab's components text.
 void attach_prefab_components(nlohmann::json& document, const std::string& components_text);
 /// Registers the prefab's types and returns its entity's components as compact text (empty when none).

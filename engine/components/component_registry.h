@@ -22,6 +22,12 @@ struct RegisterResult {
     std::string error;                ///< one-line reason of a refusal; empty on success
 };
 
+/// Which copy of a data-defined type wins when a document describes a type the registry already holds: the registered
+/// one (a document read from a file: the definitions file, or the document that brought the type first, decides), or
+/// the document's (a document the program wrote itself and reads back as the scene was then, such as a step of an
+/// editor's history, brings its types back as it holds them). A native type is never replaced.
+enum class DocumentTypes : std::uint8_t { KeepRegistered, TakeDocument };
+
 /// Longest valid component type id in bytes.
 inline constexpr std::size_t kMaxComponentTypeIdLength = 64;
 /// Longest valid field name in bytes.

@@ -102,8 +102,11 @@ public:
     /// is laid in huge pages where the system gives them, so writing it takes a few page faults.
     std::string to_json_pretty(std::size_t expected_bytes = 0) const;
     /// A new scene read from a QUORSCENE2 document; none with the library's message in *error.
-    /// Registers the document's component types in the process-wide registry.
-    static std::optional<Scene> from_json(std::string_view text, std::string* error = nullptr);
+    /// Registers the document's component types in the process-wide registry: those it lacks, or, with
+    /// `DocumentTypes::TakeDocument` (a document the program wrote of a scene it brings back), every data-defined
+    /// type as the document describes it, so that its entities' values of every field it describes are read.
+    static std::optional<Scene> from_json(std::string_view text, std::string* error = nullptr,
+                                          DocumentTypes types = DocumentTypes::KeepRegistered);
     /// A prefab of the entity with its data components; a default prefab for an unknown id.
     PrefabAsset make_prefab(std::uint64_t id) const;
     /// Places a copy of the prefab's entity as a persistent, non-player root at the position; returns its id.

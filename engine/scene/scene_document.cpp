@@ -122,11 +122,11 @@ std::string write_scene_text(const Scene& scene, std::size_t expected_bytes, std
 
 // The one-pass reader takes ordinary documents; anything unusual it leaves to the tree reader, so every
 // text gives what reading the whole tree gives.
-std::optional<Scene> Scene::from_json(std::string_view text, std::string* error) {
+std::optional<Scene> Scene::from_json(std::string_view text, std::string* error, DocumentTypes types) {
     bool handed_over = false;
-    auto scene = detail::read_scene_one_pass(text, error, &handed_over);
+    auto scene = detail::read_scene_one_pass(text, error, &handed_over, types);
     if (!handed_over) return scene;
-    return detail::read_scene_tree(text, error);
+    return detail::read_scene_tree(text, error, types);
 }
 
 PrefabAsset Scene::make_prefab(std::uint64_t id) const {

@@ -21,13 +21,14 @@ using json = nlohmann::json;
 // document reports: the name, the environment, the component types, then the entities (read by
 // `read_entities`, which answers whether the document has an entity list), their ids and data
 // components (`components_of(i)`: the "components" object of entity i, or null), the HUD canvas and
-// the blueprint. `doc` holds the document's members; its entity list is not looked at.
+// the blueprint. `doc` holds the document's members; its entity list is not looked at. `types` decides whether the
+// document's component types replace registered ones.
 template <class ReadEntities, class ComponentsOf>
-Scene assemble(const json& doc, ReadEntities&& read_entities, ComponentsOf&& components_of) {
+Scene assemble(const json& doc, DocumentTypes types, ReadEntities&& read_entities, ComponentsOf&& components_of) {
     Scene scene(doc.contains("name") ? doc.at("name").get<std::string>() : std::string("QuorScene"));
     if (doc.contains("environment") && doc.at("environment").is_object())
         scene.environment = environment_from_json(doc.at("environment"));
-    load_component_types(*scene.component_store.registry(), doc);
+    load_component_types(*scene.component_store.registry(), doc, types);
 
     std::vector<Entity> read;
     if (read_entities(read)) {
@@ -294,7 +295,8 @@ private:
 
 }  // namespace
 
-std::optional<Scene> read_scene_one_pass(std::string_view text, std::string* error, bool* handed_over) {
+std::optional<Scene> read_scene_one_pass(std::string_view text, std::string* error, bool* handed_over,
+                                         DocumentTypes types) {
     if (handed_over) *handed_over = false;
     try {
         json_check_depth(text);
@@ -309,7 +311,7 @@ std::optional<Scene> read_scene_one_pass(std::string_view text, std::string* err
             return std::nullopt;
         }
         return assemble(
-            pass.members,
+            pass.members, types,
             [&](std::vector<Entity>& read) {
                 read = std::move(pass.entities);
                 return pass.has_list;
@@ -323,13 +325,13 @@ std::optional<Scene> read_scene_one_pass(std::string_view text, std::string* err
     }
 }
 
-std::optional<Scene> read_scene_tree(std::string_view text, std::string* error) {
+std::optional<Scene> read_scene_tree(std::string_view text, std::string* error, DocumentTypes types) {
     try {
         const json doc = json_parse_bounded(text);
         if (!doc.is_object()) (void)doc.at("name");  // raises the library's type error
         const json* list = doc.contains("entities") && doc.at("entities").is_array() ? &doc.at("entities") : nullptr;
         return assemble(
-            doc,
+            doc, types,
             [&](std::vector<Entity>& read) {
                 if (!list) return false;
                 read.reserve(list->size());

@@ -234,6 +234,34 @@ TEST_F(ComponentJsonEntity, NativeIdsAndDocumentTypes) {
     ASSERT_NE(registry.find("game.fresh"), nullptr);
     EXPECT_EQ(registry.find("game.fresh")->origin, ComponentOrigin::Code);
 
+    // A document read back as the scene was (a step of a history) gives its data-defined types back as it describes
+    // them; a native type stays native under either rule, and a description the reader refuses changes nothing.
+    struct Rule {
+        DocumentTypes types;
+        const char* kept_category;
+    };
+    ComponentTypeDesc engine_part;
+    engine_part.id = "quor.Part";
+    engine_part.origin = ComponentOrigin::Native;
+    auto binding = std::make_shared<NativeBinding>();
+    binding->has = [](const Entity&) { return true; };
+    binding->add = [](Entity&) {};
+    binding->remove = [](Entity&) {};
+    engine_part.binding = binding;
+    ASSERT_TRUE(registry.register_type(engine_part).ok);
+    for (const Rule rule : {Rule{DocumentTypes::KeepRegistered, "Mine"}, Rule{DocumentTypes::TakeDocument, "Theirs"}}) {
+        ASSERT_TRUE(registry.register_type(kept).ok);
+        detail::load_component_types(
+            registry, json::parse(R"({"component_types":[{"id":"game.kept","category":"Theirs"},
+                                                         {"id":"quor.Part","category":"Theirs"},
+                                                         {"id":"game.fresh","origin":"native"}]})"),
+            rule.types);
+        EXPECT_EQ(registry.find("game.kept")->category, rule.kept_category);
+        EXPECT_EQ(registry.find("quor.Part")->origin, ComponentOrigin::Native);
+        EXPECT_NE(registry.find("quor.Part")->category, "Theirs");
+        EXPECT_EQ(registry.find("game.fresh")->origin, ComponentOrigin::Code);
+    }
+
     json doc = json::object();
     detail::attach_component_types(doc, store);
     EXPECT_FALSE(doc.contains("component_types"));

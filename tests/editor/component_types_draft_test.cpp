@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
 #include "editor/operations/component_types.h"
 #include "editor/editor_state.h"
+#include "editor/shell/studio_files.h"
 #include "engine/components/builtin_catalog.h"
 #include "tests/document_setup.h"
 #include "tests/editor/editor_test_home.h"
@@ -430,6 +432,105 @@ TEST_F(ComponentTypesDraft, DeleteReloadAndAutoLoadPerProject) {
     EXPECT_EQ(component_types_ui().file_result.text.rfind(
                   "✓ No definition file yet — it is created when you apply the first type", 0),
               0u);
+}
+
+// An edit of a type that three entities carry is one step of the history: undo gives back the type and every value
+// the edit took, redo the edit, and the definitions file follows each, so that the scene saved after the last undo
+// opens in the next studio with its values. Every way the window edits a field takes the same road.
+TEST_F(ComponentTypesDraft, AnUndoGivesBackTheTypeAndTheValuesItsEditTookAndRedoTheEdit) {
+    struct Row {
+        const char* edit;
+        std::function<void(TypeDraft&)> apply;
+    };
+    const Row rows[] = {
+        {"remove the field", [](TypeDraft& d) { d.fields.erase(d.fields.begin() + 1); }},
+        {"add a field",
+         [](TypeDraft& d) {
+             d.fields.push_back(FieldDraft{});
+             set_text_buffer(d.fields.back().name, "extra");
+             d.fields.back().kind = FieldKind::Int;
+             d.fields.back().default_value = std::int64_t{7};
+         }},
+        {"rename the field", [](TypeDraft& d) { set_text_buffer(d.fields[1].name, "reward"); }},
+        {"retype the field",
+         [](TypeDraft& d) {
+             d.fields[1].kind = FieldKind::Int;
+             d.fields[1].default_value = std::int64_t{0};
+         }},
+        {"narrow the field's range",
+         [](TypeDraft& d) {
+             d.fields[1].has_max = true;
+             d.fields[1].max = 3.0;
+         }},
+        {"make the field transient", [](TypeDraft& d) { d.fields[1].transient = true; }},
+    };
+    ComponentPanelHost host = host_for(state_);
+    auto_load_definitions(host);
+    EditorState next;  // the studio that opens the saved file afterwards
+    next.session.project_root = root_;
+    Scene& scene = state_.document.scene;
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.edit);
+        const std::string id = unique_id("undone") + "_" + std::to_string(++n);
+        component_types_new_draft();
+        TypeDraft& draft = component_types_ui().draft;
+        set_text_buffer(draft.id, id);
+        set_text_buffer(draft.fields[0].name, "hp");
+        draft.fields.push_back(FieldDraft{});
+        set_text_buffer(draft.fields[1].name, "bonus");
+        ASSERT_TRUE(component_types_apply(host));
+        const ComponentTypeDesc type = *component_registry()->find(id);
+        std::vector<std::uint64_t> carriers;
+        for (int i = 0; i < 3; ++i) {
+            carriers.push_back(scene.spawn("Carrier", Transform64{}));
+            ASSERT_TRUE(scene.add_component(carriers.back(), id));
+            ASSERT_TRUE(scene.set_field(carriers.back(), id, "hp", FieldValue{10.0 * (i + 1)}));
+            ASSERT_TRUE(scene.set_field(carriers.back(), id, "bonus", FieldValue{2.5 + i}));
+        }
+        const auto values_back = [&](const Scene& in) {
+            const ComponentTypeDesc* now = component_registry()->find(id);
+            EXPECT_TRUE(now != nullptr && now->fields == type.fields) << "the type did not come back as it was";
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(in.get_field(carriers[i], id, "hp"), FieldValue{10.0 * (i + 1)}) << "entity " << i;
+                EXPECT_EQ(in.get_field(carriers[i], id, "bonus"), FieldValue{2.5 + i}) << "entity " << i;
+            }
+        };
+        const std::string before = scene.to_json_pretty();
+        const std::string file_before = read_draft_file(file());
+        const std::size_t steps = undo_steps(state_.document);
+
+        ASSERT_TRUE(component_types_select(id));
+        row.apply(component_types_ui().draft);
+        ASSERT_TRUE(component_types_apply(host)) << component_types_last_result().text;
+        ASSERT_EQ(undo_steps(state_.document), steps + 1);
+        const std::string after = scene.to_json_pretty();
+        const std::string file_after = read_draft_file(file());
+        ASSERT_NE(after, before);
+        ASSERT_NE(file_after, file_before);
+
+        state_.undo();
+        EXPECT_TRUE(scene.to_json_pretty() == before) << "the scene is not the one before the edit";
+        values_back(scene);
+        EXPECT_EQ(read_draft_file(file()), file_before);
+        state_.redo();
+        EXPECT_TRUE(scene.to_json_pretty() == after) << "the scene is not the one after the edit";
+        EXPECT_EQ(read_draft_file(file()), file_after);
+        state_.undo();
+        EXPECT_TRUE(scene.to_json_pretty() == before) << "the scene is not the one before the edit";
+        values_back(scene);
+        EXPECT_EQ(read_draft_file(file()), file_before);
+
+        const fs::path saved = root_ / ("undone_" + std::to_string(n) + ".quorscene");
+        ASSERT_TRUE(save_project_file(state_, saved));
+        EXPECT_FALSE(unsaved(state_.document));
+        // The next studio knows the type only from the definitions file it reads, then opens the saved scene.
+        ASSERT_TRUE(component_registry()->unregister_type(id));
+        component_types_reset_ui();
+        auto_load_definitions(host_for(next));
+        ASSERT_TRUE(load_project_file(next, saved));
+        values_back(next.document.scene);
+    }
 }
 
 }  // namespace

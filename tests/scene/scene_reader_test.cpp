@@ -1,11 +1,13 @@
 // The one-pass scene reader against the tree reader: the same scene, or the same error, for every text.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/components/builtin_catalog.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
 #include "quor_source_dir.h"
@@ -196,6 +198,61 @@ TEST(OnePassSceneReader, ReportsTheLibrarysMessages) {
         std::string error;
         EXPECT_FALSE(Scene::from_json(c.doc, &error));
         EXPECT_EQ(error, c.error) << c.doc;
+    }
+}
+
+// A scene's document read back as the scene was (a step of a history) gives its data-defined types back as it
+// describes them, with every value of theirs it holds; one read from a file keeps the registered types (the
+// definitions file decides). Every reader does the same under either rule.
+TEST(SceneReaderTypes, ADocumentReadBackAsTheSceneWasGivesItsTypesBack) {
+    ComponentTypeDesc wide;
+    wide.id = "reader.types_back";
+    FieldDesc hp;
+    hp.name = "hp";
+    FieldDesc bonus;
+    bonus.name = "bonus";
+    wide.fields = {hp, bonus};
+    ASSERT_TRUE(component_registry()->register_type(wide).ok);
+    Scene scene;
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < 3; ++i) {
+        ids.push_back(scene.spawn("carrier", {}));
+        ASSERT_TRUE(scene.add_component(ids.back(), wide.id));
+        ASSERT_TRUE(scene.set_field(ids.back(), wide.id, "bonus", FieldValue{2.5 + i}));
+    }
+    const std::string doc = scene.to_json_pretty();
+    ComponentTypeDesc narrow = wide;
+    narrow.fields = {hp};
+
+    struct Reader {
+        const char* name;
+        std::function<std::optional<Scene>(std::string_view, DocumentTypes)> read;
+    };
+    const Reader readers[] = {
+        {"one pass",
+         [](std::string_view text, DocumentTypes types) {
+             bool handed_over = true;
+             auto read = detail::read_scene_one_pass(text, nullptr, &handed_over, types);
+             EXPECT_FALSE(handed_over);
+             return read;
+         }},
+        {"tree", [](std::string_view text, DocumentTypes types) { return detail::read_scene_tree(text, nullptr, types); }},
+        {"public", [](std::string_view text, DocumentTypes types) { return Scene::from_json(text, nullptr, types); }},
+    };
+    for (const Reader& reader : readers) {
+        for (const DocumentTypes types : {DocumentTypes::KeepRegistered, DocumentTypes::TakeDocument}) {
+            const bool back = types == DocumentTypes::TakeDocument;
+            SCOPED_TRACE(std::string(reader.name) + (back ? ", types back" : ", registered kept"));
+            ASSERT_TRUE(component_registry()->register_type(narrow).ok);
+            const auto read = reader.read(doc, types);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(component_registry()->find(wide.id)->fields.size(), back ? 2u : 1u);
+            for (int i = 0; i < 3; ++i) {
+                const auto value = read->get_field(ids[i], wide.id, "bonus");
+                EXPECT_EQ(value, back ? std::optional<FieldValue>(FieldValue{2.5 + i}) : std::nullopt);
+            }
+            if (back) EXPECT_EQ(read->to_json_pretty(), doc);
+        }
     }
 }
 
