@@ -82,7 +82,7 @@ void ExportJournal::create_folders(const fs::path& dir, std::error_code& ec) {
 bool ExportJournal::write(const fs::path& target, std::span<const std::uint8_t> bytes, std::string* error) {
     if (const int err = before_write(target); err != 0) {
         if (error)
-            *error = "Failed to keep " + detail::echoed_value(target.string(), detail::kNoQuote) +
+            *error = "Failed to keep " + detail::echoed_path(target.string(), detail::kNoQuote) +
                      " to put back should the export fail: " + std::error_code(err, std::generic_category()).message();
         return false;
     }

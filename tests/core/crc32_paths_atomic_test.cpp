@@ -160,7 +160,7 @@ TEST_F(ChecksumAtomicWrite, TargetThatIsAFolderFailsTheRenameAndLeavesNoTemporar
     fs::create_directories(target / "inside");
     std::string error;
     EXPECT_FALSE(atomic_write_text(target, "x", &error));
-    EXPECT_EQ(error, "Atomic rename failed: " + detail::echoed_value(target.string(), detail::kNoQuote) + ": Is a directory");
+    EXPECT_EQ(error, "Atomic rename failed: " + detail::echoed_path(target.string(), detail::kNoQuote) + ": Is a directory");
     EXPECT_EQ(names(), std::vector<std::string>{"folder"});
     EXPECT_TRUE(fs::is_directory(target / "inside"));
 }
@@ -328,7 +328,7 @@ TEST_F(ChecksumAtomicWrite, FailedWriteKeepsTheTargetAndRemovesTheTemporary) {
 
     EXPECT_FALSE(ok);
     // The system's reason follows the path: here the file size limit's.
-    EXPECT_EQ(error, "Write failed for: " + detail::echoed_value(target.string(), detail::kNoQuote) + ": File too large");
+    EXPECT_EQ(error, "Write failed for: " + detail::echoed_path(target.string(), detail::kNoQuote) + ": File too large");
     EXPECT_EQ(read_file(target), "old");
     EXPECT_EQ(names(), std::vector<std::string>{"big.bin"});
 }
