@@ -177,13 +177,15 @@ TEST(ExportFaults, AFailedExportRepeatedPastAHundredTimesLeavesNothing) {
         const char* call;    // the step that fails: its call
         const char* ending;  // and how its path ends
         const char* line;    // how the export's line begins
+        const char* file;    // the file it names, in the export's folder
     };
     const Row rows[] = {
-        {"a full disk at the archive's write", quor::test::kFaultRows[0], "write", ".part", "Write failed for: "},
+        {"a full disk at the archive's write", quor::test::kFaultRows[0], "write", ".part", "Write failed for: ",
+         "assets/game.quorpak"},
         {"an immutable earlier manifest", {"immutable", EPERM, false}, "rename", "/manifest.json",
-         "Atomic rename failed: "},
+         "Atomic rename failed: ", "manifest.json"},
         {"an earlier archive that cannot be kept", {"no write bits", EACCES, true}, "link",
-         "/assets/game.quorpak.kept-0", "Failed to keep "},
+         "/assets/game.quorpak.kept-0", "Failed to keep ", "assets/game.quorpak"},
     };
     constexpr int kRuns = 101;
     const quor::Scene scene = small_scene();
@@ -214,7 +216,7 @@ TEST(ExportFaults, AFailedExportRepeatedPastAHundredTimesLeavesNothing) {
             }
             ASSERT_EQ(quor::test::folder_listing(earlier.out), before);
             EXPECT_EQ(error.rfind(row.line, 0), 0u) << error;
-            EXPECT_TRUE(quor::test::names_file_and_reason(error, earlier.out, row.fault.error));
+            EXPECT_TRUE(quor::test::names_file_and_reason(error, earlier.out / row.file, row.fault.error));
             if (run == 1) first = error;
             EXPECT_EQ(error, first);
         }
