@@ -55,7 +55,7 @@ const WriterRow kWriters[] = {
      }},
     {"a code tab's save (a project file)", named,
      [](const fs::path& folder, const std::string& unique, std::string* line) {
-         return write_project_file_atomic(folder, unique + ".json", "{}\n", false, line);
+         return jov::write_project_file_atomic(folder, unique + ".json", "{}\n", false, line);
      }},
     {"the workspace push", named,
      [](const fs::path& folder, const std::string& unique, std::string* line) {
@@ -70,7 +70,7 @@ const WriterRow kWriters[] = {
      [](const fs::path& folder, const std::string& unique, std::string* line) {
          SaveSlotPayload payload;
          payload.slot_name = unique;
-         return SaveSlots::save_slot(folder, payload, line);
+         return SaveSlotManager::save_slot(folder, payload, line);
      }},
     {"a game snapshot", named,
      [](const fs::path& folder, const std::string& unique, std::string* line) {
