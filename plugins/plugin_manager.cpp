@@ -127,7 +127,7 @@ PluginDiscoveryReport PluginManager::discover_project_plugins(const fs::path& pr
         const std::string file_name = path.filename().string();
         if (file_name.size() < kManifestSuffix.size() || !file_name.ends_with(kManifestSuffix)) return;
         // The file's name as every message repeats it.
-        const std::string name = detail::echoed_value(file_name, detail::kNoQuote);
+        const std::string name = detail::echoed_path(file_name, detail::kNoQuote);
         ++report.scanned;
         if (!plugin_inside_root(project_root, path)) {
             ++report.rejected;

@@ -65,6 +65,7 @@ fs::path find_shader_folder(const char* program) {
 int main(int argc, char** argv) {
     using namespace quor;
     using runtime::one_line;
+    using runtime::echoed_path;
     using runtime::echoed_value;
     runtime::DescriptorOutputBuffer stdout_buffer(1);
     std::ostream out(&stdout_buffer);
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     if (slug.empty()) return refuse("the template is an empty text (templates: " + runtime::template_slug_list() + ")");
     if (folder.empty()) return refuse("the output folder is an empty text");
     if (const std::string fault = runtime::output_folder_fault(folder); !fault.empty())
-        return refuse("the output folder " + echoed_value(folder) + " " + fault);
+        return refuse("the output folder " + echoed_path(folder) + " " + fault);
     for (const std::string& w : warnings) std::cerr << w << '\n';
     if (!runtime::is_known_template_slug(slug))
         std::cerr << "Warning: unknown template " << echoed_value(slug)
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto report = export_project(request, scene, streamer.chunk_size_m, &error);
     if (!report) {
-        std::cerr << "Export to " << echoed_value(folder) << " failed: " << one_line(error) << '\n';
+        std::cerr << "Export to " << echoed_path(folder) << " failed: " << one_line(error) << '\n';
         return 1;
     }
     if (earlier) remove_stale_export_files(*earlier, *report);

@@ -115,7 +115,9 @@ bool write_studio_telemetry(const std::filesystem::path& export_dir, const Studi
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
-        if (error != nullptr) *error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+        if (error != nullptr)
+            *error = "cannot create " + detail::echoed_path(path.parent_path().string(), detail::kNoQuote) + ": " +
+                     ec.message();
         return false;
     }
     return atomic_write_text(path, studio_telemetry_json(telemetry), error);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/assets/image_decode.h"
+#include "engine/core/text_util.h"
 
 namespace quor {
 namespace {
@@ -96,13 +97,15 @@ std::optional<PbrTextureSet> load_pbr_texture_image_file(const std::filesystem::
                                                          float roughness, float metallic, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        if (error) *error = "Texture file not found: " + path.string();
+        if (error) *error = "Texture file not found: " + detail::echoed_path(path.string(), detail::kNoQuote);
         return std::nullopt;
     }
     std::string reason;
     std::optional<EmbeddedImage> image = decode_image_file_rgba(path, &reason);
     if (!image) {
-        if (error) *error = "stb_image failed to load " + path.filename().string() + ": " + reason;
+        if (error)
+            *error = "stb_image failed to load " + detail::echoed_path(path.filename().string(), detail::kNoQuote) + ": " +
+                     reason;
         return std::nullopt;
     }
     return build_pbr_set_from_rgba(image->rgba, image->width, image->height, normal_strength, roughness, metallic);

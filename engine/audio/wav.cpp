@@ -9,6 +9,7 @@
 
 #include "engine/core/failure.h"
 #include "engine/core/little_endian.h"
+#include "engine/core/text_util.h"
 
 namespace quor {
 namespace {
@@ -220,7 +221,7 @@ std::optional<std::vector<float>> decode_wav_mono_44k(std::span<const std::uint8
 std::optional<std::vector<float>> load_wav_file_mono_44k(const std::filesystem::path& path, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        if (error) *error = "Audio file not found: " + path.string();
+        if (error) *error = "Audio file not found: " + detail::echoed_path(path.string(), detail::kNoQuote);
         return std::nullopt;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);

@@ -54,7 +54,7 @@ std::uint32_t append_with_crc(std::vector<std::uint8_t>& out, std::span<const st
 bool QuorVfs::insert(std::string_view path, std::vector<std::uint8_t> bytes, std::string* error) {
     std::optional<std::string> key = sanitize_vfs_path(path);
     if (!key) {
-        if (error) *error = "Blocked invalid VFS path: " + detail::echoed_value(path, detail::kNoQuote);
+        if (error) *error = "Blocked invalid VFS path: " + detail::echoed_path(path, detail::kNoQuote);
         return false;
     }
     entries_.insert_or_assign(std::move(*key), std::move(bytes));
@@ -132,7 +132,7 @@ QuorpakExtent measure_quorpak(std::uint64_t size, const QuorpakReadAt& read_at) 
         const std::uint64_t payload_len = le::load_u64(meta);
         cursor += 12;
         if (payload_len > kQuorpakMaxPayloadBytes || payload_len > size - cursor)
-            return defect("Truncated entry payload for " + detail::echoed_value(path, detail::kNoQuote));
+            return defect("Truncated entry payload for " + detail::echoed_path(path, detail::kNoQuote));
         cursor += payload_len;
     }
     extent.end = cursor;
@@ -185,7 +185,7 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
         cursor += 12;
         remaining -= 12;
         if (payload_len > kQuorpakMaxPayloadBytes || payload_len > remaining) {
-            defect = "Truncated entry payload for " + detail::echoed_value(path, detail::kNoQuote);
+            defect = "Truncated entry payload for " + detail::echoed_path(path, detail::kNoQuote);
             break;
         }
         const std::span<const std::uint8_t> payload = image.subspan(cursor, static_cast<std::size_t>(payload_len));
@@ -206,7 +206,7 @@ std::optional<QuorVfs> QuorVfs::read_quorpak(std::span<const std::uint8_t> image
     QuorVfs vfs;
     std::vector<QuorpakReplacedRecord> replaced;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!intact[i]) return fail(error, "CRC32 mismatch for " + detail::echoed_value(records[i].path, detail::kNoQuote));
+        if (!intact[i]) return fail(error, "CRC32 mismatch for " + detail::echoed_path(records[i].path, detail::kNoQuote));
         const std::size_t before = vfs.entry_count();
         if (!vfs.insert(records[i].path, std::move(copies[i]), error)) return std::nullopt;
         if (vfs.entry_count() == before && notes != nullptr)

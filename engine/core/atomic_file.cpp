@@ -36,10 +36,27 @@ namespace {
 
 std::string errno_message(int err) { return std::error_code(err, std::generic_category()).message(); }
 
-// "<what>: <file>: <the system's reason>", the file shown through the one cut for outside text.
+// "<what>: <file>: <why>", the file shown as every path in a line is.
+void set_reason_text(std::string* error, std::string_view what, std::string_view file, std::string_view why) {
+    if (error) *error = std::string(what) + ": " + detail::echoed_path(file, detail::kNoQuote) + ": " + std::string(why);
+}
+
+// "<what>: <file>: <the system's reason>".
 void set_reason(std::string* error, std::string_view what, std::string_view file, int err) {
-    if (error)
-        *error = std::string(what) + ": " + detail::echoed_value(file, detail::kNoQuote) + ": " + errno_message(err);
+    set_reason_text(error, what, file, errno_message(err));
+}
+
+// Only a regular file or a link (the link itself, never what it leads to) is replaced, and nothing at all takes the
+// place of nothing. A folder, a FIFO, a socket or a device node stands for more than bytes: it is refused, with
+// "Atomic rename failed: <path>: " and the system's words for a folder, "not a regular file" for the others. The
+// check reads the entry (lstat) and never opens it, so a FIFO nobody reads cannot hold the writer.
+bool refuse_unless_replaceable(std::string* error, const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return false;  // nothing there, or a reason the write meets itself
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return false;
+    if (S_ISDIR(st.st_mode)) set_reason(error, "Atomic rename failed", target, EISDIR);
+    else set_reason_text(error, "Atomic rename failed", target, "not a regular file");
+    return true;
 }
 
 bool fsync_retry(int fd) {
@@ -93,6 +110,8 @@ void sweep_ended_writers(const std::filesystem::path& folder, const std::string&
 
 bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        std::string* error) {
+    const std::string target = path.string();
+    if (refuse_unless_replaceable(error, target)) return false;
     const std::filesystem::path parent = path.parent_path();
     if (!parent.empty()) {
         std::error_code ec;
@@ -103,7 +122,6 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
         }
     }
 
-    const std::string target = path.string();
     // A temporary of this writer's own: several threads or processes may save one file at once, and none of
     // them ever opens, writes or removes another one's temporary. A name already taken (a crash's leftover,
     // or a link planted there) is left alone and the next one tried.
@@ -135,6 +153,11 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
         return false;
     }
 
+    // Checked again just before the rename: what another process put at the path meanwhile is not replaced either.
+    if (refuse_unless_replaceable(error, target)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());

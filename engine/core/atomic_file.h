@@ -14,11 +14,14 @@ namespace quor {
 /// any number of threads and processes may save one file at once: each save publishes its whole bytes or
 /// fails. True only when the bytes were written, synced and renamed into place; false on failure with a
 /// one-line reason in `error` (when given): what failed, the file (`path`, or the temporary that cannot be made) as
-/// `detail::echoed_value` shows outside text, and the system's words ("Failed to create parent directory: <path>:
+/// `detail::echoed_path` shows a path, and the system's words ("Failed to create parent directory: <path>:
 /// Not a directory", "Failed to open temporary file: <temporary>: Permission denied", "Write failed for: <path>: No
 /// space left on device" for a failed write, sync or close, "Atomic rename failed: <path>: Operation not
 /// permitted"); the target then keeps its earlier content or stays absent, and no temporary of this call is left
-/// behind. A successful write also removes the temporaries of that target
+/// behind. Only a regular file or a link is replaced (a link by a regular file, what it leads to kept as it was):
+/// a folder at `path` is refused before anything is made ("Atomic rename failed: <path>: Is a directory"), and so
+/// are a FIFO, a socket and a device node ("Atomic rename failed: <path>: not a regular file"), each left as it
+/// was and never opened. A successful write also removes the temporaries of that target
 /// left by processes that have ended (killed mid-save); those of running processes are never touched.
 bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                        std::string* error = nullptr);

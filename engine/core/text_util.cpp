@@ -123,8 +123,10 @@ std::string printable_text(std::string_view text, std::size_t max_bytes) {
     return out;
 }
 
-std::string echoed_value(std::string_view value, char quote, std::size_t max_bytes) {
-    const std::string shown = printable_text(value, max_bytes);
+namespace {
+
+// `shown` in `quote` marks, a backslash before an embedded quote mark or backslash (no marks for kNoQuote).
+std::string in_quotes(std::string_view shown, char quote) {
     std::string q;
     if (quote != kNoQuote) q += quote;
     for (const char c : shown) {
@@ -132,9 +134,32 @@ std::string echoed_value(std::string_view value, char quote, std::size_t max_byt
         q += c;
     }
     if (quote != kNoQuote) q += quote;
+    return q;
+}
+
+}  // namespace
+
+std::string echoed_value(std::string_view value, char quote, std::size_t max_bytes) {
+    const std::string shown = printable_text(value, max_bytes);
+    std::string q = in_quotes(shown, quote);
     // printable_text keeps the byte count: anything shorter was cut.
     if (shown.size() < value.size()) q += "... (" + std::to_string(value.size()) + " bytes)";
     return q;
+}
+
+std::string echoed_path(std::string_view path, char quote, std::size_t max_bytes) {
+    if (path.size() <= max_bytes) return echoed_value(path, quote, max_bytes);
+    // printable_text keeps the byte count and gives well-formed UTF-8, so its end is the path's end.
+    const std::string shown = printable_text(path);
+    std::size_t start = shown.size() - max_bytes;
+    while (start < shown.size() && (static_cast<unsigned char>(shown[start]) & 0xC0) == 0x80) ++start;
+    // From the first whole folder or name: a piece cut at its front says less than the piece left out.
+    if (shown[start - 1] != '/') {
+        const std::size_t slash = shown.find('/', start);
+        if (slash != std::string::npos && slash + 1 < shown.size()) start = slash + 1;
+    }
+    return "..." + in_quotes(std::string_view(shown).substr(start), quote) + " (" + std::to_string(path.size()) +
+           " bytes)";
 }
 
 std::string percent_encode(std::string_view text, std::string_view also_plain) {

@@ -69,6 +69,12 @@ inline constexpr char kNoQuote = '\0';
 /// `quote` marks (a backslash before an embedded quote mark or backslash; none of either for kNoQuote); a cut
 /// value is followed by "... (<length> bytes)".
 std::string echoed_value(std::string_view value, char quote = '"', std::size_t max_bytes = kEchoedValueBytes);
+/// A path (of the file system, or of an entry in an archive) repeated in a message: as echoed_value, except that a cut
+/// keeps the path's end, where its file's name and the folders nearest it are: "..." and at most max_bytes of the
+/// printable path's last bytes, from the first whole folder or name that fits (the name's own last bytes when the
+/// name alone is longer), then " (<length> bytes)", e.g. "...QuorGameStudio-4.92.5/bin/shaders/instanced.wgsl (87
+/// bytes)". A path that fits prints as echoed_value prints it.
+std::string echoed_path(std::string_view path, char quote = '"', std::size_t max_bytes = kEchoedValueBytes);
 /// Text percent-encoded for a URL: "A"–"Z", "a"–"z", "0"–"9", "-", ".", "_", "~" and the bytes of
 /// also_plain stay; every other byte becomes "%" and two upper-case hexadecimal digits.
 std::string percent_encode(std::string_view text, std::string_view also_plain = {});

@@ -35,7 +35,7 @@ bool copy_into_package(ExportJournal& journal, const fs::path& from, const fs::p
     std::vector<std::uint8_t> bytes;
     if (const int err = read_whole_file(from, bytes); err != 0) {
         if (err == ENOENT || err == ENOTDIR) return true;
-        return fail_false(error, "Failed to read " + detail::echoed_value(from.string(), detail::kNoQuote) + ": " +
+        return fail_false(error, "Failed to read " + detail::echoed_path(from.string(), detail::kNoQuote) + ": " +
                                      std::error_code(err, std::generic_category()).message());
     }
     if (!journal.write(to, bytes, error)) return false;
@@ -195,7 +195,7 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
                             fs::perm_options::add, exec_ec);
             if (exec_ec) {
                 if (error)
-                    *error = "Failed to make " + detail::echoed_value(target.string(), detail::kNoQuote) +
+                    *error = "Failed to make " + detail::echoed_path(target.string(), detail::kNoQuote) +
                              " executable: " + exec_ec.message();
                 return false;
             }

@@ -82,7 +82,7 @@ void ExportJournal::create_folders(const fs::path& dir, std::error_code& ec) {
 bool ExportJournal::write(const fs::path& target, std::span<const std::uint8_t> bytes, std::string* error) {
     if (const int err = before_write(target); err != 0) {
         if (error)
-            *error = "Failed to keep " + detail::echoed_value(target.string(), detail::kNoQuote) +
+            *error = "Failed to keep " + detail::echoed_path(target.string(), detail::kNoQuote) +
                      " to put back should the export fail: " + std::error_code(err, std::generic_category()).message();
         return false;
     }
@@ -117,8 +117,9 @@ int ExportJournal::before_write(const fs::path& target) {
         changes_.push_back({target, {}, false});
         return 0;
     }
-    // A folder is never replaced by a file: the write fails and the folder stays.
-    if (fs::is_directory(st)) return 0;
+    // Only a file or a link is ever replaced: at a folder, a FIFO, a socket or a device node the writer refuses, and
+    // what stands there is left as it was, with nothing beside it.
+    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) return 0;
     int err = EEXIST;
     for (int n = 0; n < kKeptNames && err == EEXIST; ++n) {
         fs::path kept = kept_name(target, n);

@@ -125,7 +125,7 @@ std::optional<fs::path> create_studio_project(const fs::path& parent_dir, std::s
     for (const fs::path& existing : {root / kProjectManifestFileName, root / kMainScene}) {
         std::error_code status_ec;
         if (fs::symlink_status(existing, status_ec).type() != fs::file_type::not_found) {
-            if (error) *error = "Project already exists: " + root.string();
+            if (error) *error = "Project already exists: " + detail::echoed_path(root.string(), detail::kNoQuote);
             return std::nullopt;
         }
     }

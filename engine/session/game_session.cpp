@@ -38,9 +38,9 @@ void split_name(std::string_view path, std::string& stem, std::string& extension
     extension = detail::ascii_lower(file.substr(dot));
 }
 
-/// The line for an archive entry the boot did not load: its path as every line repeats an outside value, then why.
+/// The line for an archive entry the boot did not load: its path as every line shows a path, then why.
 std::string not_loaded(std::string_view kind, std::string_view path, std::string_view reason) {
-    return "Warning: " + std::string(kind) + " " + detail::echoed_value(path, detail::kNoQuote) + " not loaded: " +
+    return "Warning: " + std::string(kind) + " " + detail::echoed_path(path, detail::kNoQuote) + " not loaded: " +
            detail::printable_text(reason.empty() ? std::string_view("the decoder gave no reason") : reason);
 }
 
@@ -65,7 +65,7 @@ void load_archive_assets(GameSession& session, const QuorVfs& vfs) {
         const auto kept_in_part = [&](const std::vector<std::string>& warnings) {
             for (const std::string& warning : warnings)
                 session.asset_warnings.push_back("Warning: " + std::string(kind) + " " +
-                                                 detail::echoed_value(path, detail::kNoQuote) + ": " +
+                                                 detail::echoed_path(path, detail::kNoQuote) + ": " +
                                                  detail::printable_text(warning));
         };
         if (audio) {
@@ -177,8 +177,8 @@ std::unique_ptr<GameSession> GameSession::from_quorpak_file(const std::filesyste
     // Only a regular file, and never more than an archive can hold: a device or a pipe would never end.
     ArchiveFileRead file = read_archive_file(path);
     if (!file.bytes) {
-        // The path as every message repeats an outside value: cut to its first bytes, followed by its length.
-        const std::string shown = detail::echoed_value(path.string(), detail::kNoQuote);
+        // The path as every line shows one: when cut, its end, followed by its length.
+        const std::string shown = detail::echoed_path(path.string(), detail::kNoQuote);
         if (error)
             *error = file.error == ArchiveFileError::CannotOpen     ? "Cannot open .quorpak file: " + shown + ": " + file.reason
                      : file.error == ArchiveFileError::NotAnArchive ? file.reason  // the archive reader's words

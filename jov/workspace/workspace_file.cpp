@@ -27,7 +27,7 @@ bool save_locked(const std::filesystem::path& target, const JovProjectWorkspace&
     text += '\n';
     // A file the loader would refuse is never published.
     if (text.size() > kJovWorkspaceMaxBytes)
-        return fail_false(error, "Workspace not saved to " + quor::detail::echoed_value(target.string(), quor::detail::kNoQuote) +
+        return fail_false(error, "Workspace not saved to " + quor::detail::echoed_path(target.string(), quor::detail::kNoQuote) +
                                      ": its text of " + std::to_string(text.size()) + " bytes is larger than " +
                                      std::to_string(kJovWorkspaceMaxBytes) + " bytes");
     return atomic_write_text(target, text, error);

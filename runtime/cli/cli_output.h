@@ -33,6 +33,8 @@ std::string one_line(std::string_view text);
 /// An outside value repeated in a message, cut to detail::kEchoedValueBytes (see detail::echoed_value): the rule
 /// every line of the programs repeats a value by, the engine's own error texts included.
 using ::quor::detail::echoed_value;
+/// A path repeated in a message: as echoed_value, and when cut its end is kept (see detail::echoed_path).
+using ::quor::detail::echoed_path;
 
 /// Flushes `out`; when it failed (now or at an earlier write) writes one line naming the cause to `err` and
 /// returns false.

@@ -198,9 +198,9 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     }
     if (!file.bytes) {
         if (file.error == ArchiveFileError::CannotOpen)
-            err << "Error: cannot open " << echoed_value(path) << ": " << one_line(file.reason) << '\n';
+            err << "Error: cannot open " << echoed_path(path) << ": " << one_line(file.reason) << '\n';
         else
-            err << "Error: " << echoed_value(path) << ' ' << one_line(file.reason) << '\n';
+            err << "Error: " << echoed_path(path) << ' ' << one_line(file.reason) << '\n';
         err.flush();
         return kExitCannotOpen;
     }
@@ -221,7 +221,7 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
             << file.file_bytes << ")\n";
     for (const QuorpakReplacedRecord& replaced : notes.replaced)
         err << "Warning: record " << replaced.record << " of " << notes.records << " replaces an earlier record of "
-            << echoed_value(replaced.path, detail::kNoQuote) << " (the later bytes are kept)\n";
+            << echoed_path(replaced.path, detail::kNoQuote) << " (the later bytes are kept)\n";
     err.flush();
     // The file's and the entries' names come from outside: each is shown on its own line, whatever it holds.
     out << "QUORPAK1 Verified OK | " << one_line(std::filesystem::path(path).filename().string()) << " | "

@@ -70,7 +70,7 @@ int run_project_inspection(const std::string& folder, std::ostream& out, std::os
                                                         : jov::StudioProjectIndex{};
     if (fault.empty() && index.summary.root_path.empty()) fault = "not readable";
     if (!fault.empty()) {
-        err << "Project path not found or unreadable: " << echoed_value(folder) << ": " << fault << '\n';
+        err << "Project path not found or unreadable: " << echoed_path(folder) << ": " << fault << '\n';
         err.flush();
         return kExitProjectNotFound;
     }

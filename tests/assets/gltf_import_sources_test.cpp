@@ -1,4 +1,5 @@
 // The glTF importer on small documents built in memory: where the bytes come from: embedded text, model folders, hostile and broken documents.
+#include "engine/core/text_util.h"
 #include "engine/assets/gltf/gltf_import.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST_F(GltfFileImport, BuffersAndImagesAreReadOnlyFromTheModelFolder) {
         const auto asset = load_gltf_file(path, &error);
         ASSERT_EQ(asset.has_value(), c.loads) << c.buffer_uri << " " << c.image_uri << ": " << error;
         if (!asset) {
-            EXPECT_EQ(error, "cgltf failed to load buffers for " + path.string());
+            EXPECT_EQ(error, "cgltf failed to load buffers for " + quor::detail::echoed_path(path.string(), quor::detail::kNoQuote));
             continue;
         }
         EXPECT_EQ(asset->name, "imported_crate");
@@ -110,7 +111,7 @@ TEST_F(GltfFileImport, BuffersAndImagesAreReadOnlyFromTheModelFolder) {
 
     std::string error;
     EXPECT_FALSE(load_gltf_file(root_ / "model" / "missing.glb", &error));
-    EXPECT_EQ(error, "cgltf failed to parse " + (root_ / "model" / "missing.glb").string());
+    EXPECT_EQ(error, "cgltf failed to parse " + quor::detail::echoed_path((root_ / "model" / "missing.glb").string(), quor::detail::kNoQuote));
     const std::vector<std::uint8_t> glb = f.glb();
     write(root_ / "model" / "Box.glb", glb.data(), glb.size());
     const auto box = load_gltf_file(root_ / "model" / "Box.glb", &error);
@@ -127,7 +128,7 @@ TEST_F(GltfFileImport, BuffersAndImagesAreReadOnlyFromTheModelFolder) {
     const std::string via_link = f.gltf_text_with_buffer_file("link.bin");
     write(root_ / "model" / "Via.gltf", via_link.data(), via_link.size());
     EXPECT_FALSE(load_gltf_file(root_ / "model" / "Via.gltf", &error));
-    EXPECT_EQ(error, "cgltf failed to load buffers for " + (root_ / "model" / "Via.gltf").string());
+    EXPECT_EQ(error, "cgltf failed to load buffers for " + quor::detail::echoed_path((root_ / "model" / "Via.gltf").string(), quor::detail::kNoQuote));
 }
 
 TEST(GltfImport, HostileDocumentsAreRejectedWithoutReadingOutOfBounds) {

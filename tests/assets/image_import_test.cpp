@@ -1,3 +1,4 @@
+#include "engine/core/text_util.h"
 #include "engine/assets/image_import.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ TEST(ImageImport, EncodedBytesAndFilesDecodeOrFailWithTheirTexts) {
     const auto dir = own_temp_folder("quor_image_import_test");
     std::filesystem::create_directories(dir);
     EXPECT_FALSE(load_pbr_texture_image_file(dir, 1.6f, 0.55f, 0.05f, &error));
-    EXPECT_EQ(error, "Texture file not found: " + dir.string());
+    EXPECT_EQ(error, "Texture file not found: " + quor::detail::echoed_path(dir.string(), quor::detail::kNoQuote));
     {
         std::ofstream(dir / "wall.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                                  static_cast<std::streamsize>(png.size()));

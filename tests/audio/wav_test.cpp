@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_util.h"
 #include "engine/audio/wav.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST(Wav, FileLoaderRefusesMissingFoldersAndOversizedFiles) {
     fs::create_directories(dir);
     std::string error;
     EXPECT_FALSE(quor::load_wav_file_mono_44k(dir, &error));
-    EXPECT_EQ(error, "Audio file not found: " + dir.string());
+    EXPECT_EQ(error, "Audio file not found: " + quor::detail::echoed_path(dir.string(), quor::detail::kNoQuote));
     const fs::path big = dir / "big.wav";
     { std::ofstream(big, std::ios::binary).put('x'); }
     fs::resize_file(big, 70u * 1000u * 1000u);

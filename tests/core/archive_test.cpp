@@ -81,11 +81,12 @@ TEST(ArchiveVfs, InsertRefusesUnsafePathsWithTheGivenPathInTheReason) {
         EXPECT_EQ(vfs.entry_count(), 0u);
     }
     {
-        // The path comes from outside (an archive's record): repeated escaped and cut to 64 bytes with its length.
+        // The path comes from outside (an archive's record): repeated escaped and, as every path in a line, cut to
+        // its last 64 bytes from a whole name, with its length.
         QuorVfs vfs;
         std::string error;
-        EXPECT_FALSE(vfs.insert("../\x1b[2J\n" + std::string(100, 'y'), bytes_of("x"), &error));
-        EXPECT_EQ(error, "Blocked invalid VFS path: ../?[2J?" + std::string(56, 'y') + "... (108 bytes)");
+        EXPECT_FALSE(vfs.insert("../" + std::string(100, 'y') + "/\x1b[2J\nname.bin", bytes_of("x"), &error));
+        EXPECT_EQ(error, "Blocked invalid VFS path: ...?[2J?name.bin (117 bytes)");
     }
     QuorVfs vfs;
     std::string error = "kept";
@@ -213,10 +214,11 @@ TEST(ArchiveQuorpak, RefusesACrcMismatch) {
     EXPECT_EQ(empty->list_entries(), (std::vector<VfsEntryMeta>{{"empty", 0, 0}}));
 }
 
-// The entry name a defect names comes from the archive: repeated escaped and cut to 64 bytes with its length.
+// The entry name a defect names comes from the archive: repeated escaped and cut to its last 64 bytes from a whole
+// name, with its length.
 TEST(ArchiveQuorpak, DefectsRepeatTheEntryNameEscapedAndCut) {
-    const std::string name = "a\x1b[2J\n" + std::string(100, 'n');  // 106 bytes
-    const std::string shown = "a?[2J?" + std::string(58, 'n') + "... (106 bytes)";
+    const std::string name = std::string(95, 'n') + "/a\x1b[2J\n.bin";  // 106 bytes
+    const std::string shown = "...a?[2J?.bin (106 bytes)";
     Bytes bad_crc = ImageBuilder(1).entry(name, "payload").out;
     bad_crc.back() ^= 0x01;
     EXPECT_EQ(read_error(bad_crc), "CRC32 mismatch for " + shown);

@@ -160,7 +160,7 @@ TEST_F(ChecksumAtomicWrite, TargetThatIsAFolderFailsTheRenameAndLeavesNoTemporar
     fs::create_directories(target / "inside");
     std::string error;
     EXPECT_FALSE(atomic_write_text(target, "x", &error));
-    EXPECT_EQ(error, "Atomic rename failed: " + detail::echoed_value(target.string(), detail::kNoQuote) + ": Is a directory");
+    EXPECT_EQ(error, "Atomic rename failed: " + detail::echoed_path(target.string(), detail::kNoQuote) + ": Is a directory");
     EXPECT_EQ(names(), std::vector<std::string>{"folder"});
     EXPECT_TRUE(fs::is_directory(target / "inside"));
 }
@@ -178,10 +178,10 @@ TEST_F(ChecksumAtomicWrite, TemporaryThatCannotBeMadeFailsTheOpen) {
     const fs::path target = dir_ / std::string(250, 't');
     std::string error;
     EXPECT_FALSE(atomic_write_text(target, "new", &error));
-    // The temporary's name, cut as every outside text in a line is, then the system's reason.
-    const std::string temp = target.string() + "." + std::to_string(::getpid()) + ".";
-    const std::string stem = "Failed to open temporary file: " + std::string(detail::utf8_truncate(temp, detail::kEchoedValueBytes));
-    EXPECT_EQ(error.rfind(stem + "... (", 0), 0u) << error;
+    // The temporary's name, cut as every path in a line is (its end kept), then the system's reason.
+    EXPECT_EQ(error.rfind("Failed to open temporary file: ...", 0), 0u) << error;
+    EXPECT_NE(error.find("." + std::to_string(::getpid()) + "."), std::string::npos) << error;
+    EXPECT_NE(error.find(".part ("), std::string::npos) << error;
     EXPECT_TRUE(error.ends_with(" bytes): File name too long")) << error;
     EXPECT_LT(error.size(), 160u) << error;
     EXPECT_TRUE(names().empty());
@@ -328,7 +328,7 @@ TEST_F(ChecksumAtomicWrite, FailedWriteKeepsTheTargetAndRemovesTheTemporary) {
 
     EXPECT_FALSE(ok);
     // The system's reason follows the path: here the file size limit's.
-    EXPECT_EQ(error, "Write failed for: " + detail::echoed_value(target.string(), detail::kNoQuote) + ": File too large");
+    EXPECT_EQ(error, "Write failed for: " + detail::echoed_path(target.string(), detail::kNoQuote) + ": File too large");
     EXPECT_EQ(read_file(target), "old");
     EXPECT_EQ(names(), std::vector<std::string>{"big.bin"});
 }

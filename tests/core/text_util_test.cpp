@@ -142,5 +142,46 @@ TEST(PrintableText, ShowsEachUnprintableByteAsOneMarkAndCutsOnACharacterBoundary
   EXPECT_LE(printable_text(hostile, 64).size(), 64u);
 }
 
+TEST(EchoedPath, AShortPathPrintsAsAValueAndALongOneKeepsItsEndFromAWholeFolder) {
+  const std::string dashes = [] {
+    std::string d;
+    for (int i = 0; i < 30; ++i) d += "\xE2\x80\x94";  // 90 bytes of three-byte characters, no folder
+    return d;
+  }();
+  struct Case {
+    std::string path;
+    char quote;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"/tmp/a.txt", kNoQuote, "/tmp/a.txt"},
+      {"/tmp/a \"b\".txt", '"', R"("/tmp/a \"b\".txt")"},
+      {std::string(64, 'p'), kNoQuote, std::string(64, 'p')},  // fits: as echoed_value shows it
+      {"/home/someone/Applications/Installed/opt/QuorGameStudio-4.92.5/bin/shaders/instanced.wgsl", kNoQuote,
+       "...Installed/opt/QuorGameStudio-4.92.5/bin/shaders/instanced.wgsl (89 bytes)"},
+      {"/home/someone/Applications/Installed/opt/QuorGameStudio-4.92.5/bin/shaders/instanced.wgsl", '"',
+       R"(..."Installed/opt/QuorGameStudio-4.92.5/bin/shaders/instanced.wgsl" (89 bytes))"},
+      // The cut falls on a folder's first byte: that folder is whole.
+      {"/" + std::string(63, 'a') + "/" + std::string(58, 'b') + "/c.txt", kNoQuote,
+       std::string("...") + std::string(58, 'b') + "/c.txt (129 bytes)"},
+      // A name longer than the cut keeps its own last bytes.
+      {"/tmp/" + std::string(100, 'n') + ".json", kNoQuote, "..." + std::string(59, 'n') + ".json (110 bytes)"},
+      // Never inside a character.
+      {dashes, kNoQuote, "..." + dashes.substr(27) + " (90 bytes)"},
+      // Escaped before it is cut: a line break in a name is a mark, one for one.
+      {"/tmp/" + std::string(100, 'x') + "/evil\nname.txt", kNoQuote, "...evil?name.txt (119 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = echoed_path(c.path, c.quote);
+    EXPECT_EQ(shown, c.out) << testing::PrintToString(c.path);
+    EXPECT_TRUE(utf8_well_formed(shown));
+    if (c.path.size() <= kEchoedValueBytes) {
+      EXPECT_EQ(shown, echoed_value(c.path, c.quote));
+    }
+  }
+  // Values that are not paths keep the cut at their start.
+  EXPECT_EQ(echoed_value(std::string(70, 'v'), kNoQuote), std::string(64, 'v') + "... (70 bytes)");
+}
+
 } // namespace
 } // namespace quor::detail

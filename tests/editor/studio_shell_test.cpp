@@ -555,7 +555,7 @@ TEST_F(StudioShellTest, ASaveThatFailsNamesTheTabsFileAndWhy) {
     write("scripts/b.ts/inside", "mine");
     const std::string reason =
         "Atomic rename failed: " +
-        detail::echoed_value((std::filesystem::weakly_canonical(root_) / "scripts/b.ts").string(), detail::kNoQuote) +
+        detail::echoed_path((std::filesystem::weakly_canonical(root_) / "scripts/b.ts").string(), detail::kNoQuote) +
         ": Is a directory";
     EXPECT_FALSE(save_active_project_file(state_, shell_));
     EXPECT_EQ(state_.services.log.toast_text, "Save error: " + reason);

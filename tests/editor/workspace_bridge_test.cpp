@@ -42,7 +42,7 @@ TEST_F(WorkspaceBridgeTest, PushCountsRevisionsAndAFailedSaveUsesUpANumber) {
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
     // Before the toast's own line, the log keeps the one that names the file and the system's reason.
     ASSERT_GE(state.services.log.lines.size(), 2u);
-    EXPECT_EQ(state.services.log.lines[1], "Atomic rename failed: " + detail::echoed_value(file.string(), detail::kNoQuote) +
+    EXPECT_EQ(state.services.log.lines[1], "Atomic rename failed: " + detail::echoed_path(file.string(), detail::kNoQuote) +
                                                ": Is a directory");
     EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the page nothing";
     fs::remove_all(file);

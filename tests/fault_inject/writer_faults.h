@@ -12,6 +12,12 @@
 #include <string>
 #include <system_error>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "engine/core/text_util.h"
 #include "tests/fault_inject/fault_steps.h"
 
@@ -25,18 +31,99 @@ struct ReplacingWriter {
     bool gives_line = true;                         // false: the writer answers with a flag alone
 };
 
-/// Whether `line` is one line that names `file` (at least as much of it as a line shows) and the system's words for
-/// `error`, no longer than a line of ours grows.
-inline ::testing::AssertionResult names_file_and_reason(const std::string& line, const std::filesystem::path& file,
-                                                        int error) {
-    const std::string shown(detail::utf8_truncate(file.string(), detail::kEchoedValueBytes));
+/// Whether `line` is one line that names `file` as a line shows a path (its end when cut, so its file's name is
+/// there), or the writer's temporary beside it ("<file>.<pid>.<n>.part"), and ends with `why`, no longer than a
+/// line of ours grows.
+inline ::testing::AssertionResult names_file_and_why(const std::string& line, const std::filesystem::path& file,
+                                                     const std::string& why) {
+    const std::string shown = detail::echoed_path(file.string(), detail::kNoQuote);
+    const std::string temporary = file.filename().string() + "." + std::to_string(::getpid()) + ".";
     if (line.find('\n') != std::string::npos) return ::testing::AssertionFailure() << "more than one line: " << line;
-    if (line.find(shown) == std::string::npos)
+    if (line.find(shown) == std::string::npos && line.find(temporary) == std::string::npos)
         return ::testing::AssertionFailure() << "the file " << shown << " is not named: " << line;
-    if (!line.ends_with(std::string(": ") + std::strerror(error)))
-        return ::testing::AssertionFailure() << "the reason " << std::strerror(error) << " is not given: " << line;
+    if (const std::string name = file.filename().string();
+        name.size() <= detail::kEchoedValueBytes && line.find(name) == std::string::npos)
+        return ::testing::AssertionFailure() << "the file's name " << name << " is not in the line: " << line;
+    if (!line.ends_with(": " + why))
+        return ::testing::AssertionFailure() << "the reason " << why << " is not given: " << line;
     if (line.size() > 240) return ::testing::AssertionFailure() << "not cut: " << line.size() << " bytes: " << line;
     return ::testing::AssertionSuccess();
+}
+
+/// names_file_and_why with the system's words for `error`.
+inline ::testing::AssertionResult names_file_and_reason(const std::string& line, const std::filesystem::path& file,
+                                                        int error) {
+    return names_file_and_why(line, file, std::strerror(error));
+}
+
+/// Makes a socket file at `path` (bound, then closed: the file stays). A path too long for a socket's address is
+/// bound by its name from inside its folder.
+inline bool make_socket_file(const std::filesystem::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::string name = path.string();
+    if (name.size() >= sizeof address.sun_path) {
+        std::filesystem::current_path(path.parent_path());
+        name = path.filename().string();
+    }
+    bool made = name.size() < sizeof address.sun_path;
+    if (made) {
+        std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+        made = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ::close(fd);
+    std::filesystem::current_path(here);
+    return made;
+}
+
+/// Something at a writer's path that is neither a file nor a link, made by the test in its own folder.
+struct NodeRow {
+    const char* name;
+    bool (*make)(const std::filesystem::path& path);  // false: cannot be made here (a device node needs root)
+};
+
+/// The nodes every writer that replaces a file is run over: each one is refused and left as it was. The device
+/// node is the test's own, with the numbers of the full device (writes to it fail), never one under /dev.
+inline constexpr NodeRow kNodeRows[] = {
+    {"a FIFO", [](const std::filesystem::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+    {"a socket", make_socket_file},
+    {"a device node",
+     [](const std::filesystem::path& p) {
+         return ::geteuid() == 0 && ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+     }},
+};
+
+/// Runs the writer with each of kNodeRows at its file's path: each write fails with one line naming the file and
+/// "not a regular file", the node keeps its kind, numbers and inode, and nothing is left beside it.
+inline void expect_every_node_refused(const ReplacingWriter& w) {
+    const std::filesystem::path folder = w.file.parent_path();
+    for (const NodeRow& row : kNodeRows) {
+        SCOPED_TRACE(std::string(row.name) + " at the path");
+        w.put_old();
+        std::filesystem::remove(w.file);
+        if (!row.make(w.file)) {
+            EXPECT_NE(::geteuid(), 0u) << "could not make " << row.name << ": " << std::strerror(errno);
+            continue;
+        }
+        struct stat was {};
+        ASSERT_EQ(::lstat(w.file.c_str(), &was), 0);
+        const auto before = folder_listing(folder);
+        std::string line;
+        EXPECT_FALSE(w.write(&line));
+        EXPECT_EQ(folder_listing(folder), before);
+        struct stat now {};
+        ASSERT_EQ(::lstat(w.file.c_str(), &now), 0);
+        EXPECT_EQ(now.st_mode, was.st_mode);
+        EXPECT_EQ(now.st_rdev, was.st_rdev);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        if (w.gives_line) {
+            EXPECT_TRUE(names_file_and_why(line, w.file, "not a regular file"));
+        }
+        std::filesystem::remove(w.file);
+    }
 }
 
 /// Whether `run` (still alive) counted the bytes written below `root` since `before` (its folder_listing): the regular
@@ -61,7 +148,7 @@ inline ::testing::AssertionResult saw_every_byte_written(const FaultSteps& run,
 }
 
 /// Runs the writer once whole (every byte it writes seen by the kit), then with each fault row at each of the steps
-/// that run took, then with a folder (not empty) in the way at the file's path.
+/// that run took, then with a folder (not empty) in the way at the file's path, then over every node of kNodeRows.
 inline void expect_whole_under_every_fault(const ReplacingWriter& w) {
     const std::filesystem::path folder = w.file.parent_path();
     w.put_old();
@@ -114,6 +201,8 @@ inline void expect_whole_under_every_fault(const ReplacingWriter& w) {
     if (w.gives_line) {
         EXPECT_TRUE(names_file_and_reason(line, w.file, EISDIR));
     }
+    std::filesystem::remove_all(w.file);
+    expect_every_node_refused(w);
     std::filesystem::remove_all(w.file);  // the next test finds the file's place as a fixture leaves it
 }
 

@@ -298,7 +298,7 @@ TEST_F(ProgramCommandLines, AFullDiskIsNamedWithTheSystemsReason) {
                                           "ASAN_OPTIONS=verify_asan_link_order=0"};
     const Refusal row{Program::Export, {"stadium", (full / "out").string()}, 1,
                       "failed: Write failed for: " +
-                          detail::echoed_value((full / "out" / "assets" / "game.quorpak").string(), detail::kNoQuote) +
+                          detail::echoed_path((full / "out" / "assets" / "game.quorpak").string(), detail::kNoQuote) +
                           ": No space left on device",
                       false, env};
     expect_refusal(row, run(row.program, row.args, nullptr, row.env));

@@ -177,13 +177,15 @@ TEST(ExportFaults, AFailedExportRepeatedPastAHundredTimesLeavesNothing) {
         const char* call;    // the step that fails: its call
         const char* ending;  // and how its path ends
         const char* line;    // how the export's line begins
+        const char* file;    // the file it names, in the export's folder
     };
     const Row rows[] = {
-        {"a full disk at the archive's write", quor::test::kFaultRows[0], "write", ".part", "Write failed for: "},
+        {"a full disk at the archive's write", quor::test::kFaultRows[0], "write", ".part", "Write failed for: ",
+         "assets/game.quorpak"},
         {"an immutable earlier manifest", {"immutable", EPERM, false}, "rename", "/manifest.json",
-         "Atomic rename failed: "},
+         "Atomic rename failed: ", "manifest.json"},
         {"an earlier archive that cannot be kept", {"no write bits", EACCES, true}, "link",
-         "/assets/game.quorpak.kept-0", "Failed to keep "},
+         "/assets/game.quorpak.kept-0", "Failed to keep ", "assets/game.quorpak"},
     };
     constexpr int kRuns = 101;
     const quor::Scene scene = small_scene();
@@ -214,7 +216,7 @@ TEST(ExportFaults, AFailedExportRepeatedPastAHundredTimesLeavesNothing) {
             }
             ASSERT_EQ(quor::test::folder_listing(earlier.out), before);
             EXPECT_EQ(error.rfind(row.line, 0), 0u) << error;
-            EXPECT_TRUE(quor::test::names_file_and_reason(error, earlier.out, row.fault.error));
+            EXPECT_TRUE(quor::test::names_file_and_reason(error, earlier.out / row.file, row.fault.error));
             if (run == 1) first = error;
             EXPECT_EQ(error, first);
         }
@@ -269,7 +271,7 @@ TEST(ExportFaults, AnImmutableEarlierManifestFailsEveryTimeAndLeavesNothing) {
             std::string error;
             ASSERT_FALSE(quor::export_project(request, scene, 256.0, &error));
             ASSERT_EQ(quor::test::folder_listing(earlier.out), before);
-            ASSERT_EQ(error, "Atomic rename failed: " + quor::detail::echoed_value(manifest.string(), quor::detail::kNoQuote) +
+            ASSERT_EQ(error, "Atomic rename failed: " + quor::detail::echoed_path(manifest.string(), quor::detail::kNoQuote) +
                                  ": Operation not permitted");
         }
     }
@@ -300,7 +302,7 @@ TEST(ExportFaults, AKeepThatFailsNamesTheFileCutAndTheSystemsReason) {
         const quor::test::FaultSteps fault(out, link, {"no write bits", EACCES, true});
         ASSERT_FALSE(quor::export_project(request_for(out, TargetPlatform::LinuxX64), scene, 128.0, &error));
     }
-    EXPECT_EQ(error, "Failed to keep " + quor::detail::echoed_value(archive.string(), quor::detail::kNoQuote) +
+    EXPECT_EQ(error, "Failed to keep " + quor::detail::echoed_path(archive.string(), quor::detail::kNoQuote) +
                          " to put back should the export fail: Permission denied");
     EXPECT_LT(error.size(), 160u);
     EXPECT_EQ(quor::test::folder_listing(out), before);
@@ -312,10 +314,14 @@ TEST(ExportFaults, AKeepThatFailsNamesTheFileCutAndTheSystemsReason) {
 TEST(ExportFaults, AShaderOrWebCoreThatCannotBeCopiedFailsTheExportAndNamesIt) {
     const quor::Scene scene = small_scene();
     const ShortDir dir;
-    const EarlierExport earlier(dir.path(), scene);
+    // Once in a short folder, once in one whose every path is about 200 bytes: each line keeps its file's name.
+    for (const std::size_t deep : {std::size_t{0}, std::size_t{140}}) {
+    SCOPED_TRACE(deep == 0 ? "a short folder" : "a folder of about 200 bytes");
+    const fs::path base = deep == 0 ? dir.path() : dir.path() / std::string(deep, 'd');
+    const EarlierExport earlier(base, scene);
     const fs::path out_shaders = earlier.out / "shaders";
     const fs::path web_core = earlier.new_shaders.parent_path() / "build-web";
-    const auto shown = [](const fs::path& p) { return quor::detail::echoed_value(p.string(), quor::detail::kNoQuote); };
+    const auto shown = [](const fs::path& p) { return quor::detail::echoed_path(p.string(), quor::detail::kNoQuote); };
     const auto folder_at = [](const fs::path& p) {
         fs::remove_all(p);
         write_file(p / "inside", "the user's");
@@ -358,6 +364,19 @@ TEST(ExportFaults, AShaderOrWebCoreThatCannotBeCopiedFailsTheExportAndNamesIt) {
          "", "shaders/vfx.wgsl"},
         {"a web core absent beside the shader folder", TargetPlatform::WebWasm,
          [&] { fs::remove(web_core / "quor_web_core.js"); }, "", "quor_web_core.js"},
+        // Only a file or a link at a path of the export is replaced: a pipe or a socket there stays.
+        {"a pipe at the export's manifest", TargetPlatform::LinuxX64,
+         [&] {
+             fs::remove(earlier.out / "manifest.json");
+             ASSERT_EQ(::mkfifo((earlier.out / "manifest.json").c_str(), 0644), 0);
+         },
+         "Atomic rename failed: " + shown(earlier.out / "manifest.json") + ": not a regular file", nullptr},
+        {"a socket at the export's last shader", TargetPlatform::LinuxX64,
+         [&] {
+             fs::remove(out_shaders / "instanced.wgsl");
+             ASSERT_TRUE(quor::test::make_socket_file(out_shaders / "instanced.wgsl"));
+         },
+         "Atomic rename failed: " + shown(out_shaders / "instanced.wgsl") + ": not a regular file", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -389,7 +408,18 @@ TEST(ExportFaults, AShaderOrWebCoreThatCannotBeCopiedFailsTheExportAndNamesIt) {
             EXPECT_FALSE(report);
             EXPECT_EQ(error, row.line);
             EXPECT_EQ(quor::test::folder_listing(earlier.out), before);
+            // The line ends the path with one of the package's own file names, whole.
+            std::vector<std::string> names(std::begin(quor::kExportShaderNames), std::end(quor::kExportShaderNames));
+            names.insert(names.end(), {"quor_web_core.wasm", "quor_web_core.js", "manifest.json"});
+            const std::string marker = deep == 0 ? ": " : " (";
+            EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+                return error.find("/" + n + marker) != std::string::npos || error.find("..." + n + marker) != std::string::npos;
+            })) << error;
+            if (deep != 0) {
+                EXPECT_NE(error.find("..."), std::string::npos) << "a path of about 200 bytes is cut: " << error;
+            }
         }
+    }
     }
 }
 
@@ -402,7 +432,7 @@ TEST(ExportFaults, AnImmutableShaderOrShaderFolderFailsTheExport) {
     const ExportRequest request = earlier.request(TargetPlatform::LinuxX64);
     const fs::path shaders = earlier.out / "shaders";
     const fs::path pbr = shaders / "pbr.wgsl";
-    const auto shown = [](const fs::path& p) { return quor::detail::echoed_value(p.string(), quor::detail::kNoQuote); };
+    const auto shown = [](const fs::path& p) { return quor::detail::echoed_path(p.string(), quor::detail::kNoQuote); };
     struct Row {
         const char* what;
         fs::path immutable;

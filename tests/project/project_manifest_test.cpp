@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/text_util.h"
 #include "engine/project/project_manifest.h"
 #include "temp_dir.h"
 
@@ -111,7 +112,7 @@ TEST(ProjectManifest, CreatingOverAnExistingProjectIsRefusedAndKeepsItsFiles) {
     fs::remove_all(tmp.path() / "Game" / "shaders");
     std::string error;
     EXPECT_FALSE(quor::create_studio_project(tmp.path(), "Game", "com.c.d", "", "second", nullptr, &error));
-    EXPECT_EQ(error, "Project already exists: " + (tmp.path() / "Game").string());
+    EXPECT_EQ(error, "Project already exists: " + quor::detail::echoed_path((tmp.path() / "Game").string(), quor::detail::kNoQuote));
     EXPECT_EQ(read_file(tmp.path() / "Game/scenes/Main.quorscene"), "first");
     EXPECT_EQ(quor::load_studio_project_manifest(tmp.path() / "Game")->bundle_id, "com.a.b");
     EXPECT_TRUE(fs::is_directory(tmp.path() / "Game" / "shaders"));  // missing layout folders still made

@@ -123,7 +123,7 @@ TEST_F(ArchivePlayModes, ArchivesThatDoNotBootEndTheSmokeRunWithFour) {
         {"corrupt.quorpak", "Boot error: Invalid QUORPAK1 header\n"},
         // The path as every line repeats it: cut to its first 64 bytes, followed by its length.
         {"missing.quorpak", "Boot error: Cannot open .quorpak file: " +
-                                detail::echoed_value((dir_ / "missing.quorpak").string(), detail::kNoQuote) +
+                                detail::echoed_path((dir_ / "missing.quorpak").string(), detail::kNoQuote) +
                                 ": No such file or directory\n"},
     };
     for (const auto& c : cases) {

@@ -30,7 +30,7 @@ TEST_F(RuntimeBinary, MissingArchiveExitsTwoWithTheQuotedPath) {
     const auto r = run({"--pak", path, "--inspect"});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: cannot open " + echoed_value(path) + ": No such file or directory\n");
+    EXPECT_EQ(r.err, "Error: cannot open " + echoed_path(path) + ": No such file or directory\n");
     const auto folder = run({"--pak", dir_.string(), "--inspect"});
     EXPECT_EQ(folder.exit_code, 2);
 }
@@ -120,7 +120,7 @@ TEST_F(RuntimeBinary, AMissingProjectFolderExitsTwoWithTheQuotedFolder) {
     const auto missing = run({"--inspect-project", folder});
     EXPECT_EQ(missing.exit_code, 2);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "Project path not found or unreadable: " + echoed_value(folder) + ": No such file or directory\n");
+    EXPECT_EQ(missing.err, "Project path not found or unreadable: " + echoed_path(folder) + ": No such file or directory\n");
 }
 
 TEST_F(RuntimeBinary, TheWorkspaceDocumentModePrintsOneDocumentQuietly) {

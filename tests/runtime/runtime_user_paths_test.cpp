@@ -192,18 +192,18 @@ TEST_F(RuntimeUserPaths, ExportHelpAndFailuresSpeakPlainly) {
     std::ofstream(file) << "x";
     const auto into_file = exporter({"stadium", file.string()});
     EXPECT_EQ(into_file.exit_code, 1);
-    EXPECT_EQ(into_file.err, "Error: the output folder " + echoed_value(file.string()) +
+    EXPECT_EQ(into_file.err, "Error: the output folder " + echoed_path(file.string()) +
                                  " is not a folder (run quor-export-template --help for the usage)\n");
     const auto below_file = exporter({"stadium", (file / "out").string()});
     EXPECT_EQ(below_file.exit_code, 1);
-    EXPECT_EQ(below_file.err, "Export to " + echoed_value((file / "out").string()) +
+    EXPECT_EQ(below_file.err, "Export to " + echoed_path((file / "out").string()) +
                                   " failed: Failed to create export directory: Not a directory\n");
     // A failed export leaves the folder as it was: here the archive written before the manifest is taken back.
     const fs::path blocked = dir_ / "blocked";
     fs::create_directories(blocked / "manifest.json");
     const auto into_blocked = exporter({"stadium", blocked.string()});
     EXPECT_EQ(into_blocked.exit_code, 1);
-    EXPECT_EQ(into_blocked.err.rfind("Export to " + echoed_value(blocked.string()) + " failed: ", 0), 0u) << into_blocked.err;
+    EXPECT_EQ(into_blocked.err.rfind("Export to " + echoed_path(blocked.string()) + " failed: ", 0), 0u) << into_blocked.err;
     std::vector<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(blocked)) left.push_back(e.path().lexically_relative(blocked).string());
     EXPECT_EQ(left, std::vector<std::string>{"manifest.json"});
@@ -224,8 +224,8 @@ TEST_F(RuntimeUserPaths, AShaderThatCannotBeWrittenFailsTheExportAndIsNamed) {
         const auto r = exporter({"stadium", out.string()});
         EXPECT_EQ(r.exit_code, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "Export to " + echoed_value(out.string()) + " failed: Atomic rename failed: " +
-                             detail::echoed_value(blocked.string(), detail::kNoQuote) + ": Is a directory\n");
+        EXPECT_EQ(r.err, "Export to " + echoed_path(out.string()) + " failed: Atomic rename failed: " +
+                             detail::echoed_path(blocked.string(), detail::kNoQuote) + ": Is a directory\n");
         std::vector<std::string> now;
         for (const auto& e : fs::recursive_directory_iterator(out)) now.push_back(e.path().string());
         EXPECT_EQ(now, before);
@@ -365,7 +365,7 @@ TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
     };
     for (const auto& p : paths) {
         // Every line repeats the path cut the same way; the boot errors without quote marks.
-        const std::string bare = echoed_value(p.path, detail::kNoQuote);
+        const std::string bare = echoed_path(p.path, detail::kNoQuote);
         const struct {
             std::vector<std::string> args;
             int exit_code;
@@ -373,8 +373,8 @@ TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
         } cases[] = {
             {{"--pak", p.path, "--inspect"},
              2,
-             p.is.empty() ? "Error: cannot open " + echoed_value(p.path) + ": No such file or directory\n"
-                          : "Error: " + echoed_value(p.path) + " " + p.is + "\n"},
+             p.is.empty() ? "Error: cannot open " + echoed_path(p.path) + ": No such file or directory\n"
+                          : "Error: " + echoed_path(p.path) + " " + p.is + "\n"},
             {{"--pak", p.path, "--smoke-frames", "3"},
              4,
              "Boot error: " + (p.is.empty() ? "Cannot open .quorpak file: " + bare + ": No such file or directory"

@@ -158,21 +158,21 @@ TEST(TemplateModes, ProjectInspectionPrintsTheIndexOrRejectsAMissingFolder) {
     std::ostringstream err2;
     EXPECT_EQ(run_project_inspection(missing, out2, err2), kExitProjectNotFound);
     EXPECT_EQ(out2.str(), "");
-    EXPECT_EQ(err2.str(), "Project path not found or unreadable: " + echoed_value(missing) + ": No such file or directory\n");
+    EXPECT_EQ(err2.str(), "Project path not found or unreadable: " + echoed_path(missing) + ": No such file or directory\n");
 
     // A file is no project folder, whatever the index would make of it.
     const fs::path file = dir / "file.txt";
     std::ofstream(file) << "x";
     std::ostringstream err4;
     EXPECT_EQ(run_project_inspection(file.string(), out2, err4), kExitProjectNotFound);
-    EXPECT_EQ(err4.str(), "Project path not found or unreadable: " + echoed_value(file.string()) + ": Not a directory\n");
+    EXPECT_EQ(err4.str(), "Project path not found or unreadable: " + echoed_path(file.string()) + ": Not a directory\n");
     EXPECT_EQ(out2.str(), "");
 
     // A control byte in the folder name never splits the message.
     std::ostringstream err3;
     EXPECT_EQ(run_project_inspection((dir / "a\nb").string(), out2, err3), kExitProjectNotFound);
     EXPECT_EQ(err3.str(),
-              "Project path not found or unreadable: " + echoed_value((dir / "a?b").string()) + ": No such file or directory\n");
+              "Project path not found or unreadable: " + echoed_path((dir / "a?b").string()) + ": No such file or directory\n");
     fs::remove_all(dir);
 }
 

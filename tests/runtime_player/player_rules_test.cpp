@@ -219,7 +219,7 @@ TEST_F(PlayerKeyActions, AQuickSaveThatCannotBeWrittenSaysWhy) {
     std::ofstream(dir_ / "Library" / "Application Support") << "a file";
     EXPECT_EQ(handle_player_key_press("F5", state_, *session_, save_path(), &failure), PlayerKeyAction::QuickSave);
     EXPECT_EQ(failure, "Quick save failed: Failed to create parent directory: " +
-                           detail::echoed_value(save_path().string(), detail::kNoQuote) + ": Not a directory");
+                           detail::echoed_path(save_path().string(), detail::kNoQuote) + ": Not a directory");
     EXPECT_FALSE(fs::exists(save_path()));
 }
 

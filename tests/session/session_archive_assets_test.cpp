@@ -132,5 +132,42 @@ TEST(GameSessionArchive, EveryArchiveAssetLeftOutIsNamedWithItsReason) {
     EXPECT_EQ(warnings, expected);
 }
 
+// Each asset left out or kept in part, as above, at an entry of about 200 bytes whose file's name is its own: its line
+// keeps that name (the path's end), whatever the folders before it.
+TEST(GameSessionArchive, AnAssetLineNamesItsEntryOnALongPath) {
+    SessionImportersGuard guard;
+    set_session_importers(asset_importers());
+    const std::vector<std::uint8_t> whole_sound = encode_wav_pcm16(std::vector<float>(10, 0.25f));
+    const std::string deep = std::string(70, 'd') + "/" + std::string(60, 'e') + "/" + std::string(40, 'f') + "/";
+    const struct {
+        std::string entry;
+        std::vector<std::uint8_t> bytes;
+    } rows[] = {
+        {"assets/audio/" + deep + "cut-sound-1.wav", {whole_sound.begin(), whole_sound.end() - 12}},
+        {"assets/textures/" + deep + "rle-texture-2.bmp", test::bmp_bytes(40, 54, 1, 1, 8, 1, {0, 0})},
+        {"assets/meshes/" + deep + "short-mesh-3.glb", indexed_glb(2)},
+        {"assets/meshes/" + deep + "bad-mesh-4.glb", bytes_of(std::string_view("glTF\x02\0\0\0\x0c\0\0\0", 12))},
+        {"assets/meshes/" + deep + "odd-mesh-5.glb", indexed_glb(35)},
+    };
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> entries;
+    for (const auto& row : rows) entries.emplace_back(row.entry, row.bytes);
+    std::string error;
+    auto session = GameSession::from_quorpak_bytes(pack(make_arena(nullptr), entries), TargetPlatform::LinuxX64, false,
+                                                   &error);
+    ASSERT_TRUE(session) << error;
+    ASSERT_EQ(session->asset_warnings.size(), std::size(rows));
+    for (const auto& row : rows) {
+        ASSERT_GE(row.entry.size(), 195u);
+        const std::string name = row.entry.substr(row.entry.rfind('/') + 1);
+        const auto line = std::find_if(session->asset_warnings.begin(), session->asset_warnings.end(),
+                                       [&](const std::string& w) { return w.find(name) != std::string::npos; });
+        ASSERT_NE(line, session->asset_warnings.end()) << name;
+        EXPECT_NE(line->find("..." + std::string(40, 'f') + "/" + name + " (" + std::to_string(row.entry.size()) +
+                             " bytes)"),
+                  std::string::npos)
+            << *line;
+    }
+}
+
 }  // namespace
 }  // namespace quor

@@ -246,7 +246,7 @@ TEST_F(StudioWindow, AHomeWhereNothingCanBeMadeLeavesOnlyTheStudiosOwnLineOnStan
     EXPECT_EQ(r.code, 0) << r.err;
     const std::filesystem::path prefs = home / "Documents" / "QuorGameStudio" / "studio_prefs.json";
     EXPECT_EQ(r.err, "Warning: the studio preferences were not saved: Failed to create parent directory: " +
-                         detail::echoed_value(prefs.string(), detail::kNoQuote) + ": Not a directory\n");
+                         detail::echoed_path(prefs.string(), detail::kNoQuote) + ": Not a directory\n");
 }
 #endif
 

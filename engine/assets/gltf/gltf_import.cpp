@@ -9,6 +9,7 @@
 
 #include "engine/assets/gltf/gltf_convert.h"
 #include "engine/core/json_util.h"
+#include "engine/core/text_util.h"
 
 namespace quor {
 namespace {
@@ -262,7 +263,8 @@ std::string imported_mesh_name(std::string_view name) {
 
 std::optional<MeshAsset> load_gltf_file(const std::filesystem::path& path, std::string* error,
                                         std::vector<std::string>* warnings) {
-    const Texts texts{"cgltf failed to parse " + path.string(), "cgltf failed to load buffers for " + path.string()};
+    const std::string shown = detail::echoed_path(path.string(), detail::kNoQuote);
+    const Texts texts{"cgltf failed to parse " + shown, "cgltf failed to load buffers for " + shown};
     try {
         FileScope scope;
         scope.allow_files = true;

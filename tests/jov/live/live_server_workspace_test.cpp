@@ -187,7 +187,9 @@ TEST_F(LiveServerWorkspace, AFaultAtAnyStepOfAStoreKeepsTheOldDocumentOrTheNewOn
                                                   for (const auto& done : writer.take_done())
                                                       if (!done.written) *line = done.line;
                                                   writer.finish();  // the document is stored, or not, by now
-                                                  return stored_text(file) == sent && !fs::is_symlink(file);
+                                                  // Read only a file: a FIFO left at the path would hold the read.
+                                                  return fs::is_regular_file(fs::symlink_status(file)) &&
+                                                         stored_text(file) == sent;
                                               }});
     }
 }

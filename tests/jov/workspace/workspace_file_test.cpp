@@ -112,7 +112,7 @@ TEST_F(WorkspaceFile, SaveRefusesATextTheLoaderWouldRefuse) {
     big.project_name.assign(kJovWorkspaceMaxBytes, 'x');
     std::string error;
     EXPECT_FALSE(save_jov_workspace_atomic(target, big, &error));
-    EXPECT_EQ(error.rfind("Workspace not saved to " + quor::detail::echoed_value(target.string(), quor::detail::kNoQuote) + ": its text of ", 0),
+    EXPECT_EQ(error.rfind("Workspace not saved to " + quor::detail::echoed_path(target.string(), quor::detail::kNoQuote) + ": its text of ", 0),
               0u)
         << error;
     EXPECT_TRUE(error.ends_with(" bytes is larger than 131072 bytes")) << error;
