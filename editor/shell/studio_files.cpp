@@ -112,7 +112,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
     std::ifstream in;
     if (is_regular(path)) in.open(path, std::ios::binary);
     if (!in.is_open() || !in) {
-        state.toast("Cannot open: " + path.string());
+        state.toast("Cannot open: " + detail::echoed_path(path.string(), detail::kNoQuote));
         return false;
     }
     std::ostringstream text;
@@ -214,7 +214,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
                             const RendererLink* renderer) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) {
-        state.toast(files_tr(state, "Project path not found: ", "Proje yolu bulunamad\xC4\xB1: ") + path.string());
+        state.toast(files_tr(state, "Project path not found: ", "Proje yolu bulunamad\xC4\xB1: ") + detail::echoed_path(path.string(), detail::kNoQuote));
         return false;
     }
     if (is_regular(path)) {
@@ -223,7 +223,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     }
     jov::StudioProjectIndex index = jov::inspect_project_directory(path, 3000);
     if (index.summary.root_path.empty()) {
-        state.toast(files_tr(state, "Could not index project: ", "Proje indekslenemedi: ") + path.string());
+        state.toast(files_tr(state, "Could not index project: ", "Proje indekslenemedi: ") + detail::echoed_path(path.string(), detail::kNoQuote));
         return false;
     }
     ProjectWorkspaceState& ws = shell.projects.workspace;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/atomic_file.h"
+#include "engine/core/text_util.h"
 
 namespace quor {
 namespace {
@@ -110,7 +111,7 @@ std::optional<MeshAsset> load_obj_file(const std::filesystem::path& path, std::s
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
-        if (error) *error = "Unable to open OBJ file: " + path.string();
+        if (error) *error = "Unable to open OBJ file: " + detail::echoed_path(path.string(), detail::kNoQuote);
         return std::nullopt;
     }
     MeshAsset mesh;

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/core/text_util.h"
+
 extern char** environ;
 
 namespace quor::jov {
@@ -81,7 +83,7 @@ bool JovRealMatchProcess::start(const JovRealMatchOptions& options, std::string*
     if (options.sim_path.empty() || !regular_file(options.sim_path))
         return fail("quor-jov-sim was not found (build it in QuorJOV with ./scripts/build-local.sh)");
     if (::access(options.sim_path.c_str(), X_OK) != 0)
-        return fail("quor-jov-sim is not executable: " + options.sim_path.string());
+        return fail("quor-jov-sim is not executable: " + quor::detail::echoed_path(options.sim_path.string(), quor::detail::kNoQuote));
 
     const std::vector<std::string> args = jov_real_match_arguments(options);
     std::vector<char*> argv;

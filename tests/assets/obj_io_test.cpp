@@ -1,3 +1,4 @@
+#include "engine/core/text_util.h"
 #include "engine/assets/obj_io.h"
 
 #include <gtest/gtest.h>
@@ -115,12 +116,12 @@ TEST_F(ObjIo, FilesWithoutTrianglesOrMissingFilesFail) {
     EXPECT_FALSE(read("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99\n", &error));
     EXPECT_EQ(error, "OBJ file contains no valid triangles: model.obj");
     EXPECT_FALSE(load_obj_file(dir_ / "none.obj", &error));
-    EXPECT_EQ(error, "Unable to open OBJ file: " + (dir_ / "none.obj").string());
+    EXPECT_EQ(error, "Unable to open OBJ file: " + detail::echoed_path((dir_ / "none.obj").string(), detail::kNoQuote));
     // A FIFO or a device is not opened at all (reading it could block or never end).
     ASSERT_EQ(::mkfifo((dir_ / "pipe.obj").c_str(), 0600), 0);
     for (const std::filesystem::path& p : {dir_ / "pipe.obj", std::filesystem::path("/dev/zero"), dir_}) {
         EXPECT_FALSE(load_obj_file(p, &error)) << p;
-        EXPECT_EQ(error, "Unable to open OBJ file: " + p.string());
+        EXPECT_EQ(error, "Unable to open OBJ file: " + detail::echoed_path(p.string(), detail::kNoQuote));
     }
 }
 

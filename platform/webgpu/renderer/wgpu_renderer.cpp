@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/assets/asset_registry.h"
+#include "engine/core/text_util.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/render/frame_records.h"
 #include "platform/webgpu/gpu_context.h"
@@ -497,7 +498,7 @@ bool RendererGpuState::issue_pipelines(std::string* error) {
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::filesystem::path path = shader_dir / detail::kShaderNames[i];
         sources[i] = detail::load_text_file(path);
-        if (sources[i].empty()) return fail("Missing shader file: " + path.string());
+        if (sources[i].empty()) return fail("Missing shader file: " + detail::echoed_path(path.string(), detail::kNoQuote));
     }
     enum { kPbrFile, kShadowFile, kSkyFile, kVfxFile, kPostFile, kInstancedFile };
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/text_util.h"
 #include "jov/live/live_sim_launcher.h"
 
 namespace quor::jov {
@@ -141,7 +142,7 @@ TEST(LiveSimLauncher, FindsTheBinary) {
     EXPECT_EQ(reason, "quor-jov-sim was not found (build it in QuorJOV with ./scripts/build-local.sh)");
     o.sim_path = write_script(d / "plain" / "quor-jov-sim", "exit 0", false);
     EXPECT_FALSE(p.start(o, &reason));
-    EXPECT_EQ(reason, "quor-jov-sim is not executable: " + o.sim_path.string());
+    EXPECT_EQ(reason, "quor-jov-sim is not executable: " + quor::detail::echoed_path(o.sim_path.string(), quor::detail::kNoQuote));
     EXPECT_FALSE(p.launched());
 }
 

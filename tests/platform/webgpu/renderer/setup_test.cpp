@@ -1,4 +1,5 @@
 // Renderer set-up: sizes, the shader folder search, hot reload of the WGSL files, PNG capture.
+#include "engine/core/text_util.h"
 #include "tests/platform/webgpu/renderer/renderer_test_util.h"
 
 #include <fstream>
@@ -122,7 +123,7 @@ TEST_F(RendererSetup, ADeletedShaderIsNoChangeUntilAnotherRebuildNamesIt) {
     EXPECT_EQ(message, "quiet");
     touch(dir.path / "post.wgsl");
     EXPECT_FALSE(r->check_hot_reload_shaders(&message));
-    EXPECT_EQ(message, "Shader reload error: Missing shader file: " + (dir.path / "vfx.wgsl").string());
+    EXPECT_EQ(message, "Shader reload error: Missing shader file: " + detail::echoed_path((dir.path / "vfx.wgsl").string(), detail::kNoQuote));
     EXPECT_TRUE(r->is_valid());
 }
 
@@ -480,7 +481,7 @@ TEST_F(RendererSetup, AnInvalidRendererCapturesNothing) {
     EXPECT_EQ(w, 7u);
     EXPECT_FALSE(fs::exists(dir.path / "x.png"));
     EXPECT_FALSE(r->reload_shaders(&error));
-    EXPECT_EQ(error, "Missing shader file: " + (dir.path / "no_shaders_here" / "pbr.wgsl").string());
+    EXPECT_EQ(error, "Missing shader file: " + detail::echoed_path((dir.path / "no_shaders_here" / "pbr.wgsl").string(), detail::kNoQuote));
     Scene scene;
     r->render_scene(scene, *registry_, ViewportCamera{}, DVec3{}, std::nullopt, ShadingMode::Pbr, nullptr);
     EXPECT_EQ(r->stats.draws, 0u);
