@@ -33,12 +33,12 @@ bool atomic_write_text(const std::filesystem::path& path, std::string_view text,
 
 /// What fills a temporary of the writer: given its descriptor, writes the whole content (with write_all, a piece at a
 /// time when the content is large) and answers 0; else the errno of the write that failed, or -1 when the content
-/// failed on its own side (a source that cannot be read) and has put its own line in the error text.
+/// failed on its own side (a source that cannot be read), which the content or its caller says.
 using AtomicContent = std::function<int(int fd)>;
 
 /// atomic_write_file of a content written in pieces, so that no caller need hold the whole of it: the same
-/// temporary, sync, rename and reasons; a content that fails on its own side (-1) fails the write with the
-/// content's own line, the target left as it was.
+/// temporary, sync, rename and reasons; a content that fails on its own side (-1) fails the write with the error
+/// text left to the content and its caller, the target left as it was.
 bool atomic_write_content(const std::filesystem::path& path, const AtomicContent& content,
                           std::string* error = nullptr);
 

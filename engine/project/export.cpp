@@ -1,6 +1,7 @@
 #include "engine/project/export.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <new>
 #include <span>
 #include <string_view>
