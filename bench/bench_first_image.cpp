@@ -373,6 +373,7 @@ int main(int argc, char** argv) {
         std::cerr << rt::usage_error_line(kProgram, cause) << '\n';
         return 1;
     };
+    constexpr std::string_view kOptionNames[] = {"--help", "--version", "--baseline", "--start"};
     int rounds = kDefaultRounds;
     bool rounds_given = false;
     std::vector<std::string> baselines;
@@ -386,7 +387,13 @@ int main(int argc, char** argv) {
             const char* launched = std::getenv(kLaunchedVariable);
             const double launched_ms = launched != nullptr ? std::strtod(launched, nullptr) : monotonic_ms();
             if (what == "studio" && i + 2 == args.count()) return start_studio(argv[0], launched_ms);
-            if (what == "player" && i + 3 == args.count()) return start_player(argv[0], args.texts[i + 2], launched_ms);
+            if (what == "player" && i + 3 == args.count()) {
+                // An option in the archive's place is refused as anywhere else, never opened as an archive.
+                const std::string& archive = args.texts[i + 2];
+                if (!args.operand(i + 2) && rt::looks_like_option(archive))
+                    return refuse(rt::unknown_option_cause(archive, rt::closest_name(archive, kOptionNames)));
+                return start_player(argv[0], archive, launched_ms);
+            }
             return refuse("--start takes \"studio\" or \"player <archive>\" and nothing after them");
         }
         if (plain && arg == "--baseline") {
@@ -397,10 +404,8 @@ int main(int argc, char** argv) {
             baselines.push_back(value.value);
             continue;
         }
-        if (plain && rt::looks_like_option(arg)) {
-            constexpr std::string_view kNames[] = {"--help", "--version", "--baseline", "--start"};
-            return refuse(rt::unknown_option_cause(arg, rt::closest_name(arg, kNames)));
-        }
+        if (plain && rt::looks_like_option(arg))
+            return refuse(rt::unknown_option_cause(arg, rt::closest_name(arg, kOptionNames)));
         if (rounds_given) return refuse("unexpected argument " + rt::echoed_value(arg) + " after the round count");
         if (!rt::whole_number_fault(arg, 1, kMostRounds).empty())
             return refuse(rt::whole_number_error("[rounds]", "rounds", arg, 1, kMostRounds));

@@ -395,8 +395,8 @@ double decode_rate(double seconds) {
 // A probe given as NAME=PROGRAM: its name.
 std::string probe_name(const std::string& arg) { return arg.substr(0, arg.find('=')); }
 
-// Runs the probe of NAME=PROGRAM on `dir` and calls `body` with its port while it runs; false, after one line
-// on stderr, when it does not start.
+// Runs the probe of NAME=PROGRAM on `dir` and calls `body` with its port while it runs; false when it does not
+// start.
 bool with_probe(const std::string& arg, const fs::path& dir, const std::function<void(std::uint16_t)>& body) {
     const std::string probe = arg.substr(arg.find('=') + 1);
     int to_child[2], from_child[2];
@@ -424,7 +424,6 @@ bool with_probe(const std::string& arg, const fs::path& dir, const std::function
     const auto colon = line.rfind(':');
     const bool started = child > 0 && colon != std::string::npos;
     if (started) body(static_cast<std::uint16_t>(std::atoi(line.c_str() + colon + 1)));
-    else std::fprintf(stderr, "bench_live_link: the probe %s did not start\n", probe.c_str());
     ::close(to_child[1]);  // the probe ends when its input closes
     ::close(from_child[0]);
     if (child > 0) ::waitpid(child, nullptr, 0);
@@ -470,6 +469,25 @@ int main(int argc, char** argv) {
     }
     constexpr int kClients = 8;
 
+    // A probe that does not start ends the run at once with one line, whichever round it fails in; each is started
+    // once before anything is measured.
+    std::optional<std::string> probe_failed;
+    const auto run_probe = [&](std::size_t a, const std::function<void(std::uint16_t)>& body) {
+        if (!probe_failed && !with_probe(args.words[a], dir, body)) probe_failed = args.words[a];
+        return !probe_failed;
+    };
+    const auto refuse_probe = [&] {
+        std::fprintf(stderr,
+                     "bench_live_link: the probe %s did not start (PROGRAM must be a live-game server probe, "
+                     "tests/jov/live_probe, that prints its address)\n",
+                     quor::runtime::echoed_value(*probe_failed).c_str());
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return 1;
+    };
+    for (std::size_t a = 1; a < args.words.size(); ++a)
+        if (!run_probe(a, [](std::uint16_t) {})) return refuse_probe();
+
     quor::jov::JovLiveGameServer server;
     quor::jov::JovLiveGameRoots roots;
     roots.web_dist = dir;
@@ -504,14 +522,15 @@ int main(int argc, char** argv) {
         run.failed += failed;
     };
     constexpr int kMediumRounds = 5;
-    for (int round = 0; round < kMediumRounds && bare_started; ++round) {
+    for (int round = 0; round < kMediumRounds && bare_started && !probe_failed; ++round) {
         medium_rate(server.port(), medium_runs[0]);
         medium_rate(bare.port(), medium_runs[1]);
         for (std::size_t a = 1; a < args.words.size(); ++a)
-            with_probe(args.words[a], dir, [&](std::uint16_t port) { medium_rate(port, medium_runs[a + 1]); });
+            run_probe(a, [&](std::uint16_t port) { medium_rate(port, medium_runs[a + 1]); });
     }
     bare.stop();
     server.stop();
+    if (probe_failed) return refuse_probe();
 
     // 100 GET clients alone and beside back-to-back workspace PUTs, in rounds taken in turn so that the
     // machine's other load falls on both alike; the workspace lives on the disk beside the build's files.
@@ -586,10 +605,11 @@ int main(int argc, char** argv) {
     for (std::size_t a = 1; a < args.words.size(); ++a) {
         ColdRun run;
         run.name = probe_name(args.words[a]);
-        if (with_probe(args.words[a], dir, [&](std::uint16_t port) { cold_rounds(port, run); }))
-            cold_runs.push_back(std::move(run));
+        if (!run_probe(a, [&](std::uint16_t port) { cold_rounds(port, run); })) break;
+        cold_runs.push_back(std::move(run));
     }
     ::close(cold_fd);
+    if (probe_failed) return refuse_probe();
     const auto median_of = [](const std::vector<GetTimes>& rounds, double GetTimes::*field) {
         std::vector<double> v;
         for (const GetTimes& r : rounds) v.push_back(r.*field);

@@ -416,25 +416,34 @@ def check(root):
 # Files are written through the shared writer. The fault kit of the tests (tests/fault_inject/fault_steps.cpp) counts
 # and fails, below a watched folder, the calls that open for writing, write, sync, close, link, rename, remove, make
 # folders and change modes; a writer's fault tests are only as good as what it sees. So product code writes a file's
-# bytes through atomic_write_file and never through a C++ file stream or stdio opened for writing (their writes and
-# closes happen inside the C library, past the kit), pwrite/writev, ftruncate/truncate/resize_file, fdatasync,
-# fallocate, a shared writable mapping, renameat2, mkstemp or the owner, time and attribute calls; it opens a file for
-# writing by hand only in the shared writer. Opening "/dev/null" for a child's output is not writing a file.
+# bytes through atomic_write_file and never through a C++ file stream, its file buffer or stdio opened for writing
+# (their writes and closes happen inside the C library, past the kit), creat, pwrite/writev,
+# ftruncate/truncate/resize_file, fdatasync, fallocate, a shared writable mapping, renameat2, mkstemp, the calls that
+# make a folder, a link or a node relative to a folder's descriptor (mkdirat, symlinkat, mkfifo, mknod and their
+# relatives) or the owner, time and attribute calls; it opens a file for writing, and links, renames or removes an
+# entry by the system's calls themselves (link, linkat, renameat, unlinkat), only in the shared writer: elsewhere the
+# standard library's std::filesystem does it. Opening "/dev/null" for a child's output is not writing a file.
 WRITER_FOLDERS = ("engine/", "jov/", "platform/", "plugins/", "runtime/", "editor/")
 WRITER_SOURCES = (".h", ".hpp", ".cpp", ".cc", ".mm")
 SHARED_WRITER = "engine/core/atomic_file.cpp"
 WRITER_FIX = "write the file with atomic_write_file (engine/core/atomic_file.h)"
 
 # Calls that change a file (or make one) which the kit does not see.
-UNSEEN_CALLS = ("pwrite", "pwrite64", "pwritev", "pwritev2", "writev", "ftruncate", "ftruncate64", "truncate",
-                "truncate64", "resize_file", "fdatasync", "sync_file_range", "fallocate", "posix_fallocate",
-                "renameat2", "mkstemp", "mkostemp", "mkstemps", "mkostemps", "tmpfile", "chown", "fchown", "lchown",
-                "fchownat", "utime", "utimes", "utimensat", "futimens", "setxattr", "lsetxattr", "fsetxattr",
-                "removexattr", "lremovexattr", "fremovexattr")
-CALL = re.compile(r"\b(" + "|".join(UNSEEN_CALLS) + r"|fopen|fopen64|freopen|fdopen)\s*\(")
+UNSEEN_CALLS = ("creat", "creat64", "pwrite", "pwrite64", "pwritev", "pwritev2", "writev", "ftruncate", "ftruncate64",
+                "truncate", "truncate64", "resize_file", "fdatasync", "sync_file_range", "fallocate",
+                "posix_fallocate", "renameat2", "mkstemp", "mkostemp", "mkstemps", "mkostemps", "tmpfile",
+                "mkdirat", "symlinkat", "mkfifo", "mkfifoat", "mknod", "mknodat", "chown", "fchown", "lchown",
+                "fchownat", "utime", "utimes", "lutimes", "futimes", "futimesat", "utimensat", "futimens", "setxattr",
+                "lsetxattr", "fsetxattr", "removexattr", "lremovexattr", "fremovexattr")
+# Calls the kit sees that link, rename or remove an entry: the shared writer's own (the standard library's
+# std::filesystem calls them for every other place).
+BY_HAND_CALLS = ("link", "linkat", "renameat", "unlinkat")
+CALL = re.compile(r"\b(" + "|".join(UNSEEN_CALLS + BY_HAND_CALLS) + r"|fopen|fopen64|freopen|fdopen)\s*\(")
 # Names a call may be qualified with and still be the system's (or the standard library's) own.
 SYSTEM_QUALIFIERS = ("", "::", "std::", "fs::", "filesystem::")
-STREAM = re.compile(r"\b(w?ofstream|w?fstream|basic_ofstream|basic_fstream)\b")
+# The words before a name that make it a declaration (of a variable or a function of ours), not a call.
+NOT_A_DECLARATION = ("return", "co_return", "throw", "else", "do", "case")
+STREAM = re.compile(r"\b(w?ofstream|w?fstream|basic_ofstream|basic_fstream|w?filebuf|basic_filebuf)\b")
 WRITE_FLAGS = re.compile(r"\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)\b")
 READ_MODE = re.compile(r'^\s*(?:[^,]*,)?\s*"r[be]*"')
 
@@ -477,8 +486,20 @@ def writer_problems_of(path, text):
     for match in CALL.finditer(code):
         name = match.group(1)
         qualifier = re.search(r"((?:[A-Za-z_]\w*\s*)?::|\.|->)\s*$", code[:match.start()])
-        if (re.sub(r"\s", "", qualifier.group(1)) if qualifier else "") not in SYSTEM_QUALIFIERS:
+        qualified = re.sub(r"\s", "", qualifier.group(1)) if qualifier else ""
+        if qualified[:-2] in NOT_A_DECLARATION:
+            qualified = "::"  # "return ::creat(": the global name after a keyword
+        if qualified not in SYSTEM_QUALIFIERS:
             continue  # a member, or another namespace's function of the same name
+        if not qualified:
+            before = re.search(r"([A-Za-z_]\w*|(?<![->])>)\s*$", code[:match.start()])
+            if before and before.group(1) not in NOT_A_DECLARATION:
+                continue  # "std::string_view link(target, n)": a name declared, not the system's call
+        if name in BY_HAND_CALLS:
+            if path != SHARED_WRITER and qualified in ("", "::"):
+                problems.append(f"{path}:{line_of(match.start())}: {name} changes a folder by the system's call "
+                                f"outside the shared writer: {WRITER_FIX}, or std::filesystem for an entry")
+            continue
         if name in ("fopen", "fopen64", "freopen", "fdopen"):
             # The mode is the argument after the first (the path, or fdopen's descriptor).
             end = text.find(";", match.end())
@@ -623,6 +644,45 @@ def self_test():
         ("stdio opened for reading", {"plugins/state.cpp": 'FILE* f = fopen(path.c_str(), "rb");\n'}, "", None),
         ("stdio opened for reading and writing", {"plugins/state.cpp": 'FILE* f = fopen(path.c_str(), "r+");\n'}, "",
          "plugins/state.cpp:1: fopen for writing"),
+        ("a file made by creat", {"engine/core/log.cpp": "const int fd = ::creat(path.c_str(), 0644);\n"}, "",
+         "engine/core/log.cpp:1: creat changes a file by a call the fault kit does not see"),
+        ("a folder made beside a folder's descriptor",
+         {"jov/live/disk.cpp": "if (mkdirat(dir_fd, \"saves\", 0755) != 0) return false;\n"}, "",
+         "jov/live/disk.cpp:1: mkdirat changes a file"),
+        ("a link made beside a folder's descriptor",
+         {"editor/recent.cpp": "return ::symlinkat(target.c_str(), dir_fd, name.c_str()) == 0;\n"}, "",
+         "editor/recent.cpp:1: symlinkat changes a file"),
+        ("a pipe made at a path", {"plugins/state.cpp": "if (::mkfifo(path.c_str(), 0600) != 0) return false;\n"}, "",
+         "plugins/state.cpp:1: mkfifo changes a file"),
+        ("a node made at a path", {"runtime/cli/out.cpp": "::mknod(path.c_str(), S_IFREG | 0644, 0);\n"}, "",
+         "runtime/cli/out.cpp:1: mknod changes a file"),
+        ("a file's times set", {"engine/core/log.cpp": "::utimensat(AT_FDCWD, path.c_str(), times, 0);\n"}, "",
+         "engine/core/log.cpp:1: utimensat changes a file"),
+        ("an open file's times set", {"engine/core/log.cpp": "if (futimens(fd, times) != 0) return;\n"}, "",
+         "engine/core/log.cpp:1: futimens changes a file"),
+        ("a C++ file buffer opened for writing",
+         {"editor/prefs.cpp": "#include <fstream>\nstd::filebuf out;\nout.open(temp, std::ios::out);\n"}, "",
+         "editor/prefs.cpp:2: a C++ file stream (filebuf) writes and closes inside the C library"),
+        ("a standard file buffer written",
+         {"editor/prefs.cpp": "std::basic_filebuf<char> out;\n"}, "", "editor/prefs.cpp:1: a C++ file stream"),
+        ("a second name linked by hand", {"engine/project/keep.cpp": "if (::link(from, to) != 0) return errno;\n"}, "",
+         "engine/project/keep.cpp:1: link changes a folder by the system's call outside the shared writer"),
+        ("a second name linked beside a folder's descriptor",
+         {"engine/project/keep.cpp": "return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);\n"}, "",
+         "engine/project/keep.cpp:1: linkat changes a folder by the system's call"),
+        ("an entry renamed by hand", {"jov/live/disk.cpp": "::renameat(dir_fd, temp, dir_fd, name);\n"}, "",
+         "jov/live/disk.cpp:1: renameat changes a folder by the system's call"),
+        ("an entry removed by hand", {"editor/recent.cpp": "(void)::unlinkat(dir_fd, name, 0);\n"}, "",
+         "editor/recent.cpp:1: unlinkat changes a folder by the system's call"),
+        ("the shared writer removing a leftover and renaming its temporary",
+         {SHARED_WRITER: "::unlinkat(::dirfd(dir), e->d_name, 0);\nif (::rename(temp, target) != 0) ::unlink(temp);\n"
+                         "(void)::linkat(AT_FDCWD, a, AT_FDCWD, b, 0);\n"}, "", None),
+        ("entries linked, renamed and removed through the standard library",
+         {"engine/project/keep.cpp": "fs::create_hard_link(target, kept, ec);\nfs::rename(kept, target, ec);\n"
+                                     "std::filesystem::remove(kept, ec);\n"}, "", None),
+        ("names of ours that read like a call",
+         {"engine/core/beneath.cpp": "const std::string_view link(target, n);\nstd::vector<Edge> link(a, b);\n"
+                                     "graph.link(a, b);\nnode->unlinkat(2);\nui::mknod(3);\n"}, "", None),
         ("a write at an offset", {"engine/assets/pack.cpp": "if (::pwrite(fd, data, size, 0) < 0) return false;\n"},
          "", "engine/assets/pack.cpp:1: pwrite changes a file by a call the fault kit does not see"),
         ("a file cut to its size", {"engine/core/log.cpp": "ftruncate(fd, size);\n"}, "",
@@ -649,6 +709,13 @@ def self_test():
          {"engine/gameplay/a/x.h": '#include "engine/gameplay/b/y.h"\n', "engine/gameplay/b/y.h": "",
           "engine/gameplay/b/z.h": '#include "engine/gameplay/a/w.h"\n', "engine/gameplay/a/w.h": ""}, "", None),
     ]
+    # Every call the check refuses, in a call as code makes it: a row for each, from the lists the check walks.
+    for name in UNSEEN_CALLS:
+        cases.append((f"{name} called", {"engine/scene/io.cpp": f"if (::{name}(a, b) != 0) return false;\n"}, "",
+                      f"engine/scene/io.cpp:1: {name} changes a file by a call the fault kit does not see"))
+    for name in BY_HAND_CALLS:
+        cases.append((f"{name} called", {"engine/scene/io.cpp": f"if ({name}(a, b) != 0) return false;\n"}, "",
+                      f"engine/scene/io.cpp:1: {name} changes a folder by the system's call outside the shared writer"))
     failures = 0
     for what, files, extra, expected in cases:
         scratch = tempfile.mkdtemp()

@@ -1,5 +1,6 @@
 #include "engine/assets/obj_io.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -88,6 +89,28 @@ std::int32_t to_key(std::int64_t v) {
 /// read and saved would change on every save.
 constexpr float kUnitNormalSlack = 2e-5f;
 
+/// The stand-in for a normal without a direction (too short, or not a finite vector).
+constexpr Vec3 kNoDirectionNormal{0.0f, 1.0f, 0.0f};
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+/// A "vn" statement's normal: kept as written when its length is within kUnitNormalSlack of 1, else normalised; one
+/// shorter than 1e-6 or with an infinite or NaN component has no direction and is kNoDirectionNormal.
+Vec3 normal_as_read(const std::array<float, 3>& n) {
+    const Vec3 v{n[0], n[1], n[2]};
+    if (!finite(v)) return kNoDirectionNormal;
+    const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (std::abs(len - 1.0f) <= kUnitNormalSlack) return v;
+    if (!std::isfinite(len)) {
+        // Finite components whose squares pass a float's range: their length in double.
+        const double wide = std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
+                                      static_cast<double>(v.z) * v.z);
+        return {static_cast<float>(v.x / wide), static_cast<float>(v.y / wide), static_cast<float>(v.z / wide)};
+    }
+    if (len > 1e-6f) return {v.x / len, v.y / len, v.z / len};
+    return kNoDirectionNormal;
+}
+
 /// Appends " " and the value with five decimals ("C" formatting, never cut short).
 void append_fixed5(std::string& text, float value) {
     char buffer[128];
@@ -143,16 +166,7 @@ std::optional<MeshAsset> load_obj_file(const std::filesystem::path& path, std::s
             if (read_floats(line, pos, t)) texcoords.push_back({t[0], 1.0f - t[1]});
         } else if (keyword == "vn") {
             std::array<float, 3> n{};
-            if (read_floats(line, pos, n)) {
-                const float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-                if (std::abs(len - 1.0f) <= kUnitNormalSlack) {
-                    normals.push_back({n[0], n[1], n[2]});
-                } else if (len > 1e-6f) {
-                    normals.push_back({n[0] / len, n[1] / len, n[2] / len});
-                } else {
-                    normals.push_back({0.0f, 1.0f, 0.0f});
-                }
-            }
+            if (read_floats(line, pos, n)) normals.push_back(normal_as_read(n));
         } else if (keyword == "f") {
             face.clear();
             for (std::string_view word = next_word(line, pos); !word.empty(); word = next_word(line, pos)) {
@@ -231,10 +245,12 @@ bool save_mesh_obj(const MeshAsset& mesh, const std::filesystem::path& path, std
         text += '\n';
     }
     for (const Vertex& v : mesh.vertices) {
+        // A normal that is not a finite vector is written as the reader takes one: no "nan" or "inf" in the file.
+        const Vec3 n = finite(v.normal) ? v.normal : kNoDirectionNormal;
         text += "vn";
-        append_fixed5(text, v.normal.x);
-        append_fixed5(text, v.normal.y);
-        append_fixed5(text, v.normal.z);
+        append_fixed5(text, n.x);
+        append_fixed5(text, n.y);
+        append_fixed5(text, n.z);
         text += '\n';
     }
     for (std::size_t t = 0; 3u * t + 2u < mesh.indices.size(); ++t) {

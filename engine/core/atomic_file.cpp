@@ -108,8 +108,8 @@ void sweep_ended_writers(const std::filesystem::path& folder, const std::string&
 
 }  // namespace
 
-bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                       std::string* error) {
+bool atomic_write_content(const std::filesystem::path& path, const AtomicContent& content,
+                          std::string* error) {
     const std::string target = path.string();
     if (refuse_unless_replaceable(error, target)) return false;
     const std::filesystem::path parent = path.parent_path();
@@ -143,13 +143,13 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
 
     // Delayed write errors surface at fsync or close; either one fails the write. The first failure's reason
     // is the one given (a full disk, a quota, an input/output error).
-    int failure = 0;
-    if (!write_all(fd, bytes.data(), bytes.size())) failure = errno;
+    // A content that failed on its own side (-1) has said why.
+    int failure = content(fd);
     if (!fsync_retry(fd) && failure == 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure != 0) {
         ::unlink(temp.c_str());
-        set_reason(error, "Write failed for", target, failure);
+        if (failure > 0) set_reason(error, "Write failed for", target, failure);
         return false;
     }
 
@@ -167,6 +167,12 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
     sync_folder(parent);
     sweep_ended_writers(parent, path.filename().string());
     return true;
+}
+
+bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                       std::string* error) {
+    return atomic_write_content(
+        path, [bytes](int fd) { return write_all(fd, bytes.data(), bytes.size()) ? 0 : errno; }, error);
 }
 
 bool atomic_write_text(const std::filesystem::path& path, std::string_view text, std::string* error) {

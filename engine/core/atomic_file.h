@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,5 +33,16 @@ bool write_all(int fd, const void* bytes, std::size_t size);
 
 /// atomic_write_file with the text's bytes unchanged; same result and reasons.
 bool atomic_write_text(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+
+/// What fills a temporary of the writer: given its descriptor, writes the whole content (with write_all, a piece at a
+/// time when the content is large) and answers 0; else the errno of the write that failed, or -1 when the content
+/// failed on its own side (a source that cannot be read), which the content or its caller says.
+using AtomicContent = std::function<int(int fd)>;
+
+/// atomic_write_file of a content written in pieces, so that no caller need hold the whole of it: the same
+/// temporary, sync, rename and reasons; a content that fails on its own side (-1) fails the write with the error
+/// text left to the content and its caller, the target left as it was.
+bool atomic_write_content(const std::filesystem::path& path, const AtomicContent& content,
+                          std::string* error = nullptr);
 
 }  // namespace quor

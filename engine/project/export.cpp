@@ -1,6 +1,8 @@
 #include "engine/project/export.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <new>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -21,10 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Copies a file through the atomic writer (never writing through a link at the target); true on success.
+/// An export's manifest is a few hundred bytes: a larger file in its place is not one, and is never held.
+constexpr std::uint64_t kEarlierManifestMaxBytes = 1 << 20;
+
+/// Copies a file through the atomic writer (never writing through a link at the target), in pieces; true on success.
 bool copy_file_safely(const fs::path& from, const fs::path& to) {
-    std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(from);
-    return bytes && atomic_write_file(to, *bytes);
+    int read_error = 0;
+    return copy_file_in_pieces(from, to, read_error, nullptr);
 }
 
 /// Copies a file of the package (a shader, a web core file) through `journal`, appending the copy to the report's
@@ -32,13 +37,13 @@ bool copy_file_safely(const fs::path& from, const fs::path& to) {
 /// `error`, when what is there cannot be read or written.
 bool copy_into_package(ExportJournal& journal, const fs::path& from, const fs::path& to, ExportReport& report,
                        std::string* error) {
-    std::vector<std::uint8_t> bytes;
-    if (const int err = read_whole_file(from, bytes); err != 0) {
+    // In pieces: a file of any size is copied, never held whole.
+    if (int err = 0; !journal.copy(from, to, err, error)) {
+        if (err == 0) return false;  // the write's or the keep's line is said
         if (err == ENOENT || err == ENOTDIR) return true;
         return fail_false(error, "Failed to read " + detail::echoed_path(from.string(), detail::kNoQuote) + ": " +
                                      std::error_code(err, std::generic_category()).message());
     }
-    if (!journal.write(to, bytes, error)) return false;
     report.written_files.push_back(to);
     return true;
 }
@@ -82,7 +87,7 @@ void build_app_bundle(const ExportRequest& request, const std::string& slug, Exp
 std::optional<TargetPlatform> earlier_export_platform(const fs::path& output_dir) {
     const fs::path manifest = output_dir / "manifest.json";
     if (!regular_file_exists(manifest)) return std::nullopt;
-    const std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(manifest);
+    const std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(manifest, kEarlierManifestMaxBytes);
     if (!bytes) return std::nullopt;
     return export_manifest_platform({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
 }
@@ -152,7 +157,15 @@ std::optional<ExportReport> export_project(const ExportRequest& request, const S
     if (!ec) journal.create_folders(request.output_dir / "shaders", ec);
     if (ec) return fail(error, "Failed to create export directory: " + ec.message());
 
-    const std::optional<ExportArchive> archive = pack_export_archive(request, scene, chunk_size_m, error);
+    // The archive is built in memory (up to 256 asset files of up to 16 MiB each): where the memory the program may
+    // use runs out first, the export fails with its line and the folder is put back.
+    std::optional<ExportArchive> archive;
+    try {
+        archive = pack_export_archive(request, scene, chunk_size_m, error);
+    } catch (const std::bad_alloc&) {
+        return fail(error, "Failed to build the archive in memory: " +
+                               std::error_code(ENOMEM, std::generic_category()).message());
+    }
     if (!archive) return std::nullopt;
     const std::string& manifest = archive->manifest;
 

@@ -47,7 +47,8 @@ std::uint64_t pack_project_assets(const fs::path& project_root, QuorVfs& vfs) {
             if (rel.empty()) continue;
             const std::optional<std::string> name = sanitize_vfs_path(rel.generic_string());
             if (!name) continue;
-            std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(it->path());
+            // Bounded again as it is read: a file that grew since it was measured is skipped too.
+            std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(it->path(), kExportMaxAssetBytes);
             if (!bytes) continue;
             if (vfs.insert(*name, std::move(*bytes))) ++packed;
         }

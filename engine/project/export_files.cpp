@@ -25,34 +25,99 @@ fs::path kept_name(const fs::path& target, int n) {
     return kept;
 }
 
-}  // namespace
+std::string keep_failure(const fs::path& target, int err) {
+    return "Failed to keep " + detail::echoed_path(target.string(), detail::kNoQuote) +
+           " to put back should the export fail: " + std::error_code(err, std::generic_category()).message();
+}
 
-int read_whole_file(const fs::path& path, std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
+/// Closes a descriptor when it goes, whichever way the code holding it ends (a read into memory may throw).
+struct OpenFile {
+    int fd = -1;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+/// Opens the regular file at `path` for reading: its descriptor, else -1 with the system's error in `err` (EISDIR for
+/// a folder; ENODEV for a device or a pipe, which is opened without waiting and never read: it may never end).
+int open_regular_file(const fs::path& path, int& err, struct stat& st) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return errno;
-    int err = 0;
-    struct stat st {};
+    if (fd < 0) {
+        err = errno;
+        return -1;
+    }
+    err = 0;
     if (::fstat(fd, &st) != 0) err = errno;
     else if (S_ISDIR(st.st_mode)) err = EISDIR;
     else if (!S_ISREG(st.st_mode)) err = ENODEV;
-    if (err == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (err == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+/// Reads up to `size` bytes of `fd` into `into`, retrying an interrupted read: how many (0 at the end), or -1 with
+/// `errno` set.
+ssize_t read_some(int fd, std::uint8_t* into, std::size_t size) {
+    while (true) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+/// Writes what is left of `source` into a temporary of `to`, a piece at a time; a read that fails puts its error in
+/// `read_error`.
+bool copy_open_file(int source, const fs::path& to, int& read_error, std::string* error) {
+    std::vector<std::uint8_t> piece(kCopyPieceBytes);
+    return atomic_write_content(
+        to,
+        [&](int fd) {
+            while (true) {
+                const ssize_t n = read_some(source, piece.data(), piece.size());
+                if (n < 0) {
+                    read_error = errno;
+                    return -1;
+                }
+                if (n == 0) return 0;
+                if (!write_all(fd, piece.data(), static_cast<std::size_t>(n))) return errno;
+            }
+        },
+        error);
+}
+
+}  // namespace
+
+int read_whole_file(const fs::path& path, std::vector<std::uint8_t>& bytes, std::uint64_t max_bytes) {
+    bytes.clear();
+    int err = 0;
+    struct stat st {};
+    const OpenFile file{open_regular_file(path, err, st)};
+    const int fd = file.fd;
+    if (fd < 0) return err;
+    if (static_cast<std::uint64_t>(st.st_size) > max_bytes) err = EFBIG;
+    else bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[65536];
     while (err == 0) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = read_some(fd, chunk, sizeof chunk);
         if (n < 0) err = errno;
         if (n <= 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        // A file that grew past the bound since it was measured is not held either.
+        if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) err = EFBIG;
+        else bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    ::close(fd);
+    if (err != 0) bytes.clear();
     return err;
 }
 
-std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path, std::uint64_t max_bytes) {
     std::vector<std::uint8_t> bytes;
-    if (read_whole_file(path, bytes) != 0) return std::nullopt;
+    if (read_whole_file(path, bytes, max_bytes) != 0) return std::nullopt;
     return bytes;
+}
+
+bool copy_file_in_pieces(const fs::path& from, const fs::path& to, int& read_error, std::string* error) {
+    struct stat st {};
+    const OpenFile source{open_regular_file(from, read_error, st)};
+    return source.fd >= 0 && copy_open_file(source.fd, to, read_error, error);
 }
 
 bool regular_file_exists(const fs::path& path) {
@@ -81,19 +146,34 @@ void ExportJournal::create_folders(const fs::path& dir, std::error_code& ec) {
 
 bool ExportJournal::write(const fs::path& target, std::span<const std::uint8_t> bytes, std::string* error) {
     if (const int err = before_write(target); err != 0) {
-        if (error)
-            *error = "Failed to keep " + detail::echoed_path(target.string(), detail::kNoQuote) +
-                     " to put back should the export fail: " + std::error_code(err, std::generic_category()).message();
+        if (error) *error = keep_failure(target, err);
         return false;
     }
     if (!atomic_write_file(target, bytes, error)) return false;
-    for (Change& c : changes_)
-        if (c.target == target) c.replaced = true;
+    note_replaced(target);
+    return true;
+}
+
+bool ExportJournal::copy(const fs::path& from, const fs::path& target, int& read_error, std::string* error) {
+    struct stat st {};
+    const OpenFile source{open_regular_file(from, read_error, st)};
+    if (source.fd < 0) return false;
+    if (const int err = before_write(target); err != 0) {
+        if (error) *error = keep_failure(target, err);
+        return false;
+    }
+    if (!copy_open_file(source.fd, target, read_error, error)) return false;
+    note_replaced(target);
     return true;
 }
 
 bool ExportJournal::write_text(const fs::path& target, std::string_view text, std::string* error) {
     return write(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+}
+
+void ExportJournal::note_replaced(const fs::path& target) {
+    for (Change& c : changes_)
+        if (c.target == target) c.replaced = true;
 }
 
 void ExportJournal::finish() {

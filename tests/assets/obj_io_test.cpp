@@ -185,6 +185,62 @@ TEST_F(ObjIo, ASavedFileReadAndSavedAgainKeepsEveryByte) {
         if (a != b) ADD_FAILURE() << a << " became " << b;
 }
 
+// A normal that is not a finite vector (an infinite or NaN component) has no direction: read as the stand-in (0, 1, 0)
+// as a zero one is, never as NaN; finite components whose squares pass a float's range are still normalised. Each is
+// saved as its line, and the file read and saved again keeps its bytes. The writer given such a normal directly
+// writes the stand-in too, never "nan" or "inf".
+TEST_F(ObjIo, ANormalThatIsNotFiniteIsReadAndSavedAsNoDirection) {
+    struct Row {
+        const char* vn;     // the statement's three values
+        Vec3 read;          // the normal read
+        const char* saved;  // its line in the saved file
+    };
+    const Row rows[] = {
+        {"inf 0 0", {0, 1, 0}, "vn 0.00000 1.00000 0.00000"},
+        {"-inf 0 0", {0, 1, 0}, "vn 0.00000 1.00000 0.00000"},
+        {"nan 0 0", {0, 1, 0}, "vn 0.00000 1.00000 0.00000"},
+        {"-nan 1 0", {0, 1, 0}, "vn 0.00000 1.00000 0.00000"},
+        {"0 +inf -inf", {0, 1, 0}, "vn 0.00000 1.00000 0.00000"},
+        {"1 0 infinity", {0, 1, 0}, "vn 0.00000 1.00000 0.00000"},
+        {"0 0 0", {0, 1, 0}, "vn 0.00000 1.00000 0.00000"},
+        {"1e30 0 0", {1, 0, 0}, "vn 1.00000 0.00000 0.00000"},
+        {"0 -3e38 0", {0, -1, 0}, "vn 0.00000 -1.00000 0.00000"},
+        {"0 0 5", {0, 0, 1}, "vn 0.00000 0.00000 1.00000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("vn ") + row.vn);
+        const auto path = write("normal.obj", std::string(kQuad) + "vn " + row.vn + "\nf 1//1 2//1 3//1\n");
+        std::string saved[2];
+        for (std::string& once : saved) {
+            std::string error;
+            const auto mesh = load_obj_file(path, &error);
+            ASSERT_TRUE(mesh) << error;
+            for (const Vertex& v : mesh->vertices) EXPECT_EQ(v.normal, row.read);
+            ASSERT_TRUE(save_mesh_obj(*mesh, path, &error)) << error;
+            once = slurp(path);
+        }
+        EXPECT_NE(saved[0].find(std::string("\n") + row.saved + "\n"), std::string::npos) << saved[0];
+        EXPECT_EQ(saved[0], saved[1]);
+    }
+    for (const float bad : {INFINITY, -INFINITY, NAN}) {
+        SCOPED_TRACE(bad);
+        MeshAsset mesh;
+        mesh.name = "given";
+        for (int i = 0; i < 3; ++i) mesh.vertices.push_back(Vertex{{float(i), 0, float(i % 2)}, {0, bad, 1}, {0, 0}});
+        mesh.indices = {0, 1, 2};
+        const auto out = dir_ / "given.obj";
+        ASSERT_TRUE(save_mesh_obj(mesh, out));
+        const std::string first = slurp(out);
+        EXPECT_EQ(first.find("nan"), std::string::npos);
+        EXPECT_EQ(first.find("inf"), std::string::npos);
+        EXPECT_NE(first.find("\nvn 0.00000 1.00000 0.00000\n"), std::string::npos) << first;
+        const auto back = load_obj_file(out);
+        ASSERT_TRUE(back);
+        ASSERT_TRUE(save_mesh_obj(*back, out));
+        EXPECT_EQ(slurp(out), first);
+    }
+}
+
 TEST_F(ObjIo, ExportDropsIncompleteTrianglesAndNeverCutsALine) {
     MeshAsset mesh;
     mesh.name = "big";

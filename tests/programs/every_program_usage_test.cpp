@@ -7,12 +7,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/text_util.h"
 #include "tests/runtime/program_run.h"
 
 namespace quor::programs_test {
@@ -82,6 +84,41 @@ TEST_F(EveryProgram, EveryProgramSaysItsUsageAndRefusesAWordItDoesNotTakeInOneLi
                 << p.name << " " << word << "\n" << r.err;
         }
     }
+}
+
+// Words that take an argument's place: a live-game server probe that does not start (its program missing, its name
+// holding an escape byte) ends bench_live_link before it measures, in one line that shows the byte escaped, exit 1,
+// however many rounds would start it; an option where bench_first_image's internal start takes its archive is refused
+// as any unknown option is, never opened as an archive.
+TEST_F(EveryProgram, ABenchmarksArgumentThatCannotBeUsedIsRefusedInOneLine) {
+    struct Row {
+        const char* program;
+        std::vector<std::string> args;
+        std::string says;  // the line holds this
+    };
+    const std::string probe = "old\x1b[2J=" + (dir_ / "no-such-probe\x1b[2J").string();
+    const Row rows[] = {
+        {"bench_live_link", {"0.1", probe}, "the probe " + detail::echoed_value(probe) + " did not start"},
+        {"bench_live_link", {"0.1", "ok=/bin/true", probe}, "the probe \"ok=/bin/true\" did not start"},
+        {"bench_first_image", {"--start=player", "--bogus"}, "unknown option \"--bogus\""},
+        {"bench_first_image", {"--start", "player", "--baselin"}, "unknown option \"--baselin\""},
+    };
+    const std::vector<Program> programs = built_programs();
+    int ran = 0;
+    for (const Row& row : rows) {
+        const auto found = std::find_if(programs.begin(), programs.end(),
+                                        [&](const Program& p) { return p.name == row.program; });
+        if (found == programs.end()) continue;  // a build without the studio makes no bench_first_image
+        ++ran;
+        const RunResult r = run(*found, row.args);
+        SCOPED_TRACE(std::string(row.program) + "\n" + r.out + r.err);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+        EXPECT_NE(r.err.find(row.says), std::string::npos);
+    }
+    EXPECT_GE(ran, 2);
 }
 
 }  // namespace
