@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/scene_text.h"
+#include "engine/scene/written_alike.h"
 
 namespace quor::editor {
 namespace {
@@ -28,6 +29,9 @@ void put_selection(StudioDocument& document, const SelectionMark& selection) {
 // The component types' revision the scene's document is written under (the document carries their descriptions).
 std::uint64_t types_revision(const Scene& scene) { return scene.component_store.registry()->revision(); }
 
+// Every comparison of the door is of values written alike (engine/scene/written_alike.h): a number by its bits, so
+// that a value moved between 0 and -0, which writes another text, is a change.
+
 // Whether two stores hold the same data components: the same pools with the same rows and values.
 bool same_components(const ComponentStore& a, const ComponentStore& b) {
     if (a.registry() != b.registry()) return false;
@@ -35,7 +39,9 @@ bool same_components(const ComponentStore& a, const ComponentStore& b) {
                       [](const auto& x, const auto& y) {
                           return x.first == y.first && x.second.schema_version == y.second.schema_version &&
                                  x.second.slots == y.second.slots && x.second.entities == y.second.entities &&
-                                 x.second.columns == y.second.columns;
+                                 std::equal(x.second.columns.begin(), x.second.columns.end(),
+                                            y.second.columns.begin(), y.second.columns.end(),
+                                            [](const auto& c, const auto& d) { return written_alike(c, d); });
                       });
 }
 
@@ -48,7 +54,7 @@ bool same_entities(const EntityList& a, const EntityList& b) {
         while (x != a.end() && !x->persistent) ++x;
         while (y != b.end() && !y->persistent) ++y;
         if (x == a.end() || y == b.end()) return x == a.end() && y == b.end();
-        if (!(*x++ == *y++)) return false;
+        if (!written_alike(*x++, *y++)) return false;
     }
 }
 
@@ -57,30 +63,32 @@ bool same_entities(const EntityList& a, const EntityList& b) {
 // documents are the same text under the same component types. The instance batches and the next id are not written;
 // a field of an entity that its part does not write is compared all the same.
 bool same_scene(const Scene& a, const Scene& b) {
-    return a.name == b.name && a.blueprint == b.blueprint && a.environment == b.environment &&
-           a.hud_canvas == b.hud_canvas && same_entities(a.entities, b.entities) &&
+    return a.name == b.name && a.blueprint == b.blueprint && written_alike(a.environment, b.environment) &&
+           written_alike(a.hud_canvas, b.hud_canvas) && same_entities(a.entities, b.entities) &&
            same_components(a.component_store, b.component_store);
 }
 
 // Brings `copy` to the value of `scene` in what the document is written from, copying only the entities that
-// differ: those of two lists of one length place by place, else the run between the longest head and the longest
-// tail the two lists share (what a spawn, a delete or a paste changes). The id index and the instance batches are not
-// copied: the door's copy is only compared and written. With `text`, the copy's document, and its `index`, `kept`
-// receives for each entity of the scene the object that document holds for it, where the copy's entity there was
-// the same value under the same data components (empty where the entity is to be written afresh); `fresh` counts
-// the entities that are not. Answers whether any part the document is written from differed as a value.
+// differ: those of two lists of one length place by place, else those of the longest head and the longest tail
+// the two lists share entity by entity (the same ids in the same places), and the run between them (what a spawn,
+// a delete or a paste changes, with whatever else the change edited before or after it). The id index and the
+// instance batches are not copied: the door's copy is only compared and written. With `text`, the copy's document,
+// and its `index`, `kept` receives for each entity of the scene the object that document holds for it, where the
+// copy's entity there was written alike under the same data components (empty where the entity is to be written
+// afresh); `fresh` counts the entities that are not. Answers whether any part the document is written from
+// differed.
 bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const SceneTextIndex& index,
               std::vector<std::string_view>* kept, std::size_t* fresh) {
     bool differs = false;
-    const auto take = [&differs](auto& to, const auto& from) {
-        if (to == from) return;
+    const auto take = [&differs](auto& to, const auto& from, bool same) {
+        if (same) return;
         to = from;
         differs = true;
     };
-    take(copy.name, scene.name);
-    take(copy.blueprint, scene.blueprint);
-    take(copy.environment, scene.environment);
-    take(copy.hud_canvas, scene.hud_canvas);
+    take(copy.name, scene.name, copy.name == scene.name);
+    take(copy.blueprint, scene.blueprint, copy.blueprint == scene.blueprint);
+    take(copy.environment, scene.environment, written_alike(copy.environment, scene.environment));
+    take(copy.hud_canvas, scene.hud_canvas, written_alike(copy.hud_canvas, scene.hud_canvas));
     copy.next_id = scene.next_id;
     const bool same_store = same_components(copy.component_store, scene.component_store);
     if (!same_store) {
@@ -100,12 +108,14 @@ bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const Sc
     // of another list gives no object.
     std::size_t written = 0;
     std::size_t copied = 0;
+    const auto to_begin = to.begin();
+    const auto from_begin = from.begin();
     if (n == m) {
-        auto t = to.begin();
+        auto t = to_begin;
         std::size_t i = 0;
         for (const Entity& e : from) {
             const bool was_written = t->persistent;
-            if (*t == e) {
+            if (written_alike(*t, e)) {
                 if (reuse && was_written) (*kept)[i] = object(written);
             } else {
                 *t = e;
@@ -118,31 +128,42 @@ bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const Sc
         }
     } else {
         const std::size_t shorter = std::min(n, m);
+        // One entity of the head or the tail, the same id in both lists: kept when written alike, else copied.
+        // Answers whether it was written in the copy's document.
+        const auto pair = [&](Entity& t, const Entity& e, bool& alike) {
+            const bool was_written = t.persistent;
+            alike = written_alike(t, e);
+            if (!alike) {
+                t = e;
+                ++copied;
+            }
+            return was_written;
+        };
         std::size_t head = 0;
-        while (head < shorter && to[head] == from[head]) {
-            if (reuse && to[head].persistent) (*kept)[head] = object(written);
-            written += to[head].persistent ? 1 : 0;
-            ++head;
+        for (bool alike = false; head < shorter && to_begin[head].id == from_begin[head].id; ++head) {
+            const bool was_written = pair(to_begin[head], from_begin[head], alike);
+            if (reuse && was_written && alike) (*kept)[head] = object(written);
+            written += was_written ? 1 : 0;
         }
         // The tail's objects are counted from the end of the copy's document, once its written entities are known.
         std::vector<std::size_t> tail_written;
         std::size_t tail = 0;
         std::size_t tail_count = 0;
-        while (tail < shorter - head && to[n - 1 - tail] == from[m - 1 - tail]) {
-            const bool was_written = to[n - 1 - tail].persistent;
-            if (reuse) tail_written.push_back(was_written ? tail_count : SIZE_MAX);
+        for (bool alike = false;
+             tail < shorter - head && to_begin[n - 1 - tail].id == from_begin[m - 1 - tail].id; ++tail) {
+            const bool was_written = pair(to_begin[n - 1 - tail], from_begin[m - 1 - tail], alike);
+            if (reuse) tail_written.push_back(was_written && alike ? tail_count : SIZE_MAX);
             tail_count += was_written ? 1 : 0;
-            ++tail;
         }
-        for (std::size_t i = head; i < n - tail; ++i) written += to[i].persistent ? 1 : 0;
+        for (std::size_t i = head; i < n - tail; ++i) written += to_begin[i].persistent ? 1 : 0;
         written += tail_count;
         if (reuse && written == index.size()) {
             for (std::size_t k = 0; k < tail_written.size(); ++k)
                 if (tail_written[k] != SIZE_MAX) (*kept)[m - 1 - k] = object(written - 1 - tail_written[k]);
         }
-        to.replace(head, n - head - tail, from.begin() + static_cast<std::ptrdiff_t>(head),
+        to.replace(head, n - head - tail, from_begin + static_cast<std::ptrdiff_t>(head),
                    from.end() - static_cast<std::ptrdiff_t>(tail));
-        copied = m - head - tail;
+        copied += m - head - tail;
         differs = true;
     }
     if (reuse && written != index.size()) kept->assign(m, std::string_view{});
@@ -340,9 +361,11 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     document.scene = std::move(*parsed);
     bring_up(known.scene, document.scene, nullptr, SceneTextIndex{}, nullptr, nullptr);
     known.types_revision = types_revision(document.scene);
-    known.length = step.scene.size();
-    known.text = std::move(step.scene);
-    known.index = std::move(step.index);
+    // The document the door holds is the one of the scene read back, written afresh: a step's text need not read
+    // back to itself (a value its reader holds to a range, a type no written entity has).
+    known.text = write_document(scene_to_write(document, known), step.scene.size(), 0, {}, known.index, known.spare);
+    known.length = known.text->size();
+    let_go(known, std::move(step.scene));
     document.current_template = step.scene_template;
     document.history.scene_dirty = true;
     if (document.beside.put) document.beside.put(step.beside);
