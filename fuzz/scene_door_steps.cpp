@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ constexpr const char* kProbeType = "fuzz.door.probe";
 constexpr std::size_t kMoves = 64;
 /// The values a move sets: both zeros and two others.
 constexpr std::array<double, 4> kValues = {0.0, -0.0, 1.5, -2.25};
+
+// The serialisation of the scene a document reads back as (the reader holds some values to their ranges: a
+// rotation to a unit one, a material's levels to theirs), or a mark that no scene serialises as.
+std::string read_back(const std::string& text) {
+    const std::optional<Scene> scene = Scene::from_json(text);
+    return scene ? scene->to_json_pretty() : std::string("(not a scene)");
+}
 
 void register_probe_type() {
     static const bool registered = [] {
@@ -121,11 +129,11 @@ private:
         if (!took) return;
         const std::string back = d_.scene.to_json_pretty();
         if (undo) {
-            if (back != undone) fail("undo: the scene does not serialise as its step");
+            if (back != read_back(undone)) fail("undo: the scene is not the one its step reads back as");
             redone_.push_back(now);
             return;
         }
-        if (redone_.empty() || back != redone_.back()) fail("redo: the scene is not the one the undo left");
+        if (redone_.empty() || back != read_back(redone_.back())) fail("redo: the scene is not the one the undo left");
         if (!redone_.empty()) redone_.pop_back();
         if (editor::last_undo_step(d_) == nullptr || editor::last_undo_step(d_)->scene != now)
             fail("redo: the step it left is not the serialisation before it");

@@ -4,7 +4,7 @@
 // empty change, undo and redo). After every move the door's rules are held against the full serialisation of the
 // scene (`to_json_pretty`): a change records one step exactly when the serialisation differs, with the unsaved mark,
 // and that step is the serialisation the change found, byte for byte; an undo and a redo bring back the scene the step
-// holds, and the next change's step is the serialisation of the scene they left.
+// reads back as, and the next change's step is the serialisation of the scene they left.
 #pragma once
 
 #include <cstddef>

@@ -68,16 +68,33 @@ bool same_scene(const Scene& a, const Scene& b) {
            same_components(a.component_store, b.component_store);
 }
 
+// For each entity of `copy`, its object in `text`, the document written of it with `index` (empty for an entity the
+// document leaves out); none when the index is not of this list.
+std::vector<std::string_view> objects_of(const Scene& copy, const std::string& text, const SceneTextIndex& index) {
+    std::vector<std::string_view> objects(copy.entities.size());
+    std::size_t written = 0;
+    std::size_t i = 0;
+    for (const Entity& e : copy.entities) {
+        if (e.persistent) {
+            if (written >= index.size()) return {};
+            objects[i] = index.object(text, written++);
+        }
+        ++i;
+    }
+    if (written != index.size()) return {};
+    return objects;
+}
+
 // Brings `copy` to the value of `scene` in what the document is written from, copying only the entities that
 // differ: those of two lists of one length place by place, else those of the longest head and the longest tail
 // the two lists share entity by entity (the same ids in the same places), and the run between them (what a spawn,
 // a delete or a paste changes, with whatever else the change edited before or after it). The id index and the
-// instance batches are not copied: the door's copy is only compared and written. With `text`, the copy's document,
-// and its `index`, `kept` receives for each entity of the scene the object that document holds for it, where the
-// copy's entity there was written alike under the same data components (empty where the entity is to be written
-// afresh); `fresh` counts the entities that are not. Answers whether any part the document is written from
-// differed.
-bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const SceneTextIndex& index,
+// instance batches are not copied: the door's copy is only compared and written. With `objects` (for each entity of
+// the copy, its object in a document written before, empty where there is none), `kept` receives for each entity of
+// the scene the object of the copy's entity there where the two were written alike under the same data components
+// (empty where the entity is to be written afresh); `fresh` counts the written entities that have none. Answers
+// whether any part the document is written from differed.
+bool bring_up(Scene& copy, const Scene& scene, std::span<const std::string_view> objects,
               std::vector<std::string_view>* kept, std::size_t* fresh) {
     bool differs = false;
     const auto take = [&differs](auto& to, const auto& from, bool same) {
@@ -99,75 +116,42 @@ bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const Sc
     const EntityList& from = scene.entities;
     const std::size_t n = to.size();
     const std::size_t m = from.size();
-    const bool reuse = kept != nullptr && text != nullptr && same_store && !index.empty();
+    const bool reuse = kept != nullptr && same_store && n != 0 && objects.size() == n;
     if (kept != nullptr) kept->assign(reuse ? m : 0, std::string_view{});
-    const auto object = [&](std::size_t written) {
-        return written < index.size() ? index.object(*text, written) : std::string_view{};
-    };
-    // Written entities of the copy counted as the walk goes, to be held to the index's count at the end: an index
-    // of another list gives no object.
-    std::size_t written = 0;
-    std::size_t copied = 0;
     const auto to_begin = to.begin();
     const auto from_begin = from.begin();
-    if (n == m) {
-        auto t = to_begin;
-        std::size_t i = 0;
-        for (const Entity& e : from) {
-            const bool was_written = t->persistent;
-            if (written_alike(*t, e)) {
-                if (reuse && was_written) (*kept)[i] = object(written);
-            } else {
-                *t = e;
-                differs = true;
-                ++copied;
-            }
-            written += was_written ? 1 : 0;
-            ++t;
-            ++i;
+    // One entity of the copy and the scene's in its place: its object kept when written alike, else copied.
+    const auto pair = [&](std::size_t j, std::size_t i) {
+        if (written_alike(to_begin[j], from_begin[i])) {
+            if (reuse) (*kept)[i] = objects[j];
+            return true;
         }
+        to_begin[j] = from_begin[i];
+        differs = true;
+        return false;
+    };
+    if (n == m) {
+        for (std::size_t i = 0; i < m; ++i) pair(i, i);
     } else {
         const std::size_t shorter = std::min(n, m);
-        // One entity of the head or the tail, the same id in both lists: kept when written alike, else copied.
-        // Answers whether it was written in the copy's document.
-        const auto pair = [&](Entity& t, const Entity& e, bool& alike) {
-            const bool was_written = t.persistent;
-            alike = written_alike(t, e);
-            if (!alike) {
-                t = e;
-                ++copied;
-            }
-            return was_written;
-        };
         std::size_t head = 0;
-        for (bool alike = false; head < shorter && to_begin[head].id == from_begin[head].id; ++head) {
-            const bool was_written = pair(to_begin[head], from_begin[head], alike);
-            if (reuse && was_written && alike) (*kept)[head] = object(written);
-            written += was_written ? 1 : 0;
-        }
-        // The tail's objects are counted from the end of the copy's document, once its written entities are known.
-        std::vector<std::size_t> tail_written;
+        for (; head < shorter && to_begin[head].id == from_begin[head].id; ++head) pair(head, head);
         std::size_t tail = 0;
-        std::size_t tail_count = 0;
-        for (bool alike = false;
-             tail < shorter - head && to_begin[n - 1 - tail].id == from_begin[m - 1 - tail].id; ++tail) {
-            const bool was_written = pair(to_begin[n - 1 - tail], from_begin[m - 1 - tail], alike);
-            if (reuse) tail_written.push_back(was_written && alike ? tail_count : SIZE_MAX);
-            tail_count += was_written ? 1 : 0;
-        }
-        for (std::size_t i = head; i < n - tail; ++i) written += to_begin[i].persistent ? 1 : 0;
-        written += tail_count;
-        if (reuse && written == index.size()) {
-            for (std::size_t k = 0; k < tail_written.size(); ++k)
-                if (tail_written[k] != SIZE_MAX) (*kept)[m - 1 - k] = object(written - 1 - tail_written[k]);
-        }
+        for (; tail < shorter - head && to_begin[n - 1 - tail].id == from_begin[m - 1 - tail].id; ++tail)
+            pair(n - 1 - tail, m - 1 - tail);
         to.replace(head, n - head - tail, from_begin + static_cast<std::ptrdiff_t>(head),
                    from.end() - static_cast<std::ptrdiff_t>(tail));
-        copied += m - head - tail;
         differs = true;
     }
-    if (reuse && written != index.size()) kept->assign(m, std::string_view{});
-    if (fresh != nullptr) *fresh = reuse && written == index.size() ? copied : m;
+    if (fresh != nullptr) {
+        std::size_t count = 0;
+        std::size_t i = 0;
+        for (const Entity& e : from) {
+            if (e.persistent && (!reuse || (*kept)[i].empty())) ++count;
+            ++i;
+        }
+        *fresh = count;
+    }
     return differs;
 }
 
@@ -200,13 +184,37 @@ void let_go(SceneKnown& known, std::string text) {
     known.spare = std::move(text);
 }
 
-// The document of the scene the door wrote down last, written now when it was not yet.
+// The document of the scene the door wrote down last, written now when it was not yet: afresh, or, where the running
+// game moved the copy since its document, from that document's objects of the entities it left as they were.
 std::string& known_text(SceneKnown& known) {
     if (!known.text) {
         known.text = write_document(known.scene, known.length, 0, {}, known.index, known.spare);
         known.length = known.text->size();
+    } else if (known.pending) {
+        SceneTextIndex index;
+        std::string text =
+            write_document(known.scene, known.text->size(), known.pending_fresh, *known.pending, index, known.spare);
+        known.pending.reset();
+        let_go(known, std::move(*known.text));
+        known.text = std::move(text);
+        known.index = std::move(index);
+        known.length = known.text->size();
     }
     return *known.text;
+}
+
+// For each entity of the door's copy, its object in the document the door holds (written or to be written).
+std::vector<std::string_view> known_objects(const SceneKnown& known) {
+    if (!known.text) return {};
+    if (known.pending) return *known.pending;
+    return objects_of(known.scene, *known.text, known.index);
+}
+
+// The door no longer holds a document.
+void forget_text(SceneKnown& known) {
+    known.text.reset();
+    known.pending.reset();
+    known.index = SceneTextIndex{};
 }
 
 // The scene the door writes once its copy is brought up to the scene: the scene itself, or, while the running game
@@ -234,23 +242,30 @@ void SceneHistory::write_down(StudioDocument& document) {
     const bool with_text = known.text && same_types;
     std::vector<std::string_view> kept;
     std::size_t fresh = 0;
-    const bool differs = bring_up(known.scene, document.scene, with_text ? &*known.text : nullptr, known.index,
-                                  with_text ? &kept : nullptr, &fresh);
+    const std::vector<std::string_view> objects = with_text ? known_objects(known) : std::vector<std::string_view>{};
+    const bool differs = bring_up(known.scene, document.scene, objects, with_text ? &kept : nullptr, &fresh);
     if (!differs && same_types) return;
     known.types_revision = types_revision(document.scene);
-    if (with_text) {
-        SceneTextIndex index;
-        std::string text = write_document(scene_to_write(document, known), known.text->size(), fresh, kept, index, known.spare);
-        kept.clear();
-        let_go(known, std::move(*known.text));
-        known.text = std::move(text);
-        known.index = std::move(index);
-        known.length = known.text->size();
-    } else {
+    if (!with_text) {
         if (document.give_back_lent) document.give_back_lent(known.scene);
-        known.text.reset();
-        known.index = SceneTextIndex{};
+        forget_text(known);
+        return;
     }
+    const Scene& written = scene_to_write(document, known);
+    if (&written != &known.scene) {
+        // Written when a step needs it (a change that changes nothing writes none).
+        known.pending = std::move(kept);
+        known.pending_fresh = fresh;
+        return;
+    }
+    SceneTextIndex index;
+    std::string text = write_document(written, known.text->size(), fresh, kept, index, known.spare);
+    kept.clear();
+    known.pending.reset();
+    let_go(known, std::move(*known.text));
+    known.text = std::move(text);
+    known.index = std::move(index);
+    known.length = known.text->size();
 }
 
 // The scene as a change finds it, for the change that is not inside another one: the door's copy and its document
@@ -281,18 +296,20 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     if (!document.history.known) return false;  // never: every start writes the scene down
     SceneKnown& known = *document.history.known;
     const bool same_types = known.types_revision == types_revision(document.scene);
-    if (!known.text) {
-        if (same_types && same_scene(known.scene, document.scene) && same_beside) return false;
-        known_text(known);
-    }
+    // Where the door holds no document of the scene as the change found it, nothing is written when the scene stayed
+    // as it was.
+    if ((!known.text || known.pending) && same_types && same_beside &&
+        known.scene.entities.size() == document.scene.entities.size() && same_scene(known.scene, document.scene))
+        return false;
+    known_text(known);
     std::string before = std::move(*known.text);
     SceneTextIndex before_index = std::move(known.index);
-    known.text.reset();
-    known.index = SceneTextIndex{};
+    forget_text(known);
     std::vector<std::string_view> kept;
     std::size_t fresh = 0;
-    const bool differs = bring_up(known.scene, document.scene, same_types ? &before : nullptr, before_index,
-                                  same_types ? &kept : nullptr, &fresh) ||
+    const std::vector<std::string_view> objects =
+        same_types ? objects_of(known.scene, before, before_index) : std::vector<std::string_view>{};
+    const bool differs = bring_up(known.scene, document.scene, objects, same_types ? &kept : nullptr, &fresh) ||
                          !same_types;
     if (differs) {
         known.text = write_document(scene_to_write(document, known), before.size(), fresh, kept, known.index, known.spare);
@@ -333,7 +350,7 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
 
 // Moves the scene onto `to` and reads the last step of `from` back as the scene; what the step keeps beside the scene
 // swaps with what stands there now, so that going the other way brings it back. The step read back is the scene the
-// door holds now, its text the document the next change starts from.
+// door holds now, with its document written afresh, which the next change starts from.
 bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
     if (document.history.gesture) end_gesture(document);
     if (from.empty()) return false;
@@ -345,8 +362,7 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     left.scene = tight(std::move(known_text(known)));
     left.index = std::move(known.index);
     left.index.shrink_to_fit();
-    known.text.reset();
-    known.index = SceneTextIndex{};
+    forget_text(known);
     left.scene_template = document.current_template;
     const BesideScene now = read_beside(document);
     if (step.beside.blueprint) left.beside.blueprint = now.blueprint;
@@ -359,7 +375,7 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     std::optional<Scene> parsed = Scene::from_json(step.scene);
     if (!parsed) return false;
     document.scene = std::move(*parsed);
-    bring_up(known.scene, document.scene, nullptr, SceneTextIndex{}, nullptr, nullptr);
+    bring_up(known.scene, document.scene, {}, nullptr, nullptr);
     known.types_revision = types_revision(document.scene);
     // The document the door holds is the one of the scene read back, written afresh: a step's text need not read
     // back to itself (a value its reader holds to a range, a type no written entity has).

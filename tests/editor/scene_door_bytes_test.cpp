@@ -158,11 +158,12 @@ TEST(SceneDoorBytes, AfterUndoAndRedoTheDoorHoldsTheFullSerialisation) {
         {"a coordinate to -0", [](Scene& s) { s.entities[2].transform.position.y = -0.0; }},
         {"a spawn", [](Scene& s) { s.spawn("Spawned", Transform64{}); }},
         {"a delete", [](Scene& s) { s.remove(s.entities[3].id); }},
-        {"an entity left out with its own type",
+        {"an entity left out with its own type, and a name",
          [](Scene& s) {
              const std::uint64_t id = s.spawn("Streamed", Transform64{});
              s.get(id)->persistent = false;
              s.add_component(id, "test.door.after");
+             s.entities[5].name += " II";
          }},
         {"an entity with the type left out", [](Scene& s) { s.entities[1].persistent = false; }},
         {"a data field to -0", [](Scene& s) { s.set_field(s.entities[1].id, "test.door.after", "hp", -0.0); }},
