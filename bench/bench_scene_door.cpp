@@ -3,8 +3,10 @@
 // The kinds:
 // - edit: the first entity one metre further along x (an inspector value);
 // - palette: the command palette's weather row (the environment alone changes);
-// - stage: a lab's stage button (the set-piece lab's arc and wall, placed again where they stand: a few dozen
-//   entities added the first time, moved after it);
+// - first stage: a lab's stage button pressed first (the set-piece lab's arc and wall, a few dozen entities added
+//   at the end and the ball moved), on a scene that holds none of them (taken out through the door before the case
+//   readies the change, so after the case's frames too);
+// - stage: the same button pressed again (the arc and the wall placed again where they stand, moved);
 // - run: a lab's run button, pressed on its page as the game manager builds it (every control through the door): the
 //   goal-net lab's cloth simulation of a shot a workspace pull changed, its result written into the lab's workspace
 //   group, the scene left as it was (below it, its two parts: the door's and the run's own work);
@@ -15,14 +17,16 @@
 // - undo, redo: the change comes right after an undo (a redo) brought a step back;
 // - script: a visual script moves an entity every tick in edit mode, and the change comes after its frame;
 // - match: the stadium with the same entities, the demo match moving its players, the change after three frames;
-// - bare: a still scene of entities with a name and a pose alone.
+// - bare: a still scene of entities with a name and a pose alone (an edit frame runs before the first stage).
 // The first four cases are on the rich fill (bench_scene_fill.h); each ratio is against one serialisation of its own
 // scene, taken in the same turn. Each cell is the median of 5 runs' ratios, in thread CPU time.
-// Beside them: a change that changes nothing, a headless edit frame whose visual script moves an entity every tick
+// Beside them: a change that changes nothing, on a still scene and after a frame (the script's, the match's, a bare
+// scene's), a headless edit frame whose visual script moves an entity every tick
 // (the running game) against the same frame without a script (idle), and the heap an undo step takes against the
 // length of its text, on the rich fill and on the bare entities.
-// The goals, at every count: at most 1.2x one serialisation for every kind of change in every case, at most 5x the
-// idle frame for the ticking one and at most 1.02x its text for a step. The verdict line holds them over every cell.
+// The goals, at every count: at most 1.2x one serialisation for every kind of change in every case, at most 0.2x for
+// a change that changes nothing after a frame, at most 5x the idle frame for the ticking one and at most 1.02x its
+// text for a step. The verdict line holds them over every cell.
 #include <malloc.h>
 
 #include <algorithm>
@@ -64,9 +68,12 @@ constexpr int kRuns = 5;
 /// Steps the heap of a step is measured over.
 constexpr int kSteps = 4;
 
-enum Kind : int { kEdit, kPalette, kStage, kRun, kSpawn, kDelete, kKinds };
+enum Kind : int { kEdit, kPalette, kFirstStage, kStage, kRun, kSpawn, kDelete, kKinds };
 enum Case : int { kStill, kAfterUndo, kAfterRedo, kScript, kMatch, kBare, kCases };
-constexpr std::array<const char*, kKinds> kKindNames = {"edit", "palette", "stage", "run", "spawn", "delete"};
+constexpr std::array<const char*, kKinds> kKindNames = {"edit",  "palette", "first stage", "stage",
+                                                         "run",   "spawn",   "delete"};
+/// The tags of what the set-piece lab's stage adds.
+constexpr std::array<std::string_view, 2> kStagedTags = {"SetPieceArc", "SetPieceWall"};
 constexpr std::array<const char*, kCases> kCaseNames = {"still", "undo", "redo", "script", "match", "bare"};
 
 // Milliseconds of thread CPU time `f` takes.
@@ -138,6 +145,7 @@ struct Bench {
                 if (row == rows.end()) return -1.0;
                 return cpu_ms([&] { row->action(); });
             }
+            case kFirstStage:
             case kStage: {
                 stage_turn = !stage_turn;
                 director.config.ball_x_m = stage_turn ? 30.0 : 31.5;
@@ -182,6 +190,16 @@ struct Bench {
         }
         return 0.0;
     }
+
+    // Takes what the lab's stage added out of the scene, through the door (untimed), so that the next press is a
+    // first one.
+    void unstage() {
+        editor::StudioDocument& d = state->document;
+        editor::change_scene(d, [&] {
+            for (const std::string_view tag : kStagedTags)
+                for (const std::uint64_t id : tagged_ids(d.scene, tag)) d.scene.remove(id);
+        });
+    }
 };
 
 /// The heap one undo step takes and the length of its text, in bytes.
@@ -219,14 +237,14 @@ void print_usage(std::ostream& out) {
     out << "Usage: bench_scene_door\n"
         << "       bench_scene_door --help | --version\n"
         << "The scene's door against one serialisation of the scene (to_json_pretty, the anchor) at 1,000, 10,000 and 50,000\n"
-        << "entities: every kind of change a user makes (edit, palette, a lab's stage, a lab's run, spawn, delete), each\n"
-        << "one undo step when it changes the scene, in every case (still, after undo, after redo, a script ticking, the\n"
-        << "demo match running, bare entities).\n"
+        << "entities: every kind of change a user makes (edit, palette, a lab's stage pressed first and again, a lab's\n"
+        << "run, spawn, delete), each one undo step when it changes the scene, in every case (still, after undo, after\n"
+        << "redo, a script ticking, the demo match running, bare entities).\n"
         << "Each cell is the median of 5 runs' ratios in thread CPU time, each against one serialisation of its own scene\n"
-        << "taken in the same turn. Beside them: a change that changes nothing, the ticking frame against an idle one and\n"
-        << "the heap an undo step takes against its text. The verdict line holds the goals over every cell: at most 1.2x\n"
-        << "one serialisation for every change, at most 5x the idle frame for the ticking one, at most 1.02x its text for\n"
-        << "a step.\n";
+        << "taken in the same turn. Beside them: a change that changes nothing (still and after a frame), the ticking\n"
+        << "frame against an idle one and the heap an undo step takes against its text. The verdict line holds the goals\n"
+        << "over every cell: at most 1.2x one serialisation for every change, at most 0.2x for a change that changes\n"
+        << "nothing after a frame, at most 5x the idle frame for the ticking one, at most 1.02x its text for a step.\n";
 }
 
 }  // namespace
@@ -237,7 +255,7 @@ int main(int argc, char** argv) {
     std::printf("every change against one serialisation (medians of %d runs' ratios; ms: one serialisation)\n", kRuns);
     struct Beside {
         int count;
-        double empty, idle, ticking;
+        double empty, empty_after_frame, idle, ticking;
         StepBytes rich_step, bare_step;
     };
     std::vector<Beside> beside;
@@ -265,6 +283,8 @@ int main(int argc, char** argv) {
         std::array<std::array<Cell, kCases>, 2> run_parts;
         std::size_t bytes = 0;
         Best empty;
+        /// A change that changes nothing after a frame, in the script, match and bare cases (the worst of them).
+        std::array<Best, kCases> empty_after;
         for (int run = 0; run < kRuns; ++run) {
             for (int c = 0; c < kCases; ++c) {
                 Bench& b = c == kMatch ? stadium : c == kBare ? bare : rich;
@@ -275,6 +295,7 @@ int main(int argc, char** argv) {
                 const double save = cpu_ms([&] { bytes += s.document.scene.to_json_pretty().size(); });
                 anchors[c].push_back(save);
                 for (int k = 0; k < kKinds; ++k) {
+                    if (k == kFirstStage) b.unstage();
                     switch (c) {
                         case kAfterUndo:
                             edit(s.document);
@@ -289,6 +310,9 @@ int main(int argc, char** argv) {
                         case kMatch:
                             for (int f = 0; f < 3; ++f) s.run_frame(in);
                             break;
+                        case kBare:
+                            if (k == kFirstStage) s.run_frame(in);
+                            break;
                         default: break;
                     }
                     const double ms = b.change(static_cast<Kind>(k));
@@ -302,6 +326,10 @@ int main(int argc, char** argv) {
                         run_parts[0][c].push_back(b.run_door_ms / save);
                         run_parts[1][c].push_back(b.run_own_ms / save);
                     }
+                }
+                if (c == kScript || c == kMatch || c == kBare) {
+                    for (int f = 0; f < (c == kMatch ? 3 : 1); ++f) s.run_frame(in);
+                    empty_after[c].take(cpu_ms([&] { editor::change_scene(s.document, [] {}); }) / save);
                 }
                 if (c == kScript) s.gameplay.blueprint = BlueprintGraph{};
                 if (c == kStill) empty.take(cpu_ms([&] { editor::change_scene(d, [] {}); }) / save);
@@ -320,9 +348,11 @@ int main(int argc, char** argv) {
             ticking.take(cpu_ms([&] { rich.state->run_frame(in); }));
         }
         rich.state->gameplay.blueprint = BlueprintGraph{};
-        beside.push_back({count, empty.ms, idle.ms, ticking.ms, step_bytes(d), step_bytes(bare.document())});
+        const double after_frame =
+            std::max({empty_after[kScript].ms, empty_after[kMatch].ms, empty_after[kBare].ms});
+        beside.push_back({count, empty.ms, after_frame, idle.ms, ticking.ms, step_bytes(d), step_bytes(bare.document())});
         const Beside& r = beside.back();
-        within = within && ticking.ms <= 5.0 * idle.ms && r.rich_step.heap <= 1.02 * r.rich_step.text &&
+        within = within && after_frame <= 0.2 && ticking.ms <= 5.0 * idle.ms && r.rich_step.heap <= 1.02 * r.rich_step.text &&
                  r.bare_step.heap <= 1.02 * r.bare_step.text;
 
         std::printf("\n%8d entities |", count);
@@ -346,18 +376,18 @@ int main(int argc, char** argv) {
         std::printf("\n");
         if (bytes == 0) return 1;
     }
-    std::printf("\nbeside it (empty: a change that changes nothing, against one serialisation; a step: its text and the "
-                "heap it takes, MB)\n");
-    std::printf("%8s | %6s | %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "entities", "empty", "idle ms", "tick ms",
-                "ratio", "rich text", "step", "ratio", "bare text", "step", "ratio");
+    std::printf("\nbeside it (empty: a change that changes nothing, against one serialisation, still and after a frame, the "
+                "worst of the script's, the match's and a bare scene's; a step: its text and the heap it takes, MB)\n");
+    std::printf("%8s | %6s %6s | %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "entities", "empty", "framed", "idle ms",
+                "tick ms", "ratio", "rich text", "step", "ratio", "bare text", "step", "ratio");
     for (const Beside& r : beside) {
-        std::printf("%8d | %5.2fx | %9.3f %9.3f %5.2fx | %9.2f %9.2f %5.3fx | %9.2f %9.2f %5.3fx\n", r.count, r.empty,
-                    r.idle, r.ticking, r.ticking / r.idle, r.rich_step.text / 1e6, r.rich_step.heap / 1e6,
+        std::printf("%8d | %5.2fx %5.2fx | %9.3f %9.3f %5.2fx | %9.2f %9.2f %5.3fx | %9.2f %9.2f %5.3fx\n", r.count,
+                    r.empty, r.empty_after_frame, r.idle, r.ticking, r.ticking / r.idle, r.rich_step.text / 1e6, r.rich_step.heap / 1e6,
                     r.rich_step.heap / r.rich_step.text, r.bare_step.text / 1e6, r.bare_step.heap / 1e6,
                     r.bare_step.heap / r.bare_step.text);
     }
-    std::printf("at every count: every change in every case <= 1.2x one serialisation (worst %.2fx), ticking frame <= "
-                "5x idle and a step <= 1.02x its text: %s\n",
+    std::printf("at every count: every change in every case <= 1.2x one serialisation (worst %.2fx), an empty change "
+                "after a frame <= 0.2x, ticking frame <= 5x idle and a step <= 1.02x its text: %s\n",
                 worst, within ? "yes" : "NO");
     return 0;
 }

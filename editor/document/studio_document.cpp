@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/scene_text.h"
+#include "engine/scene/written_alike.h"
 
 namespace quor::editor {
 namespace {
@@ -28,6 +29,9 @@ void put_selection(StudioDocument& document, const SelectionMark& selection) {
 // The component types' revision the scene's document is written under (the document carries their descriptions).
 std::uint64_t types_revision(const Scene& scene) { return scene.component_store.registry()->revision(); }
 
+// Every comparison of the door is of values written alike (engine/scene/written_alike.h): a number by its bits, so
+// that a value moved between 0 and -0, which writes another text, is a change.
+
 // Whether two stores hold the same data components: the same pools with the same rows and values.
 bool same_components(const ComponentStore& a, const ComponentStore& b) {
     if (a.registry() != b.registry()) return false;
@@ -35,7 +39,9 @@ bool same_components(const ComponentStore& a, const ComponentStore& b) {
                       [](const auto& x, const auto& y) {
                           return x.first == y.first && x.second.schema_version == y.second.schema_version &&
                                  x.second.slots == y.second.slots && x.second.entities == y.second.entities &&
-                                 x.second.columns == y.second.columns;
+                                 std::equal(x.second.columns.begin(), x.second.columns.end(),
+                                            y.second.columns.begin(), y.second.columns.end(),
+                                            [](const auto& c, const auto& d) { return written_alike(c, d); });
                       });
 }
 
@@ -48,7 +54,7 @@ bool same_entities(const EntityList& a, const EntityList& b) {
         while (x != a.end() && !x->persistent) ++x;
         while (y != b.end() && !y->persistent) ++y;
         if (x == a.end() || y == b.end()) return x == a.end() && y == b.end();
-        if (!(*x++ == *y++)) return false;
+        if (!written_alike(*x++, *y++)) return false;
     }
 }
 
@@ -57,30 +63,49 @@ bool same_entities(const EntityList& a, const EntityList& b) {
 // documents are the same text under the same component types. The instance batches and the next id are not written;
 // a field of an entity that its part does not write is compared all the same.
 bool same_scene(const Scene& a, const Scene& b) {
-    return a.name == b.name && a.blueprint == b.blueprint && a.environment == b.environment &&
-           a.hud_canvas == b.hud_canvas && same_entities(a.entities, b.entities) &&
+    return a.name == b.name && a.blueprint == b.blueprint && written_alike(a.environment, b.environment) &&
+           written_alike(a.hud_canvas, b.hud_canvas) && same_entities(a.entities, b.entities) &&
            same_components(a.component_store, b.component_store);
 }
 
+// For each entity of `copy`, its object in `text`, the document written of it with `index` (empty for an entity the
+// document leaves out); none when the index is not of this list.
+std::vector<std::string_view> objects_of(const Scene& copy, const std::string& text, const SceneTextIndex& index) {
+    std::vector<std::string_view> objects(copy.entities.size());
+    std::size_t written = 0;
+    std::size_t i = 0;
+    for (const Entity& e : copy.entities) {
+        if (e.persistent) {
+            if (written >= index.size()) return {};
+            objects[i] = index.object(text, written++);
+        }
+        ++i;
+    }
+    if (written != index.size()) return {};
+    return objects;
+}
+
 // Brings `copy` to the value of `scene` in what the document is written from, copying only the entities that
-// differ: those of two lists of one length place by place, else the run between the longest head and the longest
-// tail the two lists share (what a spawn, a delete or a paste changes). The id index and the instance batches are not
-// copied: the door's copy is only compared and written. With `text`, the copy's document, and its `index`, `kept`
-// receives for each entity of the scene the object that document holds for it, where the copy's entity there was
-// the same value under the same data components (empty where the entity is to be written afresh); `fresh` counts
-// the entities that are not. Answers whether any part the document is written from differed as a value.
-bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const SceneTextIndex& index,
+// differ: those of two lists of one length place by place, else those of the longest head and the longest tail
+// the two lists share entity by entity (the same ids in the same places), and the run between them (what a spawn,
+// a delete or a paste changes, with whatever else the change edited before or after it). The id index and the
+// instance batches are not copied: the door's copy is only compared and written. With `objects` (for each entity of
+// the copy, its object in a document written before, empty where there is none), `kept` receives for each entity of
+// the scene the object of the copy's entity there where the two were written alike under the same data components
+// (empty where the entity is to be written afresh); `fresh` counts the written entities that have none. Answers
+// whether any part the document is written from differed.
+bool bring_up(Scene& copy, const Scene& scene, std::span<const std::string_view> objects,
               std::vector<std::string_view>* kept, std::size_t* fresh) {
     bool differs = false;
-    const auto take = [&differs](auto& to, const auto& from) {
-        if (to == from) return;
+    const auto take = [&differs](auto& to, const auto& from, bool same) {
+        if (same) return;
         to = from;
         differs = true;
     };
-    take(copy.name, scene.name);
-    take(copy.blueprint, scene.blueprint);
-    take(copy.environment, scene.environment);
-    take(copy.hud_canvas, scene.hud_canvas);
+    take(copy.name, scene.name, copy.name == scene.name);
+    take(copy.blueprint, scene.blueprint, copy.blueprint == scene.blueprint);
+    take(copy.environment, scene.environment, written_alike(copy.environment, scene.environment));
+    take(copy.hud_canvas, scene.hud_canvas, written_alike(copy.hud_canvas, scene.hud_canvas));
     copy.next_id = scene.next_id;
     const bool same_store = same_components(copy.component_store, scene.component_store);
     if (!same_store) {
@@ -91,62 +116,42 @@ bool bring_up(Scene& copy, const Scene& scene, const std::string* text, const Sc
     const EntityList& from = scene.entities;
     const std::size_t n = to.size();
     const std::size_t m = from.size();
-    const bool reuse = kept != nullptr && text != nullptr && same_store && !index.empty();
+    const bool reuse = kept != nullptr && same_store && n != 0 && objects.size() == n;
     if (kept != nullptr) kept->assign(reuse ? m : 0, std::string_view{});
-    const auto object = [&](std::size_t written) {
-        return written < index.size() ? index.object(*text, written) : std::string_view{};
-    };
-    // Written entities of the copy counted as the walk goes, to be held to the index's count at the end: an index
-    // of another list gives no object.
-    std::size_t written = 0;
-    std::size_t copied = 0;
-    if (n == m) {
-        auto t = to.begin();
-        std::size_t i = 0;
-        for (const Entity& e : from) {
-            const bool was_written = t->persistent;
-            if (*t == e) {
-                if (reuse && was_written) (*kept)[i] = object(written);
-            } else {
-                *t = e;
-                differs = true;
-                ++copied;
-            }
-            written += was_written ? 1 : 0;
-            ++t;
-            ++i;
+    const auto to_begin = to.begin();
+    const auto from_begin = from.begin();
+    // One entity of the copy and the scene's in its place: its object kept when written alike, else copied.
+    const auto pair = [&](std::size_t j, std::size_t i) {
+        if (written_alike(to_begin[j], from_begin[i])) {
+            if (reuse) (*kept)[i] = objects[j];
+            return true;
         }
+        to_begin[j] = from_begin[i];
+        differs = true;
+        return false;
+    };
+    if (n == m) {
+        for (std::size_t i = 0; i < m; ++i) pair(i, i);
     } else {
         const std::size_t shorter = std::min(n, m);
         std::size_t head = 0;
-        while (head < shorter && to[head] == from[head]) {
-            if (reuse && to[head].persistent) (*kept)[head] = object(written);
-            written += to[head].persistent ? 1 : 0;
-            ++head;
-        }
-        // The tail's objects are counted from the end of the copy's document, once its written entities are known.
-        std::vector<std::size_t> tail_written;
+        for (; head < shorter && to_begin[head].id == from_begin[head].id; ++head) pair(head, head);
         std::size_t tail = 0;
-        std::size_t tail_count = 0;
-        while (tail < shorter - head && to[n - 1 - tail] == from[m - 1 - tail]) {
-            const bool was_written = to[n - 1 - tail].persistent;
-            if (reuse) tail_written.push_back(was_written ? tail_count : SIZE_MAX);
-            tail_count += was_written ? 1 : 0;
-            ++tail;
-        }
-        for (std::size_t i = head; i < n - tail; ++i) written += to[i].persistent ? 1 : 0;
-        written += tail_count;
-        if (reuse && written == index.size()) {
-            for (std::size_t k = 0; k < tail_written.size(); ++k)
-                if (tail_written[k] != SIZE_MAX) (*kept)[m - 1 - k] = object(written - 1 - tail_written[k]);
-        }
-        to.replace(head, n - head - tail, from.begin() + static_cast<std::ptrdiff_t>(head),
+        for (; tail < shorter - head && to_begin[n - 1 - tail].id == from_begin[m - 1 - tail].id; ++tail)
+            pair(n - 1 - tail, m - 1 - tail);
+        to.replace(head, n - head - tail, from_begin + static_cast<std::ptrdiff_t>(head),
                    from.end() - static_cast<std::ptrdiff_t>(tail));
-        copied = m - head - tail;
         differs = true;
     }
-    if (reuse && written != index.size()) kept->assign(m, std::string_view{});
-    if (fresh != nullptr) *fresh = reuse && written == index.size() ? copied : m;
+    if (fresh != nullptr) {
+        std::size_t count = 0;
+        std::size_t i = 0;
+        for (const Entity& e : from) {
+            if (e.persistent && (!reuse || (*kept)[i].empty())) ++count;
+            ++i;
+        }
+        *fresh = count;
+    }
     return differs;
 }
 
@@ -179,13 +184,37 @@ void let_go(SceneKnown& known, std::string text) {
     known.spare = std::move(text);
 }
 
-// The document of the scene the door wrote down last, written now when it was not yet.
+// The document of the scene the door wrote down last, written now when it was not yet: afresh, or, where the running
+// game moved the copy since its document, from that document's objects of the entities it left as they were.
 std::string& known_text(SceneKnown& known) {
     if (!known.text) {
         known.text = write_document(known.scene, known.length, 0, {}, known.index, known.spare);
         known.length = known.text->size();
+    } else if (known.pending) {
+        SceneTextIndex index;
+        std::string text =
+            write_document(known.scene, known.text->size(), known.pending_fresh, *known.pending, index, known.spare);
+        known.pending.reset();
+        let_go(known, std::move(*known.text));
+        known.text = std::move(text);
+        known.index = std::move(index);
+        known.length = known.text->size();
     }
     return *known.text;
+}
+
+// For each entity of the door's copy, its object in the document the door holds (written or to be written).
+std::vector<std::string_view> known_objects(const SceneKnown& known) {
+    if (!known.text) return {};
+    if (known.pending) return *known.pending;
+    return objects_of(known.scene, *known.text, known.index);
+}
+
+// The door no longer holds a document.
+void forget_text(SceneKnown& known) {
+    known.text.reset();
+    known.pending.reset();
+    known.index = SceneTextIndex{};
 }
 
 // The scene the door writes once its copy is brought up to the scene: the scene itself, or, while the running game
@@ -213,23 +242,30 @@ void SceneHistory::write_down(StudioDocument& document) {
     const bool with_text = known.text && same_types;
     std::vector<std::string_view> kept;
     std::size_t fresh = 0;
-    const bool differs = bring_up(known.scene, document.scene, with_text ? &*known.text : nullptr, known.index,
-                                  with_text ? &kept : nullptr, &fresh);
+    const std::vector<std::string_view> objects = with_text ? known_objects(known) : std::vector<std::string_view>{};
+    const bool differs = bring_up(known.scene, document.scene, objects, with_text ? &kept : nullptr, &fresh);
     if (!differs && same_types) return;
     known.types_revision = types_revision(document.scene);
-    if (with_text) {
-        SceneTextIndex index;
-        std::string text = write_document(scene_to_write(document, known), known.text->size(), fresh, kept, index, known.spare);
-        kept.clear();
-        let_go(known, std::move(*known.text));
-        known.text = std::move(text);
-        known.index = std::move(index);
-        known.length = known.text->size();
-    } else {
+    if (!with_text) {
         if (document.give_back_lent) document.give_back_lent(known.scene);
-        known.text.reset();
-        known.index = SceneTextIndex{};
+        forget_text(known);
+        return;
     }
+    const Scene& written = scene_to_write(document, known);
+    if (&written != &known.scene) {
+        // Written when a step needs it (a change that changes nothing writes none).
+        known.pending = std::move(kept);
+        known.pending_fresh = fresh;
+        return;
+    }
+    SceneTextIndex index;
+    std::string text = write_document(written, known.text->size(), fresh, kept, index, known.spare);
+    kept.clear();
+    known.pending.reset();
+    let_go(known, std::move(*known.text));
+    known.text = std::move(text);
+    known.index = std::move(index);
+    known.length = known.text->size();
 }
 
 // The scene as a change finds it, for the change that is not inside another one: the door's copy and its document
@@ -260,18 +296,20 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
     if (!document.history.known) return false;  // never: every start writes the scene down
     SceneKnown& known = *document.history.known;
     const bool same_types = known.types_revision == types_revision(document.scene);
-    if (!known.text) {
-        if (same_types && same_scene(known.scene, document.scene) && same_beside) return false;
-        known_text(known);
-    }
+    // Where the door holds no document of the scene as the change found it, nothing is written when the scene stayed
+    // as it was.
+    if ((!known.text || known.pending) && same_types && same_beside &&
+        known.scene.entities.size() == document.scene.entities.size() && same_scene(known.scene, document.scene))
+        return false;
+    known_text(known);
     std::string before = std::move(*known.text);
     SceneTextIndex before_index = std::move(known.index);
-    known.text.reset();
-    known.index = SceneTextIndex{};
+    forget_text(known);
     std::vector<std::string_view> kept;
     std::size_t fresh = 0;
-    const bool differs = bring_up(known.scene, document.scene, same_types ? &before : nullptr, before_index,
-                                  same_types ? &kept : nullptr, &fresh) ||
+    const std::vector<std::string_view> objects =
+        same_types ? objects_of(known.scene, before, before_index) : std::vector<std::string_view>{};
+    const bool differs = bring_up(known.scene, document.scene, objects, same_types ? &kept : nullptr, &fresh) ||
                          !same_types;
     if (differs) {
         known.text = write_document(scene_to_write(document, known), before.size(), fresh, kept, known.index, known.spare);
@@ -312,7 +350,7 @@ bool SceneHistory::record_step(StudioDocument& document, SceneBefore start) {
 
 // Moves the scene onto `to` and reads the last step of `from` back as the scene; what the step keeps beside the scene
 // swaps with what stands there now, so that going the other way brings it back. The step read back is the scene the
-// door holds now, its text the document the next change starts from.
+// door holds now, with its document written afresh, which the next change starts from.
 bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
     if (document.history.gesture) end_gesture(document);
     if (from.empty()) return false;
@@ -324,8 +362,7 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     left.scene = tight(std::move(known_text(known)));
     left.index = std::move(known.index);
     left.index.shrink_to_fit();
-    known.text.reset();
-    known.index = SceneTextIndex{};
+    forget_text(known);
     left.scene_template = document.current_template;
     const BesideScene now = read_beside(document);
     if (step.beside.blueprint) left.beside.blueprint = now.blueprint;
@@ -341,11 +378,13 @@ bool SceneHistory::step_history(StudioDocument& document, std::deque<HistoryStep
     if (!parsed) return false;
     document.scene = std::move(*parsed);
     if (types_revision(document.scene) != types_before && document.keep_types) document.keep_types();
-    bring_up(known.scene, document.scene, nullptr, SceneTextIndex{}, nullptr, nullptr);
+    bring_up(known.scene, document.scene, {}, nullptr, nullptr);
     known.types_revision = types_revision(document.scene);
-    known.length = step.scene.size();
-    known.text = std::move(step.scene);
-    known.index = std::move(step.index);
+    // The document the door holds is the one of the scene read back, written afresh: a step's text need not read
+    // back to itself (a value its reader holds to a range, a type no written entity has).
+    known.text = write_document(scene_to_write(document, known), step.scene.size(), 0, {}, known.index, known.spare);
+    known.length = known.text->size();
+    let_go(known, std::move(step.scene));
     document.current_template = step.scene_template;
     document.history.scene_dirty = true;
     if (document.beside.put) document.beside.put(step.beside);

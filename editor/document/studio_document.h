@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,11 +98,16 @@ struct ChangeStart {
 /// with where the entities' objects stand in it, the revision of the component types the document is written under
 /// and the length of the last document the door wrote. A change that finds the scene of the same value starts from
 /// it without copying the scene again; one that finds another scene writes down what differs. The heap of a document
-/// the door let go is kept empty for the next one that fits it.
+/// the door let go is kept empty for the next one that fits it. Where the running game moved the scene beside the
+/// door, the document of the copy is written only when a step needs it: until then `text` is the document of the
+/// copy as it was before, and `pending` holds for each entity of the copy its object in that text (empty where it
+/// is to be written afresh), `pending_fresh` how many are.
 struct SceneKnown {
     Scene scene;
     std::optional<std::string> text;
     SceneTextIndex index;
+    std::optional<std::vector<std::string_view>> pending;
+    std::size_t pending_fresh = 0;
     std::uint64_t types_revision = 0;
     std::size_t length = 0;
     std::string spare;
@@ -231,16 +237,16 @@ struct StudioDocument {
 //   compares the scene's document form (its template and the visual script it is saved with included) before and
 //   after, and only when they differ records one undo step back to how it was, with what the change moved beside it,
 //   and marks the scene unsaved. A change that leaves the scene as it was records nothing and marks nothing. What
-//   an edit costs: the scene is compared as a value with the copy the door wrote down (when the change begins and
-//   when it ends), the entities that differ are copied (a spawn or a delete copies the run between what stayed
-//   before and after it), and the document the door holds becomes the step. The door then holds the document of the
-//   scene after the edit, which the next edit starts from: the objects of the entities that stayed the same are
-//   copied from the document before, the others written, so that a document costs about a copy of its text. When
-//   the running game moved the scene beside the door, its document is brought up to it the same way as the edit
-//   begins. After an undo or a redo the step read back is the document the next edit starts from. A change that
-//   records nothing writes no document of its own (the door's is brought up to what the game moved, and on a scene
-//   with data components one is written when the door does not hold it yet), and a step holds its text with next to
-//   nothing to spare;
+//   an edit costs: the scene is compared with the copy the door wrote down as it is written (a number by its bits,
+//   so that 0 and -0 differ), when the change begins and when it ends; the entities that differ are copied (a spawn
+//   or a delete copies the run between the entities of the same ids before and after it), and the document the door
+//   holds becomes the step. The door then holds the document of the scene after the edit, which the next edit
+//   starts from: the objects of the entities that stayed the same are copied from the document before, the others
+//   written, so that a document costs about a copy of its text. When the running game moved the scene beside the
+//   door, its document is brought up to it the same way, once a step needs it. After an undo or a redo the door
+//   holds the document of the scene read back, written afresh, which the next edit starts from. A change that
+//   records nothing writes no document (on a scene with data components one is written as it begins when the door
+//   does not hold it yet), and a step holds its text with next to nothing to spare;
 // - the running game changes the scene beside the history: it never pushes, merges into or clears a step (redo
 //   stays). The demo match, live frames, replays and the venue's behaviours write the scene as they run and mark
 //   nothing; the visual script's commands (in any mode, the light pulse included) pass `run_game_change`, whose

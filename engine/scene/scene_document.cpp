@@ -1,5 +1,9 @@
 // The scene document (QUORSCENE2), prefab making and stamping, and the entity clipboard (QUORCLIP1).
+#include <algorithm>
 #include <limits>
+#include <span>
+#include <string>
+#include <vector>
 #include <unordered_map>
 #include <utility>
 #include <unordered_set>
@@ -31,6 +35,27 @@ std::size_t end_before(std::string_view text, std::size_t next_start) {
     std::size_t end = next_start;
     while (end > 0 && (text[end - 1] == ',' || text[end - 1] == '\n' || text[end - 1] == ' ')) --end;
     return end;
+}
+
+// The data component types the document lists: those of the pools that hold an entity it writes, so that the
+// document read back lists the same ones (a type only entities left out have, or rows of no entity in the list,
+// would not come back).
+std::vector<std::string> written_types(const Scene& scene) {
+    const ComponentStore& store = scene.component_store;
+    std::vector<std::string> types = store.pool_types();
+    std::vector<std::uint64_t> written;
+    written.reserve(scene.entities.size());
+    for (const Entity& e : scene.entities)
+        if (e.persistent) written.push_back(e.id);
+    if (!std::is_sorted(written.begin(), written.end())) std::sort(written.begin(), written.end());
+    std::erase_if(types, [&](const std::string& type) {
+        const std::span<const std::uint64_t> rows = store.entities_with(type);
+        // Most often the first row is an entity written; every row is looked up only for a pool of none.
+        return std::none_of(rows.begin(), rows.end(), [&](std::uint64_t id) {
+            return std::binary_search(written.begin(), written.end(), id);
+        });
+    });
+    return types;
 }
 
 }  // namespace
@@ -69,7 +94,7 @@ std::string write_scene_text(const Scene& scene, std::size_t expected_bytes, std
     const ComponentStore& store = scene.component_store;
     const bool any_components = !store.empty();
     if (any_components) {
-        const json types = detail::types_to_json(*store.registry(), store.pool_types());
+        const json types = detail::types_to_json(*store.registry(), written_types(scene));
         if (!types.empty()) {
             w.key("component_types");
             w.value(types);
