@@ -7,8 +7,8 @@
 
 #include "editor/shell/code_editor_view.h"
 #include "editor/editor_state.h"
+#include "editor/field_edits.h"
 #include "editor/shell/studio_files.h"
-#include "editor/operations/field_edits.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_shell.h"

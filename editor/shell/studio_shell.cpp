@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/rules/studio_layout.h"
 #include "engine/core/product_version.h"
 #include "engine/project/football_project_files.h"
