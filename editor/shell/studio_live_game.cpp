@@ -155,6 +155,7 @@ bool live_game_page_may_open(const EditorState& state, std::string_view url) {
 void connect_shell_to_live_game(EditorState& state, StudioShell& shell) {
     shell.live_server = &state.features.live_server;
     shell.scene_serial = &state.session.scene_serial;
+    shell.features = &state.features;
 }
 
 void sync_articulation_to_renderer(EditorState& state, RenderSettings* renderer) {

@@ -55,7 +55,8 @@ const RenderFrameStats* shown_scene_frame(const EditorState& state, const Render
 /// Whether the embedded web view may open `url`: one of the live-game server's pages or the open project's own
 /// (editor/session/web_view.h, `web_view_may_open`).
 bool live_game_page_may_open(const EditorState& state, std::string_view url);
-/// Hands the shell the studio's live-game server and scene counter, of which its status line speaks.
+/// Hands the shell the studio's live-game server, scene counter and football features (their choreography), of which
+/// its status line speaks.
 void connect_shell_to_live_game(EditorState& state, StudioShell& shell);
 
 /// The renderer's humanoid articulation follows the workspace graphics profile's switch while the articulation
