@@ -5,7 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/football_features.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"

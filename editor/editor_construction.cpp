@@ -6,8 +6,8 @@
 #include <string>
 
 #include "editor/features/football_features.h"
+#include "editor/field_edits.h"
 #include "editor/operations/component_types.h"
-#include "editor/operations/field_edits.h"
 #include "editor/services/studio_folders.h"
 #include "engine/core/product_version.h"
 #include "engine/world/scene_templates.h"

@@ -9,7 +9,7 @@
 #include "editor/app/modal_keys.h"
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/rules/hierarchy_rules.h"
 #include "editor/commands/studio_keys.h"
 #include "imgui.h"

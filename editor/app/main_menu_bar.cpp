@@ -10,13 +10,14 @@
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/commands/command_palette.h"
+#include "editor/field_edits.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/code_editor_view.h"
 #include "editor/editor_state.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_lab_link.h"
-#include "editor/operations/field_edits.h"
+#include "editor/shell/studio_live_game.h"
 #include "editor/rules/studio_menu_rules.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
@@ -458,8 +459,10 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
     draw_view_menu(s);
     draw_play_menu(s, services);
     draw_help_menu(s);
-    const std::uint64_t draws = services.renderer != nullptr ? services.renderer->stats.draws : 0;
-    const std::uint64_t tris = services.renderer != nullptr ? services.renderer->stats.triangles : 0;
+    // The counts of the image the viewport shows: none drawn while the live game's page takes its place.
+    const RenderFrameStats* shown = shown_scene_frame(s, services.renderer != nullptr ? &services.renderer->stats : nullptr);
+    const std::uint64_t draws = shown != nullptr ? shown->draws : 0;
+    const std::uint64_t tris = shown != nullptr ? shown->triangles : 0;
     const std::string status =
         menu_status_text(s.dock.workspace_mode, s.language, s.services.frame_rate.shown, draws, tris);
     if (const auto offset =

@@ -13,14 +13,18 @@ struct ProjectModalsView;
 /// (its flag dropped) lies over nothing. Between frames a window's Active flag is the last frame's.
 void note_popups_over_studio(StudioKeyPress& key);
 
+/// The popups the UI holds open now, whatever has drawn them yet (a menu opened earlier in this frame counts): whether
+/// the top one is a modal window or another popup. What the embedded web view goes by, through `studio_cover`.
+DrawnOverStudio popups_open_in_ui();
+
 /// Called right after a modal began: whether the Escape pressed over it is for this modal (the top one), which then
 /// closes as its close button or Cancel does. The Escape is taken once.
 bool take_modal_escape(ProjectModalsView& modals);
 
 /// Whether the keys the window being drawn reads for itself (Delete on a selected link, Escape in a field) are its
-/// own: no modal lies over it, neither one the last frame drew nor one asked for since (`modal_over_studio`, the key
-/// table's own rule). A key pressed for a modal never also acts in a window behind it. While a frame is built a
-/// window's WasActive flag is the last frame's.
+/// own: it is the popup on top, or nothing that takes the keys lies over it, neither a modal or a menu the last frame
+/// drew nor a modal asked for since (`studio_cover`, the key table's own rule). A key pressed for a modal or a menu
+/// never also acts in a window behind it. While a frame is built a window's WasActive flag is the last frame's.
 bool keys_reach_current_window(const EditorState& state);
 
 /// True when a text field of the UI has the keyboard: a field that took it in the last frame has it now, whatever

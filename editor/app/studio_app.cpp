@@ -288,20 +288,11 @@ std::unique_ptr<WebViewBackend> make_studio_web_view_backend(Studio& st) {
 #endif
 }
 
-/// Hidden while a modal, the palette or any popup is up; a click outside it gives the keyboard back.
+/// Hidden while anything lies over the studio (a modal, a menu or popup, the palette, a dialogue); a click outside it
+/// gives the keyboard back.
 void place_web_view(Studio& st) {
-    const EditorState& s = *st.state;
-    WebViewCover cover;
-    cover.project_hub = st.state->modals.show_project_hub;
-    cover.new_project_modal = st.state->modals.show_new_project_modal;
-    cover.new_scene_modal = st.state->modals.show_new_scene_modal;
-    cover.unsaved_guard = st.state->modals.show_unsaved_guard;
-    cover.palette_open = s.palette.open;
-    cover.shortcuts = s.viewport.show_shortcuts;
-    cover.dialogue_open = s.gameplay.dialogue.active;
-    if (!web_view_covered(cover)) cover.any_popup = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     const UiRect& r = st.shell.web_view_rect;
-    const bool visible = st.shell.web_view_visible && !web_view_covered(cover);
+    const bool visible = st.shell.web_view_visible && web_view_shows(studio_cover(*st.state, popups_open_in_ui()));
     st.web_view->set_rect_and_visible(r.x, r.y, r.width, r.height, visible);
     if (visible && ImGui::IsMouseClicked(0, false)) {
         const ImVec2 m = ImGui::GetMousePos();

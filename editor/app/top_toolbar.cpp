@@ -10,7 +10,7 @@
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"

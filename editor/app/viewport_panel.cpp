@@ -10,6 +10,7 @@
 
 #include "editor/app/dock_area_window.h"
 #include "editor/app/imgui_draw_sink.h"
+#include "editor/app/modal_keys.h"
 #include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
 #include "editor/features/football_features.h"
@@ -425,10 +426,7 @@ void draw_page_toast(const EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 si
 
 void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     EditorState& s = *ctx.state;
-    const bool hidden = s.modals.show_project_hub || s.modals.show_new_project_modal || s.modals.show_new_scene_modal ||
-                        s.modals.show_unsaved_guard ||
-                        s.palette.open || s.viewport.show_shortcuts || s.gameplay.dialogue.active ||
-                        ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
+    const bool hidden = !web_view_shows(studio_cover(s, popups_open_in_ui()));
     if (ctx.shell != nullptr) {
         const ImVec2 origin = ImGui::GetMainViewport()->Pos;
         ctx.shell->web_view_rect = UiRect{pos.x - origin.x, pos.y - origin.y, std::max(avail.x, 0.0f), std::max(avail.y, 0.0f)};

@@ -7,8 +7,8 @@
 
 #include "editor/shell/code_editor_view.h"
 #include "editor/editor_state.h"
+#include "editor/field_edits.h"
 #include "editor/shell/studio_files.h"
-#include "editor/operations/field_edits.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_shell.h"
@@ -242,7 +242,7 @@ constexpr StudioKeyRow kChordRows[] = {
     // The top modal closes as its close button does; the selection behind it stays.
     {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { r.state.modals.escape_pending = true; }>, ModifierKey::Either, KeyReach::Modal, false},
-    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false, &escape_to_popup, ModifierKey::Either, KeyReach::Studio, false},
+    {"Escape", ModifierKey::NotHeld, kKeyAnyMode, false, &escape_to_popup, ModifierKey::Either, KeyReach::Popup, false},
     {"Z", ModifierKey::Held, kKeyAnyMode, false,
      &taken<[](StudioKeyRun& r) { lab::step_studio_history(r.state, r.shell, r.key.shift); }>, ModifierKey::Either,
      KeyReach::Studio, false},
@@ -260,12 +260,8 @@ constexpr auto kStudioKeys = [] {
 
 }  // namespace
 
-bool modal_over_studio(const EditorState& s, bool modal_drawn) {
-    // A modal the state asks for is over the studio from the moment it is asked, before a frame has drawn it: a key
-    // of the same batch of events waits behind it as it would behind the drawn one.
-    const ProjectModalsView& m = s.modals;
-    return modal_drawn || m.show_unsaved_guard || m.show_new_project_modal || m.show_new_scene_modal ||
-           m.show_project_hub || s.viewport.show_shortcuts;
+StudioCover studio_cover(const EditorState& s, DrawnOverStudio drawn) {
+    return studio_cover(studio_overlays(s.modals, s.palette, s.viewport, s.gameplay.dialogue.active, drawn));
 }
 
 std::span<const MenuShortcutKey> menu_shortcut_keys() { return kMenuShortcutKeys; }
@@ -282,7 +278,9 @@ std::string menu_shortcut_label(MenuShortcut item) {
 StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const StudioKeyPress& pressed,
                                  const RendererLink* renderer) {
     StudioKeyPress key = pressed;
-    key.modal_open = modal_over_studio(s, pressed.modal_open);
+    const StudioCover cover = studio_cover(s, DrawnOverStudio{pressed.modal_open, pressed.popup_open});
+    key.modal_open = cover == StudioCover::Modal;
+    key.popup_open = cover == StudioCover::Popup;
     // The first row that answers the key and that the key reaches through what lies over the studio takes it.
     const std::uint8_t mode = s.document.play_state == 0 ? kKeyEdit : s.document.play_state == 1 ? kKeyPlaying : kKeyPaused;
     StudioKeyRun run{s, shell, key, renderer};
@@ -312,6 +310,8 @@ bool key_reaches(const StudioKeyRow& row, const StudioKeyPress& key) {
     // Nothing acts behind a modal: only its own keys reach it, and not while one of its text fields has the keyboard.
     if (key.modal_open) return row.reach == KeyReach::Modal && !key.text_input;
     if (row.reach == KeyReach::Modal) return false;
+    // A menu or a popup on top takes the keys: only its own Escape goes through the table.
+    if (key.popup_open) return row.reach == KeyReach::Popup && !key.text_input;
     return !key.text_input || row.reach == KeyReach::TextField;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/rules/studio_cover.h"
+
 namespace quor::editor {
 
 class EditorState;
@@ -20,8 +22,12 @@ struct StudioKeyPress {
     bool shift = false;
     bool text_input = false; ///< a text field has the keyboard
     bool right_mouse = false;///< the right button is held (the viewport's fly camera has W/E/R)
-    bool modal_open = false; ///< a modal window lay on top of the studio in the last frame (Escape closes it)
-    bool popup_open = false; ///< a menu, a combo's list or another popup is open (Escape closes it)
+    /// As the program reads the UI: the top popup of the last frame was a modal window; as the handler hands it on
+    /// (apply_studio_key): a modal, drawn or asked for, lies over the studio (Escape closes it).
+    bool modal_open = false;
+    /// As the program reads the UI: the top popup of the last frame was a menu, a combo's list or another popup; as
+    /// the handler hands it on: such a popup lies on top and takes the keys (Escape closes it).
+    bool popup_open = false;
 };
 
 /// The menu items that name a key: the main menu bar's and the hierarchy's context menu's (which shares Rename,
@@ -61,8 +67,9 @@ enum class ModifierKey : std::uint8_t { Either, Held, NotHeld };
 
 /// What a row acts through: what lies over the studio decides which rows a press reaches (key_reaches).
 enum class KeyReach : std::uint8_t {
-    Studio,     ///< nothing but a menu or a popup over the studio: a text field with the keyboard or a modal stops it
+    Studio,     ///< nothing over the studio: a text field with the keyboard, a menu or popup, or a modal stops it
     TextField,  ///< also while a text field has the keyboard (the chords that save, quit, open the palette)
+    Popup,      ///< also while a menu or a popup lies on top: its own key (Escape closes it)
     Modal,      ///< only while a modal lies on top: the modal's own key (Escape closes it)
 };
 
@@ -97,17 +104,18 @@ std::span<const StudioKeyRow> studio_key_rows();
 /// Whether the row answers the key in the play mode `mode` (one of kKeyEdit, kKeyPlaying, kKeyPaused).
 bool key_row_matches(const StudioKeyRow& row, const StudioKeyPress& key, std::uint8_t mode);
 /// Whether the press reaches the row through what lies over the studio: behind a modal only the modal's own rows,
-/// and those not while a text field of it has the keyboard; with a text field's keyboard only the TextField rows.
+/// and those not while a text field of it has the keyboard; under a menu or popup only the Popup rows; with a text
+/// field's keyboard only the TextField rows.
 bool key_reaches(const StudioKeyRow& row, const StudioKeyPress& key);
 
-/// Whether a modal lies over the studio for a key pressed now: one the last frame drew (`modal_drawn`), or one the
-/// state asks for (the unsaved-changes guard, New Project, New Scene, the hub, the shortcut reference) even before a
-/// frame has drawn it, as when a key earlier in the same batch of events asked for it. The key table and the keys a
-/// window reads for itself (modal_keys.h) both go by it.
-bool modal_over_studio(const EditorState& state, bool modal_drawn);
+/// What lies over the studio now: what the UI drew (`drawn`) and what the state asks for, a modal even before a frame
+/// has drawn it, as when a key earlier in the same batch of events asked for it (the rule: `studio_cover`,
+/// editor/rules/studio_cover.h). The key table, the keys a window reads for itself (modal_keys.h) and the embedded
+/// web view all go by it.
+StudioCover studio_cover(const EditorState& state, DrawnOverStudio drawn);
 
-/// Runs the first binding that answers the key and that the key reaches, with a modal over the studio as
-/// `modal_over_studio` says.
+/// Runs the first binding that answers the key and that the key reaches, with what lies over the studio as
+/// `studio_cover` says.
 StudioKeyEffect apply_studio_key(EditorState& state, StudioShell& shell, const StudioKeyPress& key,
                                  const RendererLink* renderer);
 

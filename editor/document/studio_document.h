@@ -217,7 +217,7 @@ struct StudioDocument {
     std::function<bool(Scene&)> give_back_lent;
     /// Ends what the user has under way on the scene before another takes its place (an edit under way, a name typed
     /// into a field and not yet confirmed), each as its own step; every way the studio replaces the scene calls it
-    /// first. The studio state gives it (`end_edits_under_way`, editor/operations/field_edits.h).
+    /// first. The studio state gives it (`end_edits_under_way`, editor/field_edits.h).
     std::function<void()> end_edits;
     /// Writes the component types down where the project keeps them (its definitions file) after a step gave back
     /// other types than the registry held, so that the file tells the types the scene's values are kept under. The

@@ -100,6 +100,7 @@ bool launch_choreography_3d(const FootballStage& stage, std::string_view id, con
     const bool cage = stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     const DVec3 spot = cage ? DVec3{10.5, 0.0, 2.0} : DVec3{28.0, 0.0, 4.5};
     stage.features.choreo_player.load(std::move(seq));
+    ++stage.features.choreo_launches;
     stage.features.choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f},
                                  stage.features.jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
     // The launch casts it on the scene shown: these ids, and no entity of a later scene, are what it poses.

@@ -24,11 +24,14 @@ std::string_view venue_lower_third(std::uint8_t scene_template) {
     return kStudioOwn.lower_third_text;
 }
 
-bool demo_match_held(const FootballFeatures& features) {
-    // Playing, or paused part-way (its actor keeps the pose it was given); ended or stopped, it holds nothing.
+bool choreography_under_way(const FootballFeatures& features) {
+    // Playing, or paused part-way (its actor keeps the pose it was given).
     const jov::ChoreographyPlayer& player = features.choreo_player;
     return player.playing || (!player.finished && player.time_sec > 0.0f);
 }
+
+// Ended or stopped, a choreography holds nothing.
+bool demo_match_held(const FootballFeatures& features) { return choreography_under_way(features); }
 
 void take_down_goal_banner(FootballFeatures& features) {
     FootballFeatures::GoalBanner& banner = features.goal_banner;

@@ -184,6 +184,8 @@ struct FootballFeatures {
     ClothNetSolver home_goal_net;
     ClothNetSolver away_goal_net;
     jov::ChoreographyPlayer choreo_player;
+    /// The choreographies launched so far: the one playing is the launch of this count.
+    std::uint64_t choreo_launches = 0;
     /// Who the choreography poses, by id, on the scene it was launched on (nothing cast once another scene arrives).
     ChoreoCast choreo_cast;
     std::vector<float> stadium_sfx_preview;
@@ -210,6 +212,9 @@ struct FootballFeatures {
         float frames_per_second = 0.0f;
     } live_feed_rate;
 };
+
+/// Whether the choreography is under way: it plays, or waits paused part-way; ended, stopped or never begun, it is not.
+bool choreography_under_way(const FootballFeatures& features);
 
 /// Whether the demo match is held: a choreography plays on the scene, or waits paused part-way (its actor is one of
 /// the match's players). The user's switch for the match (`match_demo_enabled`) stays as it is; the match goes on

@@ -158,8 +158,10 @@ bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* rend
     return true;
 }
 
-lab::LabStatus choreo_playing_status(std::string_view id, Language lang) {
-    return stamped_status(true, kChoreoText.playing, id, lang);
+lab::LabStatus choreo_playing_status(std::string_view id, std::uint64_t launch, Language lang) {
+    lab::LabStatus status = stamped_status(true, kChoreoText.playing, id, lang);
+    status.choreography_launch = launch;
+    return status;
 }
 
 float choreo_timeline_width(float available) { return std::max(available - 6.0f, 1.0f); }
@@ -432,7 +434,7 @@ void labs::ChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
             ctx.report(lab::stamped_status_in_both(lab::StampPlace::End, false, lab::kStageHeld, "", tr));
             return;
         }
-        ctx.report_and_toast(choreo_playing_status(kChoreoPresets[row].id, tr));
+        ctx.report_and_toast(choreo_playing_status(kChoreoPresets[row].id, ctx.features.choreo_launches, tr));
     };
     // The pull takes the choreography group as a record only: the catalogue keeps its own chosen entry and phases,
     // which the presets, the list and the timeline show, so none of them is read back.

@@ -71,8 +71,9 @@ lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& l
 /// launched, when it holds the load back) and the pose is one undo step.
 bool launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
                             ChoreoLabTabState& tab, lab::LabStageTarget* target = nullptr);
-/// A preset button's report: "✓ Playing 3D choreography: id (time)".
-lab::LabStatus choreo_playing_status(std::string_view id, Language lang);
+/// A preset button's report: "✓ Playing 3D choreography: id (time)", telling of the choreography of launch `launch`
+/// (the studio's line ends when it does).
+lab::LabStatus choreo_playing_status(std::string_view id, std::uint64_t launch, Language lang);
 
 // --- timeline -----------------------------------------------------------------------------------------------------
 

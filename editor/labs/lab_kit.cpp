@@ -73,6 +73,7 @@ void set_status(LabStatus& status, StampPlace place, bool ok, std::string_view m
     status.text = stamped(place, message, now_hms());
     status.text_en.clear();
     status.text_tr.clear();
+    status.choreography_launch.reset();
 }
 
 void set_status_in_both(LabStatus& status, StampPlace place, bool ok, std::string_view en, std::string_view tr,
@@ -82,6 +83,7 @@ void set_status_in_both(LabStatus& status, StampPlace place, bool ok, std::strin
     status.text_en = stamped(place, en, hms);
     status.text_tr = stamped(place, tr, hms);
     status.text = is_turkish(lang) ? status.text_tr : status.text_en;
+    status.choreography_launch.reset();
 }
 
 std::string_view status_text_in(const LabStatus& status, Language lang) {

@@ -134,6 +134,9 @@ struct LabStatus {
     /// them, the status is shown in the studio's language, so that a language switch does not leave it in the other.
     std::string text_en{};
     std::string text_tr{};
+    /// The choreography the message tells of while it plays (the studio's count of launches when it was launched),
+    /// none for a message of no choreography: the studio's status line that tells of one ends when it does.
+    std::optional<std::uint64_t> choreography_launch{};
 };
 
 /// The status text in the language: the writer's version in it while `text` is still one of the two, else `text`.

@@ -4,7 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/football_features.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_guard.h"

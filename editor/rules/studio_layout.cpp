@@ -154,13 +154,6 @@ std::string dock_window_name(DockArea area, Language language) {
     return std::string(kDockTitles(area, language)) + "###" + std::string(kDockTitles(area, Language::English));
 }
 
-bool web_view_covered(const WebViewCover& c) {
-    if (c.project_hub || c.new_project_modal || c.new_scene_modal || c.unsaved_guard || c.palette_open ||
-        c.shortcuts || c.dialogue_open)
-        return true;
-    return c.any_popup;
-}
-
 bool click_outside_rect(float x, float y, const UiRect& r) {
     return x < r.x || y < r.y || x > r.x + r.width || y > r.y + r.height;
 }

@@ -69,21 +69,6 @@ std::string dock_window_name(DockArea area, Language language);
 /// The window's title bar text before any scene is known.
 inline constexpr std::string_view kStudioStartTitle = "QuorGameStudio v4.92.5 \xE2\x80\x94 Professional C++20 & WebGPU Studio";
 
-/// What hides the embedded web view for a frame, in the order they are tested.
-struct WebViewCover {
-    bool project_hub = false;
-    bool new_project_modal = false;
-    bool new_scene_modal = false;
-    bool unsaved_guard = false;
-    bool palette_open = false;
-    bool shortcuts = false;
-    bool dialogue_open = false;
-    bool any_popup = false;  ///< only tested when none of the above holds
-};
-
-/// True when anything in the cover hides the web view.
-bool web_view_covered(const WebViewCover& cover);
-
 /// True when a click at (x, y) (relative to the main viewport) lies outside the rectangle; its edges
 /// count as inside.
 bool click_outside_rect(float x, float y, const UiRect& rect);

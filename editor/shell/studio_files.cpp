@@ -14,7 +14,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"

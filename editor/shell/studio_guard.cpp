@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/shell/project_listings.h"
 #include "editor/services/studio_folders.h"
 #include "editor/services/studio_log.h"

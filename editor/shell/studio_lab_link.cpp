@@ -62,7 +62,12 @@ bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTempla
 LabStatus studio_status(const StudioShell& shell) {
     // A line written over a scene another has replaced since is the old scene's.
     if (shell.scene_serial != nullptr && *shell.scene_serial != shell.build_status_scene) return LabStatus{};
-    return LabStatus{shell.build_status_ok, shell.build_status, shell.build_status_en, shell.build_status_tr};
+    // A line that tells of a choreography ends when it does (or another takes its place).
+    if (shell.build_status_choreography && shell.features != nullptr &&
+        (shell.features->choreo_launches != *shell.build_status_choreography || !choreography_under_way(*shell.features)))
+        return LabStatus{};
+    return LabStatus{shell.build_status_ok, shell.build_status, shell.build_status_en, shell.build_status_tr,
+                     shell.build_status_choreography};
 }
 
 void set_studio_status(StudioShell& shell, bool ok, std::string message) {
@@ -71,6 +76,7 @@ void set_studio_status(StudioShell& shell, bool ok, std::string message) {
 
 void set_studio_status(StudioShell& shell, const LabStatus& status) {
     write_studio_status(shell, status.ok, status.text, status.text_en, status.text_tr);
+    shell.build_status_choreography = status.choreography_launch;
 }
 
 std::optional<std::string> studio_status_delivery_note(const StudioShell& shell, const LiveDelivery& delivery,

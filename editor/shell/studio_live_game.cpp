@@ -144,6 +144,10 @@ bool is_live_game_viewport_visible(const EditorState& state) {
            state.session.web_view->is_attached();
 }
 
+const RenderFrameStats* shown_scene_frame(const EditorState& state, const RenderFrameStats* renderer_frame) {
+    return is_live_game_viewport_visible(state) ? nullptr : renderer_frame;
+}
+
 bool live_game_page_may_open(const EditorState& state, std::string_view url) {
     return web_view_may_open(url, state.features.live_server.base_url(), state.session.project_root);
 }
@@ -151,6 +155,7 @@ bool live_game_page_may_open(const EditorState& state, std::string_view url) {
 void connect_shell_to_live_game(EditorState& state, StudioShell& shell) {
     shell.live_server = &state.features.live_server;
     shell.scene_serial = &state.session.scene_serial;
+    shell.features = &state.features;
 }
 
 void sync_articulation_to_renderer(EditorState& state, RenderSettings* renderer) {

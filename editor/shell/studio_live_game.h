@@ -10,6 +10,7 @@
 #include "editor/texts/ui_texts.h"
 
 namespace quor {
+struct RenderFrameStats;
 struct RenderSettings;
 }
 
@@ -47,10 +48,15 @@ std::string live_game_hidden_reason(const EditorState& state, Language lang);
 std::string live_feed_rate_text(const EditorState& state);
 /// True while the live game replaces the 3D scene: live view on, server running, web view attached.
 bool is_live_game_viewport_visible(const EditorState& state);
+/// The renderer's counts of its last frame (`renderer_frame`) as counts of what the viewport shows, as the status line
+/// names them: none while the live game's page stands in the viewport's place, where the scene is not drawn and the
+/// counts left are of an image no longer shown.
+const RenderFrameStats* shown_scene_frame(const EditorState& state, const RenderFrameStats* renderer_frame);
 /// Whether the embedded web view may open `url`: one of the live-game server's pages or the open project's own
 /// (editor/session/web_view.h, `web_view_may_open`).
 bool live_game_page_may_open(const EditorState& state, std::string_view url);
-/// Hands the shell the studio's live-game server and scene counter, of which its status line speaks.
+/// Hands the shell the studio's live-game server, scene counter and football features (their choreography), of which
+/// its status line speaks.
 void connect_shell_to_live_game(EditorState& state, StudioShell& shell);
 
 /// The renderer's humanoid articulation follows the workspace graphics profile's switch while the articulation

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
 #include "editor/rules/studio_layout.h"
 #include "engine/core/product_version.h"
 #include "engine/project/football_project_files.h"
@@ -40,6 +40,7 @@ void write_studio_status(StudioShell& shell, bool ok, std::string text, std::str
     shell.build_status_tr = std::move(text_tr);
     shell.build_status_after_command = shell.live_server != nullptr ? shell.live_server->newest_command_id() : 0;
     shell.build_status_scene = shell.scene_serial != nullptr ? *shell.scene_serial : 0;
+    shell.build_status_choreography.reset();
 }
 
 bool has_any_dirty_code_tab(const StudioShell& shell) {

@@ -26,6 +26,7 @@ class JovLiveGameServer;
 namespace quor::editor {
 
 class EditorState;
+struct FootballFeatures;
 struct RendererLink;
 
 /// The studio shell: the unsaved-changes guard, the code tabs, project browsing, the native dialogs' answers, the
@@ -65,12 +66,19 @@ struct StudioShell {
     /// The studio's scene counter, `ProjectSession::scene_serial` (set by the program; null in headless use, where
     /// every line stays).
     const std::uint64_t* scene_serial = nullptr;
+    /// The choreography launch the status line tells of (see LabStatus::choreography_launch), none when it tells of
+    /// none: once that choreography has ended, or another was launched, the line is not shown.
+    std::optional<std::uint64_t> build_status_choreography;
+    /// The studio's football features, whose choreography the status line may tell of (set by the program; null in
+    /// headless use, where every line stays).
+    const FootballFeatures* features = nullptr;
     /// The renderer the project operations hand on (set by the program; null in headless use).
     const RendererLink* renderer = nullptr;
 };
 
 /// Writes the status line: its flag, its text and the text in English and in Turkish (empty when its writer gave
-/// only one), noting the newest command queued for the live game and the scene shown at that moment.
+/// only one), noting the newest command queued for the live game and the scene shown at that moment; the line tells
+/// of no choreography.
 void write_studio_status(StudioShell& shell, bool ok, std::string text, std::string text_en = {},
                          std::string text_tr = {});
 

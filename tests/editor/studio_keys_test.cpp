@@ -124,20 +124,23 @@ TEST_F(StudioKeys, RenameNeedsASelectionAndPlayKeys) {
     EXPECT_EQ(state_.gameplay.play_camera_mode, mode);
 }
 
-// Every binding of the table, pressed as it answers, behind a modal that the last frame drew and behind one the
-// state asked for in the same poll (the guard): nothing changes but the modal's Escape, which is left for the modal.
-TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
+// Every binding of the table, pressed as it answers, behind a modal that the last frame drew, behind one the state
+// asked for in the same poll (the guard) and under an open menu of the menu bar: nothing changes but the modal's
+// Escape, which is left for the modal (a menu closes itself on Escape).
+TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModalOrUnderAMenu) {
     ASSERT_FALSE(state_.document.scene.entities.empty());
     const std::uint64_t picked = state_.document.scene.entities.front().id;
     change_scene(state_.document, [&] { state_.document.scene.spawn("Behind the modal", Transform64{}); });
     set_unsaved(state_.document, true);  // the guard would ask; the hub, New Project and Quit would go through it
     const std::uint8_t modes[] = {0, 1};
-    for (const bool drawn : {true, false}) {
+    enum class Over { DrawnModal, AskedGuard, Menu };
+    for (const Over over : {Over::DrawnModal, Over::AskedGuard, Over::Menu}) {
+        const bool drawn = over == Over::DrawnModal;
         for (const std::uint8_t mode : modes) {
             if (mode == 1) state_.enter_play();
             ASSERT_EQ(state_.document.play_state, mode);
             state_.select_single(picked);
-            state_.modals.show_unsaved_guard = !drawn;
+            state_.modals.show_unsaved_guard = over == Over::AskedGuard;
             const std::string scene = state_.document.scene.to_json_pretty();
             const std::size_t undo = undo_steps(state_.document);
             const std::size_t redo = redo_steps(state_.document);
@@ -154,11 +157,16 @@ TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
             }
             for (StudioKeyPress key : keys) {
                 SCOPED_TRACE(std::string(key.command ? "Ctrl+" : "") + (key.shift ? "Shift+" : "") + std::string(key.name) +
-                             (mode ? " in play" : " in edit") + (drawn ? " behind a drawn modal" : " behind the asked guard"));
+                             (mode ? " in play" : " in edit") +
+                             (over == Over::DrawnModal ? " behind a drawn modal"
+                              : over == Over::AskedGuard ? " behind the asked guard" : " under a menu"));
                 key.modal_open = drawn;
+                key.popup_open = over == Over::Menu;
                 state_.modals.escape_pending = false;
+                const std::size_t graph_commands = state_.gameplay.blueprint_commands.size();
                 EXPECT_EQ(apply_studio_key(state_, shell_, key, nullptr), StudioKeyEffect::None);
-                EXPECT_EQ(state_.modals.escape_pending, key.name == "Escape" && !key.command);
+                EXPECT_EQ(state_.modals.escape_pending, key.name == "Escape" && !key.command && over != Over::Menu);
+                EXPECT_EQ(state_.gameplay.blueprint_commands.size(), graph_commands) << "no key event for the graph";
                 EXPECT_EQ(state_.document.scene.to_json_pretty(), scene);
                 EXPECT_EQ(undo_steps(state_.document), undo);
                 EXPECT_EQ(redo_steps(state_.document), redo);
@@ -170,7 +178,7 @@ TEST_F(StudioKeys, NoKeyOfTheTableActsBehindAModal) {
                 EXPECT_FALSE(state_.palette.open);
                 EXPECT_FALSE(state_.modals.show_project_hub);
                 EXPECT_FALSE(state_.modals.show_new_project_modal);
-                EXPECT_EQ(state_.modals.show_unsaved_guard, !drawn);
+                EXPECT_EQ(state_.modals.show_unsaved_guard, over == Over::AskedGuard);
                 EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::None);
                 EXPECT_FALSE(state_.session.quit_requested);
                 EXPECT_FALSE(shell_.code.view.find_open);
@@ -202,10 +210,11 @@ TEST_F(StudioKeys, WhatLiesOverTheStudioDecidesWhichBindingsAKeyReaches) {
         KeyReach reach;
         bool reached[std::size(covers)];
     };
-    const Row rows[] = {{KeyReach::Studio, {true, false, true, false, false}},
-                        {KeyReach::TextField, {true, true, true, false, false}},
+    const Row rows[] = {{KeyReach::Studio, {true, false, false, false, false}},
+                        {KeyReach::TextField, {true, true, false, false, false}},
+                        {KeyReach::Popup, {true, false, true, false, false}},
                         {KeyReach::Modal, {false, false, false, true, false}}};
-    std::size_t modal_rows = 0, text_rows = 0;
+    std::size_t modal_rows = 0, text_rows = 0, popup_rows = 0;
     for (const StudioKeyRow& binding : studio_key_bindings()) {
         const auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.reach == binding.reach; });
         ASSERT_NE(row, std::end(rows));
@@ -223,8 +232,14 @@ TEST_F(StudioKeys, WhatLiesOverTheStudioDecidesWhichBindingsAKeyReaches) {
             EXPECT_EQ(binding.command, ModifierKey::NotHeld);
         }
         if (binding.reach == KeyReach::TextField) ++text_rows;
+        if (binding.reach == KeyReach::Popup) {
+            ++popup_rows;
+            EXPECT_EQ(binding.key, "Escape");
+            EXPECT_EQ(binding.command, ModifierKey::NotHeld);
+        }
     }
     EXPECT_EQ(modal_rows, 1u) << "Escape is the one key a modal takes";
+    EXPECT_EQ(popup_rows, 1u) << "Escape is the one key a menu lets through the table";
     EXPECT_EQ(text_rows, 6u) << "new project, quit, palette, hub, find and the saves work while typing";
     // The single keys all wait for the studio.
     for (const StudioKeyRow& row : studio_key_rows()) EXPECT_EQ(row.reach, KeyReach::Studio) << row.key;

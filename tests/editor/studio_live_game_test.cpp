@@ -22,6 +22,7 @@
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "engine/render/render_device.h"
 #include "editor/services/studio_log.h"
 #include "editor/shell/studio_lab_link.h"
 #include "engine/render/render_settings.h"
@@ -190,12 +191,19 @@ TEST(StudioLiveGame, NavigatingStartsTheGameOnlyForAnOpenProject) {
     EXPECT_EQ(st.loaded(), std::vector<std::string>{st.state.features.live_server.base_url() + "/index.html#club"});
     EXPECT_TRUE(is_live_game_viewport_visible(st.state));
 
-    // Each of the three conditions of the shown live game.
+    // Each of the three conditions of the shown live game; while it shows, the renderer's counts of its last frame are
+    // of a scene image no longer shown, and the status line counts none.
+    RenderFrameStats last;
+    last.draws = 77;
+    last.triangles = 40518;
+    EXPECT_EQ(shown_scene_frame(st.state, &last), nullptr);
     st.state.session.live_view = false;
     EXPECT_FALSE(is_live_game_viewport_visible(st.state));
+    EXPECT_EQ(shown_scene_frame(st.state, &last), &last);
     st.state.session.live_view = true;
     st.state.session.web_view->detach();
     EXPECT_FALSE(is_live_game_viewport_visible(st.state));
+    EXPECT_EQ(shown_scene_frame(st.state, &last), &last);
     st.attach();
     st.state.features.live_server.stop();
     EXPECT_FALSE(is_live_game_viewport_visible(st.state));

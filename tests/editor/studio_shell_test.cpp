@@ -13,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_guard.h"
+#include "editor/rules/studio_cover.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/core/text_util.h"
@@ -271,18 +272,59 @@ TEST(StudioLayout, WindowTitlesInBothLanguages) {
     EXPECT_EQ(kStudioStartTitle.size(), 61u);
 }
 
-TEST(StudioLayout, WebViewCoverAndOutsideClicks) {
-    EXPECT_FALSE(web_view_covered({}));
-    WebViewCover popup;
-    popup.any_popup = true;
-    EXPECT_TRUE(web_view_covered(popup));
-    for (bool WebViewCover::*flag : {&WebViewCover::project_hub, &WebViewCover::new_project_modal,
-                                     &WebViewCover::new_scene_modal, &WebViewCover::unsaved_guard,
-                                     &WebViewCover::palette_open, &WebViewCover::shortcuts, &WebViewCover::dialogue_open}) {
-        WebViewCover c;
-        c.*flag = true;
-        EXPECT_TRUE(web_view_covered(c));
+// What lies over the studio, one rule for the keys and the web view: every mix of what the UI drew and what the state
+// asks for gives the topmost cover, which the keys and the page each read.
+TEST(StudioCover, TheTopmostCoverDecidesTheKeysAndTheWebView) {
+    struct Row {
+        const char* name;
+        bool modal_drawn, popup_drawn, modal_asked, palette, dialogue;
+        StudioCover cover;
+        bool keys, page;
+    };
+    const Row rows[] = {
+        {"nothing", false, false, false, false, false, StudioCover::None, true, true},
+        {"a dialogue", false, false, false, false, true, StudioCover::Dialogue, true, false},
+        {"the palette", false, false, false, true, false, StudioCover::Palette, true, false},
+        {"the palette over a dialogue", false, false, false, true, true, StudioCover::Palette, true, false},
+        {"a menu", false, true, false, false, false, StudioCover::Popup, false, false},
+        {"a menu over the palette and a dialogue", false, true, false, true, true, StudioCover::Popup, false, false},
+        {"a drawn modal", true, false, false, false, false, StudioCover::Modal, false, false},
+        {"a modal asked for", false, false, true, false, false, StudioCover::Modal, false, false},
+        {"a combo of a modal asked for", false, true, true, false, false, StudioCover::Modal, false, false},
+        {"a modal over the palette", true, false, false, true, false, StudioCover::Modal, false, false},
+    };
+    for (const Row& row : rows) {
+        StudioOverlays o;
+        o.drawn = DrawnOverStudio{row.modal_drawn, row.popup_drawn};
+        o.modal_asked = row.modal_asked;
+        o.palette = row.palette;
+        o.dialogue = row.dialogue;
+        const StudioCover cover = studio_cover(o);
+        EXPECT_EQ(cover, row.cover) << row.name;
+        EXPECT_EQ(keys_reach_studio(cover), row.keys) << row.name;
+        EXPECT_EQ(web_view_shows(cover), row.page) << row.name;
     }
+    // Each modal the state asks for covers the studio before a frame has drawn it; the palette and a dialogue are read
+    // from their own parts.
+    ProjectModalsView modals;
+    PaletteView palette;
+    ViewportView viewport;
+    EXPECT_EQ(studio_cover(studio_overlays(modals, palette, viewport, false, {})), StudioCover::None);
+    for (bool* flag : {&modals.show_unsaved_guard, &modals.show_new_project_modal, &modals.show_new_scene_modal,
+                       &modals.show_project_hub, &viewport.show_shortcuts}) {
+        *flag = true;
+        EXPECT_EQ(studio_cover(studio_overlays(modals, palette, viewport, false, {})), StudioCover::Modal);
+        *flag = false;
+    }
+    palette.open = true;
+    EXPECT_EQ(studio_cover(studio_overlays(modals, palette, viewport, true, {})), StudioCover::Palette);
+    palette.open = false;
+    EXPECT_EQ(studio_cover(studio_overlays(modals, palette, viewport, true, {})), StudioCover::Dialogue);
+    EXPECT_EQ(studio_cover(studio_overlays(modals, palette, viewport, true, DrawnOverStudio{false, true})),
+              StudioCover::Popup);
+}
+
+TEST(StudioLayout, OutsideClicks) {
     const UiRect r{100, 50, 200, 100};
     struct Row {
         float x, y;

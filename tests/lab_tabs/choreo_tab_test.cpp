@@ -413,7 +413,9 @@ TEST_F(ChoreoLabTab, ALaunchedChoreographyStepsThroughItsPhasesInOrderAndSyncsBa
     const std::string id = "goal_celebration_knee_slide";
     launch_choreo_from_tab(football_stage(), nullptr, id, tab);
     EXPECT_EQ(tab.selected_phase, 0);
-    EXPECT_EQ(choreo_playing_status(id, Language::English).text, "✓ Playing 3D choreography: " + id + " (09:05:03)");
+    const lab::LabStatus playing = choreo_playing_status(id, features->choreo_launches, Language::English);
+    EXPECT_EQ(playing.text, "✓ Playing 3D choreography: " + id + " (09:05:03)");
+    EXPECT_EQ(playing.choreography_launch, std::optional<std::uint64_t>(features->choreo_launches));
     features->match_demo_enabled = false;
     const std::uint64_t actor = *document.selected_entity;
 

@@ -380,6 +380,59 @@ TEST_F(StudioMenus, EscapeClosesWhatLiesOnTopAndKeepsTheSelection) {
     EXPECT_EQ(state_->document.selected_entity, std::nullopt);
 }
 
+// With a menu of the bar open the keys are the menu's: the single keys (X, G, E, Delete, T), undo and the chords act
+// on nothing, as the program hands them on (the UI read between frames); once the menu is closed the same keys act.
+TEST_F(StudioMenus, KeysGoToAnOpenMenuNotToTheScene) {
+    const std::uint64_t picked = state_->document.scene.spawn("Picked", Transform64{});
+    state_->select_single(picked);
+    forget_undo_steps(state_->document);
+    const auto press_now = [&](const char* name, bool command = false) {
+        StudioKeyPress key;
+        key.name = name;
+        key.command = command;
+        key.text_input = ImGui::GetIO().WantTextInput;
+        note_popups_over_studio(key);
+        apply_studio_key(*state_, *shell_, key, nullptr);
+    };
+    struct Snapshot {
+        std::uint8_t gizmo_space, gizmo_operation;
+        bool snap;
+        std::size_t entities, undo;
+        std::string scene;
+        bool palette;
+        bool operator==(const Snapshot&) const = default;
+    };
+    const auto snapshot = [&] {
+        return Snapshot{state_->viewport.gizmo_space, state_->viewport.gizmo_operation, state_->viewport.snap_enabled,
+                        state_->document.scene.entities.size(), undo_steps(state_->document),
+                        state_->document.scene.to_json_pretty(), state_->palette.open};
+    };
+    for (const char* menu : {"menu:File", "menu:Edit", "menu:View"}) {
+        SCOPED_TRACE(menu);
+        frame();
+        click(menu);
+        frame();
+        ASSERT_TRUE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel));
+        const Snapshot before = snapshot();
+        for (const char* name : {"X", "G", "E", "R", "T", "Delete", "1"}) press_now(name);
+        press_now("D", true);
+        press_now("K", true);
+        EXPECT_TRUE(snapshot() == before) << "a key acted behind the menu";
+        EXPECT_EQ(state_->document.selected_entity, picked);
+        click_away();
+        frame();
+        ASSERT_FALSE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel));
+        // The menu closed: X turns the gizmo's space, G the snap, E the rotate gizmo.
+        press_now("X");
+        press_now("G");
+        press_now("E");
+        EXPECT_NE(state_->viewport.gizmo_space, before.gizmo_space);
+        EXPECT_NE(state_->viewport.snap_enabled, before.snap);
+        EXPECT_EQ(state_->viewport.gizmo_operation, 1);
+        state_->viewport.gizmo_operation = 0;
+    }
+}
+
 TEST_F(StudioMenus, GuardSaveThatFailsKeepsTheQuitParked) {
     set_unsaved(state_->document, true);
     const fs::path blocker = panels_home() / "blocker";

@@ -55,6 +55,20 @@ protected:
         ctx.frame_time = 1.0f / 60.0f;
         state_->session.web_view = web_view_.get();
         shell_.web_view_visible = false;
+        // A menu drawn before the viewport in the same frame, as the menu bar's is, while `menu_open_` holds (and
+        // closed in the frame after).
+        if (menu_open_ || menu_drawn_) {
+            ImGui::SetNextWindowPos(ImVec2(1140.0f, 200.0f));
+            ImGui::Begin("Menu host");
+            if (menu_open_ && !ImGui::IsPopupOpen("Menu")) ImGui::OpenPopup("Menu");
+            if (ImGui::BeginPopup("Menu")) {
+                ImGui::TextUnformatted("Item");
+                if (!menu_open_) ImGui::CloseCurrentPopup();
+                ImGui::EndPopup();
+            }
+            ImGui::End();
+            menu_drawn_ = menu_open_;
+        }
         draw_viewport_panel(ctx, rect_);
         if (payload_id_ != nullptr) {
             // A small window whose button carries a drag payload, like the content browser's tiles.
@@ -112,6 +126,8 @@ protected:
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     const char* payload_id_ = nullptr;
+    bool menu_open_ = false;
+    bool menu_drawn_ = false;
     std::string payload_;
     Vec2 source_centre_{};
     std::vector<WebViewCall> calls_;
@@ -318,20 +334,24 @@ TEST_F(ViewportPanel, LiveGameModeReservesTheAreaForTheWebView) {
     struct Row {
         bool turkish;
         bool palette;
+        bool menu;
         float width;
         bool visible;
     };
-    for (const Row& r : {Row{false, false, 1000.0f, true}, Row{true, false, 1000.0f, true},
-                         Row{false, true, 1000.0f, false}, Row{false, false, 47.0f, false}}) {
+    for (const Row& r : {Row{false, false, false, 1000.0f, true}, Row{true, false, false, 1000.0f, true},
+                         Row{false, true, false, 1000.0f, false}, Row{false, false, true, 1000.0f, false},
+                         Row{false, false, false, 47.0f, false}}) {
         state_->language = language_of(r.turkish);
         state_->palette.open = r.palette;
+        menu_open_ = r.menu;
         rect_.width = r.width;
         frame();
-        EXPECT_EQ(shell_.web_view_visible, r.visible) << r.turkish << r.palette << r.width;
+        EXPECT_EQ(shell_.web_view_visible, r.visible) << r.turkish << r.palette << r.menu << r.width;
         EXPECT_EQ(last_viewport_image_area().size.x, 0.0f) << "no scene image in live mode";
     }
     // Photo mode hides the bar but keeps the live game.
     state_->palette.open = false;
+    menu_open_ = false;
     rect_.width = 1000.0f;
     state_->viewport.photo_mode = true;
     frame();

@@ -1,4 +1,5 @@
-#include "editor/operations/field_edits.h"
+#include "editor/field_edits.h"
+#include "editor/field_edits.h"
 
 #include <algorithm>
 #include <cstdint>
