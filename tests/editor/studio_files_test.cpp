@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/text_util.h"
 #include "editor/editor_state.h"
 #include "editor/features/football_features.h"
 #include "editor/services/studio_folders.h"
@@ -135,7 +136,7 @@ TEST(StudioFiles, SaveAsAddsTheExtensionAndLoadsBack) {
     EXPECT_EQ(state.services.log.toast_text.rfind("Load failed: ", 0), 0u);
     EXPECT_EQ(state.session.scene_path, dir / "level.quorscene");
     EXPECT_FALSE(load_project_file(state, dir / "missing.quorscene"));
-    EXPECT_EQ(state.services.log.toast_text, "Cannot open: " + (dir / "missing.quorscene").string());
+    EXPECT_EQ(state.services.log.toast_text, "Cannot open: " + detail::echoed_path((dir / "missing.quorscene").string(), detail::kNoQuote));
 }
 
 // A refusal of the file system at any step of a scene's save (the user's save and the guard's autosave alike): the

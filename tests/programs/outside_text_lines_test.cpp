@@ -427,7 +427,7 @@ TEST(OutsideTextLines, EveryPrinterPrintsOnlyItsOwnLinesWhateverTheTextHolds) {
 }
 
 // The forged line of the listing stays inside the entry's own line, shown with '?' where the line break was,
-// and a long path in an error line is cut to 64 bytes and followed by its length.
+// and a long path in an error line keeps its last 64 bytes, its file's name, and is followed by its length.
 TEST(OutsideTextLines, TheListingShowsAForgedLineInsideItsEntryAndErrorLinesCutPaths) {
     const fs::path dir = fs::temp_directory_path() / ("quor_outside_text_exact_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -440,9 +440,9 @@ TEST(OutsideTextLines, TheListingShowsAForgedLineInsideItsEntryAndErrorLinesCutP
     const std::string missing = "/nowhere/" + std::string(100, 'a') + ".quorpak";
     std::ostringstream out2, err2;
     EXPECT_EQ(runtime::run_archive_inspection(missing, out2, err2), 2);
-    EXPECT_EQ(err2.str(), "Error: cannot open \"/nowhere/" + std::string(55, 'a') + "\"... (117 bytes): No such file or directory\n");
+    EXPECT_EQ(err2.str(), "Error: cannot open ...\"" + std::string(56, 'a') + ".quorpak\" (117 bytes): No such file or directory\n");
     // The boot errors of the smoke run and the windowed player cut the path the same way.
-    const std::string cut = "/nowhere/" + std::string(55, 'a') + "... (117 bytes): No such file or directory\n";
+    const std::string cut = "..." + std::string(56, 'a') + ".quorpak (117 bytes): No such file or directory\n";
     std::ostringstream out3, err3;
     EXPECT_EQ(runtime::run_smoke(missing, TargetPlatform::LinuxX64, 1, out3, err3), runtime::kExitBootError);
     EXPECT_EQ(err3.str(), "Boot error: Cannot open .quorpak file: " + cut);
@@ -454,8 +454,8 @@ TEST(OutsideTextLines, TheListingShowsAForgedLineInsideItsEntryAndErrorLinesCutP
     const fs::path twice = write_file(dir / "twice.quorpak", archive_of({{name, "1"}, {name, "2"}}));
     std::ostringstream out4, err4;
     EXPECT_EQ(runtime::run_archive_inspection(twice.string(), out4, err4), 0) << err4.str();
-    EXPECT_EQ(err4.str(), "Warning: record 2 of 2 replaces an earlier record of notes/?[2J" + std::string(54, 'n') +
-                              "... (110 bytes) (the later bytes are kept)\n");
+    EXPECT_EQ(err4.str(), "Warning: record 2 of 2 replaces an earlier record of ..." + std::string(64, 'n') +
+                              " (110 bytes) (the later bytes are kept)\n");
     fs::remove_all(dir);
 }
 

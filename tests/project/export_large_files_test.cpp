@@ -60,7 +60,7 @@ int writes_into(const std::vector<std::string>& log, const fs::path& file) {
     }));
 }
 
-std::string shown(const fs::path& p) { return quor::detail::echoed_value(p.string(), quor::detail::kNoQuote); }
+std::string shown(const fs::path& p) { return quor::detail::echoed_path(p.string(), quor::detail::kNoQuote); }
 
 /// The shaders and the web core of a request, each the fixture's few bytes.
 void small_package_files(const fs::path& shaders) {
