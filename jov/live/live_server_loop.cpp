@@ -264,6 +264,7 @@ void live_server::Server::take_new_connections() {
             return;
         }
         make_room(1, new_connection_needs());
+        live_server::hold_little_unsent(fd);
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->order = accepted++;
@@ -287,7 +288,9 @@ void live_server::Server::serve(Connection& c, short revents) {
         if (revents & (POLLERR | POLLHUP)) end(c, false);
         return;
     }
-    if (c.out_at < c.out.size() || c.file_due > 0) {
+    // Bytes to send go only when the socket has room: a piece of a file is never read for a socket that
+    // takes none of it.
+    if ((revents & POLLOUT) && (c.out_at < c.out.size() || c.file_due > 0)) {
         send_more(c);
         if (c.done) return;
     }
@@ -476,7 +479,9 @@ void live_server::Server::answer_disk_reads() {
             end(*c, false);
         } else {
             live_server::resume_after_disk(*c, now - c->disk_since);
-            send_more(*c);
+            // The socket may have filled meanwhile: then the answer goes on once it has room.
+            if (live_server::room_to_send(c->fd)) send_more(*c);
+            else c->waiting = true;
         }
     }
 }
