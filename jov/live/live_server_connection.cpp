@@ -132,11 +132,9 @@ void reset_on_close(int fd) {
 
 namespace {
 
-// The most of a file handed to the socket at once.
-constexpr std::size_t kFileChunk = 131072;
-// The first piece of a file of more than one piece, sent with the answer's head: no more than the socket
-// holds unsent, so an answer whose client takes nothing costs that copy and no other.
-constexpr std::size_t kFirstPiece = live_server::kMostUnsent;
+// The most of a file handed to the socket at once: what the socket holds unsent at most, so a piece is read
+// only when the socket has room for about as much.
+constexpr std::size_t kFileChunk = live_server::kMostUnsent;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // Holds a send's last partial segment back until more bytes, or the shutdown, push it.
 #if defined(MSG_MORE)
@@ -314,7 +312,6 @@ void live_server::Server::set_send_deadline(Connection& c) {
 // bytes there to copy are sent from the server's thread.
 live_server::Server::Piece live_server::Server::read_piece(Connection& c, std::size_t& got, bool wait) {
     auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
-    if (c.answering && c.sent == 0 && c.file_due > kFileChunk) want = kFirstPiece;
     if (!wait) {
         // Bytes not in memory are read on the disk's reader's thread first, and the answer goes on once they
         // are. Every piece is looked at, those read ahead too: the system may have dropped them again since.
@@ -352,10 +349,7 @@ void live_server::Server::send_more(Connection& c) {
     for (bool piece_sent = false;;) {
         const std::size_t head = c.out.size() - c.out_at;
         std::size_t piece = 0;
-        if (c.file_due > 0 && piece_sent && head == 0) {
-            c.waiting = true;  // its next piece goes once the socket has room again, the next turn at the soonest
-            return;
-        }
+        if (c.file_due > 0 && piece_sent && head == 0) return;  // its next piece goes next turn
         if (c.file_due > 0 && (head == 0 || c.answering)) {
             const Piece found = read_piece(c, piece, false);
             if (found == Piece::on_disk && head == 0) {

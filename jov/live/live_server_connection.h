@@ -136,11 +136,10 @@ inline constexpr bool kKnowsUntaken = false;
 /// Whether the connection's peer has room for more bytes (its advertised window is open); false where it has
 /// none or the system does not tell.
 bool peer_window_open(int fd);
-/// The most of an answer's bytes its socket holds that have not left for the client yet (about a segment
-/// beyond it at most), where the system keeps such a bound: an answer whose client takes nothing holds no
-/// more than that beside what the client's window took, and its socket tells room to send only once the
-/// client takes bytes again. A client that reads has its pieces leave as fast as its window opens.
-inline constexpr int kMostUnsent = 32768;
+/// The most of an answer's bytes its socket holds that have not left for the client yet (a piece of a file),
+/// where the system keeps such a bound: an answer whose client takes nothing holds no more than that beside
+/// what the client's window took, and its socket tells room to send only once the client takes bytes again.
+inline constexpr int kMostUnsent = 131072;
 /// Bounds what the connection's socket holds unsent by kMostUnsent, where the system can.
 void hold_little_unsent(int fd);
 /// Whether the connection's socket has room for more bytes now (it would take some without waiting).

@@ -180,7 +180,7 @@ TEST(LiveServerConnection, ASocketHoldsLittleUnsentForAClientThatTakesNothing) {
         sent += static_cast<std::uint64_t>(n);
     }
 #if defined(TCP_NOTSENT_LOWAT)
-    // The client's buffer, what the socket holds unsent and the last send's segment at most.
+    // The client's buffer, a piece unsent and the last send's segment at most.
     EXPECT_LE(sent, std::uint64_t{512} << 10);
     EXPECT_FALSE(live_server::room_to_send(server));
 #endif
