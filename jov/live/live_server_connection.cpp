@@ -106,7 +106,7 @@ void tell_take(Connection& c, bool open) {
         return;
     }
     if (c.held < 0 && !open) c.held = std::max(taken_all, 0LL);
-    else if (c.held >= 0 && ++c.quiet_looks >= (c.filled ? 2 : 1)) c.take = Take::nothing;
+    else if (c.held >= 0 && ++c.quiet_looks >= 2) c.take = Take::nothing;
 }
 
 void hold_little_unsent(int fd) {

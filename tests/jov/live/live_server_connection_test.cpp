@@ -87,10 +87,9 @@ TEST(LiveServerConnection, EachPhaseWaitsForWhatItNeeds) {
 
 // The looks at an answer's socket, as the server makes them (every half first look while it has not told),
 // fed what the socket would show: the bytes the client has taken of the answer and whether its window is open.
-// A client that takes nothing more once its window is shut is one that takes nothing (told at the next look,
-// or at the second where its buffer took more than the minimum rate moves, so a paced reader's pause is not
-// taken for it), whatever its receive buffer took before; one whose window opens again, or that takes bytes
-// after it was seen shut, however few, reads, and keeps the stall rule. At the cap, only the former
+// A client that takes nothing more at two looks once its window is shut is one that takes nothing, whatever
+// its receive buffer took before (its first fill moves no byte of its own); one whose window opens again, or
+// that takes bytes after it was seen shut, however few, reads, and keeps the stall rule. At the cap, only the former
 // makes room at the first look.
 TEST(LiveServerConnection, LooksTellAClientThatTakesNothingWhateverItsBufferTook) {
     using Clock = live_server::Clock;
@@ -114,7 +113,8 @@ TEST(LiveServerConnection, LooksTellAClientThatTakesNothingWhateverItsBufferTook
         {"a default buffer that fills and is never read", 262144,
          {{62, 128000, false}, {124, 128000, false}, {186, 128000, false}},
          Take::nothing, 0, true},
-        {"a small buffer never read", 262144, {{62, 4096, false}, {124, 4096, false}}, Take::nothing, 0, true},
+        {"a small buffer never read", 262144, {{62, 4096, false}, {124, 4096, false}, {186, 4096, false}}, Take::nothing,
+         0, true},
         {"a buffer full at the first look, nothing taken by the third", 262144,
          {{62, 200000, false}, {124, 200000, false}, {186, 200000, false}}, Take::nothing, 0, true},
         {"a paced reader: 64 KiB every 100 ms, one look between its reads", 1 << 20,
