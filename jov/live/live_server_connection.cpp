@@ -106,7 +106,7 @@ void tell_take(Connection& c, bool open) {
         return;
     }
     if (c.held < 0 && !open) c.held = std::max(taken_all, 0LL);
-    else if (c.held >= 0 && ++c.quiet_looks >= 2) c.take = Take::nothing;
+    else if (c.held >= 0) c.take = Take::nothing;
 }
 
 void hold_little_unsent(int fd) {
@@ -293,7 +293,6 @@ void live_server::Server::begin_answer(Connection& c) {
     c.marked = now;
     c.take = Connection::Take::unseen;
     c.held = -1;
-    c.quiet_looks = 0;
     c.filled = false;
     c.next_look = now + first_look() / 2;
     set_send_deadline(c);

@@ -90,7 +90,6 @@ struct Connection {
     };
     Take take = Take::unseen;
     long long held = -1;  ///< the answer's bytes taken when a look found its client's window closed; -1 before
-    std::uint8_t quiet_looks = 0;  ///< looks since then that found the window still shut and nothing taken
     /// Bytes were taken at the minimum rate once: the first such bytes may be only what the client's receive
     /// buffer holds unread, so only those taken after them tell a client that reads.
     bool filled = false;
@@ -118,8 +117,7 @@ void count_taken(Connection& c, long untaken, Clock::time_point now, std::uint32
 /// Tells, at a look that found the client's window `open` or shut, whether the answer's client takes it at
 /// all (for one not told to take it yet): a window seen shut notes what the client had taken then; at a
 /// later look, its window open again or bytes taken since tell a client that reads, and a window still shut
-/// with nothing taken since at two looks (longer than a paced reader's pause) tells one that takes nothing,
-/// whatever its buffer took before. A window open
+/// with nothing taken since tells one that takes nothing, whatever its buffer took before. A window open
 /// before it was first seen shut is the client's buffer still filling.
 void tell_take(Connection& c, bool open);
 /// An answer's bytes came back from the disk after `on_disk`: that time was the server's, not its client's, so

@@ -87,9 +87,9 @@ TEST(LiveServerConnection, EachPhaseWaitsForWhatItNeeds) {
 
 // The looks at an answer's socket, as the server makes them (every half first look while it has not told),
 // fed what the socket would show: the bytes the client has taken of the answer and whether its window is open.
-// A client that takes nothing more at two looks once its window is shut is one that takes nothing, whatever
-// its receive buffer took before (its first fill moves no byte of its own); one whose window opens again, or
-// that takes bytes after it was seen shut, however few, reads, and keeps the stall rule. At the cap, only the former
+// A client that takes nothing more once its window is shut is one that takes nothing, whatever its receive
+// buffer took before (its first fill moves no byte of its own); one whose window opens again, or that takes
+// bytes after it was seen shut, however few, reads, and keeps the stall rule. At the cap, only the former
 // makes room at the first look.
 TEST(LiveServerConnection, LooksTellAClientThatTakesNothingWhateverItsBufferTook) {
     using Clock = live_server::Clock;
@@ -108,17 +108,13 @@ TEST(LiveServerConnection, LooksTellAClientThatTakesNothingWhateverItsBufferTook
         std::vector<Look> looks;
         Take told;
         int progress_ms;  // the client's last byte moved, as the looks count it
-        bool makes_room;  // at the cap, just after the last look
+        bool makes_room;  // at the cap, 130 ms after the answer began
     } rows[] = {
-        {"a default buffer that fills and is never read", 262144,
-         {{62, 128000, false}, {124, 128000, false}, {186, 128000, false}},
+        {"a default buffer that fills and is never read", 262144, {{62, 128000, false}, {124, 128000, false}},
          Take::nothing, 0, true},
-        {"a small buffer never read", 262144, {{62, 4096, false}, {124, 4096, false}, {186, 4096, false}}, Take::nothing,
-         0, true},
-        {"a buffer full at the first look, nothing taken by the third", 262144,
-         {{62, 200000, false}, {124, 200000, false}, {186, 200000, false}}, Take::nothing, 0, true},
-        {"a paced reader: 64 KiB every 100 ms, one look between its reads", 1 << 20,
-         {{62, 128000, false}, {124, 128000, false}, {186, 193536, false}}, Take::some, 186, false},
+        {"a small buffer never read", 262144, {{62, 4096, false}, {124, 4096, false}}, Take::nothing, 0, true},
+        {"a buffer full at the first look, nothing taken by the second", 262144,
+         {{62, 200000, false}, {124, 200000, false}}, Take::nothing, 0, true},
         {"a window open again at the second look", 262144, {{62, 128000, false}, {124, 128000, true}}, Take::some, 0,
          false},
         {"a slow reader: a little taken after the window shut", 262144, {{62, 128000, false}, {124, 130048, false}},
@@ -151,8 +147,7 @@ TEST(LiveServerConnection, LooksTellAClientThatTakesNothingWhateverItsBufferTook
         EXPECT_EQ(c->progress, t0 + ms(row.progress_ms)) << row.name;
         std::vector<std::unique_ptr<Connection>> held;
         held.push_back(std::move(c));
-        const Connection* victim =
-            live_server::room_victim(held, rules, t0 + ms(row.looks.back().at_ms + 6), nullptr, nullptr);
+        const Connection* victim = live_server::room_victim(held, rules, t0 + ms(130), nullptr, nullptr);
         EXPECT_EQ(victim != nullptr, row.makes_room) << row.name;
     }
 }
