@@ -97,7 +97,7 @@ void count_taken(Connection& c, long untaken, Clock::time_point now, std::uint32
     c.take = Connection::Take::some;
 }
 
-void tell_take(Connection& c, bool open) {
+void tell_take(Connection& c, bool open, Clock::time_point now, Clock::duration quiet) {
     using Take = Connection::Take;
     if (c.take == Take::some) return;
     const auto taken_all = static_cast<long long>(c.sent) - c.untaken;  // of the answer, since it began
@@ -105,8 +105,9 @@ void tell_take(Connection& c, bool open) {
         c.take = Take::some;
         return;
     }
-    if (c.held < 0 && !open) c.held = std::max(taken_all, 0LL);
-    else if (c.held >= 0) c.take = Take::nothing;
+    if (open) return;  // its buffer still filling
+    if (c.held < 0) c.held = std::max(taken_all, 0LL);
+    else if (now - c.last_send >= quiet) c.take = Take::nothing;
 }
 
 void hold_little_unsent(int fd) {
@@ -294,6 +295,7 @@ void live_server::Server::begin_answer(Connection& c) {
     c.take = Connection::Take::unseen;
     c.held = -1;
     c.filled = false;
+    c.last_send = now;
     c.next_look = now + first_look() / 2;
     set_send_deadline(c);
 }
@@ -382,6 +384,7 @@ void live_server::Server::send_more(Connection& c) {
             piece_sent = piece_sent || static_cast<std::size_t>(n) > of_head;
             if (c.answering) {
                 c.sent += static_cast<std::uint64_t>(n);
+                c.last_send = now;
                 set_send_deadline(c);
             }
             if (static_cast<std::size_t>(n) < head + piece) {
@@ -442,9 +445,14 @@ void live_server::Server::look_at_taken(Connection& c) {
     if (untaken < 0) return;
     live_server::count_taken(c, untaken, now, limits.min_bytes_per_second);
     if (c.take == Connection::Take::some) return;
-    live_server::tell_take(c, live_server::peer_window_open(c.fd));
+    live_server::tell_take(c, live_server::peer_window_open(c.fd), now, first_look());
+    // Until told: every half first look while the window has not been seen shut, then when the client will
+    // have been quiet a whole first look since the server last handed its socket bytes.
     if (c.take == Connection::Take::unseen)
-        c.next_look = now + std::max<live_server::Clock::duration>(first_look() / 2, std::chrono::milliseconds(1));
+        c.next_look = c.held >= 0 ? std::max<live_server::Clock::time_point>(now + std::chrono::milliseconds(1),
+                                                                              c.last_send + first_look())
+                                  : now + std::max<live_server::Clock::duration>(first_look() / 2,
+                                                                                 std::chrono::milliseconds(1));
 }
 
 // The request's body, once read whole. The first time an answer asks, the body is not there yet: the

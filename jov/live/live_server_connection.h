@@ -93,6 +93,9 @@ struct Connection {
     /// Bytes were taken at the minimum rate once: the first such bytes may be only what the client's receive
     /// buffer holds unread, so only those taken after them tell a client that reads.
     bool filled = false;
+    /// When the server last handed the answer's socket bytes (its start, at first): a client that reads makes
+    /// room for more, so the time since is the longest it can have been quiet.
+    Clock::time_point last_send{};
     bool shut = false;         ///< the answer was handed whole to the socket and sending shut
     bool whole = false;        ///< and its client took all of it
     std::size_t dropped = 0;   ///< bytes read and dropped since
@@ -114,12 +117,13 @@ short wanted_events(const Connection& c);
 /// the rate counts from, and neither move the client's last byte nor tell a client that reads; any taken
 /// at the rate after them do both.
 void count_taken(Connection& c, long untaken, Clock::time_point now, std::uint32_t min_rate);
-/// Tells, at a look that found the client's window `open` or shut, whether the answer's client takes it at
-/// all (for one not told to take it yet): a window seen shut notes what the client had taken then; at a
+/// Tells, at a look at `now` that found the client's window `open` or shut, whether the answer's client takes
+/// it at all (for one not told to take it yet): a window seen shut notes what the client had taken then; at a
 /// later look, its window open again or bytes taken since tell a client that reads, and a window still shut
-/// with nothing taken since tells one that takes nothing, whatever its buffer took before. A window open
-/// before it was first seen shut is the client's buffer still filling.
-void tell_take(Connection& c, bool open);
+/// with nothing taken since and no bytes handed to its socket for `quiet` tells one that takes nothing,
+/// whatever its buffer took before. A window open before it was first seen shut is the client's buffer still
+/// filling. A client that pauses between reads for less than `quiet` is never told it takes nothing.
+void tell_take(Connection& c, bool open, Clock::time_point now, Clock::duration quiet);
 /// An answer's bytes came back from the disk after `on_disk`: that time was the server's, not its client's, so
 /// the client's stall, the rate of what it took and the answer's pace count on from where they stood when the
 /// read began.

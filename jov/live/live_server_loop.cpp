@@ -310,13 +310,13 @@ live_server::RoomRules live_server::Server::room_rules(bool for_an_answer) const
             std::chrono::milliseconds(std::max(limits.answer_stall_ms, 0)), first_look()};
 }
 
-// An answer that would make room as one its client takes nothing of is looked at again first when that
-// look is due, so a client that has just begun to take it keeps its place.
+// An answer that would make room as one its client takes nothing of is looked at again first, so a client
+// that has just taken bytes of it keeps its place.
 live_server::Connection* live_server::Server::room_victim(Clock::time_point* next, const Connection* except,
                                                           bool for_an_answer) {
     for (;;) {
         Connection* victim = live_server::room_victim(connections, room_rules(for_an_answer), now, next, except);
-        if (!victim || !live_server::takes_nothing(*victim) || now < victim->next_look) return victim;
+        if (!victim || !live_server::takes_nothing(*victim)) return victim;
         look_at_taken(*victim);
         if (live_server::takes_nothing(*victim)) return victim;
     }

@@ -109,12 +109,22 @@ TEST(LiveServerConnection, LooksTellAClientThatTakesNothingWhateverItsBufferTook
         Take told;
         int progress_ms;  // the client's last byte moved, as the looks count it
         bool makes_room;  // at the cap, 130 ms after the answer began
+        int last_send_ms = 0;  // when the server last handed the socket bytes of the answer
     } rows[] = {
-        {"a default buffer that fills and is never read", 262144, {{62, 128000, false}, {124, 128000, false}},
+        {"a default buffer that fills and is never read", 262144, {{62, 128000, false}, {125, 128000, false}},
          Take::nothing, 0, true},
-        {"a small buffer never read", 262144, {{62, 4096, false}, {124, 4096, false}}, Take::nothing, 0, true},
+        {"a small buffer never read", 262144, {{62, 4096, false}, {125, 4096, false}}, Take::nothing, 0, true},
         {"a buffer full at the first look, nothing taken by the second", 262144,
-         {{62, 200000, false}, {124, 200000, false}}, Take::nothing, 0, true},
+         {{62, 200000, false}, {125, 200000, false}}, Take::nothing, 0, true},
+        {"still quiet at the second look, but for less than the first look", 262144,
+         {{62, 128000, false}, {124, 128000, false}}, Take::unseen, 0, false},
+        // Its last read made room, and the server sent more 50 ms in: its pause since is shorter than a first
+        // look, wherever the looks fall.
+        {"a reader that read just before its window was seen shut, pausing 100 ms", 262144,
+         {{62, 128000, false}, {124, 128000, false}, {150, 128000, false}}, Take::unseen, 0, false, 50},
+        {"the same reader taking its next bytes after the pause", 262144,
+         {{62, 128000, false}, {124, 128000, false}, {150, 128000, false}, {175, 192000, false}}, Take::some, 175,
+         false, 50},
         {"a window open again at the second look", 262144, {{62, 128000, false}, {124, 128000, true}}, Take::some, 0,
          false},
         {"a slow reader: a little taken after the window shut", 262144, {{62, 128000, false}, {124, 130048, false}},
@@ -138,10 +148,11 @@ TEST(LiveServerConnection, LooksTellAClientThatTakesNothingWhateverItsBufferTook
         c->sent = row.sent;
         // The answer handed to the socket at once: untaken until the client takes it.
         c->untaken = static_cast<long>(row.sent);
+        c->last_send = t0 + ms(row.last_send_ms);
         for (const Look& look : row.looks) {
             live_server::count_taken(*c, static_cast<long>(row.sent - static_cast<std::uint64_t>(look.taken)),
                                      t0 + ms(look.at_ms), kRate);
-            if (c->take != Take::some) live_server::tell_take(*c, look.open);
+            if (c->take != Take::some) live_server::tell_take(*c, look.open, t0 + ms(look.at_ms), rules.first_stall);
         }
         EXPECT_EQ(c->take, row.told) << row.name;
         EXPECT_EQ(c->progress, t0 + ms(row.progress_ms)) << row.name;
