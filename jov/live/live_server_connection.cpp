@@ -81,6 +81,49 @@ bool peer_window_open(int fd) {
 #endif
 }
 
+void count_taken(Connection& c, long untaken, Clock::time_point now, std::uint32_t min_rate) {
+    if (untaken < c.untaken) c.taken += static_cast<std::uint64_t>(c.untaken - untaken);
+    c.untaken = untaken;
+    const bool whole = untaken == 0;
+    if (c.taken == 0 || (!whole && c.taken < bytes_in(now - c.marked, min_rate))) return;
+    c.marked = now;
+    c.taken = 0;
+    if (!whole && !c.filled) {
+        c.filled = true;  // perhaps only the client's buffer: the rate counts from here
+        return;
+    }
+    c.filled = true;
+    c.progress = now;
+    c.take = Connection::Take::some;
+}
+
+void tell_take(Connection& c, bool open, Clock::time_point now, Clock::duration quiet) {
+    using Take = Connection::Take;
+    if (c.take == Take::some) return;
+    const auto taken_all = static_cast<long long>(c.sent) - c.untaken;  // of the answer, since it began
+    if (c.held >= 0 && (open || taken_all > c.held)) {
+        c.take = Take::some;
+        return;
+    }
+    if (open) return;  // its buffer still filling
+    if (c.held < 0) c.held = std::max(taken_all, 0LL);
+    else if (now - c.last_send >= quiet) c.take = Take::nothing;
+}
+
+void hold_little_unsent(int fd) {
+#if defined(TCP_NOTSENT_LOWAT)
+    const int most = kMostUnsent;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &most, sizeof most);
+#else
+    (void)fd;
+#endif
+}
+
+bool room_to_send(int fd) {
+    pollfd p{fd, POLLOUT, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) != 0;
+}
+
 void reset_on_close(int fd) {
     const linger hard{1, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
@@ -90,8 +133,9 @@ void reset_on_close(int fd) {
 
 namespace {
 
-// The most of a file handed to the socket at once.
-constexpr std::size_t kFileChunk = 131072;
+// The most of a file handed to the socket at once: what the socket holds unsent at most, so a piece is read
+// only when the socket has room for about as much.
+constexpr std::size_t kFileChunk = live_server::kMostUnsent;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // Holds a send's last partial segment back until more bytes, or the shutdown, push it.
 #if defined(MSG_MORE)
@@ -250,6 +294,8 @@ void live_server::Server::begin_answer(Connection& c) {
     c.marked = now;
     c.take = Connection::Take::unseen;
     c.held = -1;
+    c.filled = false;
+    c.last_send = now;
     c.next_look = now + first_look() / 2;
     set_send_deadline(c);
 }
@@ -338,6 +384,7 @@ void live_server::Server::send_more(Connection& c) {
             piece_sent = piece_sent || static_cast<std::size_t>(n) > of_head;
             if (c.answering) {
                 c.sent += static_cast<std::uint64_t>(n);
+                c.last_send = now;
                 set_send_deadline(c);
             }
             if (static_cast<std::size_t>(n) < head + piece) {
@@ -389,36 +436,23 @@ live_server::Clock::duration live_server::Server::first_look() const {
     return std::chrono::milliseconds(std::max(limits.answer_stall_ms, 0) / 8);
 }
 
-// Counts what the answer's client took since the last look, from the shrinking of the socket's untaken
-// bytes. The client moved a byte when it took the whole answer, or took bytes at the minimum rate at least
-// since the last time it did, so a trickle never passes for reading.
+// Looks at what the answer's client took since the last look (count_taken), and while the server has not
+// told whether it takes the answer at all, at its window too (tell_take), every half first look until then.
 void live_server::Server::look_at_taken(Connection& c) {
-    using Take = Connection::Take;
     c.next_look = now + std::chrono::milliseconds(look_ms());
     if (c.untaken < 0) return;
     const long untaken = live_server::untaken_bytes(c.fd);
     if (untaken < 0) return;
-    if (untaken < c.untaken) c.taken += static_cast<std::uint64_t>(c.untaken - untaken);
-    c.untaken = untaken;
-    if (c.taken > 0 && (untaken == 0 || c.taken >= live_server::bytes_in(now - c.marked, limits.min_bytes_per_second))) {
-        c.progress = now;
-        c.marked = now;
-        c.taken = 0;
-        c.take = Take::some;
-    }
-    if (c.take == Take::some) return;
-    // Whether the client takes the answer at all. Its window open after it was seen closed, or bytes taken
-    // since, is a client that reads; a window still open before that is its buffer still filling.
-    const bool open = live_server::peer_window_open(c.fd);
-    const auto taken_all = static_cast<long long>(c.sent) - untaken;  // of the answer, since it began
-    if (c.held >= 0 && (open || taken_all > c.held)) {
-        c.take = Take::some;
-        return;
-    }
-    if (c.held < 0 && !open) c.held = std::max(taken_all, 0LL);
-    else if (c.held >= 0) c.take = Take::nothing;
-    if (c.take == Take::unseen)
-        c.next_look = now + std::max<live_server::Clock::duration>(first_look() / 2, std::chrono::milliseconds(1));
+    live_server::count_taken(c, untaken, now, limits.min_bytes_per_second);
+    if (c.take == Connection::Take::some) return;
+    live_server::tell_take(c, live_server::peer_window_open(c.fd), now, first_look());
+    // Until told: every half first look while the window has not been seen shut, then when the client will
+    // have been quiet a whole first look since the server last handed its socket bytes.
+    if (c.take == Connection::Take::unseen)
+        c.next_look = c.held >= 0 ? std::max<live_server::Clock::time_point>(now + std::chrono::milliseconds(1),
+                                                                              c.last_send + first_look())
+                                  : now + std::max<live_server::Clock::duration>(first_look() / 2,
+                                                                                 std::chrono::milliseconds(1));
 }
 
 // The request's body, once read whole. The first time an answer asks, the body is not there yet: the

@@ -90,6 +90,12 @@ struct Connection {
     };
     Take take = Take::unseen;
     long long held = -1;  ///< the answer's bytes taken when a look found its client's window closed; -1 before
+    /// Bytes were taken at the minimum rate once: the first such bytes may be only what the client's receive
+    /// buffer holds unread, so only those taken after them tell a client that reads.
+    bool filled = false;
+    /// When the server last handed the answer's socket bytes (its start, at first): a client that reads makes
+    /// room for more, so the time since is the longest it can have been quiet.
+    Clock::time_point last_send{};
     bool shut = false;         ///< the answer was handed whole to the socket and sending shut
     bool whole = false;        ///< and its client took all of it
     std::size_t dropped = 0;   ///< bytes read and dropped since
@@ -104,6 +110,20 @@ std::uint64_t bytes_in(Clock::duration time, std::uint32_t rate);
 /// sent, and after its answer was handed whole to the socket.
 short wanted_events(const Connection& c);
 
+/// Counts what the answer's client took, from the socket's `untaken` bytes at a look at `now` (less than at the
+/// last look: taken since). The client moved a byte when it took the whole answer, or took bytes at
+/// `min_rate` at least since the last time it did, so a trickle never passes for reading. The first bytes
+/// taken at that rate may be only what its receive buffer holds unread, taken by its system: they set where
+/// the rate counts from, and neither move the client's last byte nor tell a client that reads; any taken
+/// at the rate after them do both.
+void count_taken(Connection& c, long untaken, Clock::time_point now, std::uint32_t min_rate);
+/// Tells, at a look at `now` that found the client's window `open` or shut, whether the answer's client takes
+/// it at all (for one not told to take it yet): a window seen shut notes what the client had taken then; at a
+/// later look, its window open again or bytes taken since tell a client that reads, and a window still shut
+/// with nothing taken since and no bytes handed to its socket for `quiet` tells one that takes nothing,
+/// whatever its buffer took before. A window open before it was first seen shut is the client's buffer still
+/// filling. A client that pauses between reads for less than `quiet` is never told it takes nothing.
+void tell_take(Connection& c, bool open, Clock::time_point now, Clock::duration quiet);
 /// An answer's bytes came back from the disk after `on_disk`: that time was the server's, not its client's, so
 /// the client's stall, the rate of what it took and the answer's pace count on from where they stood when the
 /// read began.
@@ -120,6 +140,14 @@ inline constexpr bool kKnowsUntaken = false;
 /// Whether the connection's peer has room for more bytes (its advertised window is open); false where it has
 /// none or the system does not tell.
 bool peer_window_open(int fd);
+/// The most of an answer's bytes its socket holds that have not left for the client yet (a piece of a file),
+/// where the system keeps such a bound: an answer whose client takes nothing holds no more than that beside
+/// what the client's window took, and its socket tells room to send only once the client takes bytes again.
+inline constexpr int kMostUnsent = 131072;
+/// Bounds what the connection's socket holds unsent by kMostUnsent, where the system can.
+void hold_little_unsent(int fd);
+/// Whether the connection's socket has room for more bytes now (it would take some without waiting).
+bool room_to_send(int fd);
 /// Makes the coming close reset the connection: what the client has not read yet is dropped at once
 /// instead of trickling out to a client that was cut off.
 void reset_on_close(int fd);

@@ -264,6 +264,7 @@ void live_server::Server::take_new_connections() {
             return;
         }
         make_room(1, new_connection_needs());
+        live_server::hold_little_unsent(fd);
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->order = accepted++;
@@ -287,7 +288,9 @@ void live_server::Server::serve(Connection& c, short revents) {
         if (revents & (POLLERR | POLLHUP)) end(c, false);
         return;
     }
-    if (c.out_at < c.out.size() || c.file_due > 0) {
+    // Bytes to send go only when the socket has room: a piece of a file is never read for a socket that
+    // takes none of it.
+    if ((revents & POLLOUT) && (c.out_at < c.out.size() || c.file_due > 0)) {
         send_more(c);
         if (c.done) return;
     }
@@ -307,13 +310,13 @@ live_server::RoomRules live_server::Server::room_rules(bool for_an_answer) const
             std::chrono::milliseconds(std::max(limits.answer_stall_ms, 0)), first_look()};
 }
 
-// An answer that would make room as one its client takes nothing of is looked at again first when that
-// look is due, so a client that has just begun to take it keeps its place.
+// An answer that would make room as one its client takes nothing of is looked at again first, so a client
+// that has just taken bytes of it keeps its place.
 live_server::Connection* live_server::Server::room_victim(Clock::time_point* next, const Connection* except,
                                                           bool for_an_answer) {
     for (;;) {
         Connection* victim = live_server::room_victim(connections, room_rules(for_an_answer), now, next, except);
-        if (!victim || !live_server::takes_nothing(*victim) || now < victim->next_look) return victim;
+        if (!victim || !live_server::takes_nothing(*victim)) return victim;
         look_at_taken(*victim);
         if (live_server::takes_nothing(*victim)) return victim;
     }
@@ -476,7 +479,9 @@ void live_server::Server::answer_disk_reads() {
             end(*c, false);
         } else {
             live_server::resume_after_disk(*c, now - c->disk_since);
-            send_more(*c);
+            // The socket may have filled meanwhile: then the answer goes on once it has room.
+            if (live_server::room_to_send(c->fd)) send_more(*c);
+            else c->waiting = true;
         }
     }
 }

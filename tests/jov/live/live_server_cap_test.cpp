@@ -220,32 +220,49 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
 
 // Clients that never read their answers hold their places only until the server's first look finds them
 // taking none (an eighth of the stall time, 2 s here): a real request after them is answered long before
-// the stall time (16 s) or any deadline could have made room, each round in the place of one of them.
+// the stall time (16 s) or any deadline could have made room, each round in the place of one of them. So
+// with the system's default receive buffers too, whose first fill the client's system takes at once (more
+// than the minimum rate moves before the first look, here): what a buffer took before its window shut is
+// not reading.
 TEST_F(LiveServerCap, UnreadAnswersMakeRoomAtTheFirstLook) {
     write_big_file(32);
-    JovLiveGameServer server;
-    JovLiveServerLimits limits;
-    limits.max_connections = 4;
-    limits.send_timeout_ms = 120000;
-    limits.answer_stall_ms = 16000;
-    server.set_limits(limits);
-    ASSERT_TRUE(server.start(roots_, 0));
-    const std::uint16_t port = server.port();
-    std::vector<int> readers;
-    for (int round = 0; round < 2; ++round) {
-        while (readers.size() < 4 + static_cast<std::size_t>(round)) {
-            readers.push_back(slow_reader(port, "/big.bin"));
-            ASSERT_GE(readers.back(), 0);
+    const struct {
+        const char* name;
+        int receive_buffer;  // 0: the system's default
+        std::uint32_t min_rate;
+    } rows[] = {
+        {"small buffers", 4096, JovLiveServerLimits{}.min_bytes_per_second},
+        {"default buffers", 0, 32768},
+    };
+    for (const auto& row : rows) {
+        JovLiveGameServer server;
+        JovLiveServerLimits limits;
+        limits.max_connections = 4;
+        limits.send_timeout_ms = 120000;
+        limits.answer_stall_ms = 16000;
+        limits.min_bytes_per_second = row.min_rate;
+        server.set_limits(limits);
+        ASSERT_TRUE(server.start(roots_, 0)) << row.name;
+        const std::uint16_t port = server.port();
+        std::vector<int> readers;
+        for (int round = 0; round < 2; ++round) {
+            while (readers.size() < 4 + static_cast<std::size_t>(round)) {
+                readers.push_back(connect_to(port, row.receive_buffer));
+                ASSERT_GE(readers.back(), 0) << row.name;
+                ASSERT_TRUE(send_text(readers.back(), get_request(port, "/big.bin"))) << row.name;
+            }
+            ASSERT_TRUE(
+                wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 4; }))
+                << row.name << " " << round;
+            const std::string answer = ask(port, get_request(port, "/ten.txt"), std::chrono::seconds(8));
+            EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << row.name << " " << round << ": " << answer.substr(0, 80);
+            EXPECT_EQ(body_of(answer), "0123456789") << row.name << " " << round;
+            EXPECT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.open < 4; }))
+                << row.name << " " << round;
         }
-        ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.waiting_on_clients == 4; }))
-            << round;
-        const std::string answer = ask(port, get_request(port, "/ten.txt"), std::chrono::seconds(8));
-        EXPECT_EQ(status_of(answer), "HTTP/1.1 200 OK") << round << ": " << answer.substr(0, 80);
-        EXPECT_EQ(body_of(answer), "0123456789") << round;
-        EXPECT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.open < 4; })) << round;
+        for (const int fd : readers) ::close(fd);
+        server.stop();
     }
-    for (const int fd : readers) ::close(fd);
-    server.stop();
 }
 
 // Real readers that start slowly (a small receive buffer, a little read at a time at first, half of them
