@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "bench/bench_command_line.h"
+#include "bench/bench_loopback.h"
 #include "bench/bench_stats.h"
 #include "engine/core/text_util.h"
 #include "jov/live/live_game_server.h"
@@ -69,13 +70,7 @@ double ms_between(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-sockaddr_in loopback(std::uint16_t port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
+using quor::bench::loopback;
 
 std::string get_request(std::uint16_t port, std::string_view path) {
     return "GET " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "bench/bench_command_line.h"
+#include "bench/bench_loopback.h"
 #include "bench/bench_stats.h"
 #include "engine/core/text_util.h"
 #include "jov/live/live_game_server.h"
@@ -56,13 +57,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-sockaddr_in loopback(std::uint16_t port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
+using quor::bench::loopback;
 
 bool one_request(std::uint16_t port, const std::string& request) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
