@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <iterator>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +26,10 @@
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "editor/shell/studio_files.h"
+#include "editor/features/football_features.h"
+#include "editor/document/studio_document.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/document_setup.h"
 #include "tests/studio_panels/headless_ui.h"
 
@@ -619,6 +626,71 @@ TEST_F(ToolbarInspector, ThePanelStandsStillUnderARunningPlayerAndAClickLandsOnW
         frame();
         EXPECT_TRUE(s.dock.show_component_types);
     }
+}
+
+// A value typed into a floodlight's Intensity (Ctrl+click, type, Enter) while a goal's celebration strobes the light
+// is the user's: one undo step and the unsaved mark, in the file a save writes, and on the light once the
+// celebration has ended.
+TEST_F(ToolbarInspector, AnIntensityTypedWhileAGoalsCelebrationStrobesTheLightIsTheUsers) {
+    EditorState& s = *state_;
+    s.load_template(ProjectTemplate::FootballStadium);
+    s.features.match_demo_enabled = false;
+    const auto tower = [&s]() -> Entity* {
+        for (Entity& e : s.document.scene.entities)
+            if (e.name == "Floodlight Tower 1") return &e;
+        return nullptr;
+    };
+    ASSERT_NE(tower(), nullptr);
+    ASSERT_TRUE(tower()->point_light.has_value());
+    const std::uint64_t id = tower()->id;
+    s.select_single(id);
+    frame();
+    click_inspector("Dynamic Point Light");
+    const auto studio_frame = [&s] { s.run_frame(testing::frame_of(1.0f / 30.0f)); };
+    s.trigger_goal_celebration(true, nullptr, true);  // the bridge's "GOAL! Home (+1)"
+    for (int i = 0; i < 3; ++i) studio_frame();
+    ASSERT_GT(s.features.celebration_time_left, 0.0f);
+    set_unsaved(s.document, false);
+    const std::size_t steps_before = undo_steps(s.document);
+
+    ASSERT_TRUE(inspector_items().has("Intensity"));
+    const ImVec2 at_field = centre_of(inspector_items().rect("Intensity"));
+    frame([&](ImGuiIO& io) {
+        io.AddKeyEvent(ImGuiMod_Ctrl, true);
+        io.AddMousePosEvent(at_field.x, at_field.y);
+    });
+    frame([](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); });
+    studio_frame();
+    frame([](ImGuiIO& io) {
+        io.AddMouseButtonEvent(0, false);
+        io.AddKeyEvent(ImGuiMod_Ctrl, false);
+    });
+    studio_frame();  // the strobe runs while the user types
+    type("55");
+    studio_frame();
+    keys({ImGuiKey_Enter});
+    frame();
+    EXPECT_EQ(s.document.scene.get(id)->point_light->intensity, 55.0f);
+    EXPECT_TRUE(unsaved(s.document));
+    EXPECT_EQ(undo_steps(s.document), steps_before + 1);
+
+    const std::filesystem::path folder = fresh_temp_folder("quor-typed-during-goal");
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(save_project_file(s, folder / "stadium.quorscene", &shell_));
+    for (int i = 0; i < 400 && s.features.celebration_time_left > 0.0f; ++i) studio_frame();
+    ASSERT_EQ(s.features.celebration_time_left, 0.0f);
+    for (int i = 0; i < 10; ++i) studio_frame();
+    EXPECT_EQ(s.document.scene.get(id)->point_light->intensity, 55.0f) << "the celebration's end put its value back";
+
+    std::ifstream in(folder / "stadium.quorscene", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<Scene> saved = Scene::from_json(text);
+    ASSERT_TRUE(saved.has_value());
+    const Entity* kept = saved->get(id);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_TRUE(kept->point_light.has_value());
+    EXPECT_EQ(kept->point_light->intensity, 55.0f) << "the save wrote the value the celebration found";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
