@@ -92,10 +92,16 @@ private:
 std::string package_file_of(const std::string& call) {
     std::string path = call.substr(call.find(' ') + 1);
     if (const std::size_t kept = path.rfind(".kept-"); kept != std::string::npos) return path.substr(0, kept);
-    const std::string temporary = "." + std::to_string(::getpid()) + ".";
-    if (const std::size_t at = path.rfind(temporary); at != std::string::npos && path.ends_with(".part"))
-        return path.substr(0, at);
-    return path;
+    // A writer's temporary: "<file>.<pid>.<count>.part". The count is cut first, so a count that happens to equal
+    // the process number is never taken for it.
+    if (!path.ends_with(".part")) return path;
+    const std::string numbered = path.substr(0, path.size() - 5);
+    const std::size_t count = numbered.rfind('.');
+    if (count == std::string::npos) return path;
+    const std::string temporary = "." + std::to_string(::getpid());
+    const std::string before = numbered.substr(0, count);
+    if (!before.ends_with(temporary)) return path;
+    return before.substr(0, before.size() - temporary.size());
 }
 
 }  // namespace
