@@ -21,23 +21,11 @@
 #include "engine/scene/scene.h"
 #include "fuzz/scene_door_steps.h"
 #include "tests/document_setup.h"
+#include "tests/one_float_type.h"
 #include "quor_source_dir.h"
 
 namespace quor::editor {
 namespace {
-
-/// A data component type of one float field, "hp" (5 by default).
-ComponentTypeDesc probe_type(const char* id) {
-    ComponentTypeDesc type;
-    type.id = id;
-    type.labels = {{"en", "Probe"}};
-    FieldDesc hp;
-    hp.name = "hp";
-    hp.kind = FieldKind::Float;
-    hp.default_value = 5.0;
-    type.fields = {hp};
-    return type;
-}
 
 /// A scene of `count` entities at the origin, a light on the first, with one step of its own, so that the door holds
 /// its document.
@@ -57,7 +45,7 @@ void fill(StudioDocument& d, int count) {
 // is one step holding the document before it, with the unsaved mark; undo brings back 0 and redo -0; and back to 0
 // is a step again.
 TEST(SceneDoorBytes, ANumberMovedFromZeroToMinusZeroIsAStepAndAMark) {
-    const ComponentTypeDesc type = probe_type("test.door.zeros");
+    const ComponentTypeDesc type = one_float_type("test.door.zeros", "Probe");
     ASSERT_TRUE(component_registry()->register_type(type).ok);
     struct Row {
         const char* what;
@@ -107,8 +95,8 @@ TEST(SceneDoorBytes, ANumberMovedFromZeroToMinusZeroIsAStepAndAMark) {
 // such type, so that it reads back as the same text; through the door its step reads back to itself, and the next
 // change after the undo steps the full serialisation.
 TEST(SceneDoorBytes, AnEntityLeftOutRoundTrips) {
-    const ComponentTypeDesc only_left_out = probe_type("test.door.left_out");
-    const ComponentTypeDesc shared = probe_type("test.door.shared");
+    const ComponentTypeDesc only_left_out = one_float_type("test.door.left_out", "Probe");
+    const ComponentTypeDesc shared = one_float_type("test.door.shared", "Probe");
     ASSERT_TRUE(component_registry()->register_type(only_left_out).ok);
     ASSERT_TRUE(component_registry()->register_type(shared).ok);
     Scene scene;
@@ -147,7 +135,7 @@ TEST(SceneDoorBytes, AnEntityLeftOutRoundTrips) {
 // does not read back to its own text under a comparison of values (-0, an entity left out with its own type) and a
 // value the reader holds to a range (a destructible's shard count of 1, read back as 2).
 TEST(SceneDoorBytes, AfterUndoAndRedoTheDoorHoldsTheFullSerialisation) {
-    const ComponentTypeDesc type = probe_type("test.door.after");
+    const ComponentTypeDesc type = one_float_type("test.door.after", "Probe");
     ASSERT_TRUE(component_registry()->register_type(type).ok);
     struct Kind {
         const char* what;

@@ -16,6 +16,7 @@
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "tests/document_setup.h"
+#include "tests/one_float_type.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -249,19 +250,6 @@ TEST(EditorUndo, ATemplateLoadAsOneStepGoesBackToTheSceneBeforeIt) {
     state.undo();
     EXPECT_EQ(state.session.scene_path, "/projects/club/scenes/derby.quorscene");
     EXPECT_TRUE(unsaved(state.document));
-}
-
-/// A data component type of one float field, "hp" (5 by default), for a scene the door writes down.
-ComponentTypeDesc one_float_type(const char* id, const char* label) {
-    ComponentTypeDesc type;
-    type.id = id;
-    type.labels = {{"en", label}};
-    FieldDesc hp;
-    hp.name = "hp";
-    hp.kind = FieldKind::Float;
-    hp.default_value = 5.0;
-    type.fields = {hp};
-    return type;
 }
 
 // The door sees a change of every part the scene's document is written from and of none it is not: each row changes
