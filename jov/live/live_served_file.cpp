@@ -21,7 +21,9 @@ LiveServedFile live_file_opened(int fd) {
     }
     struct stat st{};
     const bool status = ::fstat(fd, &st) == 0;
-    if (status && S_ISREG(st.st_mode)) return {Kind::file, fd, static_cast<std::uint64_t>(st.st_size)};
+    if (status && S_ISREG(st.st_mode))
+        return {Kind::file, fd, static_cast<std::uint64_t>(st.st_size), static_cast<std::uint64_t>(st.st_dev),
+                static_cast<std::uint64_t>(st.st_ino)};
     ::close(fd);
     if (!status) return {Kind::failed};
     return {S_ISDIR(st.st_mode) ? Kind::absent : Kind::not_regular};

@@ -19,6 +19,8 @@ struct LiveServedFile {
     Kind kind = Kind::absent;
     int fd = -1;             ///< the caller's to close; -1 unless a file
     std::uint64_t size = 0;  ///< of the file, when it opened
+    /// Which file it is: its file system's device and its inode number.
+    std::uint64_t device = 0, inode = 0;
 };
 
 /// What an open gave, named: `fd` (or -1, the cause in errno) kept open in the result when it is a regular

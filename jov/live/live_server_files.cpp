@@ -172,12 +172,37 @@ void live_server::Server::answer_static(Connection& c, const Request& req) {
         ::close(file.fd);
         return;
     }
-    c.file = file.fd;
+    c.file = share_file(file);
     settle_owed(c);
-    ++descriptors;
-    publish_counts();
     c.file_at = static_cast<off_t>(start);
     c.file_due = length;
+}
+
+// The descriptor an answer sends `file` from: the one already open for the same file, `file`'s own closed,
+// or `file`'s, one descriptor more. Every byte is read at its offset, so answers share it at any place.
+int live_server::Server::share_file(const LiveServedFile& file) {
+    for (SharedFile& open_file : shared_files) {
+        if (open_file.device != file.device || open_file.inode != file.inode) continue;
+        ::close(file.fd);
+        ++open_file.users;
+        return open_file.fd;
+    }
+    shared_files.push_back({file.fd, file.device, file.inode, 1});
+    ++descriptors;
+    publish_counts();
+    return file.fd;
+}
+
+// An answer is done with its file: the last one closes it, one descriptor fewer.
+void live_server::Server::release_file(int fd) {
+    const auto at = std::find_if(shared_files.begin(), shared_files.end(),
+                                 [fd](const SharedFile& f) { return f.fd == fd; });
+    if (at == shared_files.end() || --at->users > 0) return;
+    ::close(fd);
+    shared_files.erase(at);
+    --descriptors;
+    publish_counts();
+    accept_resumes = {};  // a descriptor is free again
 }
 
 }  // namespace quor::jov

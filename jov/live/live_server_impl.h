@@ -24,6 +24,7 @@ namespace quor::jov {
 
 class LiveBridgeSharedState;
 class LiveServedFolders;
+struct LiveServedFile;
 class LiveWorkspaceWriter;
 
 namespace live_server {
@@ -86,6 +87,14 @@ struct Server {
     std::vector<char> file_piece;
     // The folders the static files are opened beneath, opened at the start and kept open until the stop.
     std::unique_ptr<LiveServedFolders> folders;
+    // The files answers send, each open once however many answers send it (one descriptor at the cap), until
+    // the last of them ends; a file replaced since is another file, opened apart.
+    struct SharedFile {
+        int fd = -1;
+        std::uint64_t device = 0, inode = 0;
+        std::size_t users = 0;
+    };
+    std::vector<SharedFile> shared_files;
 
     Server();
     ~Server();
@@ -129,6 +138,8 @@ struct Server {
     // The routes, the files and the workspace.
     void answer(Connection& c, Request& req);
     void answer_static(Connection& c, const Request& req);
+    int share_file(const LiveServedFile& file);
+    void release_file(int fd);
     void answer_workspace_get(Connection& c, bool head_only);
     void answer_workspace_put(Connection& c, Request& req);
     void answer_stored_documents();

@@ -376,11 +376,7 @@ void live_server::Server::publish_counts() {
 void live_server::Server::close_file(Connection& c) {
     c.look.stop();
     if (c.file < 0) return;
-    ::close(c.file);
-    c.file = -1;
-    --descriptors;
-    publish_counts();
-    accept_resumes = {};
+    release_file(std::exchange(c.file, -1));
 }
 
 // Closes the connection; `reset` drops what the client has not taken yet at once (a client cut off).
@@ -460,12 +456,7 @@ void live_server::Server::answer_disk_reads() {
         const std::unique_ptr<live_server::DiskRead> r(std::exchange(next, next->next));
         Connection* c = r->owner;
         if (!c) {
-            if (r->fd >= 0) {
-                ::close(r->fd);
-                --descriptors;
-                publish_counts();
-                accept_resumes = {};
-            }
+            if (r->fd >= 0) release_file(r->fd);
             continue;
         }
         c->disk = nullptr;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jov/live/live_game_server.h"
@@ -155,8 +156,8 @@ TEST(LiveServerLoop, TheTimeAnAnswersBytesSpentOnTheDiskIsNotItsClientsStall) {
     EXPECT_EQ(live_server::room_victim(stalled, rules, back, nullptr), stalled[0].get());
 }
 
-// An answer's file counts at the cap from its connection's acceptance: with two downloads holding two
-// descriptors each and room for five, a third request is not taken, since its answer's file would find no
+// An answer's file counts at the cap from its connection's acceptance: with two downloads of two files
+// holding two descriptors each and room for five, a third request is not taken, since its answer's file would find no
 // room (it waits in the listen queue, never answered 503 for want of a place its own connection took);
 // once a download is gone, it is taken and answered whole.
 TEST(LiveServerLoop, AConnectionIsTakenOnlyWithRoomForItsAnswersFile) {
@@ -164,8 +165,8 @@ TEST(LiveServerLoop, AConnectionIsTakenOnlyWithRoomForItsAnswersFile) {
     fs::remove_all(dir);
     fs::create_directories(dir / "dist");
     std::ofstream(dir / "dist" / "ten.txt") << "0123456789";
-    {
-        std::ofstream big(dir / "dist" / "big.bin", std::ios::binary);
+    for (const char* name : {"big.bin", "other.bin"}) {
+        std::ofstream big(dir / "dist" / name, std::ios::binary);
         const std::string block(1 << 20, 'x');
         for (int i = 0; i < 16; ++i) big << block;
     }
@@ -182,7 +183,7 @@ TEST(LiveServerLoop, AConnectionIsTakenOnlyWithRoomForItsAnswersFile) {
     ASSERT_TRUE(server.start(roots, 0));
     const std::uint16_t port = server.port();
     const int first = slow_reader(port, "/big.bin");
-    const int second = slow_reader(port, "/big.bin");
+    const int second = slow_reader(port, "/other.bin");
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
     ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) {
@@ -201,6 +202,55 @@ TEST(LiveServerLoop, AConnectionIsTakenOnlyWithRoomForItsAnswersFile) {
     EXPECT_EQ(status_of(whole), "HTTP/1.1 200 OK");
     EXPECT_EQ(body_of(whole), "0123456789");
     ::close(second);
+    server.stop();
+    fs::remove_all(dir);
+}
+
+// Answers of one file send it from one descriptor, so a crowd asking for one large file holds a descriptor
+// each, not two; a file replaced while they wait is another file, and each answer sends the bytes of the
+// file it began with, whole.
+TEST(LiveServerLoop, AnswersOfOneFileShareItsDescriptor) {
+    const fs::path dir = fs::temp_directory_path() / ("quor_live_shared_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "dist");
+    const auto write_big = [&](const fs::path& path, char fill) {
+        std::ofstream big(path, std::ios::binary);
+        big << std::string(std::size_t{4} << 20, fill);
+    };
+    write_big(dir / "dist" / "big.bin", 'x');
+    JovLiveGameRoots roots;
+    roots.web_dist = fs::canonical(dir / "dist");
+    roots.workspace_file = dir / "ws" / "workspace.json";
+    JovLiveGameServer server;
+    JovLiveServerLimits limits;
+    limits.answer_stall_ms = 600000;
+    limits.send_timeout_ms = 600000;
+    limits.min_bytes_per_second = 1;
+    server.set_limits(limits);
+    ASSERT_TRUE(server.start(roots, 0));
+    const std::uint16_t port = server.port();
+    const int first = slow_reader(port, "/big.bin");
+    const int second = slow_reader(port, "/big.bin");
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) {
+        return s.open == 2 && s.waiting_on_clients == 2 && s.descriptors == 3;
+    })) << server.connection_stats().descriptors;
+    write_big(dir / "dist" / "new.tmp", 'y');
+    fs::rename(dir / "dist" / "new.tmp", dir / "dist" / "big.bin");
+    const int third = slow_reader(port, "/big.bin");
+    ASSERT_GE(third, 0);
+    ASSERT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) {
+        return s.open == 3 && s.waiting_on_clients == 3 && s.descriptors == 5;
+    })) << server.connection_stats().descriptors;
+    const auto bound = Clock::now() + std::chrono::seconds(60);
+    for (const auto& [fd, fill] : {std::pair{first, 'x'}, std::pair{second, 'x'}, std::pair{third, 'y'}}) {
+        const std::string whole = read_until_closed(fd, bound);
+        ::close(fd);
+        EXPECT_EQ(status_of(whole), "HTTP/1.1 200 OK");
+        EXPECT_TRUE(body_of(whole) == std::string(std::size_t{4} << 20, fill)) << fill;
+    }
+    EXPECT_TRUE(wait_for_connections(server, [](const JovLiveServerStats& s) { return s.descriptors == 0; }));
     server.stop();
     fs::remove_all(dir);
 }
