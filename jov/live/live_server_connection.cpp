@@ -10,10 +10,13 @@
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sys/sendfile.h>
 #endif
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <vector>
 
@@ -122,6 +125,37 @@ void hold_little_unsent(int fd) {
 bool room_to_send(int fd) {
     pollfd p{fd, POLLOUT, 0};
     return ::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) != 0;
+}
+
+ssize_t send_from_file(int socket, int file, off_t at, std::size_t length) {
+#if defined(__linux__)
+    // The call has no way to ask for no SIGPIPE, so the signal is held back on this thread for it, and one it
+    // raised is taken before it is let through again.
+    sigset_t pipe_signal, before;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+    off_t offset = at;
+    const ssize_t n = ::sendfile(socket, file, &offset, length);
+    const int err = errno;
+    // Raised too by a call that sent some bytes before it found the client gone.
+    sigset_t pending;
+    if (::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+        const timespec none{0, 0};
+        while (::sigtimedwait(&pipe_signal, nullptr, &none) < 0 && errno == EINTR) {
+        }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = err;
+    return n;
+#else
+    (void)socket;
+    (void)file;
+    (void)at;
+    (void)length;
+    errno = ENOSYS;
+    return -1;
+#endif
 }
 
 void reset_on_close(int fd) {
@@ -308,20 +342,30 @@ void live_server::Server::set_send_deadline(Connection& c) {
     c.deadline = c.send_began + live_server::transfer_time(c.sent + piece, limits.min_bytes_per_second);
 }
 
-// The answer's next piece of its file, read into `file_piece` only from memory (unless `wait`): its length
-// in `got`, or where it is instead. Bytes the system counts in memory may still be on their way from the
-// disk (another answer's read brought them in), so even those are read without waiting for them: only
-// bytes there to copy are sent from the server's thread.
-live_server::Server::Piece live_server::Server::read_piece(Connection& c, std::size_t& got, bool wait) {
+// The answer's next piece of its file, only bytes in memory (unless `wait`): its length in `got`, or where it
+// is instead. The piece that ends the answer is read into `file_piece` (`copied`), so a small answer leaves in
+// one send with its head and its FIN; bytes the system counts in memory may still be on their way from the
+// disk (another answer's read brought them in), so those are read without waiting for them. Any other piece
+// goes from the system's memory to the socket uncopied, as far as the file's mapping shows its pages there and
+// read whole: an answer whose client takes none of it costs no copy.
+live_server::Server::Piece live_server::Server::read_piece(Connection& c, std::size_t& got, bool& copied,
+                                                           bool wait) {
     auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, c.file_due));
+    copied = !live_server::kSendsFromFile || want == c.file_due;
     if (!wait) {
         // Bytes not in memory are read on the disk's reader's thread first, and the answer goes on once they
         // are. Every piece is looked at, those read ahead too: the system may have dropped them again since.
+        const auto count = copied ? FileLook::Count::cached : FileLook::Count::read_whole;
         const long long in_memory = c.look.in_memory(c.file, static_cast<std::uint64_t>(c.file_at) + c.file_due,
-                                                        static_cast<std::uint64_t>(c.file_at), want);
+                                                        static_cast<std::uint64_t>(c.file_at), want, count);
         if (in_memory < 0 || static_cast<std::uint64_t>(in_memory) < c.file_due) read_nothing_ahead(c);
         if (in_memory == 0) return Piece::on_disk;
         if (in_memory > 0) want = static_cast<std::size_t>(in_memory);
+        else copied = true;  // the system does not tell: a read that never waits stands for the look
+    }
+    if (!copied) {
+        got = want;
+        return Piece::read;
     }
     file_piece.resize(kFileChunk);
     ssize_t n;
@@ -343,36 +387,46 @@ live_server::Server::Piece live_server::Server::read_piece(Connection& c, std::s
 
 // Sends what the socket takes of `out` and the file after it: every byte by its deadline (the send time-out,
 // then the minimum rate for all bytes up to it). The answer's head goes with the file's first piece, so a
-// small answer is one send. The file is read again from where the socket stopped taking it, so a waiting
-// answer holds no copy of it. One piece of a file at most goes in a turn, so a download's turn holds the
-// other connections no longer than that; the socket's room brings the answer back the next turn. A
-// "100 Continue" sent whole returns to the body; an answer sent whole shuts the sending side.
+// small answer is one send; a piece sent from the file follows its head held back for it, so they leave
+// together. The file is sent again from where the socket stopped taking it, so a waiting answer holds no copy
+// of it. One piece of a file at most goes in a turn, so a download's turn holds the other connections no
+// longer than that; the socket's room brings the answer back the next turn. A "100 Continue" sent whole
+// returns to the body; an answer sent whole shuts the sending side.
 void live_server::Server::send_more(Connection& c) {
     for (bool piece_sent = false;;) {
         const std::size_t head = c.out.size() - c.out_at;
         std::size_t piece = 0;
+        bool copied = true;
         if (c.file_due > 0 && piece_sent && head == 0) return;  // its next piece goes next turn
         if (c.file_due > 0 && (head == 0 || c.answering)) {
-            const Piece found = read_piece(c, piece, false);
+            const Piece found = read_piece(c, piece, copied, false);
             if (found == Piece::on_disk && head == 0) {
                 if (read_on_disk(c, c.file, static_cast<std::uint64_t>(c.file_at),
                                  std::min(c.file_due, live_server::kDiskReadAhead)))
                     return;
                 // No reader: the bytes are read as they come.
-                if (read_piece(c, piece, true) != Piece::read) return end(c, false);
+                if (read_piece(c, piece, copied, true) != Piece::read) return end(c, false);
             } else if (found == Piece::ended && head == 0) {
                 return end(c, false);  // the answer cannot be finished
             }
         }
         if (head == 0 && piece == 0) break;
-        iovec parts[2] = {{c.out.data() + c.out_at, head}, {file_piece.data(), piece}};
-        msghdr message{};
-        message.msg_iov = head > 0 ? parts : parts + 1;
-        message.msg_iovlen = (head > 0 ? 1 : 0) + (piece > 0 ? 1 : 0);
-        // The answer's last bytes are held back for the shutdown that follows them, so its FIN leaves with
-        // them in one segment instead of one of its own.
-        const bool last = c.answering && piece == c.file_due;
-        const ssize_t n = ::sendmsg(c.fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT | (last ? kHoldBack : 0));
+        // A piece from the file goes after the head, in a send of its own.
+        const std::size_t of_file = copied || head == 0 ? piece : 0;
+        ssize_t n;
+        if (!copied && head == 0) {
+            n = live_server::send_from_file(c.fd, c.file, c.file_at, piece);
+        } else {
+            iovec parts[2] = {{c.out.data() + c.out_at, head}, {file_piece.data(), of_file}};
+            msghdr message{};
+            message.msg_iov = head > 0 ? parts : parts + 1;
+            message.msg_iovlen = (head > 0 ? 1 : 0) + (of_file > 0 ? 1 : 0);
+            // The answer's last bytes are held back for the shutdown that follows them, so its FIN leaves with
+            // them in one segment instead of one of its own; a head, for the piece that follows it.
+            const bool last = c.answering && of_file == c.file_due;
+            const bool more = last || of_file < piece;
+            n = ::sendmsg(c.fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT | (more ? kHoldBack : 0));
+        }
         if (n > 0) {
             // Where the system does not tell what the client took, a send that went through stands for it.
             if (c.untaken >= 0) c.untaken += static_cast<long>(n);
@@ -387,7 +441,7 @@ void live_server::Server::send_more(Connection& c) {
                 c.last_send = now;
                 set_send_deadline(c);
             }
-            if (static_cast<std::size_t>(n) < head + piece) {
+            if (static_cast<std::size_t>(n) < head + of_file) {
                 c.waiting = true;  // the socket took all it had room for: it waits on its client
                 return;
             }
@@ -398,7 +452,7 @@ void live_server::Server::send_more(Connection& c) {
             c.waiting = true;
             return;
         }
-        return end(c, false);
+        return end(c, false);  // the client went, or the file ends before the answer does (it shrank)
     }
     c.out.clear();
     c.out_at = 0;

@@ -148,6 +148,16 @@ inline constexpr int kMostUnsent = 131072;
 void hold_little_unsent(int fd);
 /// Whether the connection's socket has room for more bytes now (it would take some without waiting).
 bool room_to_send(int fd);
+/// Whether the system sends a file's bytes from its memory to a socket without copying them (send_from_file).
+#if defined(__linux__)
+inline constexpr bool kSendsFromFile = true;
+#else
+inline constexpr bool kSendsFromFile = false;
+#endif
+/// Hands the socket up to `length` bytes of `file` from `at`, taken from the system's memory of the file as
+/// they are (the bytes should be there: a page that is not is read first); what the socket took, 0 where the
+/// file ends at `at`, or -1 with errno, as a send says it. A client gone gives EPIPE, never a signal.
+ssize_t send_from_file(int socket, int file, off_t at, std::size_t length);
 /// Makes the coming close reset the connection: what the client has not read yet is dropped at once
 /// instead of trickling out to a client that was cut off.
 void reset_on_close(int fd);

@@ -103,13 +103,13 @@ void DiskReader::run() {
     });
 }
 
-long long FileLook::in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length) {
+long long FileLook::in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length, Count count) {
 #if defined(__linux__)
     static const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
     // A piece wholly in memory (a small file's whole) is told from the system's count alone: the file is
-    // mapped only to find how far a piece not wholly in memory is.
+    // mapped only to find how far a piece not wholly in memory is, or which pages are read whole.
     if (const std::uint64_t whole_end = std::min<std::uint64_t>(at + length, size);
-        whole_end > at && all_in_memory(fd, at, whole_end, page) == 1)
+        count == Count::cached && whole_end > at && all_in_memory(fd, at, whole_end, page) == 1)
         return static_cast<long long>(whole_end - at);
     if (!map_) {
         if (size == 0) return 0;
@@ -122,16 +122,17 @@ long long FileLook::in_memory(int fd, std::uint64_t size, std::uint64_t at, std:
     if (end <= at) return 0;
     const std::uint64_t first = at / page * page;
     unsigned char pages[64];
-    const std::uint64_t count = std::min<std::uint64_t>((end - first + page - 1) / page, sizeof pages);
-    if (::mincore(static_cast<char*>(map_) + first, count * page, pages) != 0) return -1;
+    const std::uint64_t looked = std::min<std::uint64_t>((end - first + page - 1) / page, sizeof pages);
+    if (::mincore(static_cast<char*>(map_) + first, looked * page, pages) != 0) return -1;
     std::uint64_t in = 0;
-    while (in < count && (pages[in] & 1)) ++in;
+    while (in < looked && (pages[in] & 1)) ++in;
     return static_cast<long long>(std::min(end, first + in * page) - at);
 #else
     (void)fd;
     (void)size;
     (void)at;
     (void)length;
+    (void)count;
     return -1;
 #endif
 }

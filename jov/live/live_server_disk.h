@@ -75,10 +75,14 @@ public:
     FileLook(const FileLook&) = delete;
     FileLook& operator=(const FileLook&) = delete;
 
+    /// Which pages count as in memory: any the system counts there (some may still be on their way from the
+    /// disk), or only those read whole, which the mapping tells.
+    enum class Count : std::uint8_t { cached, read_whole };
     /// How many of the `length` bytes of `fd` from `at` are in memory, counted from `at`; `size` is how far
     /// the file is looked at (mapped at the first look that needs the mapping). -1 where the system cannot
     /// tell.
-    long long in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length);
+    long long in_memory(int fd, std::uint64_t size, std::uint64_t at, std::size_t length,
+                        Count count = Count::cached);
     /// The mapping goes.
     void stop();
     bool looking() const { return map_ != nullptr; }

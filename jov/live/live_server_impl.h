@@ -123,7 +123,7 @@ struct Server {
     void answer_request(Connection& c);
     void start_answer(Connection& c);
     enum class Piece : std::uint8_t { read, on_disk, ended };
-    Piece read_piece(Connection& c, std::size_t& got, bool wait);
+    Piece read_piece(Connection& c, std::size_t& got, bool& copied, bool wait);
     void send_more(Connection& c);
     void shut_sending(Connection& c);
     void begin_answer(Connection& c);

@@ -97,7 +97,7 @@ protected:
 // Which bytes of an answer's file are in memory, told without reading them: all of those just read, to
 // the file's end, however the place falls within a page, and none of a part never read. Where the system
 // counts a file's pages in memory, bytes wholly there (a small file's whole) are told without mapping the
-// file; only a part not wholly in memory maps it.
+// file; only a part not wholly in memory maps it, or a look that counts only pages read whole.
 TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
     const fs::path cold = dir_ / "dist" / "cold.bin";
     const fs::path small = dir_ / "dist" / "small.txt";
@@ -132,6 +132,12 @@ TEST_F(LiveServerDisk, TheBytesInMemoryAreToldWithoutReadingThem) {
         EXPECT_EQ(look.looking(), !(whole && counted)) << label;
         look.stop();
         EXPECT_FALSE(look.looking());
+        // Only pages read whole: the mapping tells them, whatever the system's count says.
+        EXPECT_EQ(look.in_memory(row.fd, row.size, row.at, row.length, live_server::FileLook::Count::read_whole),
+                  row.in_memory)
+            << label;
+        EXPECT_TRUE(look.looking()) << label;
+        look.stop();
     }
     ::close(small_fd);
     ::close(fd);
