@@ -156,6 +156,25 @@ TEST(LiveServerLoop, TheTimeAnAnswersBytesSpentOnTheDiskIsNotItsClientsStall) {
     EXPECT_EQ(live_server::room_victim(stalled, rules, back, nullptr), stalled[0].get());
 }
 
+// The roots of a folder of served files, and a server on them whose downloads never make room (`cap`
+// descriptors at most, 0 for the default).
+JovLiveGameRoots served_roots(const fs::path& dir) {
+    JovLiveGameRoots roots;
+    roots.web_dist = fs::canonical(dir / "dist");
+    roots.workspace_file = dir / "ws" / "workspace.json";
+    return roots;
+}
+
+bool start_patient(JovLiveGameServer& server, const JovLiveGameRoots& roots, std::size_t cap = 0) {
+    JovLiveServerLimits limits;
+    if (cap > 0) limits.max_descriptors = cap;
+    limits.answer_stall_ms = 600000;  // the downloads never make room here
+    limits.send_timeout_ms = 600000;
+    limits.min_bytes_per_second = 1;
+    server.set_limits(limits);
+    return server.start(roots, 0);
+}
+
 // An answer's file counts at the cap from its connection's acceptance: with two downloads of two files
 // holding two descriptors each and room for five, a third request is not taken, since its answer's file would find no
 // room (it waits in the listen queue, never answered 503 for want of a place its own connection took);
@@ -170,17 +189,8 @@ TEST(LiveServerLoop, AConnectionIsTakenOnlyWithRoomForItsAnswersFile) {
         const std::string block(1 << 20, 'x');
         for (int i = 0; i < 16; ++i) big << block;
     }
-    JovLiveGameRoots roots;
-    roots.web_dist = fs::canonical(dir / "dist");
-    roots.workspace_file = dir / "ws" / "workspace.json";
     JovLiveGameServer server;
-    JovLiveServerLimits limits;
-    limits.max_descriptors = 5;
-    limits.answer_stall_ms = 600000;  // the downloads never make room here
-    limits.send_timeout_ms = 600000;
-    limits.min_bytes_per_second = 1;
-    server.set_limits(limits);
-    ASSERT_TRUE(server.start(roots, 0));
+    ASSERT_TRUE(start_patient(server, served_roots(dir), 5));
     const std::uint16_t port = server.port();
     const int first = slow_reader(port, "/big.bin");
     const int second = slow_reader(port, "/other.bin");
@@ -218,16 +228,8 @@ TEST(LiveServerLoop, AnswersOfOneFileShareItsDescriptor) {
         big << std::string(std::size_t{4} << 20, fill);
     };
     write_big(dir / "dist" / "big.bin", 'x');
-    JovLiveGameRoots roots;
-    roots.web_dist = fs::canonical(dir / "dist");
-    roots.workspace_file = dir / "ws" / "workspace.json";
     JovLiveGameServer server;
-    JovLiveServerLimits limits;
-    limits.answer_stall_ms = 600000;
-    limits.send_timeout_ms = 600000;
-    limits.min_bytes_per_second = 1;
-    server.set_limits(limits);
-    ASSERT_TRUE(server.start(roots, 0));
+    ASSERT_TRUE(start_patient(server, served_roots(dir)));
     const std::uint16_t port = server.port();
     const int first = slow_reader(port, "/big.bin");
     const int second = slow_reader(port, "/big.bin");
