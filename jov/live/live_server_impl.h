@@ -62,7 +62,7 @@ struct Server {
     std::unique_ptr<Waiter> waiter;
     std::uint64_t accepted = 0;
     std::size_t open = 0;         // connections not yet closed
-    std::size_t descriptors = 0;  // theirs: a socket each, and each answer's open file
+    std::size_t descriptors = 0;  // theirs: a socket each, and each file their answers send (shared_files)
     // Descriptors kept for the connections whose answer has not yet started and may open a file: a new
     // connection is taken only with room for its socket and its answer's file, so an answer never finds
     // its file's place taken by connections accepted after it.
@@ -82,8 +82,8 @@ struct Server {
     // What the disk's reader reads for the connections, made at the first read that would wait on the disk
     // and kept; its thread runs from then to the next stop.
     std::unique_ptr<DiskReader> disk_reader;
-    // Room for the piece of a file on its way to a socket, the server thread's own; what the socket does not
-    // take is read again when it has room.
+    // Room for a copied piece of a file on its way to a socket (one that ends its answer), the server thread's
+    // own; what the socket does not take is read again when it has room.
     std::vector<char> file_piece;
     // The folders the static files are opened beneath, opened at the start and kept open until the stop.
     std::unique_ptr<LiveServedFolders> folders;
