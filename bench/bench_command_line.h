@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/text_util.h"
 #include "runtime/cli/cli_output.h"
 #include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/program_args.h"
@@ -66,7 +67,45 @@ struct BenchArguments {
         }
         return value;
     }
+
+    /// Word `index` as "[seconds]", a number from `least` to `most`, `fallback` when there is none; none, after one
+    /// error line, when it is no such number.
+    std::optional<double> seconds(std::size_t index, std::string_view program, double least, double most,
+                                  double fallback) const {
+        if (index >= words.size()) return fallback;
+        const std::optional<double> value = detail::parse_double_c(words[index]);
+        if (value && *value >= least && *value <= most) return value;
+        char range[64];
+        std::snprintf(range, sizeof range, "%g to %g", least, most);
+        refuse_usage(program, "[seconds] needs a number of seconds from " + std::string(range) + ", not " +
+                                  runtime::echoed_value(words[index]));
+        return std::nullopt;
+    }
 };
+
+/// A program named on a benchmark's command line as NAME=PROGRAM (a live-game server probe to measure beside the
+/// build's own).
+struct NamedProgram {
+    std::string name;
+    std::string program;
+};
+
+/// The words from `first` on, each NAME=PROGRAM with neither part empty; none, after one error line naming the
+/// first word that is not, when one is not.
+inline std::optional<std::vector<NamedProgram>> named_programs(const BenchArguments& args, std::size_t first,
+                                                               std::string_view program) {
+    std::vector<NamedProgram> named;
+    for (std::size_t a = first; a < args.words.size(); ++a) {
+        const std::string& word = args.words[a];
+        const std::size_t eq = word.find('=');
+        if (eq == 0 || eq == std::string::npos || eq + 1 == word.size()) {
+            refuse_usage(program, "a probe is given as NAME=PROGRAM, not " + runtime::echoed_value(word));
+            return std::nullopt;
+        }
+        named.push_back({word.substr(0, eq), word.substr(eq + 1)});
+    }
+    return named;
+}
 
 /// Reads a benchmark's command line: --help and --version answered (answer_help_or_version), any other option
 /// refused with its nearest name, and at most `most_words` other words taken (after "--" a word that begins with

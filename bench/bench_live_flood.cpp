@@ -463,24 +463,13 @@ void print_usage(std::ostream& out) {
 int main(int argc, char** argv) {
     const quor::bench::BenchArguments args = quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 5);
     if (args.exit_code) return *args.exit_code;
-    const std::optional<double> seconds_read =
-        args.words.empty() ? std::optional<double>(20.0) : quor::detail::parse_double_c(args.words[0]);
-    if (!seconds_read || !(*seconds_read >= 1.0 && *seconds_read <= 120.0))
-        return quor::bench::refuse_usage(kProgram, "[seconds] needs a number of seconds from 1 to 120, not " +
-                                                       quor::runtime::echoed_value(args.words[0]));
-    struct Build {
-        std::string name;
-        std::string probe;  // empty: this build's server
-    };
-    std::vector<Build> builds{{"this build", {}}};
-    for (std::size_t a = 1; a < args.words.size(); ++a) {
-        const std::string& word = args.words[a];
-        const std::size_t eq = word.find('=');
-        if (eq == 0 || eq == std::string::npos || eq + 1 == word.size())
-            return quor::bench::refuse_usage(kProgram, "a probe is given as NAME=PROGRAM, not " +
-                                                           quor::runtime::echoed_value(word));
-        builds.push_back({word.substr(0, eq), word.substr(eq + 1)});
-    }
+    const std::optional<double> seconds_read = args.seconds(0, kProgram, 1.0, 120.0, 20.0);
+    if (!seconds_read) return quor::runtime::kExitUsage;
+    const std::optional<std::vector<quor::bench::NamedProgram>> probes = quor::bench::named_programs(args, 1, kProgram);
+    if (!probes) return quor::runtime::kExitUsage;
+    // The builds measured: this build's server (no program), then each probe.
+    std::vector<quor::bench::NamedProgram> builds{{"this build", {}}};
+    builds.insert(builds.end(), probes->begin(), probes->end());
     const std::vector<Case> cases{
         {"2,048 unread, cap 64", 2048, 4096, 64},
         {"2,048 unread, cap 256", 2048, 4096, 256},
@@ -526,9 +515,9 @@ int main(int argc, char** argv) {
     std::size_t first = 0;
     for (const Case& c : cases) {
         for (std::size_t k = 0; k < builds.size(); ++k) {
-            const Build& b = builds[(first + k) % builds.size()];
+            const quor::bench::NamedProgram& b = builds[(first + k) % builds.size()];
             ServerProcess server;
-            if (!server.start(b.probe, dir, c.cap)) {
+            if (!server.start(b.program, dir, c.cap)) {
                 status = 1;
                 continue;
             }

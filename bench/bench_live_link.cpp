@@ -444,18 +444,11 @@ int main(int argc, char** argv) {
     const quor::bench::BenchArguments args =
         quor::bench::read_bench_arguments(argc, argv, kProgram, print_usage, 1000);
     if (args.exit_code) return *args.exit_code;
-    const std::optional<double> seconds_read =
-        args.words.empty() ? std::optional<double>(2.0) : quor::detail::parse_double_c(args.words[0]);
-    if (!seconds_read || !(*seconds_read >= 0.1 && *seconds_read <= 600.0))
-        return quor::bench::refuse_usage(kProgram, "[seconds] needs a number of seconds from 0.1 to 600, not " +
-                                                       quor::runtime::echoed_value(args.words[0]));
+    const std::optional<double> seconds_read = args.seconds(0, kProgram, 0.1, 600.0, 2.0);
+    if (!seconds_read) return quor::runtime::kExitUsage;
     const double seconds = *seconds_read;
-    for (std::size_t a = 1; a < args.words.size(); ++a) {
-        const std::size_t eq = args.words[a].find('=');
-        if (eq == 0 || eq == std::string::npos || eq + 1 == args.words[a].size())
-            return quor::bench::refuse_usage(kProgram, "a probe is given as NAME=PROGRAM, not " +
-                                                           quor::runtime::echoed_value(args.words[a]));
-    }
+    // The probes are the words after [seconds], each NAME=PROGRAM.
+    if (!quor::bench::named_programs(args, 1, kProgram)) return quor::runtime::kExitUsage;
     const fs::path dir = fs::temp_directory_path() / ("bench_live_link_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     {
