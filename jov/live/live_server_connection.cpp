@@ -129,24 +129,22 @@ bool room_to_send(int fd) {
 
 ssize_t send_from_file(int socket, int file, off_t at, std::size_t length) {
 #if defined(__linux__)
-    // The call has no way to ask for no SIGPIPE, so the signal is held back on this thread for it, and one it
-    // raised is taken before it is let through again.
-    sigset_t pipe_signal, before;
+    // The call cannot be asked for no SIGPIPE, so the thread holds the signal back from its first call on (only the
+    // server's thread sends files, and it starts no process), and one a call raised is taken at once: a call that
+    // found the client gone sent less than it was given, some bytes perhaps.
+    sigset_t pipe_signal;
     sigemptyset(&pipe_signal);
     sigaddset(&pipe_signal, SIGPIPE);
-    ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+    thread_local const bool held_back = ::pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr) == 0;
     off_t offset = at;
     const ssize_t n = ::sendfile(socket, file, &offset, length);
-    const int err = errno;
-    // Raised too by a call that sent some bytes before it found the client gone.
-    sigset_t pending;
-    if (::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+    if (held_back && (n < 0 || static_cast<std::size_t>(n) < length)) {
+        const int err = errno;
         const timespec none{0, 0};
         while (::sigtimedwait(&pipe_signal, nullptr, &none) < 0 && errno == EINTR) {
         }
+        errno = err;
     }
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    errno = err;
     return n;
 #else
     (void)socket;

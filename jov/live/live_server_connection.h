@@ -156,7 +156,8 @@ inline constexpr bool kSendsFromFile = false;
 #endif
 /// Hands the socket up to `length` bytes of `file` from `at`, taken from the system's memory of the file as
 /// they are (the bytes should be there: a page that is not is read first); what the socket took, 0 where the
-/// file ends at `at`, or -1 with errno, as a send says it. A client gone gives EPIPE, never a signal.
+/// file ends at `at`, or -1 with errno, as a send says it. A client gone gives EPIPE, never a signal: the calling
+/// thread holds SIGPIPE back from its first call on.
 ssize_t send_from_file(int socket, int file, off_t at, std::size_t length);
 /// Makes the coming close reset the connection: what the client has not read yet is dropped at once
 /// instead of trickling out to a client that was cut off.
